@@ -1,0 +1,58 @@
+#include "app/Display.h"
+
+#include "app/GameCanvas.h"
+#include "app/Main.h"
+#include "app/StaticReset.h"
+#include "gfx/CanvasGraphics.h"
+#include "net/Log.h"
+
+namespace rpg {
+
+float ScreenMetrics::physicalWidth = 0;
+float ScreenMetrics::physicalHeight = 0;
+bool ScreenMetrics::captured = false;
+std::shared_ptr<Display> Display::display;
+
+namespace {
+StaticReset metricsReset(StartupRank::Application, &ScreenMetrics::resetStatics);
+StaticReset displayReset(StartupRank::Application, &Display::resetStatics);
+}  // namespace
+
+void ScreenMetrics::captureScreenSize(int width, int height) {
+    Log::info("screen size " + std::to_string(width) + " x " + std::to_string(height));
+    physicalWidth = float(width);
+    physicalHeight = float(height);
+    captured = true;
+}
+
+void ScreenMetrics::resetStatics() {
+    physicalWidth = physicalHeight = 0;
+    captured = false;
+}
+
+Display::Display() { chooseZoom(ScreenMetrics::physicalWidth, ScreenMetrics::physicalHeight, Main::isMobile()); }
+
+void Display::chooseZoom(float width, float height, bool mobile) {
+    const int64_t p = int64_t(width) * int64_t(height);
+    if (!mobile) {
+        CanvasGraphics::zoom = p <= 479999 ? 1 : 2;
+        return;
+    }
+    if (p >= 2073600) {
+        CanvasGraphics::zoom = 4;
+    } else if (p >= 691200) {
+        CanvasGraphics::zoom = 3;
+    } else if (p >= 153601) {
+        CanvasGraphics::zoom = 2;
+    }
+}
+
+int32_t Display::logicalSize(int32_t physical, int32_t zoom) { return physical / zoom + physical % zoom; }
+
+int32_t Display::getWidth() const { return logicalSize(getScreenWidth(), CanvasGraphics::zoom); }
+
+int32_t Display::getHeight() const { return logicalSize(getScreenHeight(), CanvasGraphics::zoom); }
+
+void Display::resetStatics() { display.reset(); }
+
+}  // namespace rpg

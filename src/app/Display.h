@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/Fwd.h"
+
+namespace rpg {
+
+// The physical screen size, captured once at start.
+class ScreenMetrics {
+public:
+    static float physicalWidth;
+    static float physicalHeight;
+    static bool captured;
+    static void captureScreenSize(int width, int height);
+    static void resetStatics();
+};
+
+// Chooses the integer zoom from the physical size and derives the logical size that all
+// layout uses.
+class Display {
+public:
+    static std::shared_ptr<Display> display;
+
+    Display();
+    // Sets the drawing zoom for a physical screen of w x h pixels.
+    static void chooseZoom(float width, float height, bool mobile);
+    // Logical size: physical / zoom plus the remainder (1366 at zoom 3 gives 456).
+    static int32_t logicalSize(int32_t physical, int32_t zoom);
+
+    int32_t getWidth() const;
+    int32_t getHeight() const;
+    int32_t getScreenWidth() const { return int32_t(ScreenMetrics::physicalWidth); }
+    int32_t getScreenHeight() const { return int32_t(ScreenMetrics::physicalHeight); }
+    void setCanvas(std::shared_ptr<GameCanvas> canvas) { canvas_ = std::move(canvas); }
+    std::shared_ptr<GameCanvas> canvas() const { return canvas_; }
+
+    static void resetStatics();
+
+private:
+    std::shared_ptr<GameCanvas> canvas_;
+};
+
+}  // namespace rpg

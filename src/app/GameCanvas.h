@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/Fwd.h"
+#include "app/Object.h"
+#include "app/ObjectVector.h"
+#include "gfx/Fwd.h"
+
+namespace rpg {
+
+struct ScreenPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The hub of the user interface: global UI state, one update per fixed tick and one paint
+// per accepted repaint, and the canvas's key and pointer input. Almost all state is static
+// so that any screen, dialog or panel can read it.
+class GameCanvas : public Object {
+public:
+    static constexpr int KEY_COUNT = 30;
+
+    // Layout.
+    static int32_t screenWidth;
+    static int32_t screenHeight;
+    static int32_t halfWidth;
+    static int32_t halfHeight;
+    static bool isTouch;
+    static bool widthAtLeast240;
+    static bool widthBelow320;
+    static bool widthAtLeast320;
+
+    static std::shared_ptr<GameCanvas> instance;
+    static ScreenPtr currentScreen;
+    static DialogPtr currentDialog;
+    static ScreenPtr loginScreen;
+    static ScreenPtr startMenuScreen;
+    static ScreenPtr serverListScreen;
+
+    // Timers and pulses.
+    static int32_t tickCount;
+    static int64_t tickTime;
+    static int32_t tickCountdown;
+    static bool pulse780;
+    static bool pulse7800;
+    static int32_t ticksThisSecond;
+    static int32_t ticksPerSecond;
+
+    // Key state, by game key number.
+    static std::array<bool, KEY_COUNT> keysPressed;
+    static std::array<bool, KEY_COUNT> keysReleased;
+    static std::array<bool, KEY_COUNT> keysHeld;
+    static int32_t lastKeyCode;
+
+    // Pointer state, logical pixels.
+    static int32_t pointerX, pointerY;
+    static int32_t pressX, pressY;
+    static int32_t dragOriginX, dragOriginY;
+    static int32_t hoverX, hoverY;
+    static bool pointerDown;
+    static bool pointerUp;
+    static bool pointerReleased;
+    static bool pointerTapped;
+    static bool pointerDragging;
+    static bool pointerUsed;
+    static int32_t wheelDelta;
+    static std::array<ScreenPoint, 4> pointerTrail;
+    static int32_t pointerTrailIndex;
+    static int64_t lastInputTime;
+
+    static bool lowGraphics;
+    static bool digitKeysEnabled;
+    static bool screenUpdatePaused;
+    static bool showCornerBadge;
+    static bool soundEnabled;
+    static int32_t keyboardTicks;
+
+    // Scrolling notices.
+    static ObjectVector<OptText> noticeQueue;
+    static OptText noticeText;
+    static int32_t noticeX;
+    static int32_t noticeStep;
+
+    // Emptied every tick and every paint rather than reallocated.
+    static ObjectVector<ObjectPtr> tickObjects;
+    static ObjectVector<ObjectPtr> paintObjects;
+
+    static std::shared_ptr<GameCanvas> getInstance() { return instance; }
+    static std::shared_ptr<GameCanvas> create();
+
+    void update();
+    void paint(CanvasGraphics& g);
+    void showScrollingNotice(const std::string& text);
+    void resetView(CanvasGraphics& g);
+    void hideKeyboard();
+
+    // Input, called by the engine entry.
+    void keyPressed(int32_t code);
+    void keyReleased(int32_t code);
+    void pointerPressed(int32_t x, int32_t y);
+    void pointerDragged(int32_t x, int32_t y);
+    void pointerReleasedAt(int32_t x, int32_t y);
+    void pointerMoved(int32_t x, int32_t y);
+    void mouseWheel(int32_t delta);
+
+    static bool isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h);
+    static bool isPointerInRect(int32_t x, int32_t y, int32_t w, int32_t h) { return isPointerIn(x, y, w, h); }
+    static bool isHoverIn(int32_t x, int32_t y, int32_t w, int32_t h);
+    static void clearKeysPressed();
+    static void clearKeysHeld();
+    static void resetPointer();
+    static bool alwaysTrue() { return true; }
+
+    CanvasGraphics& graphics() { return *graphics_; }
+    bool pendingReset = false;
+
+    static void resetStatics();
+
+private:
+    GameCanvas();
+    void initCanvas();
+    void mapKeyPressed(int32_t code);
+    void mapKeyReleased(int32_t code);
+    void updateGuarded();
+    void updateNotice();
+
+    std::shared_ptr<CanvasGraphics> graphics_;
+    int64_t nextSecondTime_ = 0;
+    int64_t last780_ = 0;
+    int64_t last7800_ = 0;
+    int32_t noticeHoldTicks_ = 0;
+};
+
+}  // namespace rpg

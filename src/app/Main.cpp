@@ -1,0 +1,224 @@
+#include "app/Main.h"
+
+#include <pthread.h>
+
+#include <cstring>
+
+#include "app/Display.h"
+#include "app/GameCanvas.h"
+#include "app/KeyCodeMap.h"
+#include "app/LocalStore.h"
+#include "app/Midlet.h"
+#include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+#include "gfx/CanvasGraphics.h"
+#include "net/Log.h"
+#include "platform/Device.h"
+#include "platform/Host.h"
+
+namespace rpg {
+
+Main* Main::main = nullptr;
+std::shared_ptr<CanvasGraphics> Main::g;
+std::shared_ptr<Midlet> Main::midlet;
+std::string Main::res = "res/";
+OptText Main::mainThreadName;
+bool Main::started = false;
+bool Main::isPC = false;
+OptText Main::IMEI;
+int32_t Main::typeClient = 4;
+int32_t Main::f = 0;
+bool Main::isMiniApp = true;
+bool Main::isIpod = false, Main::isIphone4 = false, Main::isWindowsPhone = false, Main::isIPhone = false,
+     Main::IphoneVersionApp = false;
+platform::Host* Main::host_ = nullptr;
+
+namespace {
+StaticReset mainReset(StartupRank::Application, &Main::resetStatics);
+
+constexpr const char* WINDOW_SIZE_KEY = "windowSize";
+constexpr const char* ZOOM_KEY = "zoom";
+
+std::string currentThreadName() {
+    char name[32] = {0};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return name;
+}
+
+// Opens a one-second counting window, or closes it and publishes its count.
+void countInWindow(int32_t& count, int32_t& published, int64_t& windowStart) {
+    const int64_t now = SystemUtil::currentTimeMillis();
+    if (count != 0 && now - windowStart > 1000) {
+        published = count;
+        count = 0;
+        windowStart = now;
+    } else if (count == 0) {
+        windowStart = now;
+    }
+    ++count;
+}
+}  // namespace
+
+void Main::resetStatics() {
+    main = nullptr;
+    g.reset();
+    midlet.reset();
+    res = "res/";
+    mainThreadName.reset();
+    started = false;
+    isPC = false;
+    IMEI.reset();
+    typeClient = 4;
+    f = 0;
+    isMiniApp = true;
+    host_ = nullptr;
+}
+
+std::unique_ptr<Main> Main::create() {
+    if (main != nullptr) return nullptr;
+    std::unique_ptr<Main> component(new Main());
+    main = component.get();
+    return component;
+}
+
+Main::~Main() {
+    if (main == this) main = nullptr;
+}
+
+bool Main::isMobile() { return host_ != nullptr && host_->isMobile(); }
+
+bool Main::onMainThread() { return mainThreadName && currentThreadName() == *mainThreadName; }
+
+void Main::onStart(platform::Host& host) {
+    if (started) return;
+    host_ = &host;
+    host.setTargetFrameRate(120);
+    if (currentThreadName() != MAIN_THREAD_NAME) pthread_setname_np(pthread_self(), MAIN_THREAD_NAME);
+    mainThreadName = currentThreadName();
+    started = true;
+    isPC = !isMobile();
+    if (isMobile()) {
+        host.setTimeScale(5.0f);
+        IMEI = getMacAddress();
+    } else {
+        windowSizeSetting = LocalStore::readInt(WINDOW_SIZE_KEY);
+        if (windowSizeSetting == 1) {
+            host.setWindowSize(720, 320, false);
+        } else {
+            host.setWindowSize(1024, 600, false);
+        }
+        typeClient = PC_VERSION;
+        IMEI = platform::Device::deviceId();
+    }
+    initApplication();
+}
+
+void Main::initApplication() {
+    const platform::WindowSize size = host_->windowSize();
+    ScreenMetrics::captureScreenSize(size.width, size.height);
+    CanvasGraphics::setRenderer(&host_->renderer());
+    g = std::make_shared<CanvasGraphics>();
+    midlet = Midlet::create();
+    // TODO(world-core): the tile map's static set-up; TODO(screens-store): the UI painter
+    // and menu images; TODO(background-popups): map popup images; TODO(world-paint-update):
+    // the game screen statics and the info panel; TODO(side-panel): the side panel images.
+    if (isPC) KeyIndex::remapForPC();
+    // TODO(texts-startmenu): the sound manager starts with a value of the tile map.
+}
+
+std::string Main::getMacAddress() {
+    try {
+        for (const std::string& address : platform::Device::networkAdapterAddresses()) {
+            if (!address.empty()) return address;
+        }
+    } catch (...) {
+        // Any failure of the lookup gives the empty identifier.
+    }
+    return "";
+}
+
+void Main::handlePointer() {
+    const platform::PointerState& pointer = host_->pointer();
+    if (!pointer.mousePresent && !pointer.touchActive) return;
+    const float zoom = float(CanvasGraphics::zoom);
+    const float x = pointer.x / zoom;
+    const float y = pointer.y / zoom + float(CanvasGraphics::keyboardOffsetY);
+    GameCanvas* canvas = Midlet::canvas.get();
+    if (canvas == nullptr) return;
+    if (pointer.downThisFrame) {
+        canvas->pointerPressed(int32_t(x), int32_t(y));
+    } else if (pointer.held) {
+        canvas->pointerDragged(int32_t(x), int32_t(y));
+    } else if (pointer.upThisFrame) {
+        canvas->pointerReleasedAt(int32_t(x), int32_t(y));
+    }
+    pointerPositionX = x;
+    pointerPositionY = y;
+    if (pointer.wheel != 0) canvas->mouseWheel(int32_t(pointer.wheel * 10));
+    canvas->pointerMoved(int32_t(x), int32_t(y));
+}
+
+void Main::onFrame() {
+    handlePointer();
+    // TODO(network): pollReceived of the game session, then of the aux session.
+}
+
+void Main::onFixedTick() {
+    countInWindow(tickCountMain, ticksPerSecondMain, tickWindowStart);
+    if (Midlet::canvas) Midlet::canvas->update();
+    ++updateCount;
+    // TODO(toolkit-input): poll of the chat keyboard. TODO(assist): the map travel update.
+    f = f + 1 > 8 ? 0 : f + 1;
+}
+
+void Main::onGuiEvent(const platform::GuiEvent& event) {
+    countInWindow(frameCount, max, frameWindowStart);
+    if (event.type == platform::GuiEvent::Type::Repaint) {
+        // The canvas is never painted more often than it is updated.
+        if (updateCount >= paintCount) {
+            if (Midlet::canvas && g) {
+                g->beginFrame();
+                Midlet::canvas->paint(*g);
+            }
+            ++paintCount;
+        }
+        return;
+    }
+    const int32_t code = KeyCodeMap::map(event.key);
+    if (code == 0 || !Midlet::canvas) return;
+    if (event.type == platform::GuiEvent::Type::KeyDown) {
+        Midlet::canvas->keyPressed(code);
+    } else {
+        Midlet::canvas->keyReleased(code);
+    }
+}
+
+void Main::onPause(bool) { closeNativeKeyboard(); }
+
+void Main::onQuit() {
+    Log::warning("application quit");
+    // TODO(network): close the game session and the aux session.
+}
+
+void Main::closeNativeKeyboard() {
+    // TODO(toolkit-input): deactivate the text field's on-screen keyboard when the native
+    // keyboard flag is set.
+}
+
+void Main::quitApplication() {
+    if (!isPC) return;
+    // TODO(network): close both sessions.
+    if (host_ != nullptr) host_->requestQuit();
+}
+
+void Main::saveZoom() {
+    if (!isPC) return;
+    if (LocalStore::readInt(ZOOM_KEY) == CanvasGraphics::zoom) return;
+    LocalStore::deleteAll();
+    LocalStore::writeInt(ZOOM_KEY, CanvasGraphics::zoom);
+    LocalStore::writeInt(WINDOW_SIZE_KEY, main != nullptr ? main->windowSizeSetting : -1);
+}
+
+void Main::onFileWritten(const std::string&) {}
+
+}  // namespace rpg

@@ -1,0 +1,68 @@
+#include "app/Midlet.h"
+
+#include "app/Display.h"
+#include "app/GameCanvas.h"
+#include "app/Main.h"
+#include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+#include "net/Log.h"
+#include "platform/Browser.h"
+
+namespace rpg {
+
+std::string Midlet::host = DEFAULT_HOST;
+int32_t Midlet::port = DEFAULT_PORT;
+OptText Midlet::secondHost;
+int32_t Midlet::secondPort = 0;
+bool Midlet::secondSessionFlag = false;
+std::string Midlet::clientVersion = "1.0.0";
+std::shared_ptr<GameCanvas> Midlet::canvas;
+std::shared_ptr<Midlet> Midlet::midletInstance;
+
+namespace {
+StaticReset midletReset(StartupRank::Application, &Midlet::resetStatics);
+}
+
+void Midlet::resetStatics() {
+    host = DEFAULT_HOST;
+    port = DEFAULT_PORT;
+    secondHost.reset();
+    secondPort = 0;
+    secondSessionFlag = false;
+    clientVersion = "1.0.0";
+    canvas.reset();
+    midletInstance.reset();
+}
+
+std::shared_ptr<Midlet> Midlet::create() {
+    std::shared_ptr<Midlet> midlet(new Midlet());
+    midletInstance = midlet;
+    midlet->initMidlet();
+    return midlet;
+}
+
+void Midlet::initMidlet() {
+    Display::display = std::make_shared<Display>();
+    // TODO(network): both sessions get the message handler as their listener; the aux
+    // session starts disabled.
+    canvas = GameCanvas::create();
+    // TODO(texts-startmenu): the splash screen becomes the current screen.
+}
+
+void Midlet::exitApplication() {
+    if (Main::typeClient == Main::WINDOWSPHONE) {
+        SystemUtil::exitHook();
+        return;
+    }
+    SystemUtil::freeMemory();
+    quit();
+}
+
+void Midlet::openUrl(const std::string& url) {
+    Log::info("open url " + url);
+    if (!platform::Browser::open(url)) Log::reportError("refused to open a link that is not http(s)");
+}
+
+void Midlet::quit() { Main::quitApplication(); }
+
+}  // namespace rpg

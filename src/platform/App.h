@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Input.h"
+
+namespace rpg::platform {
+
+class Host;
+
+// What the host drives: the client's entry component implements it.
+class App {
+public:
+    virtual ~App() = default;
+    virtual void onStart(Host& host) = 0;
+    virtual void onFixedTick() = 0;
+    virtual void onFrame() = 0;
+    virtual void onGuiEvent(const GuiEvent& event) = 0;
+    virtual void onPause(bool paused) = 0;
+    virtual void onQuit() = 0;
+};
+
+}  // namespace rpg::platform

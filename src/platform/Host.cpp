@@ -1,0 +1,138 @@
+#include "platform/Host.h"
+
+#include <exception>
+
+#include "platform/HostConfig.h"
+#include "platform/PlatformLog.h"
+
+namespace rpg::platform {
+
+void Host::guarded(const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        platformLog(LogLevel::Error, std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        platformLog(LogLevel::Error, std::string(what) + " failed");
+    }
+}
+
+void Host::setWindowSize(int width, int height, bool fullScreen) {
+    if (windowOverride_) {
+        width = windowOverride_->width;
+        height = windowOverride_->height;
+    }
+    applyWindowSize(width, height, fullScreen);
+}
+
+void Host::postToMain(std::function<void()> job) {
+    std::lock_guard lock(jobsMutex_);
+    jobs_.push_back(std::move(job));
+}
+
+void Host::runJobs() {
+    std::deque<std::function<void()>> due;
+    {
+        std::lock_guard lock(jobsMutex_);
+        due.swap(jobs_);
+    }
+    for (auto& job : due) guarded("main-thread job", job);
+}
+
+void Host::injectKey(Key key, bool down) {
+    injectedKeys_.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key});
+}
+
+void Host::injectPointerMove(float x, float y) { injectedMove_ = PointF{x, y}; }
+
+void Host::injectPointerButton(bool down) { pendingButtons_.push_back(down); }
+
+void Host::injectWheel(float axis) { injectedWheel_ += axis; }
+
+void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer) {
+    if (injectedMousePresent_) pointer.mousePresent = *injectedMousePresent_;
+    if (injectedTouchActive_) pointer.touchActive = *injectedTouchActive_;
+    for (const auto& e : injectedKeys_) guiEvents.push_back(e);
+    injectedKeys_.clear();
+    if (injectedMove_) {
+        pointer.x = injectedMove_->x;
+        pointer.y = injectedMove_->y;
+        injectedMove_.reset();
+    }
+    pointer.wheel += injectedWheel_;
+    injectedWheel_ = 0;
+    if (!pendingButtons_.empty()) {
+        bool down = pendingButtons_.front();
+        pendingButtons_.pop_front();
+        if (down && !pointer.held) {
+            pointer.downThisFrame = true;
+            pointer.held = true;
+        } else if (!down && pointer.held) {
+            pointer.upThisFrame = true;
+            pointer.held = false;
+        }
+    }
+}
+
+void Host::run(App& app) {
+    while (runFrame(app)) {
+    }
+}
+
+bool Host::runFrame(App& app) {
+    if (!started_) {
+        started_ = true;
+        lastFrameMs_ = clock().monotonicMillis();
+        guarded("start", [&] { app.onStart(*this); });
+    }
+    const int64_t frameStart = clock().monotonicMillis();
+
+    // Events: pointer edges last one frame; key events go to the GUI pass.
+    pointer_.downThisFrame = false;
+    pointer_.upThisFrame = false;
+    pointer_.wheel = 0;
+    std::vector<GuiEvent> guiEvents;
+    pumpEvents(guiEvents, pointer_);
+    for (const auto& event : guiEvents) guarded("key event", [&] { app.onGuiEvent(event); });
+
+    // Due fixed ticks.
+    const int64_t now = clock().monotonicMillis();
+    tickAccumulatorMs_ += double(now - lastFrameMs_) * double(timeScale_);
+    lastFrameMs_ = now;
+    int due = int(tickAccumulatorMs_ / FIXED_STEP_MS);
+    if (due > MAX_TICKS_PER_FRAME) {
+        due = MAX_TICKS_PER_FRAME;
+        tickAccumulatorMs_ = 0;
+    } else {
+        tickAccumulatorMs_ -= double(due) * FIXED_STEP_MS;
+    }
+    for (int i = 0; i < due && !quitRequested_; ++i) {
+        guarded("fixed tick", [&] { app.onFixedTick(); });
+        ++ticksRun_;
+    }
+
+    guarded("frame", [&] { app.onFrame(); });
+    runJobs();
+
+    // One repaint. The app begins a renderer frame only when it paints.
+    guarded("repaint", [&] { app.onGuiEvent({GuiEvent::Type::Repaint, Key::Unknown}); });
+    if (quitRequested_ && finalFrameHook_) finalFrameHook_(renderer().readScreen());
+    if (renderer().frameOpen()) renderer().endFrame();
+    ++framesRun_;
+
+    if (quitRequested_) {
+        if (!quitDelivered_) {
+            quitDelivered_ = true;
+            guarded("quit", [&] { app.onQuit(); });
+        }
+        return false;
+    }
+    if (clock().isRealTime() && targetFrameRate_ > 0) {
+        const int64_t frameMs = 1000 / targetFrameRate_;
+        const int64_t spent = clock().monotonicMillis() - frameStart;
+        if (spent < frameMs) sleepMillis(int(frameMs - spent));
+    }
+    return true;
+}
+
+}  // namespace rpg::platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+
+namespace rpg::platform {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The loop. A frame runs the pending events, then the due fixed ticks (at most
+// MAX_TICKS_PER_FRAME), the frame call, the main-thread jobs, then one repaint. Every call
+// into the app is guarded: a fault that escapes the client is logged and the loop goes on.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Renderer& renderer() = 0;
+    Clock& clock() const { return Clock::current(); }
+
+    // Starts the app (once) and runs frames until quit is asked for.
+    void run(App& app);
+    // One frame. Starts the app first when it has not started. False once quit is asked for.
+    bool runFrame(App& app);
+
+    const PointerState& pointer() const { return pointer_; }
+
+    // The window's (or headless surface's) size in physical pixels. A size given on the
+    // command line wins over what the client asks for.
+    virtual WindowSize windowSize() const = 0;
+    void setWindowSize(int width, int height, bool fullScreen);
+    void setWindowOverride(std::optional<WindowSize> size) { windowOverride_ = size; }
+    void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    // Multiplies the number of fixed ticks per second.
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float timeScale() const { return timeScale_; }
+    virtual bool isHeadless() const = 0;
+    virtual bool isMobile() const { return false; }
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Runs on the main thread at the next frame; safe to call from any thread.
+    void postToMain(std::function<void()> job);
+
+    // Called after the last repaint of a run, before it is shown, to capture it.
+    void setFinalFrameHook(std::function<void(const PixelBuffer&)> hook) { finalFrameHook_ = std::move(hook); }
+
+    // Test input: applied at the next frame's event pass. Button changes are applied one a
+    // frame, so a press and a release never land in the same frame.
+    void injectKey(Key key, bool down);
+    void injectPointerMove(float x, float y);
+    void injectPointerButton(bool down);
+    void injectWheel(float axis);
+    void setMousePresent(bool present) { injectedMousePresent_ = present; }
+    void setTouchActive(bool active) { injectedTouchActive_ = active; }
+
+    int64_t ticksRun() const { return ticksRun_; }
+    int64_t framesRun() const { return framesRun_; }
+
+protected:
+    // Reads the platform's events into pointer state and the GUI event list.
+    virtual void pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer) = 0;
+    virtual void applyWindowSize(int width, int height, bool fullScreen) = 0;
+    virtual void sleepMillis(int millis) = 0;
+
+    // Used by implementations inside pumpEvents.
+    void queuePointerButton(bool down) { pendingButtons_.push_back(down); }
+    void applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer);
+    std::optional<bool> injectedMousePresent_;
+    std::optional<bool> injectedTouchActive_;
+
+private:
+    void guarded(const char* what, const std::function<void()>& call);
+    void runJobs();
+
+    PointerState pointer_{};
+    std::optional<WindowSize> windowOverride_;
+    int targetFrameRate_ = 120;
+    float timeScale_ = 1.0f;
+    bool started_ = false;
+    bool quitRequested_ = false;
+    bool quitDelivered_ = false;
+    double tickAccumulatorMs_ = 0;
+    int64_t lastFrameMs_ = 0;
+    int64_t ticksRun_ = 0;
+    int64_t framesRun_ = 0;
+    std::vector<GuiEvent> injectedKeys_;
+    std::optional<PointF> injectedMove_;
+    float injectedWheel_ = 0;
+    std::deque<bool> pendingButtons_;
+    std::mutex jobsMutex_;
+    std::deque<std::function<void()>> jobs_;
+    std::function<void(const PixelBuffer&)> finalFrameHook_;
+};
+
+}  // namespace rpg::platform

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace rpg::platform {
+
+// One fixed tick every 20 ms: 50 ticks a second, times the host's time scale.
+inline constexpr int FIXED_STEP_MS = 20;
+// A frame never runs more ticks than this; time beyond it is dropped so a stall
+// does not turn into a burst of catch-up ticks.
+inline constexpr int MAX_TICKS_PER_FRAME = 5;
+// Frame pacing of a real run (vertical sync stays off).
+inline constexpr int DEFAULT_FRAME_RATE = 120;
+
+}  // namespace rpg::platform

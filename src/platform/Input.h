@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace rpg::platform {
+
+// Keys the engine reports; the client maps the ones it knows and ignores the rest.
+enum class Key {
+    Unknown = 0,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space, Minus, Period, At, Equals, Tab, Return, Backspace, Escape,
+    Up, Down, Left, Right,
+    F1, F2, F3,
+};
+
+// Pointer state of one frame, in physical pixels with the origin at the top left.
+struct PointerState {
+    bool mousePresent = false;
+    bool touchActive = false;
+    float x = 0;
+    float y = 0;
+    bool downThisFrame = false;  // the primary button went down in this frame
+    bool held = false;           // the primary button is down
+    bool upThisFrame = false;    // the primary button went up in this frame
+    // Wheel axis of this frame: one notch away from the user is 0.1.
+    float wheel = 0;
+};
+
+// An event of the GUI pass: a repaint, or a key going down or up.
+struct GuiEvent {
+    enum class Type { Repaint, KeyDown, KeyUp };
+    Type type = Type::Repaint;
+    Key key = Key::Unknown;
+};
+
+}  // namespace rpg::platform

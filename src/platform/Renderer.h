@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rpg::platform {
+
+struct Rgba {
+    float r = 0, g = 0, b = 0, a = 1;
+    bool operator==(const Rgba&) const = default;
+};
+
+struct RectI {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const RectI&) const = default;
+};
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const RectF&) const = default;
+};
+
+struct PointF {
+    float x = 0, y = 0;
+    bool operator==(const PointF&) const = default;
+};
+
+// Pixels row by row from the top, each 0xRRGGBBAA.
+struct PixelBuffer {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    PixelBuffer() = default;
+    PixelBuffer(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    void set(int x, int y, uint32_t rgba) { pixels[size_t(y) * size_t(width) + size_t(x)] = rgba; }
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// 0 is never a texture.
+using TextureId = uint32_t;
+
+enum FlipBits : int { FLIP_NONE = 0, FLIP_HORIZONTAL = 1, FLIP_VERTICAL = 2 };
+
+// A rigid screen transform: points are turned by `angle` degrees (clockwise on screen, as
+// y runs down) about the origin, then moved by (tx, ty). Rotations about any point compose
+// into this form exactly, so turning and turning back restores the identity.
+struct DrawTransform {
+    float angle = 0;
+    float tx = 0;
+    float ty = 0;
+    bool operator==(const DrawTransform&) const = default;
+
+    bool isIdentity() const { return angle == 0 && tx == 0 && ty == 0; }
+    PointF apply(PointF p) const;
+    // This transform followed by a turn of `degrees` about `pivot`.
+    DrawTransform rotatedAbout(float degrees, PointF pivot) const;
+};
+
+// What the drawing layer needs of the engine, and nothing more. Coordinates are physical
+// pixels with the origin at the top left. Inside an open clipping group, positions are
+// relative to the group's origin and nothing outside the group's rectangle is drawn.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual int outputWidth() const = 0;
+    virtual int outputHeight() const = 0;
+
+    // Start of a repaint: the whole output is cleared to black, clip groups and the
+    // transform are reset. A host frame whose repaint never begins one leaves the last
+    // painted picture on screen.
+    virtual void beginFrame() = 0;
+    // End of a repaint: what was drawn becomes visible.
+    virtual void endFrame() = 0;
+    bool frameOpen() const { return frameOpen_; }
+
+    // A blank (transparent) texture, or one holding the given pixels. Textures keep their
+    // pixels on our side, so they can be read and written and survive a lost display.
+    virtual TextureId createTexture(int width, int height) = 0;
+    virtual TextureId createTexture(const PixelBuffer& pixels) = 0;
+    virtual void destroyTexture(TextureId texture) = 0;
+    virtual int textureWidth(TextureId texture) const = 0;
+    virtual int textureHeight(TextureId texture) const = 0;
+    virtual PixelBuffer readPixels(TextureId texture) const = 0;
+    // Writes take effect at the next draw of the texture.
+    virtual void writePixels(TextureId texture, const PixelBuffer& pixels) = 0;
+    virtual void setPixel(TextureId texture, int x, int y, uint32_t rgba) = 0;
+
+    // Draws the texture's source rectangle (texture pixels, top-down) into the destination,
+    // mirrored on each axis named in `flip`, turned by `angle` degrees clockwise about
+    // `centre` (relative to the destination's top left), multiplied by `tint`.
+    virtual void drawTexture(TextureId texture, const RectI& source, const RectF& destination, int flip,
+                             float angle, PointF centre, Rgba tint) = 0;
+    virtual void fillRect(const RectF& rect, Rgba colour) = 0;
+    virtual void fillRoundRect(const RectF& rect, float radius, Rgba colour) = 0;
+
+    virtual void pushClip(const RectI& group) = 0;
+    virtual void popClip() = 0;
+
+    virtual DrawTransform transform() const = 0;
+    virtual void setTransform(const DrawTransform& transform) = 0;
+    virtual void rotateAbout(float angle, PointF pivot) = 0;
+
+    // The pixels of the output as drawn so far in this frame.
+    virtual PixelBuffer readScreen() const = 0;
+
+protected:
+    bool frameOpen_ = false;
+};
+
+}  // namespace rpg::platform

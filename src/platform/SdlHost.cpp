@@ -1,0 +1,145 @@
+#include "platform/SdlHost.h"
+
+#include <SDL.h>
+
+#include "platform/PlatformLog.h"
+
+namespace rpg::platform {
+
+namespace {
+Key mapKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return Key(int(Key::Num0) + (code - SDLK_0));
+    switch (code) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_MINUS: return Key::Minus;
+        case SDLK_PERIOD: return Key::Period;
+        case SDLK_AT: return Key::At;
+        case SDLK_EQUALS: return Key::Equals;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_F1: return Key::F1;
+        case SDLK_F2: return Key::F2;
+        case SDLK_F3: return Key::F3;
+        default: return Key::Unknown;
+    }
+}
+}  // namespace
+
+SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), size_(options.initialSize) {
+    if (headless_) {
+        // No display, no sound card: the same drawing code on a memory surface.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint("SDL_AUDIODRIVER", "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            error_ = std::string("cannot start SDL events: ") + SDL_GetError();
+            return;
+        }
+        if (!createSurface(size_.width, size_.height)) return;
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error_ = std::string("cannot open a display: ") + SDL_GetError();
+            return;
+        }
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width,
+                                   size_.height, SDL_WINDOW_SHOWN);
+        if (window_ == nullptr) {
+            error_ = std::string("cannot open a window: ") + SDL_GetError();
+            return;
+        }
+        device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (device_ == nullptr) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (device_ == nullptr) {
+            error_ = std::string("cannot create a renderer: ") + SDL_GetError();
+            return;
+        }
+    }
+    renderer_ = std::make_unique<SdlRenderer>(device_);
+}
+
+SdlHost::~SdlHost() {
+    renderer_.reset();
+    if (device_ != nullptr) SDL_DestroyRenderer(device_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(headless_ ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS));
+}
+
+bool SdlHost::createSurface(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    if (surface == nullptr) {
+        error_ = std::string("cannot create a surface: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* device = SDL_CreateSoftwareRenderer(surface);
+    if (device == nullptr) {
+        SDL_FreeSurface(surface);
+        error_ = std::string("cannot create a software renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* oldDevice = device_;
+    SDL_Surface* oldSurface = surface_;
+    device_ = device;
+    surface_ = surface;
+    if (renderer_) renderer_->resetDevice(device_);
+    if (oldDevice != nullptr) SDL_DestroyRenderer(oldDevice);
+    if (oldSurface != nullptr) SDL_FreeSurface(oldSurface);
+    size_ = {width, height};
+    return true;
+}
+
+void SdlHost::applyWindowSize(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) return;
+    if (headless_) {
+        if (size_ != WindowSize{width, height}) createSurface(width, height);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    size_ = {width, height};
+}
+
+void SdlHost::sleepMillis(int millis) { SDL_Delay(Uint32(millis)); }
+
+void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer) {
+    // A desktop window always has a mouse; a headless run has none unless a test says so.
+    pointer.mousePresent = !headless_;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT: requestQuit(); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (event.key.repeat != 0) break;
+                Key key = mapKey(event.key.keysym.sym);
+                guiEvents.push_back({event.type == SDL_KEYDOWN ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key});
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                pointer.x = float(event.motion.x);
+                pointer.y = float(event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    pointer.x = float(event.button.x);
+                    pointer.y = float(event.button.y);
+                    queuePointerButton(event.type == SDL_MOUSEBUTTONDOWN);
+                }
+                break;
+            case SDL_MOUSEWHEEL: pointer.wheel += event.wheel.preciseY * 0.1f; break;
+            default: break;
+        }
+    }
+    applyInjected(guiEvents, pointer);
+}
+
+}  // namespace rpg::platform

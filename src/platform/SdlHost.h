@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Host.h"
+#include "platform/SdlRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace rpg::platform {
+
+struct SdlHostOptions {
+    bool headless = false;
+    WindowSize initialSize{1024, 600};
+    std::string title = "Realm Client";
+};
+
+// The SDL host: a real window, or with `headless` a software renderer on a memory surface
+// that needs no display at all.
+class SdlHost final : public Host {
+public:
+    explicit SdlHost(const SdlHostOptions& options);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Why construction failed, empty when it did not.
+    const std::string& error() const { return error_; }
+    bool ok() const { return error_.empty(); }
+
+    Renderer& renderer() override { return *renderer_; }
+    WindowSize windowSize() const override { return size_; }
+    bool isHeadless() const override { return headless_; }
+
+protected:
+    void pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer) override;
+    void applyWindowSize(int width, int height, bool fullScreen) override;
+    void sleepMillis(int millis) override;
+
+private:
+    bool createSurface(int width, int height);
+
+    bool headless_;
+    std::string error_;
+    WindowSize size_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* device_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace rpg::platform

@@ -1,0 +1,272 @@
+#include "platform/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rpg::platform {
+
+namespace {
+Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+RectI intersect(const RectI& a, const RectI& b) {
+    int left = std::max(a.x, b.x);
+    int top = std::max(a.y, b.y);
+    int right = std::min(a.x + a.w, b.x + b.w);
+    int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    white_ = createTexture(PixelBuffer(1, 1, 0xFFFFFFFFu));
+}
+
+SdlRenderer::~SdlRenderer() { dropDeviceTextures(); }
+
+void SdlRenderer::dropDeviceTextures() {
+    for (auto& [id, texture] : textures_) {
+        if (texture.device != nullptr) {
+            SDL_DestroyTexture(texture.device);
+            texture.device = nullptr;
+        }
+        texture.dirty = true;
+    }
+}
+
+void SdlRenderer::resetDevice(SDL_Renderer* renderer) {
+    dropDeviceTextures();
+    renderer_ = renderer;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.clear();
+}
+
+int SdlRenderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::beginFrame() {
+    frameOpen_ = true;
+    clips_.clear();
+    transform_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    frameOpen_ = false;
+    SDL_RenderPresent(renderer_);
+}
+
+TextureId SdlRenderer::createTexture(int width, int height) {
+    return createTexture(PixelBuffer(std::max(0, width), std::max(0, height)));
+}
+
+TextureId SdlRenderer::createTexture(const PixelBuffer& pixels) {
+    TextureId id = nextId_++;
+    textures_[id] = Texture{pixels, nullptr, true};
+    return id;
+}
+
+void SdlRenderer::destroyTexture(TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || texture == white_) return;
+    if (it->second.device != nullptr) SDL_DestroyTexture(it->second.device);
+    textures_.erase(it);
+}
+
+int SdlRenderer::textureWidth(TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? 0 : it->second.pixels.width;
+}
+
+int SdlRenderer::textureHeight(TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? 0 : it->second.pixels.height;
+}
+
+PixelBuffer SdlRenderer::readPixels(TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? PixelBuffer() : it->second.pixels;
+}
+
+void SdlRenderer::writePixels(TextureId texture, const PixelBuffer& pixels) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || pixels.width != it->second.pixels.width || pixels.height != it->second.pixels.height) {
+        return;
+    }
+    it->second.pixels = pixels;
+    it->second.dirty = true;
+}
+
+void SdlRenderer::setPixel(TextureId texture, int x, int y, uint32_t rgba) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    PixelBuffer& p = it->second.pixels;
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+    p.set(x, y, rgba);
+    it->second.dirty = true;
+}
+
+SDL_Texture* SdlRenderer::upload(Texture& texture) {
+    if (texture.pixels.empty()) return nullptr;
+    if (texture.device == nullptr) {
+        // Nearest filtering: the art is pixel art scaled by whole zoom factors.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        texture.device = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                           texture.pixels.width, texture.pixels.height);
+        if (texture.device == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(texture.device, SDL_BLENDMODE_BLEND);
+        texture.dirty = true;
+    }
+    if (texture.dirty) {
+        SDL_UpdateTexture(texture.device, nullptr, texture.pixels.pixels.data(), texture.pixels.width * 4);
+        texture.dirty = false;
+    }
+    return texture.device;
+}
+
+PointF SdlRenderer::origin() const {
+    if (clips_.empty()) return {0, 0};
+    return {float(clips_.back().absolute.x), float(clips_.back().absolute.y)};
+}
+
+bool SdlRenderer::clippedAway() const {
+    return !clips_.empty() && (clips_.back().visible.w <= 0 || clips_.back().visible.h <= 0);
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const RectI& v = clips_.back().visible;
+    SDL_Rect r{v.x, v.y, v.w, v.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::pushClip(const RectI& group) {
+    PointF o = origin();
+    RectI absolute{group.x + int(o.x), group.y + int(o.y), group.w, group.h};
+    RectI visible = clips_.empty() ? absolute : intersect(absolute, clips_.back().visible);
+    if (visible.w < 0) visible.w = 0;
+    if (visible.h < 0) visible.h = 0;
+    clips_.push_back({absolute, visible});
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& destination, int flip, float angle,
+                              PointF centre, Rgba tint) {
+    if (clippedAway()) return;
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_Texture* device = upload(it->second);
+    if (device == nullptr) return;
+
+    RectF dst = destination;
+    if (dst.w < 0) {
+        dst.x += dst.w;
+        dst.w = -dst.w;
+        flip ^= FLIP_HORIZONTAL;
+    }
+    if (dst.h < 0) {
+        dst.y += dst.h;
+        dst.h = -dst.h;
+        flip ^= FLIP_VERTICAL;
+    }
+    PointF o = origin();
+    dst.x += o.x;
+    dst.y += o.y;
+    if (!transform_.isIdentity()) {
+        PointF c = transform_.apply({dst.x + centre.x, dst.y + centre.y});
+        dst.x = c.x - centre.x;
+        dst.y = c.y - centre.y;
+        angle += transform_.angle;
+    }
+
+    SDL_SetTextureColorMod(device, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(device, channel(tint.a));
+    SDL_Rect src{source.x, source.y, source.w, source.h};
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_FPoint c{centre.x, centre.y};
+    int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, device, &src, &d, angle, &c, SDL_RendererFlip(sdlFlip));
+}
+
+void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
+}
+
+void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
+    if (clippedAway() || rect.w <= 0 || rect.h <= 0) return;
+    float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
+    if (r <= 0) {
+        fillRect(rect, colour);
+        return;
+    }
+    PointF o = origin();
+    float x0 = rect.x + o.x, y0 = rect.y + o.y;
+    // Outline: the four corner arcs, each from a centre inset by the radius.
+    const int steps = 8;
+    std::vector<SDL_FPoint> outline;
+    const PointF centres[4] = {{x0 + rect.w - r, y0 + r}, {x0 + rect.w - r, y0 + rect.h - r}, {x0 + r, y0 + rect.h - r},
+                               {x0 + r, y0 + r}};
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = -90.0f + 90.0f * corner;
+        for (int i = 0; i <= steps; ++i) {
+            float a = (start + 90.0f * i / steps) * 3.14159265f / 180.0f;
+            PointF p{centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)};
+            if (!transform_.isIdentity()) p = transform_.apply(p);
+            outline.push_back({p.x, p.y});
+        }
+    }
+    SDL_Color c{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
+    PointF mid = transform_.apply({x0 + rect.w / 2, y0 + rect.h / 2});
+    std::vector<SDL_Vertex> vertices;
+    vertices.push_back({{mid.x, mid.y}, c, {0, 0}});
+    for (const auto& p : outline) vertices.push_back({p, c, {0, 0}});
+    std::vector<int> indices;
+    int n = int(outline.size());
+    for (int i = 0; i < n; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+PixelBuffer SdlRenderer::readScreen() const {
+    int w = outputWidth();
+    int h = outputHeight();
+    PixelBuffer out(w, h);
+    SDL_Rect all{0, 0, w, h};
+    SDL_Rect* saved = nullptr;
+    SDL_Rect clip;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+        saved = &clip;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA8888, out.pixels.data(), w * 4);
+    if (saved != nullptr) SDL_RenderSetClipRect(renderer_, saved);
+    return out;
+}
+
+}  // namespace rpg::platform

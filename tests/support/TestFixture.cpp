@@ -1,0 +1,56 @@
+#include "TestFixture.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "app/StaticReset.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+
+namespace rpg::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("rpg-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+fs::path sourceAssetsDir() { return fs::path(RPG_SOURCE_DIR) / "assets"; }
+
+void RpgTest::SetUp() {
+    temp_ = std::make_unique<TempDir>();
+    clock_ = std::make_unique<platform::VirtualClock>();
+    platform::Clock::setCurrent(clock_.get());
+    // Nothing may reach the user's own folders, even through a default.
+    ::setenv("XDG_DATA_HOME", (temp_->path() / "xdg-data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (temp_->path() / "xdg-config").c_str(), 1);
+    platform::FilesConfig config;
+    config.dataDir = temp_->path() / "data";
+    config.assetsDir = sourceAssetsDir();
+    std::string error;
+    ASSERT_TRUE(platform::Files::configure(config, error)) << error;
+    platform::Preferences::reset();
+    resetAll();
+}
+
+void RpgTest::TearDown() {
+    resetAll();
+    platform::Preferences::reset();
+    platform::Files::reset();
+    platform::Clock::setCurrent(nullptr);
+    clock_.reset();
+    temp_.reset();
+}
+
+}  // namespace rpg::test
