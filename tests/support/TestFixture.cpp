@@ -26,7 +26,8 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ec);
 }
 
-fs::path sourceAssetsDir() { return fs::path(RPG_SOURCE_DIR) / "assets"; }
+// The assets folder the build lays beside the client: the packaged files and the generated ones.
+fs::path builtAssetsDir() { return fs::path(RPG_CLIENT_BINARY).parent_path() / "assets"; }
 
 void RpgTest::SetUp() {
     temp_ = std::make_unique<TempDir>();
@@ -37,7 +38,7 @@ void RpgTest::SetUp() {
     ::setenv("XDG_CONFIG_HOME", (temp_->path() / "xdg-config").c_str(), 1);
     platform::FilesConfig config;
     config.dataDir = temp_->path() / "data";
-    config.assetsDir = sourceAssetsDir();
+    config.assetsDir = builtAssetsDir();
     std::string error;
     ASSERT_TRUE(platform::Files::configure(config, error)) << error;
     platform::Preferences::reset();

@@ -38,7 +38,7 @@ private:
     std::unique_ptr<platform::VirtualClock> clock_;
 };
 
-// Where the packaged resources of the source tree lie.
-std::filesystem::path sourceAssetsDir();
+// Where the build lays the packaged resources beside the client.
+std::filesystem::path builtAssetsDir();
 
 }  // namespace rpg::test
