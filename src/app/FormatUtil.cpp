@@ -3,6 +3,9 @@
 #include <random>
 
 #include "app/Fault.h"
+#include "net/Log.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
 
 namespace rpg {
 
@@ -42,7 +45,42 @@ CivilDate civilFromDays(int64_t days) {
     return {year, month, day};
 }
 
+// `length` bytes from the reader. The length comes from the server, so it is checked
+// against what the body holds before anything is allocated; a length that runs past the
+// end leaves the reader at the end, as reading byte by byte would, and is a fault.
+ByteArray readCounted(MessageReader& reader, int32_t length) {
+    if (length < 0) throwFault(FaultKind::IndexOutOfRange, "negative byte count");
+    if (length > reader.available()) {
+        ByteArray rest(static_cast<size_t>(reader.available()));
+        reader.readFully(rest);
+        throwFault(FaultKind::EndOfBody, "byte count past the end of the body");
+    }
+    ByteArray bytes(static_cast<size_t>(length));
+    reader.readFully(bytes);
+    return bytes;
+}
+
 }  // namespace
+
+std::optional<ByteArray> FormatUtil::readSizedBytes(MessageReader& reader) {
+    try {
+        return readCounted(reader, reader.readInt());
+    } catch (const Fault&) {
+        Log::error("sized bytes could not be read");
+        return std::nullopt;
+    }
+}
+
+std::optional<ByteArray> FormatUtil::readMessageBlock(Message& message) {
+    try {
+        MessageReader& reader = message.getReader();
+        const int32_t length = reader.readInt();
+        if (length <= 1) return std::nullopt;
+        return readCounted(reader, length);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
 
 std::string FormatUtil::replaceAll(const std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "net/Fwd.h"
 
 namespace rpg {
 
@@ -47,6 +50,14 @@ public:
     static constexpr const char* GROUP_SEPARATOR_0 = ",0";
     static constexpr const char* GROUP_SEPARATOR_00 = ",00";
     static constexpr const char* GROUP_SEPARATOR_000 = ",000";
+
+    // A 32-bit length and then that many bytes. Any failure (a short body, a negative
+    // length) writes a line to the debug log and gives nothing; a length larger than what
+    // is left is refused before anything is allocated for it.
+    static std::optional<ByteArray> readSizedBytes(MessageReader& reader);
+    // A 32-bit length and then that many bytes, from the message's body. A length of 0 or
+    // 1 gives nothing and leaves the bytes after it unread; so does any failure.
+    static std::optional<ByteArray> readMessageBlock(Message& message);
 
     // Every occurrence of `from` replaced by `to`, left to right, never rescanning what was
     // put in. An empty `from` occurs nowhere, so the text comes back unchanged.

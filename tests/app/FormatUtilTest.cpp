@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "app/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/SystemUtil.h"
+#include "net/Log.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
 
 namespace rpg {
 namespace {
@@ -234,6 +238,77 @@ TEST_F(FormatUtilTest, RandomIntOfNoRangeIsAFault) {
             EXPECT_EQ(fault.kind(), FaultKind::Arithmetic) << n;
         }
     }
+}
+
+// A body of a big-endian 32-bit length followed by the given bytes.
+ByteArray sized(int32_t length, ByteArray rest) {
+    const uint32_t u = uint32_t(length);
+    ByteArray body = {int8_t(u >> 24), int8_t(u >> 16), int8_t(u >> 8), int8_t(u)};
+    body.insert(body.end(), rest.begin(), rest.end());
+    return body;
+}
+
+struct BlockCase {
+    const char* name;
+    ByteArray body;
+    std::optional<ByteArray> expected;
+    int32_t positionAfter;
+};
+
+TEST_F(FormatUtilTest, ReadSizedBytesTakesExactlyTheCountedBytes) {
+    SystemUtil::testMode = true;
+    const std::vector<BlockCase> cases = {
+        {"three of four", sized(3, {1, 2, 3, 4}), ByteArray{1, 2, 3}, 7},
+        {"empty", sized(0, {9}), ByteArray{}, 4},
+        {"one", sized(1, {-7}), ByteArray{-7}, 5},
+        {"all that is left", sized(2, {5, 6}), ByteArray{5, 6}, 6},
+        // Failures: nothing comes back and the debug log says so.
+        {"past the end", sized(5, {1, 2}), std::nullopt, 6},
+        {"huge", sized(std::numeric_limits<int32_t>::max(), {1}), std::nullopt, 5},
+        {"negative", sized(-1, {1}), std::nullopt, 4},
+        {"short length", ByteArray{0, 0, 1}, std::nullopt, 4},
+    };
+    for (const auto& c : cases) {
+        Log::Capture log;
+        MessageReader reader(c.body);
+        EXPECT_EQ(FormatUtil::readSizedBytes(reader), c.expected) << c.name;
+        EXPECT_EQ(reader.position(), c.positionAfter) << c.name;
+        EXPECT_EQ(log.count("sized bytes could not be read"), c.expected ? 0u : 1u) << c.name;
+    }
+}
+
+TEST_F(FormatUtilTest, ReadSizedBytesLogsOnlyInTestMode) {
+    Log::Capture log;
+    MessageReader reader(sized(9, {1}));
+    EXPECT_EQ(FormatUtil::readSizedBytes(reader), std::nullopt);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(FormatUtilTest, ReadMessageBlockNeedsMoreThanOneByte) {
+    SystemUtil::testMode = true;
+    const std::vector<BlockCase> cases = {
+        {"two", sized(2, {1, 2, 3}), ByteArray{1, 2}, 6},
+        {"length one leaves its byte", sized(1, {42}), std::nullopt, 4},
+        {"length zero", sized(0, {42}), std::nullopt, 4},
+        {"negative", sized(-5, {42}), std::nullopt, 4},
+        {"past the end", sized(4, {1, 2, 3}), std::nullopt, 7},
+        {"huge", sized(std::numeric_limits<int32_t>::max(), {1, 2}), std::nullopt, 6},
+        {"short length", ByteArray{0, 0}, std::nullopt, 3},
+    };
+    for (const auto& c : cases) {
+        Log::Capture log;
+        Message message(-31, c.body);
+        EXPECT_EQ(FormatUtil::readMessageBlock(message), c.expected) << c.name;
+        EXPECT_EQ(message.getReader().position(), c.positionAfter) << c.name;
+        EXPECT_TRUE(log.lines().empty()) << c.name;
+    }
+    // The byte after a length of one is still there for the next read.
+    Message message(-31, sized(1, {42}));
+    EXPECT_EQ(FormatUtil::readMessageBlock(message), std::nullopt);
+    EXPECT_EQ(message.getReader().readByte(), 42);
+    // A message built to send has no body to read.
+    Message outgoing(-31);
+    EXPECT_EQ(FormatUtil::readMessageBlock(outgoing), std::nullopt);
 }
 
 }  // namespace
