@@ -1,0 +1,21 @@
+#include "assist/AssistController.h"
+
+#include "app/StaticReset.h"
+
+namespace rpg {
+
+bool AssistController::intLongFields = true;
+bool AssistController::intSmallFields = true;
+std::atomic<bool> AssistController::largeGameDataFrames{true};
+
+namespace {
+StaticReset assistReset(StartupRank::Assist, &AssistController::resetStatics);
+}
+
+void AssistController::resetStatics() {
+    intLongFields = true;
+    intSmallFields = true;
+    largeGameDataFrames = true;
+}
+
+}  // namespace rpg

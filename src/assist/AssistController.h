@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+
+namespace rpg {
+
+// The switches of the assist features that the network codec reads.
+// TODO(assist): the assist controller itself (menus, chat commands, the loops).
+class AssistController {
+public:
+    // While set, the 64-bit fields of the model arrive as 4-byte integers.
+    static bool intLongFields;
+    // While set, the fields read by readUShortOrInt and readUByteOrInt arrive as 4-byte
+    // integers; never cleared.
+    static bool intSmallFields;
+    // While set, the game session receives message -28 in the large frame form. Read by the
+    // receiver thread, toggled on the main thread.
+    static std::atomic<bool> largeGameDataFrames;
+
+    static void resetStatics();
+};
+
+}  // namespace rpg

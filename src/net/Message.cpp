@@ -1,0 +1,34 @@
+#include "net/Message.h"
+
+#include "app/Fault.h"
+#include "assist/AssistController.h"
+
+namespace rpg {
+
+Message::Message(int32_t cmd) : command(int8_t(uint8_t(cmd))), writer_(std::make_unique<MessageWriter>()) {}
+
+Message::Message(int32_t cmd, ByteArray body)
+    : command(int8_t(uint8_t(cmd))), reader_(std::make_unique<MessageReader>(std::move(body))) {}
+
+MessageReader& Message::getReader() { return deref(reader_); }
+
+MessageWriter& Message::getWriter() { return deref(writer_); }
+
+std::optional<ByteArray> Message::getData() const {
+    if (!writer_) return std::nullopt;
+    return writer_->toByteArray();
+}
+
+int64_t Message::readLongOrInt() {
+    return AssistController::intLongFields ? getReader().readInt() : getReader().readLong();
+}
+
+int32_t Message::readUShortOrInt() {
+    return AssistController::intSmallFields ? getReader().readInt() : getReader().readUnsignedShort();
+}
+
+int32_t Message::readUByteOrInt() {
+    return AssistController::intSmallFields ? getReader().readInt() : getReader().readUnsignedByte();
+}
+
+}  // namespace rpg

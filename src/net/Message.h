@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/Object.h"
+#include "net/Fwd.h"
+#include "net/MessageReader.h"
+#include "net/MessageWriter.h"
+
+namespace rpg {
+
+// One exchange with a server: a signed command byte and a body. A message built to send
+// carries a writer; a received one carries a reader over its body.
+class Message final : public Object {
+public:
+    // A message to send. Only the low 8 bits of the command are kept (201 becomes -55).
+    explicit Message(int32_t command);
+    // A received message.
+    Message(int32_t command, ByteArray body);
+
+    int8_t command;
+
+    // The reader of a received message; a NullAccess fault on a message built to send.
+    MessageReader& getReader();
+    // The writer of a message built to send; a NullAccess fault on a received one.
+    MessageWriter& getWriter();
+    bool hasReader() const { return reader_ != nullptr; }
+    bool hasWriter() const { return writer_ != nullptr; }
+    // What was written, absent when nothing was (or for a received message).
+    std::optional<ByteArray> getData() const;
+    void cleanup() {}
+
+    // Fields whose width follows the server generation (see AssistController).
+    int64_t readLongOrInt();
+    int32_t readUShortOrInt();
+    int32_t readUByteOrInt();
+
+private:
+    std::unique_ptr<MessageReader> reader_;
+    std::unique_ptr<MessageWriter> writer_;
+};
+
+}  // namespace rpg

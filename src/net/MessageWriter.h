@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/Fwd.h"
+
+namespace rpg {
+
+// Big-endian writer of a request body. The buffer starts at 2048 bytes and, when a write
+// would not fit, is replaced by one of (bytes added + capacity + 1024).
+class MessageWriter {
+public:
+    static constexpr int32_t INITIAL_CAPACITY = 2048;
+    // The most a 16-bit length can say, for a text and for a whole body.
+    static constexpr int32_t MAX_LENGTH = 65535;
+
+    MessageWriter();
+
+    void writeByte(int32_t value);
+    void writeBoolean(bool value);
+    void writeShort(int32_t value);
+    // 0x00, then the low 8 bits of the character code.
+    void writeChar(int32_t character);
+    void writeInt(int32_t value);
+    // The UTF-8 byte count as 2 bytes, then the bytes. A text longer than a 16-bit count can
+    // say is not written: the writer is marked failed and the request is never sent.
+    void writeUTF(const std::string& text);
+    void write(const ByteArray& bytes);
+    void write(const ByteArray* bytes, int32_t offset, int32_t count);
+
+    // A copy of what was written, absent when nothing was.
+    std::optional<ByteArray> toByteArray() const;
+    void close();
+
+    int32_t position() const { return position_; }
+    int32_t capacity() const { return capacity_; }
+    // Why this body must not be sent (empty when it may).
+    const std::string& failure() const { return failure_; }
+
+private:
+    void ensureRoom(int32_t count);
+    void put(uint8_t byte) { buffer_[size_t(position_++)] = int8_t(byte); }
+
+    ByteArray buffer_;
+    int32_t position_ = 0;
+    int32_t capacity_ = INITIAL_CAPACITY;
+    bool closed_ = false;
+    std::string failure_;
+};
+
+}  // namespace rpg
