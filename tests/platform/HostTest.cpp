@@ -36,7 +36,7 @@ public:
             order.push_back("key");
         }
     }
-    void onPause(bool) override {}
+    void onPause(bool paused) override { order.push_back(paused ? "pause" : "resume"); }
     void onQuit() override { ++quits; }
 };
 
@@ -54,6 +54,18 @@ TEST_F(HostTest, AFrameRunsKeysThenDueTicksThenTheFrameCallThenOneRepaint) {
     clock().advance(2 * platform::FIXED_STEP_MS);
     host.runFrame(app);
     EXPECT_EQ(app.order, (std::vector<std::string>{"key", "tick", "tick", "frame", "repaint"}));
+}
+
+TEST_F(HostTest, PauseAndResumeReachTheAppBeforeTheKeysAndTheLoopGoesOn) {
+    host.runFrame(app);
+    app.order.clear();
+    host.injectPause(true);
+    host.injectKey(platform::Key::B, false);
+    clock().advance(platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    host.injectPause(false);
+    host.runFrame(app);
+    EXPECT_EQ(app.order, (std::vector<std::string>{"pause", "key", "tick", "frame", "repaint", "resume", "frame", "repaint"}));
 }
 
 TEST_F(HostTest, AStallRunsAtMostFiveTicksAndDropsTheRest) {
