@@ -183,7 +183,7 @@ void loadMessagesAndRecords() {
     UiText::mapLabel = "Map";
     UiText::dispatchNoticeA = "You have entered a new area.";
     UiText::dispatchNoticeB = "Zone";
-    UiText::dispatchMessageF = "You learned a new skill:";
+    UiText::dispatchMessageF = "New skill learned";
     UiText::containerSubtitleA = "Storage";
     UiText::containerSubtitleB = "Bag";
     UiText::skillLearnedPrefix = "Your skill ";
@@ -324,7 +324,7 @@ void loadPanelCommands() {
     UiText::panelCommandCaption = "Details";
     UiText::panelConfirmQuestion = "Are you sure?";
     UiText::panelConfirmQuestionB = "Change the view size? Your saved data on this device will be cleared and the game closes.";
-    UiText::clanQuestionPrefix = "Do you want to join the clan ";
+    UiText::clanQuestionPrefix = "Join the clan ";
 }
 
 void loadPanelLines() {
@@ -370,7 +370,7 @@ void loadPanelLines() {
     UiText::skillLineSuffix = " pts";
     UiText::taskDoneMark = "[done]";
     UiText::taskNotDoneMark = "[open]";
-    UiText::taskTargetTexts = {"Talk to ", " in ", ".", "Follow the task instructions."};
+    UiText::taskTargetTexts = {"Talk to ", " in ", ".", "Look for the target of this task."};
     UiText::noTaskTargetText = "Follow the task instructions.";
     UiText::panelTextList5 = {
         "Raise your level to unlock more tasks.",

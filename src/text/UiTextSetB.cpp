@@ -181,7 +181,7 @@ void loadMessagesAndRecords() {
     UiText::mapLabel = "Karte";
     UiText::dispatchNoticeA = "Du hast ein neues Gebiet betreten.";
     UiText::dispatchNoticeB = "Zone";
-    UiText::dispatchMessageF = "Neue Fähigkeit gelernt:";
+    UiText::dispatchMessageF = "Neue Fähigkeit gelernt";
     UiText::containerSubtitleA = "Lager";
     UiText::containerSubtitleB = "Tasche";
     UiText::skillLearnedPrefix = "Deine Fähigkeit ";
@@ -323,7 +323,7 @@ void loadPanelCommands() {
     UiText::panelConfirmQuestion = "Bist du sicher?";
     UiText::panelConfirmQuestionB =
         "Ansichtsgröße ändern? Die auf diesem Gerät gespeicherten Daten werden gelöscht und das Spiel wird beendet.";
-    UiText::clanQuestionPrefix = "Möchtest du diesem Clan beitreten: ";
+    UiText::clanQuestionPrefix = "Diesem Clan beitreten: ";
 }
 
 void loadPanelLines() {
@@ -369,7 +369,7 @@ void loadPanelLines() {
     UiText::skillLineSuffix = " Pkt.";
     UiText::taskDoneMark = "[erledigt]";
     UiText::taskNotDoneMark = "[offen]";
-    UiText::taskTargetTexts = {"Sprich mit ", " in ", ".", "Folge den Hinweisen der Aufgabe.", "Ziel der Aufgabe"};
+    UiText::taskTargetTexts = {"Sprich mit ", " in ", ".", "Suche das Ziel dieser Aufgabe.", "Ziel der Aufgabe"};
     UiText::noTaskTargetText = "Folge den Hinweisen der Aufgabe.";
     UiText::panelTextList5 = {
         "Steige im Level auf, um weitere Aufgaben freizuschalten.",
