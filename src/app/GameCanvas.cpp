@@ -12,6 +12,7 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/Image.h"
 #include "net/Log.h"
 
 namespace rpg {
@@ -443,6 +444,10 @@ void GameCanvas::clearKeysPressed() {
     keysPressed.fill(false);
     pointerReleased = false;
 }
+
+ImagePtr GameCanvas::loadImage(const std::string& name) { return Image::loadImage(name); }
+
+ImagePtr GameCanvas::loadZoomImage(const std::string& name) { return Image::loadZoomImage(name); }
 
 void GameCanvas::clearKeysHeld() { keysHeld.fill(false); }
 

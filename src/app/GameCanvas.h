@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/Fwd.h"
 #include "app/Object.h"
@@ -113,6 +114,11 @@ public:
     static void clearKeysHeld();
     static void resetPointer();
     static bool alwaysTrue() { return true; }
+
+    // Packaged art drawn at zoom 4 and scaled for the current zoom, and art drawn for each
+    // zoom (packaged or stored); both give null when the image is not there.
+    static ImagePtr loadImage(const std::string& name);
+    static ImagePtr loadZoomImage(const std::string& name);
 
     CanvasGraphics& graphics() { return *graphics_; }
     bool pendingReset = false;

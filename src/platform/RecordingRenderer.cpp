@@ -25,6 +25,11 @@ std::string RecordedCall::str() const {
         case O::SetTransform: return "setTransform " + num(transform.angle) + " " + num(transform.tx) + " " + num(transform.ty);
         case O::FillRect: s = "fillRect"; break;
         case O::FillRoundRect: s = "fillRoundRect"; break;
+        case O::DrawText:
+            s = "drawText '" + text + "' font " + std::to_string(style.font) + " align " +
+                std::to_string(int(style.align)) + " colour " + num(style.colour.r) + " " + num(style.colour.g) + " " +
+                num(style.colour.b) + " " + num(style.colour.a) + " in";
+            break;
         case O::DrawTexture:
             s = "drawTexture " + std::to_string(texture) + " src " + std::to_string(source.x) + " " +
                 std::to_string(source.y) + " " + std::to_string(source.w) + " " + std::to_string(source.h) + " dst";
@@ -139,11 +144,33 @@ void RecordingRenderer::rotateAbout(float angle, PointF pivot) {
     setTransform(transform_.rotatedAbout(angle, pivot));
 }
 
+FontId RecordingRenderer::openFont(const std::string& resourceName) {
+    if (missingFonts_.count(resourceName) != 0) return 0;
+    for (size_t i = 0; i < openedFonts_.size(); ++i) {
+        if (openedFonts_[i] == resourceName) return FontId(i + 1);
+    }
+    openedFonts_.push_back(resourceName);
+    return FontId(openedFonts_.size());
+}
+
+void RecordingRenderer::drawText(const std::string& text, const RectF& rect, const TextStyle& style) {
+    record({.op = RecordedCall::Op::DrawText, .rect = rect, .text = text, .style = style});
+}
+
+std::optional<PointF> RecordingRenderer::measureText(const std::string& text, const TextStyle& style) {
+    if (failMeasuring_ || style.font == 0 || style.font > openedFonts_.size()) return std::nullopt;
+    size_t codePoints = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++codePoints;
+    }
+    return PointF{float(codePoints) * advance_, lineHeight_};
+}
+
 std::vector<RecordedCall> RecordingRenderer::draws() const {
     std::vector<RecordedCall> out;
     for (const auto& call : calls_) {
         if (call.op == RecordedCall::Op::DrawTexture || call.op == RecordedCall::Op::FillRect ||
-            call.op == RecordedCall::Op::FillRoundRect) {
+            call.op == RecordedCall::Op::FillRoundRect || call.op == RecordedCall::Op::DrawText) {
             out.push_back(call);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +11,7 @@ namespace rpg::platform {
 
 // One engine call as the drawing layer made it, with its arguments as given.
 struct RecordedCall {
-    enum class Op { BeginFrame, EndFrame, DrawTexture, FillRect, FillRoundRect, PushClip, PopClip, SetTransform };
+    enum class Op { BeginFrame, EndFrame, DrawTexture, FillRect, FillRoundRect, PushClip, PopClip, SetTransform, DrawText };
     Op op{};
     TextureId texture = 0;
     RectI source{};
@@ -22,6 +23,8 @@ struct RecordedCall {
     float radius = 0;
     RectI clip{};
     DrawTransform transform{};  // the transform in force at the call
+    std::string text{};         // DrawText
+    TextStyle style{};          // DrawText
 
     // A compact text form for readable test failures, e.g. "fillRect 0 0 10 1".
     std::string str() const;
@@ -54,7 +57,21 @@ public:
     DrawTransform transform() const override { return transform_; }
     void setTransform(const DrawTransform& transform) override;
     void rotateAbout(float angle, PointF pivot) override;
+    FontId openFont(const std::string& resourceName) override;
+    void drawText(const std::string& text, const RectF& rect, const TextStyle& style) override;
+    std::optional<PointF> measureText(const std::string& text, const TextStyle& style) override;
     PixelBuffer readScreen() const override { return PixelBuffer(width_, height_); }
+
+    // Fonts here are fixed-pitch: every code point is `advance` pixels wide, a line `height`
+    // pixels high. A name marked missing does not open; `failMeasuring` makes every
+    // measure fail, as an engine whose font cannot measure.
+    void setFontMetrics(float advance, float height) {
+        advance_ = advance;
+        lineHeight_ = height;
+    }
+    void markFontMissing(const std::string& resourceName) { missingFonts_.insert(resourceName); }
+    void failMeasuring(bool fail) { failMeasuring_ = fail; }
+    const std::vector<std::string>& openedFonts() const { return openedFonts_; }
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     // Only the draws (textures and fills), without frame, clip and transform bookkeeping.
@@ -74,6 +91,11 @@ private:
     std::vector<RecordedCall> calls_;
     std::vector<RectI> clipStack_;
     DrawTransform transform_{};
+    float advance_ = 6;
+    float lineHeight_ = 12;
+    bool failMeasuring_ = false;
+    std::set<std::string> missingFonts_;
+    std::vector<std::string> openedFonts_;  // index + 1 is the font id
 };
 
 }  // namespace rpg::platform

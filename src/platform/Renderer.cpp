@@ -1,11 +1,42 @@
 #include "platform/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rpg::platform {
 
 namespace {
 constexpr double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
+}
+
+uint8_t channelByte(float component) {
+    if (!(component > 0.0f)) return 0;
+    if (component >= 1.0f) return 255;
+    return uint8_t(component * 255.0f + 0.5f);
+}
+
+uint32_t packRgba(const Rgba& c) {
+    return uint32_t(channelByte(c.r)) << 24 | uint32_t(channelByte(c.g)) << 16 | uint32_t(channelByte(c.b)) << 8 |
+           uint32_t(channelByte(c.a));
+}
+
+Rgba unpackRgba(uint32_t rgba) {
+    return {float((rgba >> 24) & 0xFF) / 255.0f, float((rgba >> 16) & 0xFF) / 255.0f, float((rgba >> 8) & 0xFF) / 255.0f,
+            float(rgba & 0xFF) / 255.0f};
+}
+
+PixelBuffer scaleNearest(const PixelBuffer& source, int width, int height) {
+    if (width <= 0 || height <= 0) return PixelBuffer();
+    PixelBuffer out(width, height);
+    if (source.empty()) return out;
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(source.height - 1, int((int64_t(y) * 2 + 1) * source.height / (int64_t(height) * 2)));
+        for (int x = 0; x < width; ++x) {
+            const int sx = std::min(source.width - 1, int((int64_t(x) * 2 + 1) * source.width / (int64_t(width) * 2)));
+            out.set(x, y, source.at(sx, sy));
+        }
+    }
+    return out;
 }
 
 PointF DrawTransform::apply(PointF p) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,31 @@ struct PixelBuffer {
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
+// One colour component (0..1) as a byte, rounded; out-of-range values saturate.
+uint8_t channelByte(float component);
+// 0xRRGGBBAA from components and back (bytes / 255).
+uint32_t packRgba(const Rgba& colour);
+Rgba unpackRgba(uint32_t rgba);
+
+// A nearest-neighbour copy of `source` at w x h: each target pixel takes the source pixel
+// under its centre, as a point-filtered draw onto a target of that size would.
+PixelBuffer scaleNearest(const PixelBuffer& source, int width, int height);
+
 // 0 is never a texture.
 using TextureId = uint32_t;
+// 0 is never a font.
+using FontId = uint32_t;
+
+enum class TextAlign { Left, Centre, Right };
+
+// How a text label is drawn: its font, its colour and where it sits across its rectangle.
+// Labels sit at the top of their rectangle and are not cut at its edges.
+struct TextStyle {
+    FontId font = 0;
+    Rgba colour{1, 1, 1, 1};
+    TextAlign align = TextAlign::Left;
+    bool operator==(const TextStyle&) const = default;
+};
 
 enum FlipBits : int { FLIP_NONE = 0, FLIP_HORIZONTAL = 1, FLIP_VERTICAL = 2 };
 
@@ -104,11 +129,29 @@ public:
     virtual void setTransform(const DrawTransform& transform) = 0;
     virtual void rotateAbout(float angle, PointF pivot) = 0;
 
+    // An engine font by its packaged descriptor name (a small JSON file naming a TTF
+    // resource and a pixel size). The same name gives the same font; 0 when the descriptor
+    // or its font file is missing or unreadable.
+    virtual FontId openFont(const std::string& resourceName) = 0;
+    // A text label in a rectangle, positioned by the style's alignment; drawn through the
+    // clip group and transform in force, like a texture.
+    virtual void drawText(const std::string& text, const RectF& rect, const TextStyle& style) = 0;
+    // The size a label of this text would take, or nothing when it cannot be measured
+    // (no such font).
+    virtual std::optional<PointF> measureText(const std::string& text, const TextStyle& style) = 0;
+
     // The pixels of the output as drawn so far in this frame.
     virtual PixelBuffer readScreen() const = 0;
 
+    // Lives exactly as long as this renderer, so holders of its textures can tell whether
+    // it is still there to free them.
+    std::weak_ptr<const void> lifeToken() const { return life_; }
+
 protected:
     bool frameOpen_ = false;
+
+private:
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 }  // namespace rpg::platform

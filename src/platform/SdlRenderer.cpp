@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+
+#include "platform/FontFace.h"
+#include "platform/Files.h"
 
 namespace rpg::platform {
 
 namespace {
-Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 channel(float v) { return channelByte(v); }
 
 RectI intersect(const RectI& a, const RectI& b) {
     int left = std::max(a.x, b.x);
@@ -24,7 +29,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     white_ = createTexture(PixelBuffer(1, 1, 0xFFFFFFFFu));
 }
 
-SdlRenderer::~SdlRenderer() { dropDeviceTextures(); }
+SdlRenderer::~SdlRenderer() {
+    dropDeviceTextures();
+    labels_.clear();
+    fonts_.clear();
+}
 
 void SdlRenderer::dropDeviceTextures() {
     for (auto& [id, texture] : textures_) {
@@ -57,6 +66,7 @@ int SdlRenderer::outputHeight() const {
 
 void SdlRenderer::beginFrame() {
     frameOpen_ = true;
+    ++frame_;
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -250,6 +260,83 @@ void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
         indices.push_back(1 + (i + 1) % n);
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+FontId SdlRenderer::openFont(const std::string& resourceName) {
+    auto known = fontsByName_.find(resourceName);
+    if (known != fontsByName_.end()) return known->second;
+    FontId id = 0;
+    // A missing or broken font is remembered as 0 so it is not read again every draw.
+    if (auto descriptor = Files::resource(resourceName)) {
+        nlohmann::json json = nlohmann::json::parse(descriptor->begin(), descriptor->end(), nullptr, false);
+        if (json.is_object() && json["file"].is_string() && json["size"].is_number_integer()) {
+            if (auto ttf = Files::resource(json["file"].get<std::string>())) {
+                if (auto face = FontFace::open(std::move(*ttf), json["size"].get<int>())) {
+                    id = nextFont_++;
+                    fonts_[id] = std::move(face);
+                }
+            }
+        }
+    }
+    fontsByName_[resourceName] = id;
+    return id;
+}
+
+std::optional<PointF> SdlRenderer::measureText(const std::string& text, const TextStyle& style) {
+    auto it = fonts_.find(style.font);
+    if (it == fonts_.end()) return std::nullopt;
+    return it->second->measure(text);
+}
+
+void SdlRenderer::trimLabels() {
+    if (labels_.size() < MAX_CACHED_LABELS) return;
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastUsedFrame > LABEL_IDLE_FRAMES) {
+            destroyTexture(it->second.texture);
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Every label busy: a paint that draws this many distinct texts rebuilds them.
+    if (labels_.size() >= MAX_CACHED_LABELS) {
+        for (auto& [key, entry] : labels_) destroyTexture(entry.texture);
+        labels_.clear();
+    }
+}
+
+const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& text) {
+    std::string key = std::to_string(font);
+    key += '\0';
+    key += text;
+    auto it = labels_.find(key);
+    if (it == labels_.end()) {
+        auto face = fonts_.find(font);
+        if (face == fonts_.end()) return nullptr;
+        trimLabels();
+        Label entry;
+        PixelBuffer pixels = face->second->render(text);
+        if (!pixels.empty()) {
+            entry.texture = createTexture(pixels);
+            entry.width = pixels.width;
+            entry.height = pixels.height;
+        }
+        it = labels_.emplace(std::move(key), entry).first;
+    }
+    it->second.lastUsedFrame = frame_;
+    return &it->second;
+}
+
+void SdlRenderer::drawText(const std::string& text, const RectF& rect, const TextStyle& style) {
+    if (clippedAway()) return;
+    const Label* entry = label(style.font, text);
+    if (entry == nullptr || entry->texture == 0) return;
+    float x = rect.x;
+    if (style.align == TextAlign::Centre) x = rect.x + std::floor((rect.w - float(entry->width)) / 2);
+    if (style.align == TextAlign::Right) x = rect.x + rect.w - float(entry->width);
+    const float w = float(entry->width), h = float(entry->height);
+    drawTexture(entry->texture, {0, 0, entry->width, entry->height}, {x, rect.y, w, h}, FLIP_NONE, 0, {w / 2, h / 2},
+                style.colour);
 }
 
 PixelBuffer SdlRenderer::readScreen() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +11,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace rpg::platform {
+
+class FontFace;
 
 // The renderer of real runs: an SDL renderer on a window, or the software renderer on a
 // surface for headless runs; the drawing code is the same either way. Textures keep a copy
@@ -45,7 +49,17 @@ public:
     DrawTransform transform() const override { return transform_; }
     void setTransform(const DrawTransform& transform) override { transform_ = transform; }
     void rotateAbout(float angle, PointF pivot) override { transform_ = transform_.rotatedAbout(angle, pivot); }
+    FontId openFont(const std::string& resourceName) override;
+    void drawText(const std::string& text, const RectF& rect, const TextStyle& style) override;
+    std::optional<PointF> measureText(const std::string& text, const TextStyle& style) override;
     PixelBuffer readScreen() const override;
+
+    // Rendered labels kept for reuse (a label is rasterised once per font and text, and
+    // tinted to its colour at each draw).
+    size_t cachedLabels() const { return labels_.size(); }
+    static constexpr size_t MAX_CACHED_LABELS = 2048;
+    // A label unused for this many frames may go when the cache is full.
+    static constexpr uint64_t LABEL_IDLE_FRAMES = 120;
 
 private:
     struct Texture {
@@ -58,7 +72,16 @@ private:
         RectI visible;   // intersected with every enclosing group
     };
 
+    struct Label {
+        TextureId texture = 0;  // 0 for a text with nothing to draw
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsedFrame = 0;
+    };
+
     SDL_Texture* upload(Texture& texture);
+    const Label* label(FontId font, const std::string& text);
+    void trimLabels();
     void applyClip();
     bool clippedAway() const;
     PointF origin() const;
@@ -70,6 +93,11 @@ private:
     TextureId white_ = 0;
     std::vector<ClipGroup> clips_;
     DrawTransform transform_{};
+    std::unordered_map<std::string, FontId> fontsByName_;
+    std::unordered_map<FontId, std::unique_ptr<FontFace>> fonts_;
+    FontId nextFont_ = 1;
+    std::unordered_map<std::string, Label> labels_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace rpg::platform
