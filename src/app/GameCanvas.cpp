@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/Command.h"
 #include "app/Dialog.h"
 #include "app/Display.h"
 #include "app/LocalStore.h"
@@ -165,6 +166,7 @@ void GameCanvas::initCanvas() {
         }
     }
     lowGraphics = LocalStore::readInt(GRAPHICS_KEY) == 1;
+    Command::loadImages();
     // TODO(texts-startmenu): the start menu, server list and login screens.
 }
 
@@ -419,7 +421,7 @@ void GameCanvas::pointerReleasedAt(int32_t x, int32_t y) {
     pointerDragging = false;
     pointerX = x;
     pointerY = y;
-    // TODO(screens-store): the focused soft key of Screen becomes -1.
+    Screen::focusedSoftKey = -1;
 }
 
 void GameCanvas::pointerMoved(int32_t x, int32_t y) {

@@ -6,16 +6,20 @@
 
 namespace rpg {
 
-int32_t Screen::softKeyHeight = 26;
 int32_t Screen::softKeyBarHeight = 0;
+int32_t Screen::softKeyWidth = 68;
+int32_t Screen::softKeyHeight = 26;
+int32_t Screen::focusedSoftKey = -1;
 
 namespace {
 StaticReset screenReset(StartupRank::Application, &Screen::resetStatics);
 }
 
 void Screen::resetStatics() {
-    softKeyHeight = 26;
     softKeyBarHeight = 0;
+    softKeyWidth = 68;
+    softKeyHeight = 26;
+    focusedSoftKey = -1;
 }
 
 void Screen::switchToMe() {

@@ -21,8 +21,11 @@ public:
     virtual void keyPress(int32_t keyCode) {}
     virtual void onLeave() {}
 
-    static int32_t softKeyHeight;
     static int32_t softKeyBarHeight;
+    static int32_t softKeyWidth;
+    static int32_t softKeyHeight;
+    // The soft key under the pointer: -1 none, 0 left, 1 centre, 2 right.
+    static int32_t focusedSoftKey;
     static void resetStatics();
 };
 

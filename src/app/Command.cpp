@@ -1,0 +1,148 @@
+#include "app/Command.h"
+
+#include "app/AppAssets.h"
+#include "app/GameCanvas.h"
+#include "app/Screen.h"
+#include "app/StaticReset.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "net/Log.h"
+#include "text/UiText.h"
+
+namespace rpg {
+
+ImagePtr Command::leftImage, Command::middleImage, Command::rightImage;
+ImagePtr Command::leftFocusImage, Command::middleFocusImage, Command::rightFocusImage;
+
+namespace {
+StaticReset commandReset(StartupRank::Application, &Command::resetStatics);
+}
+
+void Command::resetStatics() {
+    leftImage.reset();
+    middleImage.reset();
+    rightImage.reset();
+    leftFocusImage.reset();
+    middleFocusImage.reset();
+    rightFocusImage.reset();
+}
+
+void Command::loadImages() {
+    leftImage = Image::loadImage(AppAssets::BUTTON_LEFT);
+    middleImage = Image::loadImage(AppAssets::BUTTON_MIDDLE);
+    rightImage = Image::loadImage(AppAssets::BUTTON_RIGHT);
+    leftFocusImage = Image::loadImage(AppAssets::BUTTON_FOCUS_LEFT);
+    middleFocusImage = Image::loadImage(AppAssets::BUTTON_FOCUS_MIDDLE);
+    rightFocusImage = Image::loadImage(AppAssets::BUTTON_FOCUS_RIGHT);
+}
+
+Command::Command() : width(Screen::softKeyWidth), height(Screen::softKeyHeight) {}
+
+Command::Command(std::string caption_, const ActionListenerPtr& listener_, int32_t actionId_, ObjectPtr param_)
+    : caption(std::move(caption_)),
+      listener(listener_),
+      actionId(actionId_),
+      width(Screen::softKeyWidth),
+      height(Screen::softKeyHeight),
+      param(std::move(param_)) {}
+
+Command::Command(std::string caption_, const ActionListenerPtr& listener_, int32_t actionId_, ObjectPtr param_,
+                 int32_t x_, int32_t y_)
+    : Command(std::move(caption_), listener_, actionId_, std::move(param_)) {
+    x = x_;
+    y = y_;
+}
+
+Command::Command(std::string caption_, int32_t actionId_, ObjectPtr param_)
+    : Command(std::move(caption_), nullptr, actionId_, std::move(param_)) {}
+
+Command::Command(std::string caption_, int32_t actionId_, int32_t x_, int32_t y_)
+    : Command(std::move(caption_), nullptr, actionId_, nullptr, x_, y_) {}
+
+Command::Command(std::string caption_, int32_t actionId_) : Command(std::move(caption_), nullptr, actionId_, nullptr) {}
+
+void Command::performAction() {
+    GameCanvas::resetPointer();
+    if (playsSound && (image || (!caption.empty() && caption != UiText::immediateCaption))) {
+        // TODO(texts-startmenu): the sound manager's button click.
+    }
+    if (actionId <= 0) return;
+    if (auto target = listener.lock()) {
+        target->perform(actionId, param);
+        return;
+    }
+    // TODO(world-keys-actions): without a listener the game screen's action handler gets the
+    // action.
+}
+
+void Command::performText(const std::string& text) {
+    if (textCallback) textCallback(text);
+}
+
+void Command::setType() {
+    type = 1;
+    width = WIDE_WIDTH;
+    halfWidth = WIDE_WIDTH / 2;
+}
+
+bool Command::hitRect(int32_t left, int32_t top) {
+    isFocused = false;
+    if (!GameCanvas::isPointerIn(left, top, width, height)) return false;
+    if (GameCanvas::pointerDown) isFocused = true;
+    return GameCanvas::pointerReleased && GameCanvas::pointerUp;
+}
+
+bool Command::hitTest() { return hitRect(x, y); }
+
+bool Command::hitTestOffset(int32_t dx, int32_t dy) {
+    Log::info("command width " + std::to_string(width));
+    return hitRect(x - dx, y - dy);
+}
+
+void Command::paint(CanvasGraphics& g) {
+    GameFontPtr font = isFocused ? GameFont::font07 : GameFont::font06;
+    if (!image) {
+        if (!caption.empty()) {
+            const int32_t w = type == 1 ? WIDE_WIDTH : NORMAL_PAINT_WIDTH;
+            if (isFocused) {
+                paintSlices(leftFocusImage, middleFocusImage, rightFocusImage, x, y, w, g);
+            } else {
+                paintSlices(leftImage, middleImage, rightImage, x, y, w, g);
+            }
+        }
+        const int32_t centre = type == 1 ? x + halfWidth : x + 38;
+        if (font) font->drawString(g, caption, centre, y + 7, GameFont::ALIGN_CENTER);
+        return;
+    }
+    const int32_t top = y + CanvasGraphics::keyboardOffsetY;
+    g.drawImageTopLeft(image, x, top);
+    if (isFocused) {
+        if (focusImage) {
+            g.drawImageTopLeft(focusImage, x, top);
+        }
+        // TODO(map-entry): without its own focus image, the map items' focus frame (centred
+        // 8 pixels in when itemFrame is set, else at the corner; 10 pixels left for the game
+        // screen's menu button).
+    }
+    // TODO(world-paint-update): the game screen's menu button draws no caption.
+    if (font) {
+        font->drawString(g, caption, x + image->getWidth() / 2, y + image->getHeight() / 2 - 5, GameFont::ALIGN_CENTER);
+    }
+}
+
+void Command::paintSlices(const ImagePtr& left, const ImagePtr& middle, const ImagePtr& right, int32_t x, int32_t y,
+                          int32_t w, CanvasGraphics& g) {
+    for (int32_t off = SLICE_WIDTH; off <= w - 2 * SLICE_WIDTH; off += SLICE_WIDTH) {
+        g.drawImageTopLeft(middle, x + off, y);
+    }
+    const int32_t rest = w % SLICE_WIDTH;
+    if (rest != 0) {
+        g.drawRegion(middle, 0, 0, rest, 24, CanvasGraphics::TRANS_NONE, x + w - rest - SLICE_WIDTH, y,
+                     CanvasGraphics::TOP | CanvasGraphics::LEFT);
+    }
+    g.drawImageTopLeft(left, x, y);
+    g.drawImageTopLeft(right, x + w - SLICE_WIDTH, y);
+}
+
+}  // namespace rpg
