@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+// Our own placeholder art, drawn by code at build time. Each recipe file registers the
+// images of one kind; the generator writes them all as PNG files into the assets folder.
+namespace artgen {
+
+using rpg::platform::PixelBuffer;
+
+struct Recipe {
+    std::string path;  // relative to the assets folder, e.g. "res/x4/ui/button_left.png"
+    std::function<PixelBuffer()> draw;
+};
+
+std::vector<Recipe>& recipes();
+
+struct Register {
+    Register(std::string path, std::function<PixelBuffer()> draw);
+};
+
+// Where the client's loaders look: art drawn once at zoom 4 and scaled, or per zoom.
+std::string zoom4(const std::string& name);
+std::string perZoom(int zoom, const std::string& name);
+
+// 0xRRGGBB with an alpha byte.
+constexpr uint32_t rgba(uint32_t rgb, uint32_t alpha = 255) { return (rgb << 8) | (alpha & 0xFF); }
+
+// Small drawing helpers on pixel buffers (clipped to the buffer).
+void fill(PixelBuffer& p, int x, int y, int w, int h, uint32_t colour);
+void frame(PixelBuffer& p, int x, int y, int w, int h, int thickness, uint32_t colour);
+// A vertical blend from `top` to `bottom` over the rectangle.
+void gradient(PixelBuffer& p, int x, int y, int w, int h, uint32_t top, uint32_t bottom);
+void disc(PixelBuffer& p, float cx, float cy, float r, uint32_t colour);
+
+}  // namespace artgen
