@@ -2,7 +2,13 @@
 
 #include <cstdint>
 
+#include <memory>
+
 #include "app/Object.h"
+
+namespace rpg {
+class Command;
+}
 
 namespace rpg {
 
@@ -15,6 +21,12 @@ public:
     virtual void update() {}
     virtual void paint(CanvasGraphics& g) = 0;
     virtual void keyPress(int32_t keyCode) {}
+    virtual void show() {}
+
+    // The commands bound to the three soft-key areas.
+    std::shared_ptr<Command> leftCommand;
+    std::shared_ptr<Command> centreCommand;
+    std::shared_ptr<Command> rightCommand;
 };
 
 }  // namespace rpg

@@ -6,6 +6,10 @@
 #include "app/Object.h"
 
 namespace rpg {
+class Command;
+}
+
+namespace rpg {
 
 class CanvasGraphics;
 
@@ -20,6 +24,11 @@ public:
     virtual void updateKey() {}
     virtual void keyPress(int32_t keyCode) {}
     virtual void onLeave() {}
+
+    // The three soft-key commands.
+    std::shared_ptr<Command> leftCommand;
+    std::shared_ptr<Command> centreCommand;
+    std::shared_ptr<Command> rightCommand;
 
     static int32_t softKeyBarHeight;
     static int32_t softKeyWidth;
