@@ -17,6 +17,7 @@
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
+#include "net/FrameCodec.h"
 #include "net/Message.h"
 #include "net/MessageListener.h"
 #include "net/ThreadReaper.h"
@@ -28,24 +29,17 @@ int64_t Session::connectTimeoutMs = 10000;
 
 namespace {
 constexpr int8_t KEY_EXCHANGE = -27;
-constexpr size_t IN_BUFFER_SIZE = 64 * 1024;
 constexpr int CONNECT_POLL_SLICE_MS = 50;
 
 StaticReset sessionReset(StartupRank::Network, &Session::resetStatics);
 
 int64_t monotonicNow() { return platform::Clock::current().monotonicMillis(); }
 
-uint8_t cipherStep(const ByteArray& key, int32_t& index, uint8_t byte) {
-    const int8_t k = key[size_t(index)];
-    ++index;
-    if (index >= int32_t(key.size())) index %= int32_t(key.size());
-    return uint8_t(byte ^ uint8_t(k));
-}
 }  // namespace
 
 // ---- Connection ----
 
-Connection::Connection() : wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), inBuffer(new uint8_t[IN_BUFFER_SIZE]) {}
+Connection::Connection() : wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 Connection::~Connection() {
     if (fd >= 0) ::close(fd);
@@ -390,15 +384,18 @@ void Session::runConnect(const std::shared_ptr<Connection>& conn, const std::str
             connecting_ = false;
         }
     }
-    if (live) {
-        // The key request goes out in plain before the sender may write anything.
-        Message keyRequest(KEY_EXCHANGE);
-        writeFrame(*conn, keyRequest);
-    } else {
+    if (!live) {
         // Closed while the attempt ran: the attempt still reports, the socket goes.
         conn->shut();
+        reportFor(conn, Event::ConnectOK);
+        return;
     }
+    // Reported before the key request goes out, so that no loss of this connection (which
+    // the reply to the request may bring at once) can be reported ahead of its set-up.
     reportFor(conn, Event::ConnectOK);
+    // The key request goes out in plain before the sender may write anything.
+    Message keyRequest(KEY_EXCHANGE);
+    writeFrame(*conn, keyRequest);
 }
 
 // ---- The sender thread ----
@@ -435,93 +432,29 @@ bool Session::writeAll(Connection& conn, const uint8_t* bytes, size_t count) {
 }
 
 bool Session::writeFrame(Connection& conn, const Message& message) {
-    const std::optional<ByteArray> body = message.getData();
-    const size_t length = body ? body->size() : 0;
-    if (length > size_t(MessageWriter::MAX_LENGTH)) {
+    if (conn.keySet.load(std::memory_order_acquire)) {
+        std::lock_guard lock(conn.keyMutex);
+        conn.sendCipher.setKey(conn.key);
+    }
+    std::vector<uint8_t> frame;
+    if (!FrameCodec::encode(message, &conn.sendCipher, frame)) {
         Log::reportError("request " + std::to_string(message.command) + " not sent: body of " +
-                         std::to_string(length) + " bytes");
+                         std::to_string(message.getData()->size()) + " bytes");
         return false;
     }
-    std::vector<uint8_t> frame(3 + length);
-    frame[0] = uint8_t(message.command);
-    frame[1] = uint8_t(length >> 8);
-    frame[2] = uint8_t(length);
-    if (body) std::memcpy(frame.data() + 3, body->data(), length);
-    if (conn.keySet.load(std::memory_order_acquire)) {
-        std::shared_ptr<const ByteArray> key;
-        {
-            std::lock_guard lock(conn.keyMutex);
-            key = conn.key;
-        }
-        for (uint8_t& byte : frame) byte = cipherStep(*key, conn.sendKeyIndex, byte);
-    }
     const bool written = writeAll(conn, frame.data(), frame.size());
-    sentBytes_ += int32_t(length) + 5;
+    sentBytes_ += int32_t(frame.size()) - 3 + 5;
     if (!written && verbose()) Log::error(std::string(name()) + " write failed: " + std::strerror(errno));
     return written;
 }
 
 // ---- The receiver thread ----
 
-bool Session::readExact(Connection& conn, uint8_t* out, size_t count) {
-    while (count > 0) {
-        if (conn.inStart == conn.inEnd) {
-            const ssize_t n = ::recv(conn.fd, conn.inBuffer.get(), IN_BUFFER_SIZE, 0);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            conn.inStart = 0;
-            conn.inEnd = size_t(n);
-        }
-        const size_t take = std::min(count, conn.inEnd - conn.inStart);
-        std::memcpy(out, conn.inBuffer.get() + conn.inStart, take);
-        conn.inStart += take;
-        out += take;
-        count -= take;
-    }
-    return true;
-}
-
 void Session::countReceived(int32_t length) {
     receivedBytes_ += length + 5;
     const int32_t total = sentBytes_ + receivedBytes_;
     std::lock_guard lock(mutex_);
     trafficText_ = formatTraffic(total);
-}
-
-MessagePtr Session::readFrame(Connection& conn) {
-    std::shared_ptr<const ByteArray> key;
-    if (conn.keySet.load(std::memory_order_acquire)) {
-        std::lock_guard lock(conn.keyMutex);
-        key = conn.key;
-    }
-    auto decipher = [&](uint8_t byte) { return key ? cipherStep(*key, conn.receiveKeyIndex, byte) : byte; };
-    uint8_t head[3];
-    if (!readExact(conn, head, 1)) return nullptr;
-    const int8_t command = int8_t(decipher(head[0]));
-    size_t length = 0;
-    if (isLargeCommand(command)) {
-        if (!readExact(conn, head, 3)) return nullptr;
-        for (uint8_t& b : head) b = decipher(b);
-        length = size_t(head[0] ^ 0x80) | (size_t(head[1] ^ 0x80) << 8) | (size_t(head[2] ^ 0x80) << 16);
-        if (verbose()) Log::error(std::string(name()) + " large frame of " + std::to_string(length) + " bytes");
-    } else {
-        if (!readExact(conn, head, 2)) return nullptr;
-        length = (size_t(decipher(head[0])) << 8) | size_t(decipher(head[1]));
-    }
-    // The length is the server's word: the body grows only as its bytes arrive.
-    ByteArray body;
-    constexpr size_t CHUNK = 64 * 1024;
-    while (body.size() < length) {
-        const size_t done = body.size();
-        const size_t take = std::min(CHUNK, length - done);
-        body.resize(done + take);
-        if (!readExact(conn, reinterpret_cast<uint8_t*>(body.data()) + done, take)) return nullptr;
-    }
-    countReceived(int32_t(length));
-    if (key) {
-        for (int8_t& b : body) b = int8_t(decipher(uint8_t(b)));
-    }
-    return std::make_shared<Message>(command, std::move(body));
 }
 
 bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message) {
@@ -534,10 +467,10 @@ bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message
             Log::reportError(std::string(name()) + " key exchange with key length " + std::to_string(length));
             return false;
         }
-        auto key = std::make_shared<ByteArray>(size_t(length));
-        for (int8_t& b : *key) b = reader.readByte();
-        // Each byte is combined with the already combined byte before it.
-        for (size_t i = 0; i + 1 < key->size(); ++i) (*key)[i + 1] = int8_t((*key)[i + 1] ^ (*key)[i]);
+        ByteArray received(static_cast<size_t>(length));
+        for (int8_t& b : received) b = reader.readByte();
+        auto key = std::make_shared<const ByteArray>(StreamCipher::chainKey(received));
+        conn->receiveCipher.setKey(key);
         {
             std::lock_guard lock(conn->keyMutex);
             conn->key = std::move(key);
@@ -558,9 +491,23 @@ bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message
 }
 
 void Session::runReceiver(const std::shared_ptr<Connection>& conn) {
+    // The receiver blocks in the socket read; nothing here waits or sleeps otherwise.
+    FrameCodec::Decoder decoder([fd = conn->fd](uint8_t* into, size_t n) -> long {
+        for (;;) {
+            const ssize_t got = ::recv(fd, into, n, 0);
+            if (got < 0 && errno == EINTR) continue;
+            return long(got);
+        }
+    });
+    auto isLarge = [this](int8_t command) { return isLargeCommand(command); };
     try {
         while (!conn->closed) {
-            MessagePtr message = readFrame(*conn);
+            int64_t largeLength = -1;
+            MessagePtr message = decoder.next(&conn->receiveCipher, isLarge, &largeLength);
+            if (largeLength >= 0 && verbose()) {
+                Log::error(std::string(name()) + " large frame of " + std::to_string(largeLength) + " bytes");
+            }
+            if (message) countReceived(decoder.lastLength());
             if (!message) {
                 if (verbose() && !conn->closed) Log::error(std::string(name()) + " stream ended");
                 break;

@@ -12,6 +12,7 @@
 #include "app/Object.h"
 #include "net/Fwd.h"
 #include "net/NetSession.h"
+#include "net/StreamCipher.h"
 
 namespace rpg {
 
@@ -44,17 +45,13 @@ public:
     // When the connection was set up, on the monotonic clock.
     int64_t connectTime = 0;
 
-    // The key is written by the receiver and read by the sender.
+    // The key is written by the receiver and read by the sender, which takes it up into
+    // its own cipher; each direction's cipher belongs to one thread.
     std::mutex keyMutex;
     std::shared_ptr<const ByteArray> key;
     std::atomic<bool> keySet{false};
-    int32_t sendKeyIndex = 0;     // sender thread (and the connect thread before it starts)
-    int32_t receiveKeyIndex = 0;  // receiver thread
-
-    // Receive buffer, receiver thread only.
-    std::unique_ptr<uint8_t[]> inBuffer;
-    size_t inStart = 0;
-    size_t inEnd = 0;
+    StreamCipher sendCipher;     // sender thread (and the connect thread before it starts)
+    StreamCipher receiveCipher;  // receiver thread
 };
 
 // What the key-exchange reply named, for the main thread to store: each field is present
@@ -142,8 +139,6 @@ private:
 
     bool writeFrame(Connection& conn, const Message& message);
     bool writeAll(Connection& conn, const uint8_t* bytes, size_t count);
-    MessagePtr readFrame(Connection& conn);
-    bool readExact(Connection& conn, uint8_t* out, size_t count);
     // False when the key cannot be used: the connection then ends as a lost stream.
     bool handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message);
     void applyKeyExchange(const KeyExchangeInfo& info);
