@@ -204,7 +204,9 @@ void Main::onQuit() {
     Log::warning("application quit");
     GameSession::getInstance()->close();
     AuxSession::getInstance()->close();
-    // Every socket is shut, so the session threads end and these joins are short.
+    GameSession::getInstance()->abandon();
+    AuxSession::getInstance()->abandon();
+    // Every socket is shut and every attempt cancelled, so these joins are short.
     ThreadReaper::reapAll();
 }
 

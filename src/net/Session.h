@@ -83,6 +83,9 @@ public:
     // Shuts the socket and marks the connection closed; reports nothing; any thread.
     void close();
     void clearSendQueue();
+    // Closes and also cancels an attempt in progress, which then reports nothing: for quit
+    // and reset, so that joining the session threads never waits on a connect.
+    void abandon();
     // Main thread, once a frame: hands queued messages to the listener.
     void pollReceived();
     // A received message: handled at once on the main thread, else queued for it.
@@ -121,8 +124,6 @@ protected:
     virtual bool verbose() const { return false; }
     virtual const char* name() const = 0;
 
-    // Cancels any attempt in progress without a report, for quit and reset.
-    void abandon();
 
 private:
     struct Received {

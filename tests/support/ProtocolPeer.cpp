@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -315,8 +316,11 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                     appendInt(body, step.secondPort, 4);
                     body.push_back(step.secondEnabled);
                 }
-                Bytes frame = {KEY_EXCHANGE, uint8_t(body.size() >> 8), uint8_t(body.size())};
-                frame.insert(frame.end(), body.begin(), body.end());
+                Bytes frame(3 + body.size());
+                frame[0] = KEY_EXCHANGE;
+                frame[1] = uint8_t(body.size() >> 8);
+                frame[2] = uint8_t(body.size());
+                std::copy(body.begin(), body.end(), frame.begin() + 3);
                 writeBytes(frame);  // in plain: no key yet
                 key_ = chainKey(key);
                 inIndex_ = outIndex_ = 0;
@@ -339,14 +343,16 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
             case Step::Kind::Send:
             case Step::Kind::SendLarge: {
                 const Bytes& body = *step.body;
-                Bytes frame = {uint8_t(step.command)};
-                if (step.kind == Step::Kind::Send) {
-                    frame.push_back(uint8_t(body.size() >> 8));
-                    frame.push_back(uint8_t(body.size()));
+                const size_t head = step.kind == Step::Kind::Send ? 3 : 4;
+                Bytes frame(head + body.size());
+                frame[0] = uint8_t(step.command);
+                if (head == 3) {
+                    frame[1] = uint8_t(body.size() >> 8);
+                    frame[2] = uint8_t(body.size());
                 } else {
-                    for (int shift = 0; shift <= 16; shift += 8) frame.push_back(uint8_t((body.size() >> shift) ^ 0x80));
+                    for (size_t i = 0; i < 3; ++i) frame[1 + i] = uint8_t((body.size() >> (8 * i)) ^ 0x80);
                 }
-                frame.insert(frame.end(), body.begin(), body.end());
+                std::copy(body.begin(), body.end(), frame.begin() + long(head));
                 if (!writeBytes(frame)) fail("could not send " + std::to_string(step.command));
                 event("sent " + std::to_string(step.command) + " [" + hexOf(body) + "]");
                 break;
