@@ -155,3 +155,29 @@ TEST_F(DrawPixelsTest, EngineTextIsDrawnInItsColourAndRenderedOncePerText) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+TEST_F(DrawPixelsTest, TheLabelCacheStaysBoundedAndKeepsWhatIsInUse) {
+    open(200, 50, 2);
+    GameFont font(int8_t(3));
+    const size_t limit = platform::SdlRenderer::MAX_CACHED_LABELS;
+    // Labels of earlier frames that sit idle may go; a paint of more distinct texts than the
+    // cache holds rebuilds them rather than growing without end.
+    for (uint64_t frame = 0; frame <= platform::SdlRenderer::LABEL_IDLE_FRAMES + 1; ++frame) {
+        g->beginFrame();
+        if (frame == 0) {
+            for (size_t i = 0; i < limit - 1; ++i) font.drawString(*g, std::to_string(i), 0, 0, 0);
+        }
+        font.drawString(*g, "kept", 0, 0, 0);
+    }
+    EXPECT_EQ(sdl().cachedLabels(), limit);
+    font.drawString(*g, "one more", 0, 0, 0);
+    EXPECT_EQ(sdl().cachedLabels(), 2u);  // "kept" and the new one
+    for (size_t i = 0; i < limit + 10; ++i) font.drawString(*g, "x" + std::to_string(i), 0, 0, 0);
+    EXPECT_LE(sdl().cachedLabels(), limit);
+}
+
+}  // namespace
+}  // namespace rpg
