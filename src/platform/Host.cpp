@@ -93,6 +93,9 @@ bool Host::runFrame(App& app) {
     pointer_.wheel = 0;
     std::vector<GuiEvent> guiEvents;
     pumpEvents(guiEvents, pointer_);
+    std::vector<bool> pauses;
+    pauses.swap(pendingPauses_);
+    for (bool paused : pauses) guarded("pause", [&] { app.onPause(paused); });
     for (const auto& event : guiEvents) guarded("key event", [&] { app.onGuiEvent(event); });
 
     // Due fixed ticks.

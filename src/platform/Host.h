@@ -68,6 +68,7 @@ public:
     void injectWheel(float axis);
     void setMousePresent(bool present) { injectedMousePresent_ = present; }
     void setTouchActive(bool active) { injectedTouchActive_ = active; }
+    void injectPause(bool paused) { queuePause(paused); }
 
     int64_t ticksRun() const { return ticksRun_; }
     int64_t framesRun() const { return framesRun_; }
@@ -80,6 +81,8 @@ protected:
 
     // Used by implementations inside pumpEvents.
     void queuePointerButton(bool down) { pendingButtons_.push_back(down); }
+    // The application was hidden (true) or shown again (false); the loop keeps running.
+    void queuePause(bool paused) { pendingPauses_.push_back(paused); }
     void applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer);
     std::optional<bool> injectedMousePresent_;
     std::optional<bool> injectedTouchActive_;
@@ -103,6 +106,7 @@ private:
     std::optional<PointF> injectedMove_;
     float injectedWheel_ = 0;
     std::deque<bool> pendingButtons_;
+    std::vector<bool> pendingPauses_;
     std::mutex jobsMutex_;
     std::deque<std::function<void()>> jobs_;
     std::function<void(const PixelBuffer&)> finalFrameHook_;

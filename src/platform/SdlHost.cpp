@@ -136,6 +136,10 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
                 }
                 break;
             case SDL_MOUSEWHEEL: pointer.wheel += event.wheel.preciseY * 0.1f; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) queuePause(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) queuePause(false);
+                break;
             default: break;
         }
     }

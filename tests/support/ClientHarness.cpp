@@ -17,13 +17,13 @@ platform::VirtualClock& virtualClock() {
 }
 }  // namespace
 
-ClientHarness::ClientHarness(platform::WindowSize window) {
+ClientHarness::ClientHarness(platform::WindowSize window, bool forceSize) {
     platform::SdlHostOptions options;
     options.headless = true;
     options.initialSize = window;
     host_ = std::make_unique<platform::SdlHost>(options);
     if (!host_->ok()) throw std::runtime_error(host_->error());
-    host_->setWindowOverride(window);
+    if (forceSize) host_->setWindowOverride(window);
     host_->setMousePresent(true);
     main_ = Main::create();
     if (!main_) throw std::logic_error("a client is already running in this process");

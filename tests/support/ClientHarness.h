@@ -17,7 +17,9 @@ namespace rpg::test {
 // through the host, as the engine would deliver it, in physical pixels.
 class ClientHarness {
 public:
-    explicit ClientHarness(platform::WindowSize window = {1024, 600});
+    // `forceSize` makes the window keep this size whatever the client asks for (as the
+    // command line's --window does); without it the client chooses its own window size.
+    explicit ClientHarness(platform::WindowSize window = {1024, 600}, bool forceSize = true);
     ~ClientHarness();
 
     // Runs the first frame: the client starts (no tick is due yet).

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "app/Dialog.h"
+#include "app/GameCanvas.h"
+#include "app/KeyCodeMap.h"
+#include "app/LocalStore.h"
+#include "app/Main.h"
+#include "app/Midlet.h"
+#include "app/Screen.h"
+#include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+#include "gfx/CanvasGraphics.h"
+#include "support/ClientHarness.h"
+#include "support/TestFixture.h"
+
+namespace rpg {
+namespace {
+
+using test::ClientHarness;
+
+class RecordingScreen final : public Screen {
+public:
+    int updates = 0, keyUpdates = 0, paints = 0;
+    std::vector<int> keys;
+    void paint(CanvasGraphics&) override { ++paints; }
+    void update() override { ++updates; }
+    void updateKey() override { ++keyUpdates; }
+    void keyPress(int32_t code) override { keys.push_back(code); }
+};
+
+class RecordingDialog final : public Dialog {
+public:
+    int updates = 0;
+    std::vector<int> keys;
+    void paint(CanvasGraphics&) override {}
+    void update() override { ++updates; }
+    void keyPress(int32_t code) override { keys.push_back(code); }
+};
+
+class CanvasCycleTest : public test::RpgTest {
+protected:
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        client = std::make_unique<ClientHarness>();
+        client->start();
+        canvas = Midlet::canvas;
+        ASSERT_TRUE(canvas);
+    }
+    void TearDown() override {
+        client.reset();
+        test::RpgTest::TearDown();
+    }
+    std::unique_ptr<ClientHarness> client;
+    std::shared_ptr<GameCanvas> canvas;
+};
+
+TEST_F(CanvasCycleTest, PulsesAreNeverTrueOnTwoTicksInARow) {
+    // A slow tick rate: a whole second passes between ticks, so every tick is "due".
+    bool previous780 = false, previous7800 = false;
+    int pulses780 = 0;
+    for (int i = 0; i < 40; ++i) {
+        clock().advance(1000);
+        canvas->update();
+        EXPECT_FALSE(previous780 && GameCanvas::pulse780) << "tick " << i;
+        EXPECT_FALSE(previous7800 && GameCanvas::pulse7800) << "tick " << i;
+        previous780 = GameCanvas::pulse780;
+        previous7800 = GameCanvas::pulse7800;
+        pulses780 += GameCanvas::pulse780 ? 1 : 0;
+    }
+    EXPECT_EQ(pulses780, 20);
+}
+
+TEST_F(CanvasCycleTest, At50TicksASecondThe780PulseComesEvery39Ticks) {
+    std::vector<int> pulseTicks;
+    for (int i = 0; i < 200; ++i) {
+        client->tick();
+        if (GameCanvas::pulse780) pulseTicks.push_back(i);
+    }
+    ASSERT_GE(pulseTicks.size(), 3u);
+    EXPECT_EQ(pulseTicks[2] - pulseTicks[1], 39);
+}
+
+TEST_F(CanvasCycleTest, WithoutAScreenTheTickStillRunsItsTimersAndClearsTheTap) {
+    ASSERT_FALSE(GameCanvas::currentScreen);
+    GameCanvas::tickCountdown = 3;
+    const int before = GameCanvas::tickCount;
+    client->tap(20, 20);
+    client->tick();
+    EXPECT_EQ(GameCanvas::tickCount, before + 3);
+    EXPECT_EQ(GameCanvas::tickCountdown, 0);
+    EXPECT_FALSE(GameCanvas::pointerTapped);
+    EXPECT_TRUE(GameCanvas::pointerReleased);  // stays until a consumer clears it
+}
+
+TEST_F(CanvasCycleTest, AnOpenDialogGetsItsTickAndTheScreenStillUpdates) {
+    auto screen = std::make_shared<RecordingScreen>();
+    auto dialog = std::make_shared<RecordingDialog>();
+    GameCanvas::currentScreen = screen;
+    GameCanvas::currentDialog = dialog;
+    client->tick(3);
+    EXPECT_EQ(dialog->updates, 3);
+    EXPECT_EQ(screen->updates, 3);
+    EXPECT_EQ(screen->keyUpdates, 3);
+
+    GameCanvas::screenUpdatePaused = true;
+    client->tick();
+    EXPECT_EQ(screen->updates, 3);
+    EXPECT_EQ(screen->keyUpdates, 4);
+}
+
+TEST_F(CanvasCycleTest, KeysGoToTheDialogAloneWhileItIsOpenButReleasesAlwaysChangeTheArrays) {
+    auto screen = std::make_shared<RecordingScreen>();
+    auto dialog = std::make_shared<RecordingDialog>();
+    GameCanvas::currentScreen = screen;
+    GameCanvas::currentDialog = dialog;
+    client->pressKey(platform::Key::Num0);
+    client->tick();
+    EXPECT_EQ(dialog->keys, std::vector<int>{48});
+    EXPECT_TRUE(screen->keys.empty());
+    EXPECT_FALSE(GameCanvas::keysHeld[0]);
+    EXPECT_EQ(GameCanvas::lastKeyCode, 0);
+    client->releaseKey(platform::Key::Num0);
+    client->tick();
+    EXPECT_TRUE(GameCanvas::keysReleased[0]);
+}
+
+TEST_F(CanvasCycleTest, KeysReachTheScreenAndTheKeyArrays) {
+    auto screen = std::make_shared<RecordingScreen>();
+    GameCanvas::currentScreen = screen;
+    struct Case {
+        platform::Key key;
+        int code;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {platform::Key::Num7, 55, {7}},      {platform::Key::Num5, 53, {}},  // 5 is a digit-screen key
+        {platform::Key::Up, -1, {21}},       {platform::Key::Return, -5, {25, 15}},
+        {platform::Key::Backspace, -8, {14}}, {platform::Key::F1, -21, {12}},
+        {platform::Key::Q, 113, {17}},       {platform::Key::Tab, -26, {16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        GameCanvas::clearKeysPressed();
+        GameCanvas::clearKeysHeld();
+        screen->keys.clear();
+        client->pressKey(c.key);
+        client->tick();
+        EXPECT_EQ(screen->keys, std::vector<int>{c.code});
+        int held = 0;
+        for (bool k : GameCanvas::keysHeld) held += k ? 1 : 0;
+        EXPECT_EQ(held, int(c.numbers.size()));
+        for (int n : c.numbers) EXPECT_TRUE(GameCanvas::keysPressed[size_t(n)]);
+        client->releaseKey(c.key);
+        client->tick();
+        for (int n : c.numbers) EXPECT_FALSE(GameCanvas::keysHeld[size_t(n)]);
+    }
+}
+
+TEST_F(CanvasCycleTest, ADragOfNinePixelsIsStillATapAndTenIsNot) {
+    for (int distance : {9, 10}) {
+        SCOPED_TRACE(distance);
+        // Logical pixels at zoom 2: physical positions are doubled.
+        client->pointerDown(100, 100);
+        client->tick();
+        client->pointerMove(100 + 2 * distance, 100);
+        client->tick();
+        client->pointerUp(100 + 2 * distance, 100);
+        client->frameWithoutTick();
+        EXPECT_EQ(GameCanvas::pointerTapped, distance == 9);
+        client->tick(2);
+    }
+}
+
+TEST_F(CanvasCycleTest, TheDragTrailIsARingOfFour) {
+    for (int i = 1; i <= 5; ++i) canvas->pointerDragged(i, i);
+    EXPECT_EQ(GameCanvas::pointerTrail[0].x, 4);
+    EXPECT_EQ(GameCanvas::pointerTrail[1].x, 5);
+    EXPECT_EQ(GameCanvas::pointerTrail[2].x, 2);
+}
+
+TEST_F(CanvasCycleTest, AZeroSizeRectangleHoldsOnlyItsCorner) {
+    canvas->pointerPressed(10, 10);
+    EXPECT_TRUE(GameCanvas::isPointerIn(10, 10, 0, 0));
+    EXPECT_FALSE(GameCanvas::isPointerIn(9, 10, 0, 0));
+    EXPECT_FALSE(GameCanvas::isPointerIn(10, 11, 0, 0));
+}
+
+TEST_F(CanvasCycleTest, AQueuedNoticeWaitsForTheOneShown) {
+    GameCanvas::noticeQueue.addElement(std::string("first"));
+    GameCanvas::noticeQueue.addElement(std::string("second"));
+    client->tick();
+    EXPECT_EQ(GameCanvas::noticeText, std::optional<std::string>("first"));
+    EXPECT_EQ(GameCanvas::noticeX, GameCanvas::screenWidth - 60);
+    client->tick(5);
+    EXPECT_EQ(GameCanvas::noticeText, std::optional<std::string>("first"));
+    EXPECT_EQ(GameCanvas::noticeQueue.size(), 1);
+}
+
+TEST_F(CanvasCycleTest, TheCanvasTakesTheLogicalSizeOfTheWindow) {
+    EXPECT_EQ(CanvasGraphics::zoom, 2);
+    EXPECT_EQ(GameCanvas::screenWidth, 512);
+    EXPECT_EQ(GameCanvas::screenHeight, 300);
+    EXPECT_EQ(GameCanvas::halfWidth, 256);
+    EXPECT_TRUE(GameCanvas::isTouch);
+    EXPECT_TRUE(GameCanvas::widthAtLeast320);
+    EXPECT_EQ(KeyIndex::entries[12], 15);  // remapped on a desktop build
+}
+
+class StartupTest : public test::RpgTest {};
+
+TEST_F(StartupTest, TheStoredWindowSizeSettingChoosesTheWindow) {
+    struct Case {
+        int stored;  // -2: nothing stored
+        int width, height;
+    };
+    for (const Case& c : {Case{1, 720, 320}, Case{0, 1024, 600}, Case{2, 1024, 600}, Case{-2, 1024, 600}}) {
+        SCOPED_TRACE(c.stored);
+        resetAll();
+        LocalStore::deleteAll();
+        if (c.stored != -2) LocalStore::writeInt("windowSize", c.stored);
+        ClientHarness client({800, 800}, /*forceSize=*/false);
+        client.start();
+        EXPECT_EQ(client.host().windowSize(), (platform::WindowSize{c.width, c.height}));
+        // The setting survives the first-run store reset that a new zoom triggers.
+        EXPECT_EQ(LocalStore::readInt("windowSize"), c.stored == -2 ? -1 : c.stored);
+    }
+}
+
+// A store that a previous run of this version at this zoom left, so start-up keeps it.
+void seedSettledStore() {
+    LocalStore::writeInt("storeVersion", 2);
+    LocalStore::writeInt(Midlet::clientVersion, 1);
+    LocalStore::writeInt("zoom", 2);
+}
+
+TEST_F(StartupTest, AFirstRunOrANewZoomClearsTheStoreButASettledOneIsKept) {
+    LocalStore::writeInt("other", 5);
+    {
+        ClientHarness client;
+        client.start();
+        EXPECT_EQ(LocalStore::readInt("other"), -1);
+        EXPECT_EQ(LocalStore::readInt("zoom"), 2);
+    }
+    resetAll();
+    LocalStore::writeInt("other", 5);
+    ClientHarness client;
+    client.start();
+    EXPECT_EQ(LocalStore::readInt("other"), 5);
+}
+
+TEST_F(StartupTest, AStoredClientTypeAboveSevenIsReplacedAndOthersAreAdopted) {
+    seedSettledStore();
+    LocalStore::writeInt("clientType", 9);
+    {
+        ClientHarness client;
+        client.start();
+        EXPECT_EQ(LocalStore::readInt("clientType"), 4);
+        EXPECT_EQ(SystemUtil::clientType, 4);
+    }
+    resetAll();
+    seedSettledStore();
+    LocalStore::writeInt("clientType", 7);
+    ClientHarness client;
+    client.start();
+    EXPECT_EQ(SystemUtil::clientType, 7);
+}
+
+}  // namespace
+}  // namespace rpg

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Png.h"
+#include "support/Process.h"
+#include "support/TestFixture.h"
+
+namespace rpg {
+namespace {
+
+using test::runProcess;
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+};
+
+Decoded decodePngFile(const std::filesystem::path& path) {
+    auto bytes = platform::Files::readFile(path);
+    if (!bytes) return {};
+    auto pixels = platform::decodeImage(bytes->data(), bytes->size(), 100'000'000);
+    if (!pixels) return {};
+    return {pixels->width, pixels->height};
+}
+
+class ClientCommandLineTest : public ::testing::Test {
+protected:
+    test::TempDir temp;
+    std::string dataDir() const { return (temp.path() / "data").string(); }
+};
+
+TEST_F(ClientCommandLineTest, AHeadlessRunWritesAScreenshotOfTheWindowSize) {
+    const auto shot = temp.path() / "out.png";
+    auto result = runProcess({RPG_CLIENT_BINARY, "--headless", "--ticks", "60", "--screenshot", shot.string(),
+                              "--data-dir", dataDir()});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    Decoded png = decodePngFile(shot);
+    EXPECT_EQ(png.width, 1024);
+    EXPECT_EQ(png.height, 600);
+}
+
+TEST_F(ClientCommandLineTest, TheWindowOptionSetsTheSize) {
+    const auto shot = temp.path() / "small.png";
+    auto result = runProcess({RPG_CLIENT_BINARY, "--headless", "--window", "720x320", "--ticks", "5", "--screenshot",
+                              shot.string(), "--data-dir", dataDir()});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    Decoded png = decodePngFile(shot);
+    EXPECT_EQ(png.width, 720);
+    EXPECT_EQ(png.height, 320);
+}
+
+TEST_F(ClientCommandLineTest, UnknownOrMalformedOptionsPrintTheUsageAndExitTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--ticks"},
+        {"--ticks", "zero"},
+        {"--ticks", "-3"},
+        {"--window", "1024"},
+        {"--window", "10x10"},
+        {"--server", "localhost"},
+        {"--server", "localhost:70000"},
+        {"--screenshot"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> argv{RPG_CLIENT_BINARY, "--headless", "--data-dir", dataDir()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        auto result = runProcess(argv);
+        EXPECT_EQ(result.exitCode, 2) << args[0] << ": " << result.output;
+        EXPECT_NE(result.output.find("usage: rpg-client"), std::string::npos) << args[0];
+    }
+}
+
+TEST_F(ClientCommandLineTest, HelpPrintsTheUsageAndExitsZero) {
+    auto result = runProcess({RPG_CLIENT_BINARY, "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.output.find("--screenshot FILE"), std::string::npos);
+}
+
+TEST_F(ClientCommandLineTest, ADataFolderThatCannotBeCreatedIsOneErrorLineAndExitOne) {
+    // A regular file stands where a folder would have to be made.
+    const auto blocker = temp.path() / "file";
+    platform::Files::writeFileAtomic(blocker, {1});
+    auto result = runProcess({RPG_CLIENT_BINARY, "--headless", "--ticks", "1", "--data-dir", (blocker / "data").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("cannot create the data folder"), std::string::npos) << result.output;
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+}
+
+}  // namespace
+}  // namespace rpg

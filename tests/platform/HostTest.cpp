@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "platform/HostConfig.h"
+#include "platform/PlatformLog.h"
+#include "platform/SdlHost.h"
+#include "support/TestFixture.h"
+
+namespace rpg {
+namespace {
+
+// Counts the host's calls; can be told to throw from a tick.
+class CountingApp final : public platform::App {
+public:
+    int starts = 0, ticks = 0, frames = 0, repaints = 0, keys = 0, quits = 0;
+    bool throwInTick = false;
+    std::vector<std::string> order;
+    void onStart(platform::Host&) override { ++starts; }
+    void onFixedTick() override {
+        ++ticks;
+        order.push_back("tick");
+        if (throwInTick) throw std::runtime_error("boom");
+    }
+    void onFrame() override {
+        ++frames;
+        order.push_back("frame");
+    }
+    void onGuiEvent(const platform::GuiEvent& e) override {
+        if (e.type == platform::GuiEvent::Type::Repaint) {
+            ++repaints;
+            order.push_back("repaint");
+        } else {
+            ++keys;
+            order.push_back("key");
+        }
+    }
+    void onPause(bool paused) override { order.push_back(paused ? "pause" : "resume"); }
+    void onQuit() override { ++quits; }
+};
+
+class HostTest : public test::RpgTest {
+protected:
+    platform::SdlHost host{platform::SdlHostOptions{.headless = true, .initialSize = {320, 200}}};
+    CountingApp app;
+};
+
+TEST_F(HostTest, AFrameRunsKeysThenDueTicksThenTheFrameCallThenOneRepaint) {
+    host.runFrame(app);
+    EXPECT_EQ(app.starts, 1);
+    app.order.clear();
+    host.injectKey(platform::Key::A, true);
+    clock().advance(2 * platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    EXPECT_EQ(app.order, (std::vector<std::string>{"key", "tick", "tick", "frame", "repaint"}));
+}
+
+TEST_F(HostTest, PauseAndResumeReachTheAppBeforeTheKeysAndTheLoopGoesOn) {
+    host.runFrame(app);
+    app.order.clear();
+    host.injectPause(true);
+    host.injectKey(platform::Key::B, false);
+    clock().advance(platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    host.injectPause(false);
+    host.runFrame(app);
+    EXPECT_EQ(app.order, (std::vector<std::string>{"pause", "key", "tick", "frame", "repaint", "resume", "frame", "repaint"}));
+}
+
+TEST_F(HostTest, AStallRunsAtMostFiveTicksAndDropsTheRest) {
+    host.runFrame(app);
+    clock().advance(1000);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, platform::MAX_TICKS_PER_FRAME);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, platform::MAX_TICKS_PER_FRAME);
+}
+
+TEST_F(HostTest, TheTimeScaleMultipliesTheTicks) {
+    host.setTimeScale(2.0f);
+    host.runFrame(app);
+    clock().advance(platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, 2);
+}
+
+TEST_F(HostTest, AFaultInATickIsLoggedAndTheLoopGoesOn) {
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel level, const std::string& text) {
+        if (level == platform::LogLevel::Error) errors.push_back(text);
+    });
+    app.throwInTick = true;
+    host.runFrame(app);
+    clock().advance(platform::FIXED_STEP_MS);
+    EXPECT_TRUE(host.runFrame(app));
+    EXPECT_EQ(app.frames, 2);
+    EXPECT_EQ(app.repaints, 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    platform::setLogSink(nullptr);
+}
+
+TEST_F(HostTest, JobsPostedFromAnotherThreadRunOnTheNextFrame) {
+    int ran = 0;
+    std::thread([&] { host.postToMain([&] { ++ran; }); }).join();
+    EXPECT_EQ(ran, 0);
+    host.runFrame(app);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(HostTest, QuitStopsTheLoopAfterTheFrameAndIsDeliveredOnce) {
+    host.runFrame(app);
+    host.requestQuit();
+    EXPECT_FALSE(host.runFrame(app));
+    EXPECT_FALSE(host.runFrame(app));
+    EXPECT_EQ(app.quits, 1);
+}
+
+TEST_F(HostTest, APressAndAReleaseNeverLandInOneFrame) {
+    host.setMousePresent(true);
+    host.injectPointerMove(5, 6);
+    host.injectPointerButton(true);
+    host.injectPointerButton(false);
+    host.runFrame(app);
+    EXPECT_TRUE(host.pointer().downThisFrame);
+    EXPECT_FALSE(host.pointer().upThisFrame);
+    EXPECT_EQ(host.pointer().x, 5);
+    host.runFrame(app);
+    EXPECT_FALSE(host.pointer().downThisFrame);
+    EXPECT_TRUE(host.pointer().upThisFrame);
+}
+
+TEST_F(HostTest, TheCommandLineSizeWinsOverTheClientsRequest) {
+    host.setWindowOverride(platform::WindowSize{640, 360});
+    host.setWindowSize(1024, 600, false);
+    EXPECT_EQ(host.windowSize(), (platform::WindowSize{640, 360}));
+    EXPECT_EQ(host.renderer().outputWidth(), 640);
+}
+
+TEST(DrawTransformTest, TurningAndTurningBackIsTheIdentity) {
+    platform::DrawTransform t;
+    t = t.rotatedAbout(37.5f, {10, 20}).rotatedAbout(-37.5f, {10, 20});
+    EXPECT_TRUE(t.isIdentity());
+    platform::DrawTransform quarter = platform::DrawTransform{}.rotatedAbout(90, {10, 5});
+    platform::PointF p = quarter.apply({20, 5});  // right of the pivot turns to below it
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 15, 1e-4);
+}
+
+}  // namespace
+}  // namespace rpg
