@@ -1,8 +1,7 @@
 #include "app/FormatUtil.h"
 
-#include <random>
-
 #include "app/Fault.h"
+#include "net/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -145,12 +144,7 @@ std::string FormatUtil::formatThousands(int64_t value) {
 
 int32_t FormatUtil::randomInt(int32_t n) {
     if (n <= 0) throwFault(FaultKind::Arithmetic, "random bound must be positive");
-    // A fresh generator on each call, seeded by the platform.
-    // TODO(network): draw from RandomSource once it exists, so one seedable generator
-    // serves the whole client.
-    std::random_device seed;
-    std::mt19937 generator(seed());
-    return std::uniform_int_distribution<int32_t>(0, n - 1)(generator);
+    return GameMath::random.nextInt(n);
 }
 
 }  // namespace rpg

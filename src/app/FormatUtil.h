@@ -76,7 +76,8 @@ public:
     // Digits in groups of three; below -999 the empty text.
     static std::string formatThousands(int64_t value);
 
-    // A uniformly chosen integer in [0, n); n of 0 or below is an Arithmetic fault.
+    // A uniformly chosen integer in [0, n) from the client's one generator; n of 0 or below
+    // is an Arithmetic fault.
     static int32_t randomInt(int32_t n);
 };
 

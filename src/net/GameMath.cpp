@@ -1,6 +1,184 @@
 #include "net/GameMath.h"
 
+#include <limits>
+
+#include "app/Fault.h"
+#include "app/FormatUtil.h"
+#include "app/IntOps.h"
+#include "app/StaticReset.h"
+#include "net/Log.h"
+#include "text/UiText.h"
+
 namespace rpg {
+
+namespace {
+
+constexpr std::array<int16_t, GameMath::TABLE_SIZE> SIN_VALUES = {
+    0,   18,  36,  54,  71,  89,  107, 125, 143, 160, 178, 195, 213, 230, 248,  265,  282,  299,  316,
+    333, 350, 367, 384, 400, 416, 433, 449, 465, 481, 496, 512, 527, 543, 558,  573,  587,  602,  616,
+    630, 644, 658, 672, 685, 698, 711, 724, 737, 749, 761, 773, 784, 796, 807,  818,  828,  839,  849,
+    859, 868, 878, 887, 896, 904, 912, 920, 928, 935, 943, 949, 956, 962, 968,  974,  979,  984,  989,
+    994, 998, 1002, 1005, 1008, 1011, 1014, 1016, 1018, 1020, 1022, 1023, 1023, 1024, 1024};
+
+constexpr std::array<int16_t, GameMath::TABLE_SIZE> cosValues() {
+    std::array<int16_t, GameMath::TABLE_SIZE> table{};
+    for (int32_t i = 0; i < GameMath::TABLE_SIZE; ++i) table[size_t(i)] = SIN_VALUES[size_t(90 - i)];
+    return table;
+}
+
+constexpr std::array<int32_t, GameMath::TABLE_SIZE> tanValues() {
+    std::array<int32_t, GameMath::TABLE_SIZE> table{};
+    const auto cosTable = cosValues();
+    for (int32_t i = 0; i < GameMath::TABLE_SIZE - 1; ++i)
+        table[size_t(i)] = SIN_VALUES[size_t(i)] * 1024 / cosTable[size_t(i)];
+    table[GameMath::TABLE_SIZE - 1] = std::numeric_limits<int32_t>::max();
+    return table;
+}
+
+StaticReset gameMathReset(StartupRank::Utilities, &GameMath::resetStatics);
+
+// n / 10^k with one decimal: w, then the separator and the digit when r shows one.
+std::string wholeAndTenth(int64_t whole, int64_t digit, bool showDigit) {
+    std::string text = std::to_string(whole);
+    if (showDigit) text += GameMath::DECIMAL_SEPARATOR + std::to_string(digit);
+    return text;
+}
+
+// The fine form for one unit (10^9, 10^6 or 10^3): up to two decimals, the second one
+// dropped when it is 0, and the zero separator when only the second one counts.
+std::string fineDecimals(int64_t n, int64_t unit) {
+    const int64_t whole = n / unit;
+    const int64_t rest = n % unit;
+    const int64_t tenth = unit / 10;
+    const int64_t hundredth = unit / 100;
+    std::string text = std::to_string(whole);
+    if (rest >= tenth) {
+        const int64_t twoDigits = rest / hundredth;
+        if (twoDigits % 10 == 0) {
+            text += GameMath::DECIMAL_SEPARATOR + std::to_string(rest / tenth);
+        } else {
+            text += GameMath::DECIMAL_SEPARATOR + std::to_string(twoDigits);
+        }
+    } else if (rest >= hundredth) {
+        text += GameMath::ZERO_DECIMAL_SEPARATOR + std::to_string(rest / hundredth);
+    }
+    return text;
+}
+
+}  // namespace
+
+const std::array<int16_t, GameMath::TABLE_SIZE> GameMath::SIN_TABLE = SIN_VALUES;
+std::array<int16_t, GameMath::TABLE_SIZE> GameMath::COS_TABLE = cosValues();
+std::array<int32_t, GameMath::TABLE_SIZE> GameMath::TAN_TABLE = tanValues();
+RandomSource GameMath::random;
+
+void GameMath::initTables() {
+    COS_TABLE = cosValues();
+    TAN_TABLE = tanValues();
+}
+
+void GameMath::resetStatics() {
+    initTables();
+    random.reseedFromPlatform();
+}
+
+int32_t GameMath::normalizeAngle(int32_t a) {
+    if (a >= 360) return a - 360;
+    if (a < 0) return a + 360;
+    return a;
+}
+
+int32_t GameMath::sin(int32_t degrees) {
+    const int32_t b = normalizeAngle(degrees);
+    if (b < 90) return at(SIN_TABLE, b);
+    if (b < 180) return at(SIN_TABLE, 180 - b);
+    if (b < 270) return -at(SIN_TABLE, b - 180);
+    return -at(SIN_TABLE, 360 - b);
+}
+
+int32_t GameMath::cos(int32_t degrees) {
+    const int32_t b = normalizeAngle(degrees);
+    if (b < 90) return at(COS_TABLE, b);
+    if (b < 180) return -at(COS_TABLE, 180 - b);
+    if (b < 270) return -at(COS_TABLE, b - 180);
+    return at(COS_TABLE, 360 - b);
+}
+
+int32_t GameMath::atanIndex(int32_t v) {
+    for (int32_t i = 0; i < TABLE_SIZE; ++i) {
+        if (TAN_TABLE[size_t(i)] >= v) return i;
+    }
+    return 0;
+}
+
+int32_t GameMath::angle(int32_t dx, int32_t dy) {
+    if (dx == 0) return dy >= 1 ? 90 : 270;
+    // dy * 1024 wraps for huge steps as it always did; idiv keeps INT_MIN / -1 defined.
+    const int32_t c = atanIndex(abs(idiv(dy * 1024, dx)));
+    if (dx >= 0 && dy >= 0) return c;
+    if (dx < 0 && dy >= 0) return 180 - c;
+    if (dx < 0) return 180 + c;
+    return 360 - c;
+}
+
+int32_t GameMath::abs(int32_t a) { return a < 0 ? int32_t(0u - uint32_t(a)) : a; }
+
+int32_t GameMath::sqrt(int32_t a) {
+    if (a <= 0) return 0;
+    // In 64 bits: the same steps as in 32 for every a below the largest int, where the
+    // first step (a + 1) / 2 would wrap and give a negative root.
+    const int64_t value = a;
+    int64_t b = (value + 1) / 2;
+    int64_t r = 0;
+    while (true) {
+        const int64_t twice = 2 * b;
+        r = twice == 0 ? b / 2 : value / twice + b / 2;
+        const int64_t previous = b;
+        b = r;
+        if (previous - r <= 1 && r - previous <= 1) break;
+    }
+    return int32_t(r);
+}
+
+int32_t GameMath::distance(int32_t dx, int32_t dy) { return sqrt(dx * dx + dy * dy); }
+
+int32_t GameMath::distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
+
+bool GameMath::inRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py) {
+    return px >= x && px <= x + w && py >= y && py <= y + h;
+}
+
+int32_t GameMath::randomBelow(int32_t n) {
+    if (n <= 0) return 0;
+    return random.nextInt(n);
+}
+
+int32_t GameMath::randomRange(int32_t a, int32_t b) {
+    // The span in 64 bits, so a range wider than the largest int still draws from a..b-1.
+    const int64_t span = int64_t(b) - int64_t(a);
+    if (span <= 0) return a;
+    return int32_t(int64_t(a) + random.nextLong(span));
+}
+
+int32_t GameMath::randomSigned(int32_t a, int32_t b) {
+    const int64_t span = int64_t(b) - int64_t(a);
+    const int32_t c = span <= 0 ? 0 : int32_t(random.nextLong(span));
+    const int32_t value = a + c;
+    return randomBelow(2) == 1 ? value : -value;
+}
+
+int32_t GameMath::randomNonZero(int32_t n) {
+    // With |n| = 1 every draw mod n is 0: no non-zero value exists, so 1 stands in.
+    if (n == 1 || n == -1) return 1;
+    int32_t r = 0;
+    while (r == 0) {
+        r = random.nextInt();
+        if (n != 0) r = imod(r, n);
+    }
+    return r;
+}
 
 std::vector<std::string> GameMath::split(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
@@ -16,5 +194,32 @@ std::vector<std::string> GameMath::split(const std::string& text, const std::str
     pieces.push_back(text.substr(start));
     return pieces;
 }
+
+std::string GameMath::replace(const std::string& text, const std::string& from, const std::string& to) {
+    return FormatUtil::replaceAll(text, from, to);
+}
+
+std::string GameMath::shortAmount(int64_t n) {
+    if (n > 999'999'999) {
+        const int64_t rest = n % 1'000'000'000;
+        return wholeAndTenth(n / 1'000'000'000, rest / 100'000'000, rest > 99'999'999) + UiText::billionSuffix;
+    }
+    if (n > 999'999) {
+        const int64_t rest = n % 1'000'000;
+        return wholeAndTenth(n / 1'000'000, rest / 100'000, rest >= 100'000) + UiText::millionSuffix;
+    }
+    return std::to_string(n);
+}
+
+std::string GameMath::shortAmountFine(int64_t n) {
+    if (n > 999'999'999) return fineDecimals(n, 1'000'000'000) + UiText::billionSuffix;
+    if (n > 999'999) return fineDecimals(n, 1'000'000) + UiText::millionSuffix;
+    if (n >= 10'000) return fineDecimals(n, 1'000) + THOUSAND_SUFFIX;
+    return std::to_string(n);
+}
+
+void GameMath::debugLog(const std::string& text) { Log::info(text); }
+
+void GameMath::debugError(const std::string& text) { Log::error(text); }
 
 }  // namespace rpg

@@ -30,6 +30,11 @@ void RequestService::resetStatics() {
     sink = nullptr;
 }
 
+void RequestService::send(const Message& message) {
+    // TODO(dispatch-login): the game session's send.
+    if (sink) sink(message);
+}
+
 void RequestService::sendPreferringAux(const Message& message, bool markBypass) {
     // TODO(dispatch-login): switch to the AuxSession while it is connected and not
     // connecting; until it exists the request always falls back to the game session.
@@ -51,6 +56,21 @@ void RequestService::requestImageSources(const ObjectVector<OptText>& names) {
         message.cleanup();
     } catch (const std::exception& failure) {
         Log::info(std::string("image sources request failed: ") + failure.what());
+    }
+}
+
+void RequestService::requestCachedImage(const std::string& name) {
+    try {
+        Message message(CACHED_IMAGE);
+        message.getWriter().writeUTF(name);
+        if (!message.getWriter().failure().empty()) {
+            Log::info("cached image request not sent: " + message.getWriter().failure());
+            return;
+        }
+        send(message);
+        message.cleanup();
+    } catch (const std::exception& failure) {
+        Log::info(std::string("cached image request failed: ") + failure.what());
     }
 }
 

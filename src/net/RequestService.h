@@ -18,6 +18,7 @@ class RequestService {
 public:
     // Request -111 (written as 145 and sent as its low 8 bits).
     static constexpr int32_t IMAGE_SOURCES = 145;
+    static constexpr int32_t CACHED_IMAGE = 66;
 
     static RequestService& getInstance();
 
@@ -32,10 +33,14 @@ public:
     // The names of the image sets whose lists the client asks for: the count as 16 bits,
     // then each name.
     void requestImageSources(const ObjectVector<OptText>& names);
+    // An image the image cache does not hold: its name.
+    void requestCachedImage(const std::string& name);
 
     static void resetStatics();
 
 private:
+    // Through the game session.
+    void send(const Message& message);
     // Bulk data goes on the auxiliary connection while it is up, else on the game one.
     void sendPreferringAux(const Message& message, bool markBypass);
 
