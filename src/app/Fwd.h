@@ -15,6 +15,7 @@ class Dialog;
 class LocalStore;
 class SystemUtil;
 class FormatUtil;
+class WrappedTextEntry;
 
 using MainPtr = std::shared_ptr<Main>;
 using MidletPtr = std::shared_ptr<Midlet>;
@@ -22,5 +23,6 @@ using DisplayPtr = std::shared_ptr<Display>;
 using GameCanvasPtr = std::shared_ptr<GameCanvas>;
 using ScreenPtr = std::shared_ptr<Screen>;
 using DialogPtr = std::shared_ptr<Dialog>;
+using WrappedTextEntryPtr = std::shared_ptr<WrappedTextEntry>;
 
 }  // namespace rpg

@@ -1,0 +1,30 @@
+#include "app/WrappedTextEntry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/Fault.h"
+#include "app/GameCanvas.h"
+#include "app/IntOps.h"
+#include "gfx/GameFont.h"
+
+namespace rpg {
+
+WrappedTextEntry::WrappedTextEntry(int32_t id, int32_t step, const std::string& title, const std::string& text,
+                                   std::vector<std::string> steps, std::vector<int16_t> targets, int32_t progress,
+                                   std::vector<std::string> notes)
+    : taskId(toShort(id)),
+      stepIndex(toByte(step)),
+      titleLines(deref(GameFont::font07).wrapToArray(title, wrapWidth())),
+      textLines(deref(GameFont::font11).wrapToArray(text, wrapWidth())),
+      stepTexts(std::move(steps)),
+      stepTargets(std::move(targets)),
+      progressCount(toShort(progress)),
+      stepNotes(std::move(notes)) {}
+
+int32_t WrappedTextEntry::wrapWidth() {
+    // TODO(side-panel): the panel's own width static, once the side panel exists.
+    return std::min(PANEL_WIDTH, GameCanvas::screenWidth) - WRAP_MARGIN;
+}
+
+}  // namespace rpg
