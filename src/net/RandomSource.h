@@ -6,7 +6,8 @@
 namespace rpg {
 
 // The client's one pseudo-random generator (GameMath::random). It starts from a seed the
-// platform chooses; tests fix the seed so that a run repeats.
+// platform chooses; tests fix the seed so that a run repeats. Drawn from on the main thread
+// only, where all game logic runs.
 class RandomSource {
 public:
     RandomSource();
