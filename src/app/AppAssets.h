@@ -11,4 +11,8 @@ inline constexpr const char* BUTTON_FOCUS_LEFT = "/ui/button_focus_left";
 inline constexpr const char* BUTTON_FOCUS_MIDDLE = "/ui/button_focus_middle";
 inline constexpr const char* BUTTON_FOCUS_RIGHT = "/ui/button_focus_right";
 
+// The text field's frame strip: 29 x 162, six 29 x 27 pieces stacked (unfocused left,
+// middle, right, then focused left, middle, right).
+inline constexpr const char* TEXT_FIELD_FRAME = "/ui/text_field_frame";
+
 }  // namespace rpg::AppAssets
