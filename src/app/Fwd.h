@@ -15,6 +15,12 @@ class Dialog;
 class LocalStore;
 class SystemUtil;
 class FormatUtil;
+class MessageDialog;
+class InputDialog;
+class NoticeBox;
+class UiPainter;
+class TextField;
+class ChatInputBox;
 
 using MainPtr = std::shared_ptr<Main>;
 using MidletPtr = std::shared_ptr<Midlet>;
@@ -22,5 +28,9 @@ using DisplayPtr = std::shared_ptr<Display>;
 using GameCanvasPtr = std::shared_ptr<GameCanvas>;
 using ScreenPtr = std::shared_ptr<Screen>;
 using DialogPtr = std::shared_ptr<Dialog>;
+using MessageDialogPtr = std::shared_ptr<MessageDialog>;
+using InputDialogPtr = std::shared_ptr<InputDialog>;
+using UiPainterPtr = std::shared_ptr<UiPainter>;
+using TextFieldPtr = std::shared_ptr<TextField>;
 
 }  // namespace rpg
