@@ -21,6 +21,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "net/AuxSession.h"
 #include "net/Log.h"
 
 namespace rpg {
@@ -320,6 +321,14 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr&) {
         currentDialog.reset();
         // TODO(texts-startmenu): clear the start menu's two busy flags.
     }
+}
+
+void GameCanvas::connectSecond() {
+    auto aux = AuxSession::getInstance();
+    if (aux->isConnected()) return;
+    const std::string host = Midlet::secondHost.value_or("");
+    Log::info("connect second " + host + ":" + std::to_string(Midlet::secondPort));
+    aux->connect(host, Midlet::secondPort);
 }
 
 void GameCanvas::hideKeyboard() {

@@ -53,14 +53,14 @@ void ornament(PixelBuffer& p, float cx, float cy, float r, uint32_t colour) {
     disc(p, (cx - r * 0.35f) * S, (cy - r * 0.35f) * S, r * 0.35f * S, rgba(0xFFF6DA));
 }
 
-// The dialog corners, 24 x 16. The frame's edges fall at different columns and rows of
-// each piece because the pieces are placed at slightly different offsets.
+// The dialog corners, 24 x 16: nearly square, with a rivet on the side edge just inside
+// the top or bottom edge (it also covers where the top highlight runs past the right side).
+// The frame's edges fall at different columns and rows of each piece because the pieces
+// are placed at slightly different offsets.
 PixelBuffer dialogCorner(int lineX, int lineY, int dirX, int dirY) {
     PixelBuffer p(24 * S, 16 * S);
-    cornerShape(p, lineX, lineY, dirX, dirY, 10, 1, 2, DIALOG_BORDER, DIALOG_HIGHLIGHT, DIALOG_FILL);
-    const float ox = dirX > 0 ? float(lineX) + 6.5f : float(lineX + 1) - 6.5f;
-    const float oy = dirY > 0 ? float(lineY) + 6.5f : float(lineY + 1) - 6.5f;
-    ornament(p, ox, oy, 2.0f, GOLD);
+    cornerShape(p, lineX, lineY, dirX, dirY, 3, 1, 2, DIALOG_BORDER, DIALOG_HIGHLIGHT, DIALOG_FILL);
+    ornament(p, float(lineX) + 0.5f, float(lineY) + 0.5f + float(dirY) * 1.5f, 2.2f, GOLD);
     return p;
 }
 
