@@ -122,7 +122,12 @@ void Screen::updateKey() {
 
 bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
     if (!command) return false;
-    if (command->x >= 0 && command->y != 0) return command->hitTest();
+    if (command->x >= 0 && command->y != 0) {
+        // A button that draws nothing takes no taps: a yes/no message puts an empty centre
+        // button (for the fire key) across half of the visible "no" button.
+        if (command->caption.empty() && !command->image) return false;
+        return command->hitTest();
+    }
     if (DialogPtr dialog = GameCanvas::currentDialog) {
         if (dialog->centreCommand && inCentreArea()) {
             focusedSoftKey = 1;
