@@ -12,6 +12,7 @@ class ScreenMetrics;
 class GameCanvas;
 class Screen;
 class Dialog;
+class Menu;
 class LocalStore;
 class SystemUtil;
 class FormatUtil;
@@ -22,5 +23,6 @@ using DisplayPtr = std::shared_ptr<Display>;
 using GameCanvasPtr = std::shared_ptr<GameCanvas>;
 using ScreenPtr = std::shared_ptr<Screen>;
 using DialogPtr = std::shared_ptr<Dialog>;
+using MenuPtr = std::shared_ptr<Menu>;
 
 }  // namespace rpg

@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "app/Command.h"
+#include "app/DelayedAction.h"
 #include "app/Dialog.h"
 #include "app/Display.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
+#include "app/Menu.h"
 #include "app/Midlet.h"
 #include "app/Screen.h"
 #include "app/StaticReset.h"
@@ -29,6 +31,7 @@ bool GameCanvas::widthAtLeast320 = false;
 std::shared_ptr<GameCanvas> GameCanvas::instance;
 ScreenPtr GameCanvas::currentScreen;
 DialogPtr GameCanvas::currentDialog;
+std::shared_ptr<Menu> GameCanvas::menu;
 ScreenPtr GameCanvas::loginScreen;
 ScreenPtr GameCanvas::startMenuScreen;
 ScreenPtr GameCanvas::serverListScreen;
@@ -86,6 +89,7 @@ void GameCanvas::resetStatics() {
     instance.reset();
     currentScreen.reset();
     currentDialog.reset();
+    menu.reset();
     loginScreen.reset();
     startMenuScreen.reset();
     serverListScreen.reset();
@@ -150,6 +154,8 @@ void GameCanvas::initCanvas() {
     widthAtLeast240 = screenWidth >= 240;
     widthBelow320 = screenWidth < 320;
     widthAtLeast320 = screenWidth >= 320;
+    // Made once the screen size is known, so that its close button lies on the screen.
+    menu = Menu::create();
     // TODO(screens-store): messageDialog, uiPainter and the command button images.
     if (screenHeight <= 160) Screen::softKeyHeight = 17;
     // TODO(world-core): the game screen's size static.
@@ -225,10 +231,14 @@ void GameCanvas::updateGuarded() {
     }
     if (currentScreen) {
         // TODO(world-keys-actions): the NPC dialogues come first.
-        // TODO(screens-store): the menu; TODO(side-panel): the side panels.
+        // TODO(side-panel): the side panels.
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->update();
+        } else if (menu && menu->isOpen) {
+            std::shared_ptr<Menu> bar = menu;
+            bar->update();
+            bar->updateKey();
         }
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
@@ -236,7 +246,8 @@ void GameCanvas::updateGuarded() {
         if (screen) screen->updateKey();
         // TODO(world-paint-update): the task guide arrow.
     }
-    // TODO(screens-store): the delayed action and the notice box.
+    DelayedAction::poll();
+    // TODO(screens-store): the notice box.
     // TODO(dispatch-login): the deferred reset to the login screen and the connection events.
     updateNotice();
     // TODO(world-paint-update): the game screen's info panels.
@@ -261,10 +272,14 @@ void GameCanvas::paint(CanvasGraphics& g) {
         }
         resetView(g);
         // TODO(side-panel): the side panels and their chat boxes.
-        // TODO(screens-store): the notice box and the menu.
+        // TODO(screens-store): the notice box.
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);
+        } else if (menu && menu->isOpen) {
+            resetView(g);
+            std::shared_ptr<Menu> bar = menu;
+            bar->paint(g);
         }
         // TODO(world-paint-update): info panels, countdown popup, NPC dialogues, wait screen,
         // the effect list's top layer, the corner badge and the scrolling notice.

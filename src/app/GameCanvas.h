@@ -8,14 +8,12 @@
 #include "app/Fwd.h"
 #include "app/Object.h"
 #include "app/ObjectVector.h"
+#include "app/ScreenPoint.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {
 
-struct ScreenPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-};
+class Menu;
 
 // The hub of the user interface: global UI state, one update per fixed tick and one paint
 // per accepted repaint, and the canvas's key and pointer input. Almost all state is static
@@ -37,6 +35,8 @@ public:
     static std::shared_ptr<GameCanvas> instance;
     static ScreenPtr currentScreen;
     static DialogPtr currentDialog;
+    // The bottom command menu; open while its isOpen is set.
+    static std::shared_ptr<Menu> menu;
     static ScreenPtr loginScreen;
     static ScreenPtr startMenuScreen;
     static ScreenPtr serverListScreen;
