@@ -1,5 +1,6 @@
 #include "app/DataReader.h"
 
+#include "app/ByteArrays.h"
 #include "app/Fault.h"
 #include "platform/Files.h"
 
@@ -8,9 +9,14 @@ namespace rpg {
 DataReader::DataReader(ByteArray bytes) : reader_(std::in_place, std::move(bytes)) {}
 
 std::unique_ptr<DataReader> DataReader::open(const std::string& name) {
-    auto bytes = platform::Files::resource(name);
-    if (!bytes) return nullptr;
-    return std::make_unique<DataReader>(ByteArray(bytes->begin(), bytes->end()));
+    try {
+        auto bytes = platform::Files::resource(name);
+        if (!bytes) return nullptr;
+        return std::make_unique<DataReader>(ByteArrays::toSigned(*bytes));
+    } catch (const std::exception&) {
+        // A resource that cannot be read is as good as a missing one to every caller.
+        return nullptr;
+    }
 }
 
 MessageReader& DataReader::reader() {

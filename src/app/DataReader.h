@@ -12,17 +12,17 @@ namespace rpg {
 
 // A big-endian reader over stored or packaged bytes, on the message codec: reading past the
 // end is the codec's Fault.
-// TODO(screens-store): DataWriter and ByteArrays beside it.
 class DataReader {
 public:
     explicit DataReader(ByteArray bytes);
 
-    // A reader over the packaged resource of that name; null when it is missing or cannot
-    // be read.
+    // A reader over the packaged resource of that full name ("res/..."); null when it is
+    // missing or cannot be read. Never throws.
     static std::unique_ptr<DataReader> open(const std::string& name);
 
     int8_t readByte();
     int32_t readUnsignedByte();
+    // One byte as 0..255, like readUnsignedByte.
     int32_t read();
     int16_t readShort();
     std::string readUTF();

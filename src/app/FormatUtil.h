@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/LocalStore.h"
 #include "net/Fwd.h"
 
 namespace rpg {
@@ -38,10 +39,8 @@ public:
     // The leading zero of two-digit fields.
     static constexpr const char* LEADING_ZERO = "0";
     static constexpr const char* MINUTES_SECONDS_SEPARATOR = ":";
-    // TODO(screens-store): the store's path separator belongs to LocalStore; move it there
-    // and keep DATE_SEPARATOR pointing at it.
-    static constexpr const char* STORE_PATH_SEPARATOR = "/";
-    static constexpr const char* DATE_SEPARATOR = STORE_PATH_SEPARATOR;
+    // Dates share the one-character separator of the store's paths.
+    static constexpr const char* DATE_SEPARATOR = LocalStore::PATH_SEPARATOR;
     static constexpr const char* DATE_HOUR_SEPARATOR = " ";
     // formatThousands writes a group as one of these followed by the group's significant
     // digits: the separator alone for three of them, with one or two zeros for two or

@@ -16,6 +16,7 @@
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
+#include "net/AuxSession.h"
 #include "net/Log.h"
 
 namespace rpg {
@@ -291,6 +292,14 @@ void GameCanvas::paint(CanvasGraphics& g) {
 void GameCanvas::resetView(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, screenWidth, screenHeight);
+}
+
+void GameCanvas::connectSecond() {
+    auto aux = AuxSession::getInstance();
+    if (aux->isConnected()) return;
+    const std::string host = Midlet::secondHost.value_or("");
+    Log::info("connect second " + host + ":" + std::to_string(Midlet::secondPort));
+    aux->connect(host, Midlet::secondPort);
 }
 
 void GameCanvas::hideKeyboard() {

@@ -97,6 +97,9 @@ public:
     void showScrollingNotice(const std::string& text);
     void resetView(CanvasGraphics& g);
     void hideKeyboard();
+    // Connects the aux session to the second host named by the key exchange, unless it is
+    // connected. TODO(dispatch-login): the rest of the canvas's connection handling.
+    static void connectSecond();
 
     // Input, called by the engine entry.
     void keyPressed(int32_t code);

@@ -1,7 +1,13 @@
 #include "app/LocalStore.h"
 
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <system_error>
 
+#include "app/ByteArrays.h"
+#include "app/DataReader.h"
+#include "app/DataWriter.h"
 #include "app/Main.h"
 #include "net/Log.h"
 #include "platform/Files.h"
@@ -10,12 +16,25 @@ namespace rpg {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* WRITE_FAILED = "store write failed: ";
+constexpr const char* READ_FAILED = "store read failed: ";
+constexpr const char* TEXT_READ_FAILED = "store text unreadable: ";
+constexpr const char* TEXT_WRITE_FAILED = "store text not written: ";
+constexpr const char* STORE_CLEARED = "store cleared";
+}  // namespace
+
 fs::path LocalStore::getDataPath() { return platform::Files::dataDir() / "store"; }
+
+fs::path LocalStore::pathOf(const std::string& key) {
+    return fs::path(getDataPath().string() + PATH_SEPARATOR + fileNameOf(key));
+}
 
 std::string LocalStore::fileNameOf(const std::string& key) {
     static const char* const hex = "0123456789ABCDEF";
-    std::string out;
+    // No escaped name is "%" alone, so the empty key cannot meet another.
     if (key.empty()) return "%";
+    std::string out;
     for (size_t i = 0; i < key.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(key[i]);
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -32,27 +51,37 @@ std::string LocalStore::fileNameOf(const std::string& key) {
 }
 
 void LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
-    std::error_code ec;
-    fs::create_directories(getDataPath(), ec);
-    const fs::path path = getDataPath() / fileNameOf(key);
-    platform::Bytes raw(bytes.begin(), bytes.end());
-    if (!platform::Files::writeFileAtomic(path, raw)) {
-        Log::info("store write failed: " + fileNameOf(key));
-        return;
+    // Only the file name is logged: values may be secrets.
+    try {
+        std::error_code ec;
+        fs::create_directories(getDataPath(), ec);
+        const fs::path path = pathOf(key);
+        errno = 0;
+        if (!platform::Files::writeFileAtomic(path, ByteArrays::toUnsigned(bytes))) {
+            Log::info(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
+            return;
+        }
+        Main::onFileWritten(path.string());
+    } catch (const std::exception& failure) {
+        Log::info(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
     }
-    Main::onFileWritten(path.string());
 }
 
 std::optional<ByteArray> LocalStore::readBytes(const std::string& key) {
-    const fs::path path = getDataPath() / fileNameOf(key);
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    auto raw = platform::Files::readFile(path);
-    if (!raw) {
-        Log::info("store read failed: " + fileNameOf(key));
+    try {
+        const fs::path path = pathOf(key);
+        std::error_code ec;
+        if (!fs::exists(path, ec)) return std::nullopt;
+        auto raw = platform::Files::readFile(path);
+        if (!raw) {
+            Log::info(READ_FAILED + fileNameOf(key));
+            return std::nullopt;
+        }
+        return ByteArrays::toSigned(*raw);
+    } catch (const std::exception& failure) {
+        Log::info(READ_FAILED + fileNameOf(key) + ": " + failure.what());
         return std::nullopt;
     }
-    return ByteArray(raw->begin(), raw->end());
 }
 
 void LocalStore::writeInt(const std::string& key, int32_t value) { writeBytes(key, ByteArray{int8_t(uint8_t(value))}); }
@@ -65,41 +94,55 @@ int32_t LocalStore::readInt(const std::string& key) {
 }
 
 void LocalStore::writeString(const std::string& key, const std::string& text) {
-    if (text.size() > 0xFFFF) {
-        Log::info("store text too long for its length field: " + fileNameOf(key));
-        return;
+    try {
+        DataWriter writer;
+        writer.writeUTF(text);
+        writeBytes(key, writer.toByteArray().value_or(ByteArray{}));
+        writer.close();
+    } catch (const std::exception& failure) {
+        // Nothing was written: the old value stays.
+        Log::info(TEXT_WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
     }
-    ByteArray bytes;
-    bytes.reserve(text.size() + 2);
-    bytes.push_back(int8_t(uint8_t(text.size() >> 8)));
-    bytes.push_back(int8_t(uint8_t(text.size())));
-    for (char c : text) bytes.push_back(int8_t(c));
-    writeBytes(key, bytes);
 }
 
 OptText LocalStore::readString(const std::string& key) {
     auto bytes = readBytes(key);
     if (!bytes) return std::nullopt;
-    if (bytes->size() < 2) return std::nullopt;
-    // The count is read back signed, as the codec reads texts.
-    const int16_t count = int16_t(uint16_t(uint8_t((*bytes)[0])) << 8 | uint8_t((*bytes)[1]));
-    if (count < 0 || size_t(count) > bytes->size() - 2) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(bytes->data() + 2), size_t(count));
+    try {
+        DataReader reader(std::move(*bytes));
+        std::string text = reader.readUTF();
+        reader.close();
+        return text;
+    } catch (const std::exception& failure) {
+        // Shorter than its length field says, or a length of 32768 or more (read signed).
+        Log::info(TEXT_READ_FAILED + fileNameOf(key) + ": " + failure.what());
+        return std::nullopt;
+    }
 }
 
+void LocalStore::writeLastServer(const std::string& address) { writeString(LAST_SERVER_KEY, address); }
+
 void LocalStore::deleteKey(const std::string& key) {
-    std::error_code ec;
-    fs::remove(getDataPath() / fileNameOf(key), ec);
+    try {
+        std::error_code ec;
+        fs::remove(pathOf(key), ec);
+    } catch (const std::exception&) {
+        // Deleting what is not there is no failure.
+    }
 }
 
 void LocalStore::deleteAll() {
-    Log::error("store cleared");
-    std::error_code ec;
-    fs::directory_iterator it(getDataPath(), ec);
-    if (ec) return;
-    for (const auto& entry : it) {
-        std::error_code removeError;
-        fs::remove(entry.path(), removeError);
+    Log::error(STORE_CLEARED);
+    try {
+        std::error_code ec;
+        fs::directory_iterator it(getDataPath(), ec);
+        if (ec) return;
+        for (const auto& entry : it) {
+            std::error_code removeError;
+            fs::remove(entry.path(), removeError);
+        }
+    } catch (const std::exception&) {
+        // A folder that cannot be listed is left as it is.
     }
 }
 

@@ -12,26 +12,41 @@ namespace rpg {
 
 using ByteArray = std::vector<int8_t>;
 
-// The client's key-value store: one file a key in the store folder, the file's bytes being
-// the value. Keys become file names through an escape that leaves ordinary keys as they are
-// and maps anything else injectively, so no key (one from the server included) can pick a
-// path. Writes go to a temporary file renamed over the old one.
-// TODO(screens-store): DataReader, DataWriter, ByteArrays and the image-source list.
+// The client's key-value store: one file a key directly in the store folder, the file's
+// bytes being the value, with no header and no index. Stores written by one build are read
+// by the next, so the layout never changes:
+// - bytes: the bytes as they are;
+// - a one-byte integer: the value's low 8 bits, read back signed (-1 when the key is
+//   missing, so a stored -1 or 255 reads like a missing key);
+// - a text: its UTF-8 byte count as 16 bits big-endian, then the bytes.
+// Keys become file names through an escape that leaves ordinary keys as they are and maps
+// anything else injectively, so no key (one from the server included) can pick a path.
+// Writes go to a temporary file renamed over the old one: a write that fails or is cut off
+// leaves the old value. No operation throws; failures are logged in test mode.
 class LocalStore {
 public:
+    // Between the store folder and a key's file name.
+    static constexpr const char* PATH_SEPARATOR = "/";
+    // The address of the last server connected to: host, separator, port.
+    static constexpr const char* LAST_SERVER_KEY = "lastServer";
+
     static void writeBytes(const std::string& key, const ByteArray& bytes);
     static std::optional<ByteArray> readBytes(const std::string& key);
-    // A one-byte integer: the low 8 bits, read back signed; -1 when the key is missing.
     static void writeInt(const std::string& key, int32_t value);
     static int32_t readInt(const std::string& key);
-    // A 16-bit big-endian byte count, then the UTF-8 bytes.
     static void writeString(const std::string& key, const std::string& text);
     static OptText readString(const std::string& key);
+    static void writeLastServer(const std::string& address);
     static void deleteKey(const std::string& key);
     static void deleteAll();
 
     static std::filesystem::path getDataPath();
+    // Letters, digits, '_', '-' and a '.' that does not lead stay as they are; every other
+    // byte becomes '%' and two upper-case hex digits; the empty key is "%".
     static std::string fileNameOf(const std::string& key);
+
+private:
+    static std::filesystem::path pathOf(const std::string& key);
 };
 
 }  // namespace rpg

@@ -13,7 +13,10 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
+#include "net/AuxSession.h"
+#include "net/GameSession.h"
 #include "net/Log.h"
+#include "net/ThreadReaper.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 
@@ -162,7 +165,9 @@ void Main::handlePointer() {
 
 void Main::onFrame() {
     handlePointer();
-    // TODO(network): pollReceived of the game session, then of the aux session.
+    GameSession::getInstance()->pollReceived();
+    AuxSession::getInstance()->pollReceived();
+    ThreadReaper::reap();
 }
 
 void Main::onFixedTick() {
@@ -199,7 +204,12 @@ void Main::onPause(bool) { closeNativeKeyboard(); }
 
 void Main::onQuit() {
     Log::warning("application quit");
-    // TODO(network): close the game session and the aux session.
+    GameSession::getInstance()->close();
+    AuxSession::getInstance()->close();
+    GameSession::getInstance()->abandon();
+    AuxSession::getInstance()->abandon();
+    // Every socket is shut and every attempt cancelled, so these joins are short.
+    ThreadReaper::reapAll();
 }
 
 void Main::closeNativeKeyboard() {
@@ -209,7 +219,8 @@ void Main::closeNativeKeyboard() {
 
 void Main::quitApplication() {
     if (!isPC) return;
-    // TODO(network): close both sessions.
+    GameSession::getInstance()->close();
+    AuxSession::getInstance()->close();
     if (host_ != nullptr) host_->requestQuit();
 }
 

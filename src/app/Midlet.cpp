@@ -5,6 +5,9 @@
 #include "app/Main.h"
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
+#include "dispatch/MessageHandler.h"
+#include "net/AuxSession.h"
+#include "net/GameSession.h"
 #include "net/Log.h"
 #include "platform/Browser.h"
 
@@ -43,8 +46,9 @@ std::shared_ptr<Midlet> Midlet::create() {
 
 void Midlet::initMidlet() {
     Display::display = std::make_shared<Display>();
-    // TODO(network): both sessions get the message handler as their listener; the aux
-    // session starts disabled.
+    GameSession::getInstance()->setListener(MessageHandler::getInstance());
+    AuxSession::getInstance()->setListener(MessageHandler::getInstance());
+    AuxSession::getInstance()->isMainSession = false;
     canvas = GameCanvas::create();
     // TODO(texts-startmenu): the splash screen becomes the current screen.
 }

@@ -3,6 +3,8 @@
 #include "app/FormatUtil.h"
 #include "app/StaticReset.h"
 #include "dispatch/MessageHandler.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/Image.h"
 #include "platform/Clock.h"
 
 namespace rpg {
@@ -97,6 +99,12 @@ std::string SystemUtil::formatRemainingTime(int64_t startMillis, int64_t duratio
     if (hours > 0) return std::to_string(hours) + F::HOUR_UNIT;
     if (minutes > 0) return std::to_string(minutes) + F::MINUTE_UNIT;
     return std::to_string(seconds) + F::SECOND_UNIT;
+}
+
+ImagePtr SystemUtil::loadImage(const std::string& name) { return Image::loadImage(name); }
+
+void SystemUtil::fillDimBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
+    g.fillRectAlpha(x, y, w + 10, h, 0, 0);
 }
 
 void SystemUtil::freeMemory() {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Object.h"
+#include "gfx/Fwd.h"
 
 namespace rpg {
 
@@ -25,6 +26,11 @@ public:
 
     static std::string formatShortNumber(int64_t value);
     static std::string formatRemainingTime(int64_t startMillis, int64_t durationSeconds, bool secondsOnly, bool compact);
+
+    // The canvas's packaged-image loader (drawn once at zoom 4, scaled for the zoom).
+    static ImagePtr loadImage(const std::string& name);
+    // A half-transparent black box, 10 pixels wider than asked.
+    static void fillDimBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h);
 
     // Unloads what nothing references. Our objects free themselves when the last
     // reference goes, so there is nothing to collect; the call stays for its callers.

@@ -154,18 +154,16 @@ void CanvasGraphics::drawTextureInClip(platform::TextureId texture, const platfo
 
 // --- fills and lines -------------------------------------------------------------------
 
+std::string CanvasGraphics::fillColorKey() const {
+    return std::string(COLOR_KEY) + "1" + "1" + text(color_.r) + text(color_.g) + text(color_.b) + text(color_.a);
+}
+
 void CanvasGraphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     const int32_t W = w * zoom;
     const int32_t H = h * zoom;
     if (W < 0 || H < 0 || engineRenderer == nullptr) return;
-    int32_t sx = x * zoom;
-    int32_t sy = y * zoom;
-    if (translateOn_) {
-        sx += translateX_;
-        sy += translateY_;
-    }
-    const std::string key = std::string(COLOR_KEY) + "1" + "1" + text(color_.r) + text(color_.g) + text(color_.b) +
-                            text(color_.a);
+    const auto [sx, sy] = toScreen(x, y);
+    const std::string key = fillColorKey();
     ColourTexture texture = colorTexture(key, color_);
     drawTextureInClip(texture.id, {float(sx), float(sy), float(W), float(H)});
     release(texture);
@@ -219,16 +217,10 @@ void CanvasGraphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void CanvasGraphics::fillRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius) {
     if (engineRenderer == nullptr) return;
-    int32_t sx = x * zoom;
-    int32_t sy = y * zoom;
-    if (translateOn_) {
-        sx += translateX_;
-        sy += translateY_;
-    }
+    const auto [sx, sy] = toScreen(x, y);
     // The colour texture is looked up as for fillRect, so both share one cache entry; the
     // engine fills the rounded shape itself.
-    const std::string key = std::string(COLOR_KEY) + "1" + "1" + text(color_.r) + text(color_.g) + text(color_.b) +
-                            text(color_.a);
+    const std::string key = fillColorKey();
     ColourTexture texture = colorTexture(key, color_);
     const float W = float(w * zoom), H = float(h * zoom), R = float(radius * zoom);
     if (clipOn_) {
@@ -351,12 +343,7 @@ void CanvasGraphics::drawRegionScreen(const Image& image, float sx, float sy, fl
 
 void CanvasGraphics::drawStringStyled(const std::string& label, int32_t x, int32_t y, const platform::TextStyle& style) {
     if (engineRenderer == nullptr) return;
-    int32_t sx = x * zoom;
-    int32_t sy = y * zoom;
-    if (translateOn_) {
-        sx += translateX_;
-        sy += translateY_;
-    }
+    const auto [sx, sy] = toScreen(x, y);
     const float width = ScreenMetrics::physicalWidth;
     if (clipOn_) {
         const int32_t ox = clipOriginX();

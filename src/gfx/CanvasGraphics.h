@@ -114,6 +114,16 @@ private:
     static void clearColorCache();
     void release(const ColourTexture& texture);
 
+    // A logical point on the screen: times the zoom, plus the translation while it is on.
+    struct ScreenPixel {
+        int32_t x, y;
+    };
+    ScreenPixel toScreen(int32_t x, int32_t y) const {
+        return {x * zoom + (translateOn_ ? translateX_ : 0), y * zoom + (translateOn_ ? translateY_ : 0)};
+    }
+    // The cache key of the current colour's 1x1 texture, shared by fills and round rectangles.
+    std::string fillColorKey() const;
+
     // The clip group's origin on the screen.
     int32_t clipOriginX() const { return clipX_ + (translateOn_ ? clipTranslateX_ : 0); }
     int32_t clipOriginY() const { return clipY_ + (translateOn_ ? clipTranslateY_ : 0); }

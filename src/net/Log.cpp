@@ -10,7 +10,7 @@
 
 namespace rpg {
 
-int32_t Log::logCount = 0;
+std::atomic<int32_t> Log::logCount{0};
 
 namespace {
 constexpr const char* INFO_PREFIX_EVEN = "[rpg] ";
@@ -51,8 +51,8 @@ void Log::write(LogLevel level, const std::string& text) {
 
 void Log::info(const std::string& text) {
     if (!SystemUtil::testMode) return;
-    write(LogLevel::Info, std::string(logCount % 2 == 0 ? INFO_PREFIX_EVEN : INFO_PREFIX_ODD) + text);
-    ++logCount;
+    const int32_t count = logCount.fetch_add(1);
+    write(LogLevel::Info, std::string(count % 2 == 0 ? INFO_PREFIX_EVEN : INFO_PREFIX_ODD) + text);
 }
 
 void Log::plain(const std::string& text) {

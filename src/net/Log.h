@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -29,7 +30,8 @@ public:
 
     static void reportError(const std::string& text);
 
-    static int32_t logCount;
+    // Info lines written; session threads log too, so it is counted atomically.
+    static std::atomic<int32_t> logCount;
 
     // Routes the engine's own log lines into this sink.
     static void installEngineSink();

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
+#include "platform/SdlPixels.h"
 
 namespace rpg::platform {
 
@@ -35,20 +35,7 @@ int FontFace::height() const { return TTF_FontHeight(font_); }
 
 PixelBuffer FontFace::render(const std::string& text) const {
     if (text.empty()) return PixelBuffer();
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (drawn == nullptr) return PixelBuffer();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(drawn);
-    if (rgba == nullptr) return PixelBuffer();
-    PixelBuffer out(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&out.pixels[size_t(y) * size_t(rgba->w)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
+    return takeSurfacePixels(TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 }  // namespace rpg::platform

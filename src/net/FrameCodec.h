@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "net/Fwd.h"
+
+namespace rpg {
+
+class StreamCipher;
+
+// The frame format. To the server: the command, a 2-byte length (high byte first), the
+// body. From the server the same, except that a few commands carry a 3-byte length, lowest
+// byte first, each byte XOR 0x80. Once a key is set every byte travels enciphered.
+class FrameCodec {
+public:
+    static constexpr size_t MAX_NORMAL_LENGTH = 65535;
+
+    // Appends one frame for the message; false (nothing appended) when the body is longer
+    // than its length field can say.
+    static bool encode(const Message& message, StreamCipher* cipher, std::vector<uint8_t>& out);
+
+    // Reads frames from a byte source (a socket, or memory in benchmarks), buffering what
+    // the source hands over so that small frames cost no call each.
+    class Decoder {
+    public:
+        // Fills up to n bytes; returns how many, 0 or less at the end of the stream.
+        using Source = std::function<long(uint8_t* into, size_t n)>;
+        using LargeSet = std::function<bool(int8_t command)>;
+
+        explicit Decoder(Source source, size_t bufferSize = 64 * 1024);
+        // The next message, or none when the stream ended or failed. `largeLength` is set
+        // to the length of a large frame (for the aux session's log), else left alone.
+        MessagePtr next(StreamCipher* cipher, const LargeSet& isLarge, int64_t* largeLength = nullptr);
+        // Bytes the last frame took on the wire's account (length + 5, as the traffic counts).
+        int32_t lastLength() const { return lastLength_; }
+
+    private:
+        bool readExact(uint8_t* out, size_t count);
+
+        Source source_;
+        std::unique_ptr<uint8_t[]> buffer_;
+        size_t size_;
+        size_t start_ = 0;
+        size_t end_ = 0;
+        int32_t lastLength_ = 0;
+    };
+};
+
+}  // namespace rpg

@@ -1,0 +1,46 @@
+#include "net/GameSession.h"
+
+#include "app/GameCanvas.h"
+#include "assist/AssistController.h"
+
+namespace rpg {
+
+std::shared_ptr<GameSession> GameSession::instance;
+
+std::shared_ptr<GameSession> GameSession::getInstance() {
+    if (!instance) instance.reset(new GameSession());
+    return instance;
+}
+
+void GameSession::resetStatics() {
+    if (instance) instance->abandon();
+    instance.reset();
+}
+
+void GameSession::sendMessage(const MessagePtr& message) {
+    ++sentMessageCount;
+    Session::sendMessage(message);
+}
+
+bool GameSession::isLargeCommand(int8_t command) const {
+    switch (command) {
+        case -87: case -74: case -67: case -66: case -32: case 11: case 12: case 66: return true;
+        case -28: return AssistController::largeGameDataFrames.load();
+        default: return false;
+    }
+}
+
+void GameSession::beforeConnect() {
+    // TODO(texts-startmenu): StartMenuScreen::loginState = -1 while isMainSession.
+}
+
+void GameSession::afterClose() {
+    // TODO(texts-startmenu): StartMenuScreen::loginState = 0 while isMainSession; close may
+    // run on a session thread, so that field must be atomic.
+}
+
+void GameSession::afterKeyExchange(const KeyExchangeInfo& info) {
+    if (isMainSession && info.secondEnabled.value_or(false)) GameCanvas::connectSecond();
+}
+
+}  // namespace rpg

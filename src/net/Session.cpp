@@ -1,0 +1,535 @@
+#include "net/Session.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/Main.h"
+#include "app/Midlet.h"
+#include "app/StaticReset.h"
+#include "dispatch/MessageHandler.h"
+#include "net/AuxSession.h"
+#include "net/GameSession.h"
+#include "net/Log.h"
+#include "net/FrameCodec.h"
+#include "net/Message.h"
+#include "net/MessageListener.h"
+#include "net/ThreadReaper.h"
+#include "platform/Clock.h"
+
+namespace rpg {
+
+int64_t Session::connectTimeoutMs = 10000;
+
+namespace {
+constexpr int8_t KEY_EXCHANGE = -27;
+constexpr int CONNECT_POLL_SLICE_MS = 50;
+
+StaticReset sessionReset(StartupRank::Network, &Session::resetStatics);
+
+int64_t monotonicNow() { return platform::Clock::current().monotonicMillis(); }
+
+}  // namespace
+
+// ---- Connection ----
+
+Connection::Connection() : wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+Connection::~Connection() {
+    if (fd >= 0) ::close(fd);
+    if (wakeFd >= 0) ::close(wakeFd);
+}
+
+void Connection::shut() {
+    std::lock_guard lock(fdMutex);
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
+void Connection::cancel() {
+    cancelled = true;
+    if (wakeFd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t written = ::write(wakeFd, &one, sizeof one);
+    }
+}
+
+// ---- Session: the operations of the main thread ----
+
+Session::~Session() = default;
+
+void Session::resetStatics() {
+    // Shut both before joining anything: a receiver of either may be blocked in a read.
+    GameSession::resetStatics();
+    AuxSession::resetStatics();
+    ThreadReaper::reapAll();
+    connectTimeoutMs = 10000;
+}
+
+void Session::connect(const std::string& host, int32_t port) {
+    if (connected_ || connecting_) return;
+    if (!acceptConnect()) return;
+    beforeConnect();
+    host_ = host;
+    port_ = port;
+    auto conn = std::make_shared<Connection>();
+    std::shared_ptr<Connection> old;
+    {
+        std::lock_guard lock(mutex_);
+        old = current_;
+        current_ = conn;
+        connected_ = true;
+        connecting_ = true;
+    }
+    if (old) {
+        // Whatever is left of the last connection goes: its threads see it closed and stale.
+        {
+            std::lock_guard lock(mutex_);
+            old->closed = true;
+        }
+        old->cancel();
+        old->shut();
+        sendReady_.notify_all();
+    }
+    Log::plain(std::string(name()) + " connecting");
+    Log::plain("host " + host);
+    Log::plain("port " + std::to_string(port));
+    auto self = shared_from_this();
+    ThreadReaper::spawn("rpg-connect", [self, conn, host, port] { self->runConnect(conn, host, port); });
+}
+
+void Session::sendMessage(const MessagePtr& message) {
+    if (!message) return;
+    std::string refusal;
+    if (!message->hasWriter()) {
+        refusal = "it has no body writer";
+    } else if (!message->getWriter().failure().empty()) {
+        refusal = message->getWriter().failure();
+    } else if (message->getWriter().position() > MessageWriter::MAX_LENGTH) {
+        refusal = "body of " + std::to_string(message->getWriter().position()) + " bytes";
+    }
+    if (!refusal.empty()) {
+        // Sending it would tell the server a wrong length and break every frame after it.
+        Log::reportError("request " + std::to_string(message->command) + " not sent: " + refusal);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        sendQueue_.push_back(message);
+    }
+    sendReady_.notify_all();
+    Log::plain("send " + std::to_string(message->command));
+}
+
+bool Session::isConnected() const { return connected_; }
+
+void Session::setListener(MessageListenerPtr listener) {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+MessageListenerPtr Session::listener() const {
+    std::lock_guard lock(mutex_);
+    return listener_;
+}
+
+std::shared_ptr<Connection> Session::currentConnection() const {
+    std::lock_guard lock(mutex_);
+    return current_;
+}
+
+void Session::close() {
+    std::shared_ptr<Connection> conn;
+    {
+        std::lock_guard lock(mutex_);
+        conn = current_;
+        connected_ = false;
+        connecting_ = false;
+        if (conn) conn->closed = true;
+    }
+    sendReady_.notify_all();
+    // An attempt in progress is left to finish and report; an open socket is shut.
+    if (conn) conn->shut();
+    afterClose();
+}
+
+void Session::abandon() {
+    std::shared_ptr<Connection> conn;
+    {
+        std::lock_guard lock(mutex_);
+        conn = current_;
+        current_.reset();
+        connected_ = false;
+        connecting_ = false;
+        if (conn) conn->closed = true;
+    }
+    sendReady_.notify_all();
+    if (conn) {
+        conn->cancel();
+        conn->shut();
+    }
+}
+
+bool Session::closeConnection(const std::shared_ptr<Connection>& conn) {
+    bool isCurrent = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (conn->closed) return false;
+        conn->closed = true;
+        isCurrent = current_ == conn;
+        if (isCurrent) {
+            connected_ = false;
+            connecting_ = false;
+        }
+    }
+    sendReady_.notify_all();
+    conn->shut();
+    if (isCurrent) afterClose();
+    return true;
+}
+
+void Session::clearSendQueue() {
+    std::lock_guard lock(mutex_);
+    sendQueue_.clear();
+}
+
+size_t Session::sendQueueSize() const {
+    std::lock_guard lock(mutex_);
+    return sendQueue_.size();
+}
+
+size_t Session::receivedQueueSize() const {
+    std::lock_guard lock(mutex_);
+    return receivedQueue_.size();
+}
+
+std::string Session::trafficText() const {
+    std::lock_guard lock(mutex_);
+    return trafficText_;
+}
+
+std::string Session::formatTraffic(int32_t total) {
+    // Kilobytes with one truncated decimal; the remainder over 102 can reach 10.
+    return std::to_string(total / 1024) + TRAFFIC_SEPARATOR + std::to_string((total % 1024) / 102) + TRAFFIC_UNIT;
+}
+
+void Session::pollReceived() {
+    for (;;) {
+        Received entry;
+        {
+            std::lock_guard lock(mutex_);
+            if (receivedQueue_.empty()) return;
+            const Received& head = receivedQueue_.front();
+            if (head.message && MessageHandler::messagesHeld) return;
+            entry = std::move(receivedQueue_.front());
+            receivedQueue_.pop_front();
+        }
+        if (entry.keyExchange) {
+            applyKeyExchange(*entry.keyExchange);
+        } else if (entry.message) {
+            if (auto target = listener()) target->onMessage(entry.message);
+        } else {
+            return;
+        }
+    }
+}
+
+void Session::deliver(const MessagePtr& message) {
+    if (Main::onMainThread()) {
+        if (auto target = listener()) target->onMessage(message);
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    receivedQueue_.push_back({message, std::nullopt});
+}
+
+void Session::queueReceived(const std::shared_ptr<Connection>& conn, Received entry) {
+    if (Main::onMainThread()) {
+        if (entry.keyExchange) {
+            applyKeyExchange(*entry.keyExchange);
+        } else if (auto target = listener()) {
+            target->onMessage(entry.message);
+        }
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    // Nothing from a connection that was closed reaches the main thread.
+    if (conn->closed) return;
+    receivedQueue_.push_back(std::move(entry));
+}
+
+void Session::applyKeyExchange(const KeyExchangeInfo& info) {
+    if (info.secondHost) Midlet::secondHost = info.secondHost;
+    if (info.secondPort) Midlet::secondPort = *info.secondPort;
+    if (info.secondEnabled) Midlet::secondSessionFlag = *info.secondEnabled;
+    afterKeyExchange(info);
+}
+
+void Session::reportFor(const std::shared_ptr<Connection>& conn, Event event) {
+    {
+        // A thread of a replaced connection says nothing about the newer one.
+        std::lock_guard lock(mutex_);
+        if (conn->cancelled || current_ != conn) return;
+    }
+    auto target = listener();
+    if (!target) return;
+    const bool main = isMainSession;
+    switch (event) {
+        case Event::ConnectOK: target->onConnectOK(main); break;
+        case Event::ConnectionFail: target->onConnectionFail(main); break;
+        case Event::Disconnected: target->onDisconnected(main); break;
+    }
+}
+
+// ---- The connect thread ----
+
+bool Session::openSocket(Connection& conn, const std::string& host, int32_t port, std::string& error) {
+    if (port < 0 || port > 65535) {
+        error = "bad port " + std::to_string(port);
+        return false;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int lookup = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+    if (lookup != 0) {
+        error = std::string("lookup failed: ") + ::gai_strerror(lookup);
+        return false;
+    }
+    const int64_t deadline = monotonicNow() + connectTimeoutMs;
+    error = "no address";
+    bool open = false;
+    for (addrinfo* a = found; a != nullptr && !open && !conn.cancelled; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) {
+            error = std::strerror(errno);
+            continue;
+        }
+        {
+            std::lock_guard lock(conn.fdMutex);
+            if (conn.fd >= 0) ::close(conn.fd);
+            conn.fd = fd;
+        }
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            open = true;
+            break;
+        }
+        if (errno != EINPROGRESS) {
+            error = std::strerror(errno);
+            continue;
+        }
+        for (;;) {
+            if (conn.cancelled) {
+                error = "cancelled";
+                break;
+            }
+            if (monotonicNow() >= deadline) {
+                error = "timed out";
+                break;
+            }
+            pollfd fds[2] = {{fd, POLLOUT, 0}, {conn.wakeFd, POLLIN, 0}};
+            const int ready = ::poll(fds, 2, CONNECT_POLL_SLICE_MS);
+            if (ready < 0 && errno != EINTR) {
+                error = std::strerror(errno);
+                break;
+            }
+            if (ready <= 0 || (fds[0].revents == 0)) continue;
+            int soError = 0;
+            socklen_t length = sizeof soError;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length);
+            if (soError == 0) {
+                open = true;
+            } else {
+                error = std::strerror(soError);
+            }
+            break;
+        }
+        if (monotonicNow() >= deadline) break;
+    }
+    ::freeaddrinfo(found);
+    if (!open) return false;
+    // From here on the receiver blocks on the socket and the sender writes whole frames.
+    const int flags = ::fcntl(conn.fd, F_GETFL);
+    ::fcntl(conn.fd, F_SETFL, flags & ~O_NONBLOCK);
+    return true;
+}
+
+void Session::runConnect(const std::shared_ptr<Connection>& conn, const std::string& host, int32_t port) {
+    std::string error;
+    const bool open = openSocket(*conn, host, port, error);
+    if (conn->cancelled) return;
+    if (!open) {
+        if (verbose()) Log::error(std::string(name()) + " connect failed: " + error);
+        closeConnection(conn);
+        reportFor(conn, Event::ConnectionFail);
+        return;
+    }
+    conn->established = true;
+    bool live = false;
+    {
+        std::lock_guard lock(mutex_);
+        live = !conn->closed && current_ == conn;
+        if (live) {
+            conn->connectTime = monotonicNow();
+            auto self = shared_from_this();
+            ThreadReaper::spawn("rpg-send", [self, conn] { self->runSender(conn); });
+            Log::plain(std::string(name()) + " receiver starts");
+            ThreadReaper::spawn("rpg-recv", [self, conn] { self->runReceiver(conn); });
+            connecting_ = false;
+        }
+    }
+    if (!live) {
+        // Closed while the attempt ran: the attempt still reports, the socket goes.
+        conn->shut();
+        reportFor(conn, Event::ConnectOK);
+        return;
+    }
+    // Reported before the key request goes out, so that no loss of this connection (which
+    // the reply to the request may bring at once) can be reported ahead of its set-up.
+    reportFor(conn, Event::ConnectOK);
+    // The key request goes out in plain before the sender may write anything.
+    Message keyRequest(KEY_EXCHANGE);
+    writeFrame(*conn, keyRequest);
+}
+
+// ---- The sender thread ----
+
+void Session::runSender(const std::shared_ptr<Connection>& conn) {
+    for (;;) {
+        MessagePtr message;
+        {
+            std::unique_lock lock(mutex_);
+            sendReady_.wait(lock, [&] { return conn->closed || (conn->keySet && !sendQueue_.empty()); });
+            if (conn->closed) return;
+            message = sendQueue_.front();
+            sendQueue_.pop_front();
+        }
+        try {
+            writeFrame(*conn, *message);
+        } catch (const std::exception& e) {
+            Log::plain(std::string("send failed: ") + e.what());
+        }
+    }
+}
+
+bool Session::writeAll(Connection& conn, const uint8_t* bytes, size_t count) {
+    while (count > 0) {
+        const ssize_t n = ::send(conn.fd, bytes, count, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += n;
+        count -= size_t(n);
+    }
+    return true;
+}
+
+bool Session::writeFrame(Connection& conn, const Message& message) {
+    if (conn.keySet.load(std::memory_order_acquire)) {
+        std::lock_guard lock(conn.keyMutex);
+        conn.sendCipher.setKey(conn.key);
+    }
+    std::vector<uint8_t> frame;
+    if (!FrameCodec::encode(message, &conn.sendCipher, frame)) {
+        Log::reportError("request " + std::to_string(message.command) + " not sent: body of " +
+                         std::to_string(message.getData()->size()) + " bytes");
+        return false;
+    }
+    const bool written = writeAll(conn, frame.data(), frame.size());
+    sentBytes_ += int32_t(frame.size()) - 3 + 5;
+    if (!written && verbose()) Log::error(std::string(name()) + " write failed: " + std::strerror(errno));
+    return written;
+}
+
+// ---- The receiver thread ----
+
+void Session::countReceived(int32_t length) {
+    receivedBytes_ += length + 5;
+    const int32_t total = sentBytes_ + receivedBytes_;
+    std::lock_guard lock(mutex_);
+    trafficText_ = formatTraffic(total);
+}
+
+bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message) {
+    MessageReader& reader = message.getReader();
+    KeyExchangeInfo info;
+    try {
+        const int8_t length = reader.readByte();
+        if (length <= 0) {
+            // No usable key: nothing could ever be sent or read on this connection.
+            Log::reportError(std::string(name()) + " key exchange with key length " + std::to_string(length));
+            return false;
+        }
+        ByteArray received(static_cast<size_t>(length));
+        for (int8_t& b : received) b = reader.readByte();
+        auto key = std::make_shared<const ByteArray>(StreamCipher::chainKey(received));
+        conn->receiveCipher.setKey(key);
+        {
+            std::lock_guard lock(conn->keyMutex);
+            conn->key = std::move(key);
+        }
+        {
+            std::lock_guard lock(mutex_);
+            conn->keySet.store(true, std::memory_order_release);
+        }
+        sendReady_.notify_all();
+        info.secondHost = reader.readUTF();
+        info.secondPort = reader.readInt();
+        info.secondEnabled = reader.readByte() != 0;
+    } catch (const std::exception&) {
+        // A short reply keeps what was read before it ended.
+    }
+    queueReceived(conn, {nullptr, info});
+    return true;
+}
+
+void Session::runReceiver(const std::shared_ptr<Connection>& conn) {
+    // The receiver blocks in the socket read; nothing here waits or sleeps otherwise.
+    FrameCodec::Decoder decoder([fd = conn->fd](uint8_t* into, size_t n) -> long {
+        for (;;) {
+            const ssize_t got = ::recv(fd, into, n, 0);
+            if (got < 0 && errno == EINTR) continue;
+            return long(got);
+        }
+    });
+    auto isLarge = [this](int8_t command) { return isLargeCommand(command); };
+    try {
+        while (!conn->closed) {
+            int64_t largeLength = -1;
+            MessagePtr message = decoder.next(&conn->receiveCipher, isLarge, &largeLength);
+            if (largeLength >= 0 && verbose()) {
+                Log::error(std::string(name()) + " large frame of " + std::to_string(largeLength) + " bytes");
+            }
+            if (message) countReceived(decoder.lastLength());
+            if (!message) {
+                if (verbose() && !conn->closed) Log::error(std::string(name()) + " stream ended");
+                break;
+            }
+            try {
+                if (message->command == KEY_EXCHANGE) {
+                    if (!handleKeyExchange(conn, *message)) break;
+                } else {
+                    queueReceived(conn, {message, std::nullopt});
+                }
+            } catch (const std::exception& e) {
+                Log::info(std::string("receive failed: ") + e.what());
+            }
+        }
+    } catch (const std::exception& e) {
+        if (verbose()) Log::plain(std::string(name()) + " receiver failed: " + e.what());
+    }
+    // Still open means the stream failed rather than being closed.
+    if (closeConnection(conn)) {
+        const bool early = monotonicNow() - conn->connectTime <= LOSS_AS_FAILURE_MS;
+        reportFor(conn, early ? Event::ConnectionFail : Event::Disconnected);
+    }
+}
+
+}  // namespace rpg

@@ -1,0 +1,516 @@
+#include "ProtocolPeer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace rpg::test {
+
+namespace {
+constexpr uint8_t KEY_EXCHANGE = 0xE5;  // command -27
+
+std::string hexOf(const ProtocolPeer::Bytes& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0) out += ' ';
+        if (i == 64) {
+            out += "... (" + std::to_string(bytes.size()) + " bytes)";
+            break;
+        }
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+void appendInt(ProtocolPeer::Bytes& out, int64_t value, int width) {
+    for (int shift = (width - 1) * 8; shift >= 0; shift -= 8) out.push_back(uint8_t(uint64_t(value) >> shift));
+}
+
+void appendText(ProtocolPeer::Bytes& out, const std::string& text) {
+    appendInt(out, int64_t(text.size()), 2);
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// One body field of a script line: a hex byte, i8:/i16:/i32:N, utf:TEXT, or "-" for none.
+bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string& error) {
+    auto number = [&](const std::string& digits, int64_t& value) {
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtoll(digits.c_str(), &end, 10);
+        return errno == 0 && end != nullptr && *end == '\0' && !digits.empty();
+    };
+    int64_t value = 0;
+    if (token == "-") return true;
+    if (token.rfind("utf:", 0) == 0) {
+        appendText(out, token.substr(4));
+        return true;
+    }
+    for (auto [prefix, width] : {std::pair{"i8:", 1}, std::pair{"i16:", 2}, std::pair{"i32:", 4}}) {
+        const std::string p = prefix;
+        if (token.rfind(p, 0) == 0) {
+            if (!number(token.substr(p.size()), value)) {
+                error = "bad number in '" + token + "'";
+                return false;
+            }
+            appendInt(out, value, width);
+            return true;
+        }
+    }
+    if (token.size() <= 2 && token.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+        out.push_back(uint8_t(std::strtoul(token.c_str(), nullptr, 16)));
+        return true;
+    }
+    error = "bad field '" + token + "'";
+    return false;
+}
+
+ProtocolPeer::Step makeStep(ProtocolPeer::Step::Kind kind, int8_t command = 0,
+                            std::optional<ProtocolPeer::Bytes> body = std::nullopt) {
+    ProtocolPeer::Step step;
+    step.kind = kind;
+    step.command = command;
+    step.body = std::move(body);
+    return step;
+}
+}  // namespace
+
+ProtocolPeer::ProtocolPeer(uint16_t port) {
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0) return;
+    const int yes = 1;
+    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 4) != 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return;
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+}
+
+ProtocolPeer::~ProtocolPeer() {
+    stop();
+    if (listenFd_ >= 0) ::close(listenFd_);
+}
+
+ProtocolPeer& ProtocolPeer::expectKeyRequest() {
+    script_.push_back(makeStep(Step::Kind::ExpectKeyRequest));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::sendKey(Bytes key, std::string secondHost, int32_t secondPort, uint8_t enabled) {
+    Step step = makeStep(Step::Kind::SendKey);
+    step.key = std::move(key);
+    step.secondHost = std::move(secondHost);
+    step.secondPort = secondPort;
+    step.secondEnabled = enabled;
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::sendKeyBody(Bytes body) {
+    Step step = makeStep(Step::Kind::SendKey);
+    step.keyBody = std::move(body);
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::expect(int8_t command, std::optional<Bytes> body) {
+    script_.push_back(makeStep(Step::Kind::Expect, command, std::move(body)));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::send(int8_t command, Bytes body) {
+    script_.push_back(makeStep(Step::Kind::Send, command, std::move(body)));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::sendLarge(int8_t command, Bytes body) {
+    script_.push_back(makeStep(Step::Kind::SendLarge, command, std::move(body)));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::sendRaw(Bytes plain) {
+    script_.push_back(makeStep(Step::Kind::SendRaw, 0, std::move(plain)));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::hold() {
+    script_.push_back(makeStep(Step::Kind::Hold));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::close() {
+    script_.push_back(makeStep(Step::Kind::Close));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::standardOpening(Bytes key) { return expectKeyRequest().sendKey(std::move(key)); }
+
+ProtocolPeer::Bytes ProtocolPeer::chainKey(const Bytes& key) {
+    Bytes chained = key;
+    for (size_t i = 1; i < chained.size(); ++i) chained[i] = uint8_t(chained[i] ^ chained[i - 1]);
+    return chained;
+}
+
+void ProtocolPeer::start() {
+    thread_ = std::thread([this] {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) return;
+        runOnce(fd, nullptr);
+    });
+}
+
+void ProtocolPeer::serve(const std::function<void(const std::string&)>& onEvent) {
+    while (!stopping_) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        onEvent("client connected");
+        runOnce(fd, onEvent);
+        onEvent("client gone");
+    }
+}
+
+void ProtocolPeer::release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+}
+
+void ProtocolPeer::stop() {
+    stopping_ = true;
+    if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
+    const int fd = clientFd_.load();
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    notify();
+    if (thread_.joinable()) thread_.join();
+}
+
+void ProtocolPeer::notify() {
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
+}
+
+void ProtocolPeer::fail(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    errors_.push_back(text);
+    changed_.notify_all();
+}
+
+uint8_t ProtocolPeer::cipherIn(uint8_t b) {
+    if (key_.empty()) return b;
+    const uint8_t k = key_[inIndex_];
+    inIndex_ = (inIndex_ + 1) % key_.size();
+    return uint8_t(b ^ k);
+}
+
+uint8_t ProtocolPeer::cipherOut(uint8_t b) {
+    if (key_.empty()) return b;
+    const uint8_t k = key_[outIndex_];
+    outIndex_ = (outIndex_ + 1) % key_.size();
+    return uint8_t(b ^ k);
+}
+
+bool ProtocolPeer::readBytes(uint8_t* out, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::recv(clientFd_, out + done, count - done, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    std::lock_guard lock(mutex_);
+    wireIn_.insert(wireIn_.end(), out, out + count);
+    return true;
+}
+
+bool ProtocolPeer::readFrame(Frame& frame) {
+    uint8_t head[3];
+    if (!readBytes(head, 3)) return false;
+    for (uint8_t& b : head) b = cipherIn(b);
+    frame.command = int8_t(head[0]);
+    frame.body.assign(size_t(head[1]) << 8 | head[2], 0);
+    if (!frame.body.empty() && !readBytes(frame.body.data(), frame.body.size())) return false;
+    for (uint8_t& b : frame.body) b = cipherIn(b);
+    std::lock_guard lock(mutex_);
+    frames_.push_back(frame);
+    changed_.notify_all();
+    return true;
+}
+
+bool ProtocolPeer::writeBytes(const Bytes& plain) {
+    Bytes wire = plain;
+    for (uint8_t& b : wire) b = cipherOut(b);
+    size_t done = 0;
+    while (done < wire.size()) {
+        const ssize_t n = ::send(clientFd_, wire.data() + done, wire.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    std::lock_guard lock(mutex_);
+    wireOut_.insert(wireOut_.end(), wire.begin(), wire.end());
+    return true;
+}
+
+void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>& onEvent) {
+    auto event = [&](const std::string& text) {
+        if (onEvent) onEvent(text);
+    };
+    clientFd_ = fd;
+    if (stopping_) ::shutdown(fd, SHUT_RDWR);
+    connected_ = true;
+    key_.clear();
+    inIndex_ = outIndex_ = 0;
+    bool closed = false;
+    for (const Step& step : script_) {
+        if (stopping_) break;
+        switch (step.kind) {
+            case Step::Kind::ExpectKeyRequest: {
+                uint8_t head[3];
+                if (!readBytes(head, 3)) {
+                    fail("client closed before the key request");
+                    break;
+                }
+                Frame frame{int8_t(head[0]), {}};
+                {
+                    std::lock_guard lock(mutex_);
+                    frames_.push_back(frame);
+                    changed_.notify_all();
+                }
+                if (head[0] != KEY_EXCHANGE || head[1] != 0 || head[2] != 0) {
+                    fail("key request was " + hexOf({head[0], head[1], head[2]}));
+                }
+                event("received key request " + hexOf({head[0], head[1], head[2]}));
+                break;
+            }
+            case Step::Kind::SendKey: {
+                Bytes body;
+                Bytes key;
+                if (step.keyBody) {
+                    body = *step.keyBody;
+                    const int8_t n = body.empty() ? 0 : int8_t(body[0]);
+                    if (n > 0 && body.size() > size_t(n)) key.assign(body.begin() + 1, body.begin() + 1 + n);
+                } else {
+                    key = step.key;
+                    body.push_back(uint8_t(key.size()));
+                    body.insert(body.end(), key.begin(), key.end());
+                    appendText(body, step.secondHost);
+                    appendInt(body, step.secondPort, 4);
+                    body.push_back(step.secondEnabled);
+                }
+                Bytes frame(3 + body.size());
+                frame[0] = KEY_EXCHANGE;
+                frame[1] = uint8_t(body.size() >> 8);
+                frame[2] = uint8_t(body.size());
+                std::copy(body.begin(), body.end(), frame.begin() + 3);
+                writeBytes(frame);  // in plain: no key yet
+                key_ = chainKey(key);
+                inIndex_ = outIndex_ = 0;
+                event("sent key " + hexOf(key));
+                break;
+            }
+            case Step::Kind::Expect: {
+                Frame frame;
+                if (!readFrame(frame)) {
+                    fail("client closed before request " + std::to_string(step.command));
+                    break;
+                }
+                event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+                if (frame.command != step.command || (step.body && frame.body != *step.body)) {
+                    fail("expected " + std::to_string(step.command) + (step.body ? " [" + hexOf(*step.body) + "]" : "") +
+                         ", received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+                }
+                break;
+            }
+            case Step::Kind::Send:
+            case Step::Kind::SendLarge: {
+                const Bytes& body = *step.body;
+                const size_t head = step.kind == Step::Kind::Send ? 3 : 4;
+                Bytes frame(head + body.size());
+                frame[0] = uint8_t(step.command);
+                if (head == 3) {
+                    frame[1] = uint8_t(body.size() >> 8);
+                    frame[2] = uint8_t(body.size());
+                } else {
+                    for (size_t i = 0; i < 3; ++i) frame[1 + i] = uint8_t((body.size() >> (8 * i)) ^ 0x80);
+                }
+                std::copy(body.begin(), body.end(), frame.begin() + long(head));
+                if (!writeBytes(frame)) fail("could not send " + std::to_string(step.command));
+                event("sent " + std::to_string(step.command) + " [" + hexOf(body) + "]");
+                break;
+            }
+            case Step::Kind::SendRaw:
+                if (!writeBytes(*step.body)) fail("could not send raw bytes");
+                event("sent raw [" + hexOf(*step.body) + "]");
+                break;
+            case Step::Kind::Hold: {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return released_ || stopping_; });
+                released_ = false;
+                break;
+            }
+            case Step::Kind::Close:
+                ::shutdown(fd, SHUT_RDWR);
+                closed = true;
+                event("closed");
+                break;
+        }
+        if (closed) break;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        scriptDone_ = true;
+        changed_.notify_all();
+    }
+    // Whatever else the client sends is recorded until it goes.
+    Frame frame;
+    while (!closed && !stopping_ && readFrame(frame)) {
+        event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+    }
+    {
+        std::lock_guard lock(mutex_);
+        clientClosed_ = true;
+        clientFd_ = -1;
+        connected_ = false;
+        changed_.notify_all();
+    }
+    ::close(fd);
+}
+
+bool ProtocolPeer::waitForScript(int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return scriptDone_; });
+}
+
+bool ProtocolPeer::waitForFrames(size_t count, int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return frames_.size() >= count; });
+}
+
+bool ProtocolPeer::waitForClientClose(int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return clientClosed_; });
+}
+
+std::vector<ProtocolPeer::Frame> ProtocolPeer::frames() const {
+    std::lock_guard lock(mutex_);
+    return frames_;
+}
+
+ProtocolPeer::Bytes ProtocolPeer::wireIn() const {
+    std::lock_guard lock(mutex_);
+    return wireIn_;
+}
+
+ProtocolPeer::Bytes ProtocolPeer::wireOut() const {
+    std::lock_guard lock(mutex_);
+    return wireOut_;
+}
+
+std::vector<std::string> ProtocolPeer::errors() const {
+    std::lock_guard lock(mutex_);
+    return errors_;
+}
+
+bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string word; words >> word;) tokens.push_back(word);
+        if (tokens.empty()) continue;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        const std::string& verb = tokens[0];
+        auto commandAt = [&](size_t i, int8_t& command) {
+            if (tokens.size() <= i) return false;
+            char* end = nullptr;
+            const long value = std::strtol(tokens[i].c_str(), &end, 10);
+            if (*end != '\0' || value < -128 || value > 255) return false;
+            command = int8_t(uint8_t(value));
+            return true;
+        };
+        auto bodyFrom = [&](size_t first, Bytes& body) {
+            for (size_t i = first; i < tokens.size(); ++i) {
+                if (!parseField(tokens[i], body, error)) {
+                    error = where + error;
+                    return false;
+                }
+            }
+            return true;
+        };
+        Step step;
+        if (verb == "expect-key") {
+            step.kind = Step::Kind::ExpectKeyRequest;
+        } else if (verb == "key") {
+            // key <hex bytes...> [host H] [port N] [second 0|1]
+            step.kind = Step::Kind::SendKey;
+            for (size_t i = 1; i < tokens.size(); ++i) {
+                if ((tokens[i] == "host" || tokens[i] == "port" || tokens[i] == "second") && i + 1 < tokens.size()) {
+                    const std::string& value = tokens[++i];
+                    if (tokens[i - 1] == "host") step.secondHost = value;
+                    if (tokens[i - 1] == "port") step.secondPort = int32_t(std::strtol(value.c_str(), nullptr, 10));
+                    if (tokens[i - 1] == "second") step.secondEnabled = uint8_t(std::strtol(value.c_str(), nullptr, 10));
+                } else if (!parseField(tokens[i], step.key, error)) {
+                    error = where + error;
+                    return false;
+                }
+            }
+        } else if (verb == "expect") {
+            step.kind = Step::Kind::Expect;
+            if (!commandAt(1, step.command)) {
+                error = where + "expect needs a command";
+                return false;
+            }
+            if (tokens.size() > 2 && tokens[2] != "*") {
+                Bytes body;
+                if (!bodyFrom(2, body)) return false;
+                step.body = body;
+            }
+        } else if (verb == "send" || verb == "send-large") {
+            step.kind = verb == "send" ? Step::Kind::Send : Step::Kind::SendLarge;
+            if (!commandAt(1, step.command)) {
+                error = where + verb + " needs a command";
+                return false;
+            }
+            Bytes body;
+            if (!bodyFrom(2, body)) return false;
+            step.body = body;
+        } else if (verb == "raw") {
+            step.kind = Step::Kind::SendRaw;
+            Bytes body;
+            if (!bodyFrom(1, body)) return false;
+            step.body = body;
+        } else if (verb == "close") {
+            step.kind = Step::Kind::Close;
+        } else {
+            error = where + "unknown step '" + verb + "'";
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+}  // namespace rpg::test

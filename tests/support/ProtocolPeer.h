@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace rpg::test {
+
+// A loopback game server for tests and for tools/peer: it accepts one client at a time,
+// speaks the frame format and the stream cipher byte for byte (its own implementation, so
+// a fault in the client's cannot hide itself), and runs a script. It records every frame it
+// receives and every byte that crossed the wire.
+class ProtocolPeer {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    struct Frame {
+        int8_t command = 0;
+        Bytes body;
+    };
+
+    struct Step {
+        enum class Kind { ExpectKeyRequest, SendKey, Expect, Send, SendLarge, SendRaw, Hold, Close };
+        Kind kind = Kind::Expect;
+        int8_t command = 0;
+        std::optional<Bytes> body;  // Expect: absent matches any body
+        Bytes key;                  // SendKey: the key bytes as sent (before chaining)
+        std::string secondHost;
+        int32_t secondPort = 0;
+        uint8_t secondEnabled = 0;
+        std::optional<Bytes> keyBody;  // SendKey: a whole body of our own instead
+    };
+
+    // Listens on 127.0.0.1 at the port (0 picks a free one).
+    explicit ProtocolPeer(uint16_t port = 0);
+    ~ProtocolPeer();
+    ProtocolPeer(const ProtocolPeer&) = delete;
+    ProtocolPeer& operator=(const ProtocolPeer&) = delete;
+
+    uint16_t port() const { return port_; }
+    bool listening() const { return listenFd_ >= 0; }
+
+    // Script building, before start.
+    ProtocolPeer& expectKeyRequest();
+    ProtocolPeer& sendKey(Bytes key, std::string secondHost = "", int32_t secondPort = 0, uint8_t enabled = 0);
+    // The key exchange with a body of our own (for malformed replies).
+    ProtocolPeer& sendKeyBody(Bytes body);
+    ProtocolPeer& expect(int8_t command, std::optional<Bytes> body = std::nullopt);
+    ProtocolPeer& send(int8_t command, Bytes body = {});
+    ProtocolPeer& sendLarge(int8_t command, Bytes body = {});
+    // Bytes as they stand in the plain stream, enciphered when a key is set.
+    ProtocolPeer& sendRaw(Bytes plain);
+    // Waits until release() (tests use it to order events).
+    ProtocolPeer& hold();
+    ProtocolPeer& close();
+    // The usual opening: the key request, then the key.
+    ProtocolPeer& standardOpening(Bytes key = {0x11, 0x22, 0x33});
+
+    // Accepts one client and runs the script on a thread of its own. After the script it
+    // goes on recording frames until the client closes.
+    void start();
+    // Accepts clients one after another, running the script for each, until stopped;
+    // `onEvent` gets a line for every frame and step (tools/peer prints them).
+    void serve(const std::function<void(const std::string&)>& onEvent);
+    void release();
+    void stop();
+
+    // Real-time waits on the peer's own progress; false on time-out.
+    bool waitForScript(int timeoutMs = 5000);
+    bool waitForFrames(size_t count, int timeoutMs = 5000);
+    bool waitForClientClose(int timeoutMs = 5000);
+
+    std::vector<Frame> frames() const;
+    Bytes wireIn() const;   // every byte received, as it came (enciphered)
+    Bytes wireOut() const;  // every byte sent, as it went
+    std::vector<std::string> errors() const;
+    bool connected() const { return connected_; }
+
+    // The key as the client must use it: each byte XOR the combined one before it.
+    static Bytes chainKey(const Bytes& key);
+    // Reads a script: one step a line; see tools/peer/demo.peer. False with a message.
+    static bool parseScript(const std::string& text, std::vector<Step>& steps, std::string& error);
+    void setScript(std::vector<Step> steps) { script_ = std::move(steps); }
+
+private:
+    void runOnce(int clientFd, const std::function<void(const std::string&)>& onEvent);
+    bool readBytes(uint8_t* out, size_t count);
+    bool readFrame(Frame& frame);
+    bool writeBytes(const Bytes& plain);
+    uint8_t cipherIn(uint8_t b);
+    uint8_t cipherOut(uint8_t b);
+    void fail(const std::string& text);
+    void notify();
+
+    std::vector<Step> script_;
+    int listenFd_ = -1;
+    std::atomic<int> clientFd_{-1};
+    uint16_t port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> connected_{false};
+
+    Bytes key_;
+    size_t inIndex_ = 0;
+    size_t outIndex_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Frame> frames_;
+    Bytes wireIn_;
+    Bytes wireOut_;
+    std::vector<std::string> errors_;
+    bool scriptDone_ = false;
+    bool clientClosed_ = false;
+    bool released_ = false;
+};
+
+}  // namespace rpg::test
