@@ -9,9 +9,10 @@ constexpr int S = 4;  // drawn at zoom 4
 
 PixelBuffer entry(bool highlighted) {
     PixelBuffer p(58 * S, 60 * S);
-    const uint32_t top = highlighted ? rgba(0xFFE08A) : rgba(0x4A5E86);
-    const uint32_t bottom = highlighted ? rgba(0xD98A1C) : rgba(0x1E2A47);
-    const uint32_t edge = highlighted ? rgba(0x6B3D00) : rgba(0x0B1222);
+    // Light faces: the captions are drawn in dark text.
+    const uint32_t top = highlighted ? rgba(0xFFE9A8) : rgba(0xF4ECD2);
+    const uint32_t bottom = highlighted ? rgba(0xF0A53A) : rgba(0xC9B98A);
+    const uint32_t edge = highlighted ? rgba(0x8A4B00) : rgba(0x6B5E3A);
     gradient(p, 0, 0, p.width, p.height, top, bottom);
     frame(p, 0, 0, p.width, p.height, S, edge);
     // Rounded look: cut the corners.
