@@ -11,6 +11,22 @@ inline constexpr const char* BUTTON_FOCUS_LEFT = "/ui/button_focus_left";
 inline constexpr const char* BUTTON_FOCUS_MIDDLE = "/ui/button_focus_middle";
 inline constexpr const char* BUTTON_FOCUS_RIGHT = "/ui/button_focus_right";
 
+// The text field's frame strip: 29 x 162, six 29 x 27 pieces stacked (unfocused left,
+// middle, right, then focused left, middle, right).
+inline constexpr const char* TEXT_FIELD_FRAME = "/ui/text_field_frame";
+
+// The dialog frame pieces, named prefix + n + suffix for n = 1..6: the corners top-left,
+// bottom-left, top-right, bottom-right, then the top and bottom middle pieces.
+inline constexpr const char* UI_FRAME_PREFIX = "/ui/dialog_frame";
+inline constexpr const char* UI_FRAME_SUFFIX = ".png";
+// The soft-key button, 69 x 26, normal and pressed.
+inline constexpr const char* SOFT_KEY = "/ui/soft_key";
+inline constexpr const char* SOFT_KEY_PRESSED = "/ui/soft_key_pressed";
+// The wait spinner: nine 16 x 16 frames stacked vertically.
+inline constexpr const char* SPINNER = "/ui/spinner";
+// The input frame's top-left corner, 16 x 16; the other corners are its mirror images.
+inline constexpr const char* INPUT_FRAME_CORNER = "/ui/input_frame_corner";
+
 // The bottom menu's entry backgrounds, plain and highlighted.
 inline constexpr const char* MENU_ITEM = "/ui/menu_item";
 inline constexpr const char* MENU_ITEM_SELECTED = "/ui/menu_item_selected";

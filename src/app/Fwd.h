@@ -16,6 +16,12 @@ class Menu;
 class LocalStore;
 class SystemUtil;
 class FormatUtil;
+class MessageDialog;
+class InputDialog;
+class NoticeBox;
+class UiPainter;
+class TextField;
+class ChatInputBox;
 
 using MainPtr = std::shared_ptr<Main>;
 using MidletPtr = std::shared_ptr<Midlet>;
@@ -24,5 +30,9 @@ using GameCanvasPtr = std::shared_ptr<GameCanvas>;
 using ScreenPtr = std::shared_ptr<Screen>;
 using DialogPtr = std::shared_ptr<Dialog>;
 using MenuPtr = std::shared_ptr<Menu>;
+using MessageDialogPtr = std::shared_ptr<MessageDialog>;
+using InputDialogPtr = std::shared_ptr<InputDialog>;
+using UiPainterPtr = std::shared_ptr<UiPainter>;
+using TextFieldPtr = std::shared_ptr<TextField>;
 
 }  // namespace rpg

@@ -3,9 +3,15 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/AppAssets.h"
 #include "app/Command.h"
 #include "app/DelayedAction.h"
 #include "app/Dialog.h"
+#include "app/InputDialog.h"
+#include "app/MessageDialog.h"
+#include "app/NoticeBox.h"
+#include "app/TextField.h"
+#include "app/UiPainter.h"
 #include "app/Display.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
@@ -15,6 +21,7 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "net/AuxSession.h"
 #include "net/Log.h"
@@ -36,6 +43,11 @@ std::shared_ptr<Menu> GameCanvas::menu;
 ScreenPtr GameCanvas::loginScreen;
 ScreenPtr GameCanvas::startMenuScreen;
 ScreenPtr GameCanvas::serverListScreen;
+MessageDialogPtr GameCanvas::messageDialog;
+InputDialogPtr GameCanvas::inputDialog;
+UiPainterPtr GameCanvas::uiPainter;
+ImagePtr GameCanvas::spinnerImage;
+std::array<ImagePtr, 3> GameCanvas::frameImages;
 int32_t GameCanvas::tickCount = 0;
 int64_t GameCanvas::tickTime = 0;
 int32_t GameCanvas::tickCountdown = 0;
@@ -94,6 +106,11 @@ void GameCanvas::resetStatics() {
     loginScreen.reset();
     startMenuScreen.reset();
     serverListScreen.reset();
+    messageDialog.reset();
+    inputDialog.reset();
+    uiPainter.reset();
+    spinnerImage.reset();
+    frameImages.fill(nullptr);
     tickCount = 0;
     tickTime = 0;
     tickCountdown = 0;
@@ -155,13 +172,18 @@ void GameCanvas::initCanvas() {
     widthAtLeast240 = screenWidth >= 240;
     widthBelow320 = screenWidth < 320;
     widthAtLeast320 = screenWidth >= 320;
+    messageDialog = std::make_shared<MessageDialog>();
     // Made once the screen size is known, so that its close button lies on the screen.
     menu = Menu::create();
-    // TODO(screens-store): messageDialog, uiPainter and the command button images.
     if (screenHeight <= 160) Screen::softKeyHeight = 17;
     // TODO(world-core): the game screen's size static.
-    // TODO(drawing): the static fonts, softKeyBarHeight from the main font, the spinner,
-    // corner badge and frame images.
+    GameFont::createFonts();
+    if (GameFontPtr mainFont = UiPainter::mainFont()) Screen::softKeyBarHeight = mainFont->getHeight() + 8;
+    uiPainter = std::make_shared<UiPainter>();
+    UiPainter::loadImages();
+    spinnerImage = Image::loadImage(AppAssets::SPINNER);
+    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
+    // TODO(drawing): the corner badge, the other frame images and the decoration images.
 
     // Stored client type: a value above 7 is replaced by this build's type.
     int32_t storedType = LocalStore::readInt(CLIENT_TYPE_KEY);
@@ -248,7 +270,7 @@ void GameCanvas::updateGuarded() {
         // TODO(world-paint-update): the task guide arrow.
     }
     DelayedAction::poll();
-    // TODO(screens-store): the notice box.
+    NoticeBox::update();
     // TODO(dispatch-login): the deferred reset to the login screen and the connection events.
     updateNotice();
     // TODO(world-paint-update): the game screen's info panels.
@@ -273,7 +295,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
         }
         resetView(g);
         // TODO(side-panel): the side panels and their chat boxes.
-        // TODO(screens-store): the notice box.
+        NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);
@@ -292,6 +314,26 @@ void GameCanvas::paint(CanvasGraphics& g) {
 void GameCanvas::resetView(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, screenWidth, screenHeight);
+}
+
+void GameCanvas::paintSpinner(int32_t x, int32_t y, CanvasGraphics& g) {
+    g.drawRegion(spinnerImage, 0, Main::f * 16, 16, 16, CanvasGraphics::TRANS_NONE, x, y,
+                 CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+}
+
+void GameCanvas::closeDialog() {
+    if (inputDialog) inputDialog->textField->maxLength = TextField::DEFAULT_MAX_LENGTH;
+    currentDialog.reset();
+    NoticeBox::hide();
+}
+
+void GameCanvas::perform(int32_t actionId, const ObjectPtr&) {
+    // TODO(dispatch-login): the rest of the canvas's action table.
+    if (actionId == InputDialog::CANCEL_ACTION) {
+        NoticeBox::hide();
+        currentDialog.reset();
+        // TODO(texts-startmenu): clear the start menu's two busy flags.
+    }
 }
 
 void GameCanvas::connectSecond() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ActionListener.h"
 #include "app/Fwd.h"
 #include "app/Object.h"
 #include "app/ObjectVector.h"
@@ -18,7 +19,7 @@ class Menu;
 // The hub of the user interface: global UI state, one update per fixed tick and one paint
 // per accepted repaint, and the canvas's key and pointer input. Almost all state is static
 // so that any screen, dialog or panel can read it.
-class GameCanvas : public Object {
+class GameCanvas : public Object, public ActionListener {
 public:
     static constexpr int KEY_COUNT = 30;
 
@@ -40,6 +41,14 @@ public:
     static ScreenPtr loginScreen;
     static ScreenPtr startMenuScreen;
     static ScreenPtr serverListScreen;
+    // The stock dialogs, reused for every message and every line of input.
+    static MessageDialogPtr messageDialog;
+    static InputDialogPtr inputDialog;
+    static UiPainterPtr uiPainter;
+    // The wait spinner: 16 x 16 frames stacked vertically.
+    static ImagePtr spinnerImage;
+    // TODO(drawing): frame images 0 and 1 and the sizes of those two; 2 is the input frame corner.
+    static std::array<ImagePtr, 3> frameImages;
 
     // Timers and pulses.
     static int32_t tickCount;
@@ -97,6 +106,10 @@ public:
     void showScrollingNotice(const std::string& text);
     void resetView(CanvasGraphics& g);
     void hideKeyboard();
+    // The spinner frame of the moment, centred on (x, y).
+    static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
+    static void closeDialog();
+    void perform(int32_t actionId, const ObjectPtr& param) override;
     // Connects the aux session to the second host named by the key exchange, unless it is
     // connected. TODO(dispatch-login): the rest of the canvas's connection handling.
     static void connectSecond();

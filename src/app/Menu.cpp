@@ -7,6 +7,7 @@
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "app/NoticeBox.h"
 #include "app/Screen.h"
 #include "app/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
@@ -51,14 +52,7 @@ bool gameTookInput() { return false; }
 void playMenuSound() {}
 void playSelectSound() {}
 
-void hideNotice() {
-    // TODO(screens-store): hide of the notice box.
-}
-
-void showImmediateNotice() {
-    // TODO(screens-store): the notice box with the wait text as its first line, no second
-    // line, 1000 ticks, as a wait notice.
-}
+void hideNotice() { NoticeBox::hide(); }
 
 void clearBubbles() {
     // TODO(side-panel): the NPC dialogue bubble of both side panels is cleared.
@@ -101,7 +95,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
         // A lone "go on" entry needs no choosing.
         CommandPtr only = commands.firstElement();
         only->performAction();
-        showImmediateNotice();
+        NoticeBox::showWait();
         return;
     }
     playMenuSound();

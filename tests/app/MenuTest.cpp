@@ -7,6 +7,7 @@
 #include "app/GameCanvas.h"
 #include "app/Menu.h"
 #include "app/Midlet.h"
+#include "app/NoticeBox.h"
 #include "app/Screen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -171,10 +172,12 @@ TEST_F(MenuTest, OpeningAgainChangesNothingButAPositionStillMovesTheRow) {
     }
 }
 
-TEST_F(MenuTest, AnEmptyListOpensNothing) {
+TEST_F(MenuTest, AnEmptyListOpensNothingButStillClearsTheNotice) {
+    NoticeBox::show(std::string("Saved"), std::nullopt, 0);
     menu->startAt(ObjectVector<CommandPtr>());
     EXPECT_FALSE(menu->isOpen);
     EXPECT_EQ(menu->items.size(), 0);
+    EXPECT_FALSE(NoticeBox::noticeVisible);
 }
 
 TEST_F(MenuTest, ALoneContinueEntryFiresAtOnceWithoutOpening) {
@@ -182,6 +185,10 @@ TEST_F(MenuTest, ALoneContinueEntryFiresAtOnceWithoutOpening) {
     menu->startAt(entries(1, listener, {UiText::immediateCaption}));
     EXPECT_FALSE(menu->isOpen);
     EXPECT_EQ(listener->calls, std::vector<int32_t>{100});
+    EXPECT_TRUE(NoticeBox::noticeVisible);
+    EXPECT_TRUE(NoticeBox::noticeIsWait);
+    EXPECT_EQ(NoticeBox::noticeLine1, UiText::waitText);
+    EXPECT_EQ(NoticeBox::noticeTicks, 1000);
 
     // With a second entry, or another caption, the bar opens as usual.
     menu->startAt(entries(2, listener, {UiText::immediateCaption, UiText::immediateCaption}));
@@ -586,7 +593,6 @@ TEST_F(MenuOnCanvasTest, AnOpenDialogHoldsTheBar) {
 }
 
 TEST_F(MenuOnCanvasTest, ScreenshotOfTheOpenMenuOverAnEmptyScreen) {
-    GameFont::createFonts();
     MenuPtr menu = GameCanvas::menu;
     menu->startAt(entries(5, listener, {"Talk", "Trade", "Follow the guide", "Invite to clan", "Close"}));
     client->tick(15);

@@ -1,0 +1,101 @@
+#include "app/MessageDialog.h"
+
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/SystemUtil.h"
+#include "app/UiPainter.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "text/UiText.h"
+
+namespace rpg {
+
+namespace {
+int32_t fontHeight() {
+    const GameFontPtr font = UiPainter::mainFont();
+    return font ? font->getHeight() : 0;
+}
+}  // namespace
+
+MessageDialog::MessageDialog() {
+    if (GameCanvas::screenWidth <= 176) {
+        margin = 10;
+    } else if (GameCanvas::screenWidth > 320) {
+        margin = 80;
+    }
+}
+
+void MessageDialog::setText(const std::string& text) {
+    const GameFontPtr font = UiPainter::mainFont();
+    lines = font ? font->wrapToArray(text, GameCanvas::screenWidth - 2 * margin - 20) : std::vector<std::string>{text};
+    boxHeight = lines.size() > 4 ? fontHeight() * int32_t(lines.size()) + 20 : MIN_BOX_HEIGHT;
+}
+
+void MessageDialog::setMessage(const std::string& text, const std::shared_ptr<Command>& left,
+                               const std::shared_ptr<Command>& centre, const std::shared_ptr<Command>& right) {
+    setText(text);
+    leftCommand = left;
+    centreCommand = centre;
+    rightCommand = right;
+    if (GameCanvas::isTouch) {
+        // On touch screens the commands are buttons of their own, above the bar.
+        const int32_t y = GameCanvas::screenHeight - 50;
+        const int32_t middle = GameCanvas::screenWidth / 2;
+        if (left) {
+            left->x = middle - 73;
+            left->y = y;
+        }
+        if (centre) {
+            centre->x = middle - 35;
+            centre->y = y;
+        }
+        if (right) {
+            right->x = middle + 5;
+            right->y = y;
+        }
+    }
+    withSpinner = false;
+    closeTime = -1;
+}
+
+void MessageDialog::show() {
+    GameCanvas::currentDialog = shared_from_this();
+    closeTime = -1;
+}
+
+void MessageDialog::showWaitMessage() {
+    setMessage(UiText::waitText, nullptr, nullptr, nullptr);
+    GameCanvas::currentDialog = shared_from_this();
+    closeTime = SystemUtil::currentTimeMillis() + WAIT_CLOSE_MS;
+}
+
+void MessageDialog::paint(CanvasGraphics& g) {
+    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    // TODO(login-select): nothing more while the login screen is busy.
+    int32_t y = GameCanvas::screenHeight - boxHeight - 38;
+    UiPainter::paintDialogFrame(margin, y, GameCanvas::screenWidth - 2 * margin, boxHeight, g);
+    const int32_t step = fontHeight();
+    y += (boxHeight - step * int32_t(lines.size())) / 2;
+    if (withSpinner) {
+        GameCanvas::paintSpinner(GameCanvas::halfWidth, y - 6, g);
+        y += 6;
+    } else {
+        y -= 2;
+    }
+    if (const GameFontPtr font = UiPainter::dialogTextFont()) {
+        for (const std::string& line : lines) {
+            font->drawString(g, line, GameCanvas::halfWidth, y, GameFont::ALIGN_CENTER);
+            y += step;
+        }
+    }
+    Dialog::paint(g);
+}
+
+void MessageDialog::update() {
+    Dialog::update();
+    if (closeTime != -1 && SystemUtil::currentTimeMillis() >= closeTime) {
+        GameCanvas::closeDialog();
+    }
+}
+
+}  // namespace rpg

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/InputDialog.h"
+#include "app/NoticeBox.h"
+#include "app/TextField.h"
+#include "app/MessageDialog.h"
+#include "app/Midlet.h"
+#include "app/Screen.h"
+#include "support/ClientHarness.h"
+#include "support/TestFixture.h"
+#include "text/UiText.h"
+
+namespace rpg {
+namespace {
+
+class EmptyScreen final : public Screen {};
+
+class DialogScreenshotTest : public test::RpgTest {
+protected:
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        client = std::make_unique<test::ClientHarness>();
+        client->start();
+        UiText::setLanguage(0);
+        std::make_shared<EmptyScreen>()->switchToMe();
+    }
+    void TearDown() override {
+        client.reset();
+        test::RpgTest::TearDown();
+    }
+    // Written under the test's folder and copied where the team looks at screenshots.
+    void shoot(const std::string& name) {
+        const auto path = dataDir() / name;
+        ASSERT_TRUE(client->writeScreenshot(path.string()));
+        std::error_code ignored;
+        std::filesystem::create_directories("/work/shots", ignored);
+        std::filesystem::copy_file(path, std::filesystem::path("/work/shots") / name,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    std::unique_ptr<test::ClientHarness> client;
+};
+
+TEST_F(DialogScreenshotTest, AMessageDialogOverAnEmptyScreen) {
+    auto ok = std::make_shared<Command>(UiText::okCaption, GameCanvas::instance, 8882, nullptr);
+    GameCanvas::messageDialog->setMessage(UiText::restartText, nullptr, ok, nullptr);
+    GameCanvas::messageDialog->show();
+    client->tick();
+    shoot("dialog.png");
+    const platform::PixelBuffer shot = client->screen();
+    // The dialog's fill shows in the middle of its box.
+    const int zoom = 2;
+    const int boxMiddleY = (GameCanvas::screenHeight - GameCanvas::messageDialog->boxHeight / 2 - 38) * zoom;
+    EXPECT_NE(shot.at((GameCanvas::messageDialog->margin + 10) * zoom, boxMiddleY), shot.at(5, 5));
+}
+
+TEST_F(DialogScreenshotTest, AnInputDialogUnderAWaitNotice) {
+    GameCanvas::inputDialog = InputDialog::create();
+    auto send = std::make_shared<Command>(UiText::sendCaption, GameCanvas::instance, 8882, nullptr);
+    GameCanvas::inputDialog->open(UiText::namePrompt, send, TextField::MODE_TEXT);
+    for (char c : std::string("Aria")) GameCanvas::instance->keyPressed(c);
+    NoticeBox::showWait();
+    client->tick(3);
+    shoot("input-dialog.png");
+    EXPECT_EQ(GameCanvas::inputDialog->textField->getText(), "Aria");
+}
+
+}  // namespace
+}  // namespace rpg
