@@ -5,6 +5,7 @@
 
 #include "app/AppAssets.h"
 #include "app/Command.h"
+#include "app/Fault.h"
 #include "app/DelayedAction.h"
 #include "app/Dialog.h"
 #include "app/InputDialog.h"
@@ -25,6 +26,7 @@
 #include "gfx/Image.h"
 #include "net/AuxSession.h"
 #include "net/Log.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -334,6 +336,13 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr&) {
         currentDialog.reset();
         // TODO(texts-startmenu): clear the start menu's two busy flags.
     }
+}
+
+void GameCanvas::showOkDialog(const std::string& text) {
+    auto ok = std::make_shared<Command>(UiText::okCaption, instance, InputDialog::CANCEL_ACTION, nullptr);
+    MessageDialog& dialog = deref(messageDialog);
+    dialog.setMessage(text, nullptr, ok, nullptr);
+    currentDialog = messageDialog;
 }
 
 void GameCanvas::connectSecond() {

@@ -110,6 +110,9 @@ public:
     static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
     static void closeDialog();
     void perform(int32_t actionId, const ObjectPtr& param) override;
+    // The stock message dialog with the text and one OK command that closes it.
+    // TODO(dispatch-login): the other dialog operations of the canvas.
+    void showOkDialog(const std::string& text);
     // Connects the aux session to the second host named by the key exchange, unless it is
     // connected. TODO(dispatch-login): the rest of the canvas's connection handling.
     static void connectSecond();
