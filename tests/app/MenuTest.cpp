@@ -467,6 +467,23 @@ TEST_F(MenuTest, BeyondEitherEndTheRowFollowsAtHalfSpeedAndSpringsBack) {
     EXPECT_EQ(Menu::scrollPos, 240);
 }
 
+// A release that something else consumed (an open dialog takes every key and release)
+// still ends the touch: the next touch starts afresh instead of scrolling from a stale one.
+TEST_F(MenuTest, ATouchWhoseReleaseWasTakenElsewhereStillEnds) {
+    open(12);
+    press(300, barY());
+    step();
+    ASSERT_TRUE(menu->dragging);
+    GameCanvas::pointerDown = false;  // released, and the release consumed before the bar saw it
+    step();
+    EXPECT_FALSE(menu->dragging);
+    EXPECT_EQ(menu->fireCountdown, 0);
+    press(100, barY());
+    step();
+    EXPECT_EQ(menu->dragStartX, 100);
+    EXPECT_EQ(Menu::scrollPos, 0);
+}
+
 TEST_F(MenuTest, TheCountdownWithNothingSelectedKeepsTheBarOpen) {
     open(3);
     menu->selected = -1;
