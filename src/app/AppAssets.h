@@ -27,4 +27,8 @@ inline constexpr const char* SPINNER = "/ui/spinner";
 // The input frame's top-left corner, 16 x 16; the other corners are its mirror images.
 inline constexpr const char* INPUT_FRAME_CORNER = "/ui/input_frame_corner";
 
+// The bottom menu's entry backgrounds, plain and highlighted.
+inline constexpr const char* MENU_ITEM = "/ui/menu_item";
+inline constexpr const char* MENU_ITEM_SELECTED = "/ui/menu_item_selected";
+
 }  // namespace rpg::AppAssets

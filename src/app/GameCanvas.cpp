@@ -5,6 +5,8 @@
 
 #include "app/AppAssets.h"
 #include "app/Command.h"
+#include "app/Fault.h"
+#include "app/DelayedAction.h"
 #include "app/Dialog.h"
 #include "app/InputDialog.h"
 #include "app/MessageDialog.h"
@@ -14,6 +16,7 @@
 #include "app/Display.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
+#include "app/Menu.h"
 #include "app/Midlet.h"
 #include "app/Screen.h"
 #include "app/StaticReset.h"
@@ -23,6 +26,7 @@
 #include "gfx/Image.h"
 #include "net/AuxSession.h"
 #include "net/Log.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -37,6 +41,7 @@ bool GameCanvas::widthAtLeast320 = false;
 std::shared_ptr<GameCanvas> GameCanvas::instance;
 ScreenPtr GameCanvas::currentScreen;
 DialogPtr GameCanvas::currentDialog;
+std::shared_ptr<Menu> GameCanvas::menu;
 ScreenPtr GameCanvas::loginScreen;
 ScreenPtr GameCanvas::startMenuScreen;
 ScreenPtr GameCanvas::serverListScreen;
@@ -99,6 +104,7 @@ void GameCanvas::resetStatics() {
     instance.reset();
     currentScreen.reset();
     currentDialog.reset();
+    menu.reset();
     loginScreen.reset();
     startMenuScreen.reset();
     serverListScreen.reset();
@@ -169,6 +175,8 @@ void GameCanvas::initCanvas() {
     widthBelow320 = screenWidth < 320;
     widthAtLeast320 = screenWidth >= 320;
     messageDialog = std::make_shared<MessageDialog>();
+    // Made once the screen size is known, so that its close button lies on the screen.
+    menu = Menu::create();
     if (screenHeight <= 160) Screen::softKeyHeight = 17;
     // TODO(world-core): the game screen's size static.
     GameFont::createFonts();
@@ -248,10 +256,14 @@ void GameCanvas::updateGuarded() {
     }
     if (currentScreen) {
         // TODO(world-keys-actions): the NPC dialogues come first.
-        // TODO(screens-store): the menu; TODO(side-panel): the side panels.
+        // TODO(side-panel): the side panels.
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->update();
+        } else if (menu && menu->isOpen) {
+            std::shared_ptr<Menu> bar = menu;
+            bar->update();
+            bar->updateKey();
         }
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
@@ -259,7 +271,7 @@ void GameCanvas::updateGuarded() {
         if (screen) screen->updateKey();
         // TODO(world-paint-update): the task guide arrow.
     }
-    // TODO(screens-store): the delayed action.
+    DelayedAction::poll();
     NoticeBox::update();
     // TODO(dispatch-login): the deferred reset to the login screen and the connection events.
     updateNotice();
@@ -286,10 +298,13 @@ void GameCanvas::paint(CanvasGraphics& g) {
         resetView(g);
         // TODO(side-panel): the side panels and their chat boxes.
         NoticeBox::paint(g);
-        // TODO(screens-store): the menu.
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);
+        } else if (menu && menu->isOpen) {
+            resetView(g);
+            std::shared_ptr<Menu> bar = menu;
+            bar->paint(g);
         }
         // TODO(world-paint-update): info panels, countdown popup, NPC dialogues, wait screen,
         // the effect list's top layer, the corner badge and the scrolling notice.
@@ -321,6 +336,13 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr&) {
         currentDialog.reset();
         // TODO(texts-startmenu): clear the start menu's two busy flags.
     }
+}
+
+void GameCanvas::showOkDialog(const std::string& text) {
+    auto ok = std::make_shared<Command>(UiText::okCaption, instance, InputDialog::CANCEL_ACTION, nullptr);
+    MessageDialog& dialog = deref(messageDialog);
+    dialog.setMessage(text, nullptr, ok, nullptr);
+    currentDialog = messageDialog;
 }
 
 void GameCanvas::connectSecond() {

@@ -9,14 +9,12 @@
 #include "app/Fwd.h"
 #include "app/Object.h"
 #include "app/ObjectVector.h"
+#include "app/ScreenPoint.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {
 
-struct ScreenPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-};
+class Menu;
 
 // The hub of the user interface: global UI state, one update per fixed tick and one paint
 // per accepted repaint, and the canvas's key and pointer input. Almost all state is static
@@ -38,6 +36,8 @@ public:
     static std::shared_ptr<GameCanvas> instance;
     static ScreenPtr currentScreen;
     static DialogPtr currentDialog;
+    // The bottom command menu; open while its isOpen is set.
+    static std::shared_ptr<Menu> menu;
     static ScreenPtr loginScreen;
     static ScreenPtr startMenuScreen;
     static ScreenPtr serverListScreen;
@@ -110,6 +110,9 @@ public:
     static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
     static void closeDialog();
     void perform(int32_t actionId, const ObjectPtr& param) override;
+    // The stock message dialog with the text and one OK command that closes it.
+    // TODO(dispatch-login): the other dialog operations of the canvas.
+    void showOkDialog(const std::string& text);
     // Connects the aux session to the second host named by the key exchange, unless it is
     // connected. TODO(dispatch-login): the rest of the canvas's connection handling.
     static void connectSecond();

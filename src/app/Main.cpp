@@ -8,6 +8,7 @@
 #include "app/GameCanvas.h"
 #include "app/KeyCodeMap.h"
 #include "app/LocalStore.h"
+#include "app/Menu.h"
 #include "app/Midlet.h"
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
@@ -123,8 +124,9 @@ void Main::initApplication() {
     g = std::make_shared<CanvasGraphics>();
     midlet = Midlet::create();
     // TODO(world-core): the tile map's static set-up; TODO(screens-store): the UI painter
-    // and menu images; TODO(background-popups): map popup images; TODO(world-paint-update):
+    // images; TODO(background-popups): map popup images; TODO(world-paint-update):
     // the game screen statics and the info panel; TODO(side-panel): the side panel images.
+    Menu::loadImages();
     if (isPC) KeyIndex::remapForPC();
     // TODO(texts-startmenu): the sound manager starts with a value of the tile map.
 }

@@ -11,6 +11,7 @@
 #include "app/Fwd.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "app/Menu.h"
 #include "app/StaticReset.h"
 #include "app/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
@@ -87,8 +88,8 @@ void Screen::switchToMe() {
 void Screen::paint(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight + 1);
-    // TODO(screens-store): also only while the bottom menu is closed.
-    if (!GameCanvas::currentDialog && (!ChatInputBox::isShown() || Main::isMobile())) {
+    const bool menuOpen = GameCanvas::menu && GameCanvas::menu->isOpen;
+    if (!GameCanvas::currentDialog && !menuOpen && (!ChatInputBox::isShown() || Main::isMobile())) {
         UiPainter::paintSoftKeys(g, leftCommand, centreCommand, rightCommand);
     }
 }

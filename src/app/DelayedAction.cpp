@@ -1,0 +1,35 @@
+#include "app/DelayedAction.h"
+
+#include <exception>
+
+#include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+
+namespace rpg {
+
+int32_t DelayedAction::actionId = 0;
+int64_t DelayedAction::dueTime = 0;
+bool DelayedAction::armed = false;
+
+namespace {
+StaticReset delayedActionReset(StartupRank::Application, &DelayedAction::resetStatics);
+}
+
+void DelayedAction::resetStatics() {
+    actionId = 0;
+    dueTime = 0;
+    armed = false;
+}
+
+void DelayedAction::poll() {
+    if (!armed || SystemUtil::currentTimeMillis() <= dueTime) return;
+    armed = false;
+    if (actionId <= 0) return;
+    try {
+        // TODO(world-keys-actions): perform of the game screen with actionId and no parameter.
+    } catch (const std::exception&) {
+        // A failing action is dropped; the tick goes on.
+    }
+}
+
+}  // namespace rpg

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/ActionListener.h"
+#include "app/Fwd.h"
+#include "app/Command.h"
+#include "app/Object.h"
+#include "app/ObjectVector.h"
+#include "gfx/Fwd.h"
+
+namespace rpg {
+
+// The pop-up row of choices along the bottom of the screen. Entries slide up one after the
+// other, the row scrolls sideways under the finger with a kinetic fling, keys move the
+// highlight, and a chosen entry fires only once the row has slid away again. Handlers of
+// server menus read `selected` after the entry has fired.
+class Menu : public Object, public ActionListener, public std::enable_shared_from_this<Menu> {
+public:
+    static constexpr int32_t ITEM_SPAN = 60;
+    // Countdowns before the chosen entry starts the closing slide.
+    static constexpr int32_t TAP_FIRE_TICKS = 10;
+    static constexpr int32_t KEY_FIRE_TICKS = 2;
+    static constexpr int32_t FLING_START_SPEED = 1000;
+    static constexpr int32_t CONSUMED_DRAG_START = -1000;
+
+    bool isOpen = false;
+    ObjectVector<CommandPtr> items;
+    // -1 for none; keeps the fired entry's index after closing.
+    int32_t selected = 0;
+    int32_t menuX = 0;
+    int32_t menuY = 0;
+    int32_t itemHeight = ITEM_SPAN;
+    CommandPtr selectCommand;
+    CommandPtr closeCommand;
+    // Ticks since the slide began; entry i moves only once slideStep > i.
+    int32_t slideStep = 0;
+    int32_t hitWidth = 0;
+    bool dragging = false;
+    int32_t dragTicks = 0;
+    int32_t dragStartX = 0;
+    // Pointer x of the last three ticks of a touch, newest first.
+    std::array<int32_t, 3> pointerHistory{};
+    bool touchedDuringFling = false;
+    int32_t fireCountdown = 0;
+    // Hundredths of a pixel per tick.
+    int32_t flingSpeed = 0;
+    // Sixteenths carried between the smoothing steps.
+    int32_t scrollRemainder = 0;
+    bool closing = false;
+    bool closeAndFire = false;
+    bool closeOnly = false;
+
+    static int32_t itemWidth;
+    static std::vector<int32_t> itemY;
+    static int32_t scrollTarget;
+    static int32_t scrollPos;
+    static int32_t scrollMax;
+    static ImagePtr itemImage;
+    static ImagePtr selectedItemImage;
+
+    // The select and close commands take their captions and the close position from the
+    // texts and the screen size in force now.
+    static std::shared_ptr<Menu> create();
+
+    void startAt(const ObjectVector<CommandPtr>& commands);
+    void startAt(const ObjectVector<CommandPtr>& commands, int32_t x, int32_t y);
+    void update();
+    void updateKey();
+    void paint(CanvasGraphics& g);
+    bool isAnimating() const;
+
+    // The bar's own commands route nothing.
+    void perform(int32_t actionId, const ObjectPtr& param) override;
+
+    static void loadImages();
+    static void resetStatics();
+
+    // The soft-key bar the row stands on: 24 pixels, 15 on screens 160 pixels high or less.
+    static int32_t softBarHeight();
+
+private:
+    Menu() = default;
+    void updateScroll();
+    void finishClose();
+    void endDrag();
+    void moveSelection(int32_t step);
+    bool pointerOverBar() const;
+};
+
+}  // namespace rpg
