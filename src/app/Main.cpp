@@ -12,6 +12,7 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/MapPopup.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
@@ -123,8 +124,9 @@ void Main::initApplication() {
     g = std::make_shared<CanvasGraphics>();
     midlet = Midlet::create();
     // TODO(world-core): the tile map's static set-up; TODO(screens-store): the UI painter
-    // and menu images; TODO(background-popups): map popup images; TODO(world-paint-update):
-    // the game screen statics and the info panel; TODO(side-panel): the side panel images.
+    // and menu images; TODO(world-paint-update): the game screen statics and the info
+    // panel; TODO(side-panel): the side panel images.
+    MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();
     // TODO(texts-startmenu): the sound manager starts with a value of the tile map.
 }
