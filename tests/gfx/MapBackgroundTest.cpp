@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,38 @@ TEST_F(MapBackgroundTest, AFlashFillsTheScreenWhiteOnFiveOfItsTenTicks) {
     EXPECT_EQ(whiteTicks, (std::vector<int>{201, 203, 205, 207, 209}));
     EXPECT_FALSE(MapBackground::flashing);
     EXPECT_EQ(MapBackground::flashTicks, 0);
+}
+
+TEST_F(MapBackgroundTest, KindSixteenStandsSevenPropsOnItsThirdLayer) {
+    writeKind(16, {40, 30, 20, 60});
+    writePicture(bg::decorName(bg::PROP_FIRST, 0), 10, 10, 1, 1);
+    writePicture(bg::decorName(bg::PROP_SECOND, 0), 12, 12, 2, 2);
+    load(16);
+    const int row = MapBackground::layerY[2];
+    const std::array<int32_t, 7> x{90, 170, 250, 320, 400, 450, 500};
+    const std::array<int32_t, 7> y{row + 5, row - 20, row - 50, row - 30, row - 50, row, row - 40};
+    EXPECT_EQ(MapBackground::propX, x);
+    EXPECT_EQ(MapBackground::propY, y);
+    for (int i : {0, 2, 3, 6}) EXPECT_EQ(MapBackground::propImages[size_t(i)]->getWidth(), 10) << i;
+    for (int i : {1, 4, 5}) EXPECT_EQ(MapBackground::propImages[size_t(i)]->getWidth(), 12) << i;
+}
+
+TEST_F(MapBackgroundTest, OnTheGameScreenKindThirteenShowsItsSecondPictureBesideItselfMirrored) {
+    writeKind(13, {30, 20});
+    load(13);
+    GameScreen::getInstance()->switchToMe();
+    TileMap::mapId = 2;
+    GameScreen::cameraX = 100;  // >> 1 = 50
+    // Row H - 80 = 26; the extra pair at 200 - 50 and 30 lower.
+    EXPECT_EQ(paint(), join({{fill(0xE8F8F8, 0, 0, 240, 160)},
+                             tiles(1, -50, 26, 30),
+                             {fill(0xE8F8F8, 0, 56, 240, 104), "L2 150 56 100 20", "L2 350 56 -100 20"}}));
+}
+
+TEST_F(MapBackgroundTest, AKindOutsideTheTableLeavesTheBackgroundNotReady) {
+    MapBackground::loadMapBackground(-5);
+    EXPECT_FALSE(MapBackground::backgroundReady);
+    EXPECT_FALSE(MapBackground::layersLoaded);
 }
 
 TEST_F(MapBackgroundTest, APictureWithoutWidthIsDrawnOnceRatherThanForever) {
