@@ -56,7 +56,8 @@ public:
     void performAction();
     void performText(const std::string& text);
     void setType();
-    void paint(CanvasGraphics& g);
+    // Kinds of button paint themselves their own way.
+    virtual void paint(CanvasGraphics& g);
     bool hitTest();
     bool hitTestOffset(int32_t dx, int32_t dy);
 

@@ -13,6 +13,7 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/MapPopup.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
@@ -123,10 +124,10 @@ void Main::initApplication() {
     CanvasGraphics::setRenderer(&host_->renderer());
     g = std::make_shared<CanvasGraphics>();
     midlet = Midlet::create();
-    // TODO(world-core): the tile map's static set-up; TODO(screens-store): the UI painter
-    // images; TODO(background-popups): map popup images; TODO(world-paint-update):
-    // the game screen statics and the info panel; TODO(side-panel): the side panel images.
+    // TODO(world-core): the tile map's static set-up; TODO(world-paint-update): the game
+    // screen statics and the info panel; TODO(side-panel): the side panel images.
     Menu::loadImages();
+    MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();
     // TODO(texts-startmenu): the sound manager starts with a value of the tile map.
 }

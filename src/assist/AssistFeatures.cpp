@@ -1,0 +1,19 @@
+#include "assist/AssistFeatures.h"
+
+#include "app/StaticReset.h"
+
+namespace rpg {
+
+bool AssistFeatures::plainBackground = false;
+bool AssistFeatures::customBackgroundOn = false;
+
+namespace {
+StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStatics);
+}
+
+void AssistFeatures::resetStatics() {
+    plainBackground = false;
+    customBackgroundOn = false;
+}
+
+}  // namespace rpg

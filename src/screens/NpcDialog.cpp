@@ -1,0 +1,15 @@
+#include "screens/NpcDialog.h"
+
+#include "app/StaticReset.h"
+
+namespace rpg {
+
+std::shared_ptr<NpcDialog> NpcDialog::dialogOpen;
+
+namespace {
+StaticReset npcDialogReset(StartupRank::Screens, &NpcDialog::resetStatics);
+}
+
+void NpcDialog::resetStatics() { dialogOpen.reset(); }
+
+}  // namespace rpg

@@ -1,0 +1,15 @@
+#include "screens/TaskGuideArrow.h"
+
+#include "app/StaticReset.h"
+
+namespace rpg {
+
+bool TaskGuideArrow::popupJustShown = false;
+
+namespace {
+StaticReset taskGuideArrowReset(StartupRank::Screens, &TaskGuideArrow::resetStatics);
+}
+
+void TaskGuideArrow::resetStatics() { popupJustShown = false; }
+
+}  // namespace rpg

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PixelTestSupport.h"
+#include "data/TileMap.h"
+#include "gfx/MapBackground.h"
+#include "gfx/MapPopup.h"
+#include "platform/Png.h"
+#include "screens/GameScreen.h"
+
+namespace rpg {
+namespace {
+
+// The packaged backgrounds painted on the headless renderer, as a player sees them.
+class BackgroundShotTest : public test::PixelTest {
+protected:
+    // An 800 x 600 screen at zoom 2: 400 x 300 logical pixels, the horizon at 200.
+    void openScreen() {
+        open(800, 600, 2);
+        GameScreen::viewWidth = GameCanvas::screenWidth;
+        GameScreen::viewHeight = GameCanvas::screenHeight;
+        GameScreen::horizonY = 2 * GameScreen::viewHeight / 3;
+    }
+
+    platform::PixelBuffer shoot(int kind, int cameraX = 0) {
+        TileMap::loadedBackgroundKind = -1;
+        MapBackground::loadMapBackground(kind);
+        GameScreen::cameraX = cameraX;
+        g->beginFrame();
+        MapBackground::paintMapBackground(*g);
+        return screen();
+    }
+
+    // Writes the shot under the test's folder; the two the lead looks at are copied out.
+    std::filesystem::path keep(const platform::PixelBuffer& shot, const std::string& name) {
+        const std::filesystem::path path = dataDir() / (name + ".png");
+        EXPECT_TRUE(platform::writePngFile(path.string(), shot));
+        return path;
+    }
+
+    static void share(const std::filesystem::path& path) {
+        const std::filesystem::path shots = "/work/shots";
+        std::error_code ec;
+        std::filesystem::create_directories(shots, ec);
+        if (!ec)
+            std::filesystem::copy_file(path, shots / path.filename(), std::filesystem::copy_options::overwrite_existing,
+                                       ec);
+    }
+
+    static uint32_t rgbOf(uint32_t rgba) { return rgba >> 8; }
+};
+
+TEST_F(BackgroundShotTest, EveryKindFillsTheScreenWithSceneryAndNoHoles) {
+    openScreen();
+    for (int kind = 0; kind <= 19; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const platform::PixelBuffer shot = shoot(kind);
+        ASSERT_TRUE(MapBackground::backgroundReady);
+        ASSERT_TRUE(MapBackground::layersLoaded);
+        keep(shot, "background-kind" + std::to_string(kind));
+        // Bands continue the pictures above and below, so no row is left to the black the
+        // frame starts with, and a real scene has many colours.
+        std::set<uint32_t> colours;
+        int blackRows = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            bool allBlack = true;
+            for (int x = 0; x < shot.width; ++x) {
+                const uint32_t c = rgbOf(shot.at(x, y));
+                colours.insert(c);
+                if (c != 0) allBlack = false;
+            }
+            if (allBlack) ++blackRows;
+        }
+        EXPECT_EQ(blackRows, 0);
+        EXPECT_GT(colours.size(), 20u);
+    }
+}
+
+TEST_F(BackgroundShotTest, TwoBackgroundsForTheRecord) {
+    openScreen();
+    // A four-layer meadow and a five-layer forest, the camera moved so the parallax shows.
+    std::vector<platform::PixelBuffer> shots;
+    for (auto [kind, name] : {std::pair{0, "background-meadow-4-layers"}, std::pair{6, "background-forest-5-layers"}}) {
+        shots.push_back(shoot(kind, 1000));
+        share(keep(shots.back(), name));
+    }
+    int differing = 0;
+    for (size_t i = 0; i < shots[0].pixels.size(); ++i) differing += shots[0].pixels[i] != shots[1].pixels[i];
+    EXPECT_GT(differing, int(shots[0].pixels.size()) * 9 / 10);
+}
+
+TEST_F(BackgroundShotTest, MovingTheCameraSlidesNearLayersFurtherThanFarOnes) {
+    openScreen();
+    const platform::PixelBuffer still = shoot(0, 0);
+    const platform::PixelBuffer moved = shoot(0, 64);
+    // The near layer (shift 1) moves 32 logical pixels, the farthest (shift 7) not at all.
+    const int nearRow = 2 * (MapBackground::layerY[0] + MapBackground::layerHeights[0] - 4);
+    const int farRow = 2;  // the sky picture reaches above the screen
+    int nearSame = 0, farSame = 0;
+    for (int x = 0; x < 700; ++x) {
+        if (still.at(x + 64, nearRow) == moved.at(x, nearRow)) ++nearSame;
+        if (still.at(x, farRow) == moved.at(x, farRow)) ++farSame;
+    }
+    EXPECT_EQ(farSame, 700);
+    EXPECT_EQ(nearSame, 700);
+}
+
+TEST_F(BackgroundShotTest, PopupBoxesInBothSkinsAndTheFlatBox) {
+    openScreen();
+    MapPopup::loadPopupImages();
+    ASSERT_TRUE(MapPopup::boxTiles);
+    ASSERT_TRUE(MapPopup::cornerImage);
+    g->beginFrame();
+    MapPopup::paintBox(*g, 10, 10, 120, 70, 0, true);
+    MapPopup::paintBox(*g, 140, 10, 120, 70, 1, true);
+    MapPopup::paintBox(*g, 270, 10, 120, 70, 0xFFFFFF, false);
+    const platform::PixelBuffer shot = screen();
+    keep(shot, "popup-boxes");
+    // Inside colours of the two skins and the flat box (a fill's bytes come out a shade
+    // darker: the context divides them by 256).
+    auto filled = [](int32_t rgb) { return platform::packRgba(CanvasGraphics::rgbToColor(rgb)) >> 8; };
+    EXPECT_EQ(rgbOf(shot.at(2 * 70, 2 * 45)), filled(0xFFE5C7));
+    EXPECT_EQ(rgbOf(shot.at(2 * 200, 2 * 45)), filled(0xB7E8B0));
+    EXPECT_EQ(rgbOf(shot.at(2 * 330, 2 * 45)), filled(0xFFFFFF));
+    // The flat box's corner is rounded: its very corner pixel stays clear.
+    EXPECT_EQ(rgbOf(shot.at(2 * 270, 2 * 10)), 0u);
+}
+
+}  // namespace
+}  // namespace rpg
