@@ -15,6 +15,7 @@ OptText SystemUtil::infoText1;
 OptText SystemUtil::infoText2;
 int8_t SystemUtil::infoByte1 = 0;
 int8_t SystemUtil::infoByte2 = 5;
+OptText SystemUtil::clientText;
 
 namespace {
 StaticReset systemUtilReset(StartupRank::Utilities, &SystemUtil::resetStatics);
@@ -27,6 +28,7 @@ void SystemUtil::resetStatics() {
     infoText2.reset();
     infoByte1 = 0;
     infoByte2 = 5;
+    clientText.reset();
 }
 
 int64_t SystemUtil::currentTimeMillis() { return platform::Clock::current().currentTimeMillis(); }
