@@ -111,9 +111,16 @@ void SystemUtil::fillDimBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, 
 
 void SystemUtil::freeMemory() {}
 
-void SystemUtil::raiseConnectedFlag() { MessageHandler::connectedFlag = true; }
-void SystemUtil::raiseConnectFailedFlag() { MessageHandler::connectFailedFlag = true; }
-void SystemUtil::raiseDisconnectedFlag() { MessageHandler::disconnectedFlag = true; }
+// A raise with no session behind it stands for the game session.
+void SystemUtil::raiseConnectedFlag() {
+    MessageHandler::raiseConnectionEvents(true, {true, false, false});
+}
+void SystemUtil::raiseConnectFailedFlag() {
+    MessageHandler::raiseConnectionEvents(true, {false, true, false});
+}
+void SystemUtil::raiseDisconnectedFlag() {
+    MessageHandler::raiseConnectionEvents(true, {false, false, true});
+}
 void SystemUtil::resetMessageByte() { infoByte1 = 0; }
 
 void SystemUtil::storeHook(int32_t) {}

@@ -15,6 +15,7 @@ std::atomic<bool> MessageHandler::connectFailedFlag{false};
 std::atomic<bool> MessageHandler::disconnectedFlag{false};
 std::atomic<int32_t> MessageHandler::sessionIndex{0};
 bool MessageHandler::messagesHeld = false;
+std::atomic<uint32_t> MessageHandler::sessionEvents{0};
 
 namespace {
 StaticReset handlerReset(StartupRank::Dispatch, &MessageHandler::resetStatics);
@@ -27,6 +28,7 @@ void MessageHandler::resetStatics() {
     disconnectedFlag = false;
     sessionIndex = 0;
     messagesHeld = false;
+    sessionEvents = 0;
 }
 
 std::shared_ptr<MessageHandler> MessageHandler::getInstance() {
@@ -39,21 +41,63 @@ void MessageHandler::onMessage(const MessagePtr& message) {
     if (message) Log::plain("message " + std::to_string(message->command) + " not handled");
 }
 
+namespace {
+
+constexpr uint32_t CONNECTED_BIT = 1;
+constexpr uint32_t FAILED_BIT = 2;
+constexpr uint32_t LOST_BIT = 4;
+
+uint32_t bitsOf(const ConnectionEvents& e) {
+    return (e.connected ? CONNECTED_BIT : 0) | (e.failed ? FAILED_BIT : 0) | (e.lost ? LOST_BIT : 0);
+}
+
+ConnectionEvents eventsOf(uint32_t bits) {
+    return {(bits & CONNECTED_BIT) != 0, (bits & FAILED_BIT) != 0, (bits & LOST_BIT) != 0};
+}
+
+int shiftOf(bool mainSession) { return mainSession ? 0 : 3; }
+
+}  // namespace
+
+void MessageHandler::raiseConnectionEvents(bool mainSession, ConnectionEvents events) {
+    sessionEvents.fetch_or(bitsOf(events) << shiftOf(mainSession));
+    if (events.connected) connectedFlag = true;
+    if (events.failed) connectFailedFlag = true;
+    if (events.lost) disconnectedFlag = true;
+}
+
+ConnectionEvents MessageHandler::pendingConnectionEvents(bool mainSession) {
+    return eventsOf((sessionEvents.load() >> shiftOf(mainSession)) & 7u);
+}
+
+ConnectionEvents MessageHandler::takeConnectionEvents(bool mainSession, ConnectionEvents which) {
+    const int shift = shiftOf(mainSession);
+    const uint32_t mask = bitsOf(which) << shift;
+    const uint32_t before = sessionEvents.fetch_and(~mask);
+    const uint32_t after = before & ~mask;
+    ConnectionEvents taken = eventsOf((before & mask) >> shift);
+    const uint32_t leftAny = (after | (after >> 3)) & 7u;
+    if (taken.connected && !(leftAny & CONNECTED_BIT)) connectedFlag = false;
+    if (taken.failed && !(leftAny & FAILED_BIT)) connectFailedFlag = false;
+    if (taken.lost && !(leftAny & LOST_BIT)) disconnectedFlag = false;
+    return taken;
+}
+
 // The session tells which of the two it is; the index goes first so that a tick that sees
 // the flag also sees the index.
 void MessageHandler::onConnectionFail(bool isMainSession) {
     sessionIndex = isMainSession ? 1 : 0;
-    SystemUtil::raiseConnectFailedFlag();
+    raiseConnectionEvents(isMainSession, {false, true, false});
 }
 
 void MessageHandler::onDisconnected(bool isMainSession) {
     sessionIndex = isMainSession ? 1 : 0;
-    SystemUtil::raiseDisconnectedFlag();
+    raiseConnectionEvents(isMainSession, {false, false, true});
 }
 
 void MessageHandler::onConnectOK(bool isMainSession) {
     sessionIndex = isMainSession ? 1 : 0;
-    SystemUtil::raiseConnectedFlag();
+    raiseConnectionEvents(isMainSession, {true, false, false});
 }
 
 }  // namespace rpg
