@@ -204,7 +204,10 @@ void GameCanvas::initCanvas() {
     }
     lowGraphics = LocalStore::readInt(GRAPHICS_KEY) == 1;
     Command::loadImages();
-    // TODO(texts-startmenu): the start menu, server list and login screens.
+    // TODO(texts-startmenu): the start menu's command set-up and images.
+    startMenuScreen = std::make_shared<StartMenuScreen>();
+    serverListScreen = std::make_shared<ServerListScreen>();
+    // TODO(login-select): loginScreen = the login screen.
 }
 
 void GameCanvas::update() {
@@ -669,7 +672,14 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         AuxSession::getInstance()->close();
     });
     guarded("screen", [&] {
-        if (screen) screen->switchToMe();
+        if (!screen) return;
+        try {
+            screen->switchToMe();
+        } catch (...) {
+            // The screen left behind failed on its way out; the new one still shows.
+            currentScreen = screen;
+            throw;
+        }
     });
     StartMenuScreen::retryTicks = 0;
     StartMenuScreen::connectState = -1;
