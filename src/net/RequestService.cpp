@@ -120,7 +120,8 @@ void RequestService::dispatch(const MessagePtr& message, Road road) {
             }
             break;
     }
-    std::shared_ptr<Session> target = deref(session);
+    std::shared_ptr<Session> target = session;
+    if (!target) throwFault(FaultKind::NullAccess, "no session");
     if (observer) observer(*message, target.get() == aux.get());
     target->send(message);
 }
