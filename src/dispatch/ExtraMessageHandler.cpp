@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "dispatch/MessageHandler.h"
 #include "dispatch/MessageTable.h"
 #include "net/Log.h"
 #include "net/Message.h"
@@ -12,6 +13,7 @@ namespace rpg {
 bool ExtraMessageHandler::handleExtraMessage(Message& message) {
     const MessageRow* row = MessageTable::find(Stage::Pre, message.command);
     if (!row) return false;
+    if (MessageHandler::stageObserver) MessageHandler::stageObserver(Stage::Pre, message.command);
     try {
         row->handler(message);
     } catch (const std::exception& failure) {

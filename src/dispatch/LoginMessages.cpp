@@ -6,13 +6,11 @@
 #include <iterator>
 #include <string>
 
-#include "app/Command.h"
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
-#include "app/MessageDialog.h"
 #include "app/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "dispatch/MessageFamilies.h"
@@ -35,14 +33,8 @@ namespace {
 constexpr int32_t QUIT_ACTION = 8885;
 constexpr const char* CHUNK_NAME_SEPARATOR = "/";
 
-// The message dialog with one OK command firing the action on the canvas.
-// TODO(dispatch-login): the canvas's own showDialog once it has one.
 void showActionDialog(const std::string& text, int32_t actionId) {
-    if (GameCanvas::instance) GameCanvas::instance->hideKeyboard();
-    auto ok = std::make_shared<Command>(UiText::okCaption, GameCanvas::instance, actionId, nullptr);
-    MessageDialog& dialog = deref(GameCanvas::messageDialog);
-    dialog.setMessage(text, nullptr, ok, nullptr);
-    dialog.show();
+    deref(GameCanvas::instance).showDialog(text, actionId, nullptr);
 }
 
 void showOk(const std::string& text) { deref(GameCanvas::instance).showOkDialog(text); }

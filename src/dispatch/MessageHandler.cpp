@@ -21,6 +21,7 @@ bool MessageHandler::messagesHeld = false;
 bool MessageHandler::dataDownloadActive = false;
 bool MessageHandler::dataPackIncomplete = false;
 std::atomic<uint32_t> MessageHandler::sessionEvents{0};
+std::function<void(Stage, int8_t)> MessageHandler::stageObserver;
 
 namespace {
 StaticReset handlerReset(StartupRank::Dispatch, &MessageHandler::resetStatics);
@@ -36,6 +37,7 @@ void MessageHandler::resetStatics() {
     dataDownloadActive = false;
     dataPackIncomplete = false;
     sessionEvents = 0;
+    stageObserver = nullptr;
 }
 
 std::shared_ptr<MessageHandler> MessageHandler::getInstance() {
@@ -53,8 +55,14 @@ void MessageHandler::onMessage(const MessagePtr& message) {
     if (command != DATA_PACK) Log::info("message " + std::to_string(command));
     ExtraMessageHandler::handleExtraMessage(m);
     try {
-        if (const MessageRow* row = MessageTable::find(Stage::Main, command)) row->handler(m);
-        if (const MessageRow* row = MessageTable::find(Stage::Post, command)) row->handler(m);
+        if (const MessageRow* row = MessageTable::find(Stage::Main, command)) {
+            if (stageObserver) stageObserver(Stage::Main, command);
+            row->handler(m);
+        }
+        if (const MessageRow* row = MessageTable::find(Stage::Post, command)) {
+            if (stageObserver) stageObserver(Stage::Post, command);
+            row->handler(m);
+        }
     } catch (const Fault& fault) {
         reportDropped(m, faultKindName(fault.kind()), fault.what());
     } catch (const std::exception& failure) {

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "dispatch/MessageTable.h"
 #include "net/MessageListener.h"
 
 namespace rpg {
@@ -78,6 +80,9 @@ public:
     static bool dataPackIncomplete;
     // While set, the sessions' per-frame drain leaves received messages queued. Main thread.
     static bool messagesHeld;
+
+    // Test seam: told each stage a message reaches, just before that stage's handler runs.
+    static std::function<void(Stage, int8_t)> stageObserver;
 
     static void resetStatics();
 

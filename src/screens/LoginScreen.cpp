@@ -36,11 +36,6 @@ void LoginScreen::resetStatics() {
 
 std::string LoginScreen::guestKeyOf(int32_t serverIndex) { return GUEST_KEY_PREFIX + std::to_string(serverIndex); }
 
-std::string LoginScreen::guestPassword() {
-    OptText stored = LocalStore::readString(GUEST_PASSWORD_KEY);
-    return stored ? *stored : DEFAULT_GUEST_PASSWORD;
-}
-
 std::shared_ptr<LoginScreen> LoginScreen::canvasLoginScreen() {
     auto screen = std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen);
     if (!screen) {
@@ -58,7 +53,8 @@ void LoginScreen::doLogin() {
         isGuest = present(guestKey);
         if (!isGuest) return;
         user = guestKey;
-        password = guestPassword();
+        // The guest password is a setting (RequestService), not a constant of this screen.
+        password = RequestService::guestPassword();
     } else {
         isGuest = false;
     }

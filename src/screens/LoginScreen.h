@@ -22,10 +22,6 @@ public:
     // Followed by the server index in decimal: the guest key the server issued there.
     static constexpr const char* GUEST_KEY_PREFIX = "guestKey";
     static constexpr const char* REMEMBER_LOGIN_KEY = "rememberLogin";
-    // The password that guest logins send. A setting rather than a constant in the code, so
-    // that a server that expects another one needs no new build; this is its default.
-    static constexpr const char* GUEST_PASSWORD_KEY = "guestPassword";
-    static constexpr const char* DEFAULT_GUEST_PASSWORD = "guest";
 
     // A login is under way: keys and commands of this screen are ignored.
     static bool loginPending;
@@ -40,8 +36,6 @@ public:
 
     // The key under which the guest key of a server is stored.
     static std::string guestKeyOf(int32_t serverIndex);
-    // The guest password setting, or its default when none is stored.
-    static std::string guestPassword();
 
     // Turns the saved login, or the current server's guest key, into the login request.
     void doLogin();
