@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "app/Fault.h"
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
+#include "dispatch/ExtraMessageHandler.h"
+#include "dispatch/MessageTable.h"
 #include "net/Log.h"
 #include "net/Message.h"
 
@@ -15,7 +18,10 @@ std::atomic<bool> MessageHandler::connectFailedFlag{false};
 std::atomic<bool> MessageHandler::disconnectedFlag{false};
 std::atomic<int32_t> MessageHandler::sessionIndex{0};
 bool MessageHandler::messagesHeld = false;
+bool MessageHandler::dataDownloadActive = false;
+bool MessageHandler::dataPackIncomplete = false;
 std::atomic<uint32_t> MessageHandler::sessionEvents{0};
+std::function<void(Stage, int8_t)> MessageHandler::stageObserver;
 
 namespace {
 StaticReset handlerReset(StartupRank::Dispatch, &MessageHandler::resetStatics);
@@ -28,7 +34,10 @@ void MessageHandler::resetStatics() {
     disconnectedFlag = false;
     sessionIndex = 0;
     messagesHeld = false;
+    dataDownloadActive = false;
+    dataPackIncomplete = false;
     sessionEvents = 0;
+    stageObserver = nullptr;
 }
 
 std::shared_ptr<MessageHandler> MessageHandler::getInstance() {
@@ -37,8 +46,34 @@ std::shared_ptr<MessageHandler> MessageHandler::getInstance() {
 }
 
 void MessageHandler::onMessage(const MessagePtr& message) {
-    // TODO(dispatch-login): the pre-stage, the main switch and the post stage.
-    if (message) Log::plain("message " + std::to_string(message->command) + " not handled");
+    if (!message) return;
+    // Keep the message alive through handlers that may drop whatever else refers to it.
+    MessagePtr held = message;
+    Message& m = *held;
+    const int8_t command = m.command;
+    // Data-pack chunks come by the hundred; logging each would bury everything else.
+    if (command != DATA_PACK) Log::info("message " + std::to_string(command));
+    ExtraMessageHandler::handleExtraMessage(m);
+    try {
+        if (const MessageRow* row = MessageTable::find(Stage::Main, command)) {
+            if (stageObserver) stageObserver(Stage::Main, command);
+            row->handler(m);
+        }
+        if (const MessageRow* row = MessageTable::find(Stage::Post, command)) {
+            if (stageObserver) stageObserver(Stage::Post, command);
+            row->handler(m);
+        }
+    } catch (const Fault& fault) {
+        reportDropped(m, faultKindName(fault.kind()), fault.what());
+    } catch (const std::exception& failure) {
+        reportDropped(m, "Error", failure.what());
+    }
+}
+
+void MessageHandler::reportDropped(Message& message, const char* kind, const char* what) {
+    const int32_t offset = message.hasReader() ? message.getReader().position() : -1;
+    Log::reportError("message " + std::to_string(message.command) + " dropped: " + kind + " at offset " +
+                     std::to_string(offset) + ": " + what);
 }
 
 namespace {

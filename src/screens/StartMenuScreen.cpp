@@ -2,7 +2,10 @@
 
 #include "app/Fault.h"
 #include "app/IntOps.h"
+#include "app/GameCanvas.h"
 #include "app/StaticReset.h"
+#include "net/Log.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -13,6 +16,11 @@ bool StartMenuScreen::menuMode = false;
 bool StartMenuScreen::dataReady = false;
 bool StartMenuScreen::switchPending = false;
 bool StartMenuScreen::downloading = false;
+int32_t StartMenuScreen::downloadTotal = 0;
+int32_t StartMenuScreen::downloadDone = 0;
+int32_t StartMenuScreen::downloadPercent = 0;
+std::string StartMenuScreen::downloadCaption;
+bool StartMenuScreen::ignoreDataPacks = false;
 int32_t StartMenuScreen::chosenServerIndex = 0;
 std::vector<std::string> StartMenuScreen::serverNames;
 std::vector<std::string> StartMenuScreen::serverHosts;
@@ -54,12 +62,38 @@ void StartMenuScreen::resetStatics() {
     dataReady = false;
     switchPending = false;
     downloading = false;
+    downloadTotal = 0;
+    downloadDone = 0;
+    downloadPercent = 0;
+    downloadCaption.clear();
+    ignoreDataPacks = false;
     chosenServerIndex = 0;
     serverNames.clear();
     serverHosts.clear();
     serverPorts.clear();
     serverListText.clear();
     fallbackTried.reset();
+}
+
+void StartMenuScreen::showDownloadScreen() {
+    menuMode = false;
+    downloadPercent = 0;
+    dataReady = false;
+    downloading = false;
+    Log::info("download screen");
+    downloadDone = 0;
+    downloadCaption = UiText::waitText;
+    // TODO(world-core): the character model's waitFlag is cleared.
+    Screen::switchToMe();
+}
+
+std::shared_ptr<StartMenuScreen> StartMenuScreen::canvasStartMenu() {
+    auto screen = std::dynamic_pointer_cast<StartMenuScreen>(GameCanvas::startMenuScreen);
+    if (!screen) {
+        screen = std::make_shared<StartMenuScreen>();
+        GameCanvas::startMenuScreen = screen;
+    }
+    return screen;
 }
 
 void StartMenuScreen::parseServerList(const std::string& text) {

@@ -34,6 +34,14 @@ public:
     // The download has been asked for (the menu waits for the aux connection).
     static bool downloading;
 
+    // The data-pack download, fed by the dispatcher.
+    static int32_t downloadTotal;
+    static int32_t downloadDone;
+    static int32_t downloadPercent;
+    static std::string downloadCaption;
+    // While set, data-pack messages are dropped.
+    static bool ignoreDataPacks;
+
     static int32_t chosenServerIndex;
     static std::vector<std::string> serverNames;
     static std::vector<std::string> serverHosts;
@@ -54,6 +62,13 @@ public:
     void showDownloadRetry() {}
     void returnToMenu() {}
     void showMenu() {}
+    // Data-download mode: the download state starts over and the menu shows.
+    // TODO(texts-startmenu): the background position, the menu and the download button.
+    void showDownloadScreen();
+
+    // The canvas's start menu, made when it has none.
+    // TODO(texts-startmenu): the canvas makes it at start-up.
+    static std::shared_ptr<StartMenuScreen> canvasStartMenu();
 
     static void resetStatics();
 };
