@@ -19,6 +19,7 @@
 #include "net/GameSession.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
+#include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -162,6 +163,30 @@ TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuClosesTheDialogQuietl
     client->tick();
     EXPECT_EQ(GameCanvas::currentScreen, login);
     EXPECT_EQ(StartMenuScreen::connectState, -1);
+}
+
+TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
+    MessageHandler::dataDownloadActive = true;
+    MessageHandler::getInstance()->onDisconnected(true);
+    client->tick();
+    ASSERT_TRUE(showing(MessageHandler::LOAD_FAILED_TEXT));
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
+    EXPECT_FALSE(canvas->pendingReset);
+}
+
+TEST_F(CanvasActionsTest, AFailedConnectOffTheSplashReturnsToTheLoginScreenNextTick) {
+    StartMenuScreen::serverNames = {"Alpha", "Beta"};
+    StartMenuScreen::chosenServerIndex = 1;
+    LoginScreen::loginPending = true;
+    StartMenuScreen::connectState = -1;
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_FALSE(LoginScreen::loginPending);
+    EXPECT_EQ(LoginScreen::serverName, "Beta");
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+    EXPECT_TRUE(canvas->pendingReset);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, login);
 }
 
 TEST_F(CanvasActionsTest, ResetToScreenCompletesWhenAStepFails) {
