@@ -40,8 +40,14 @@ void Host::runJobs() {
 }
 
 void Host::injectKey(Key key, bool down) {
-    injectedKeys_.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key});
+    injectedKeys_.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key, {}});
 }
+
+void Host::injectTypedKey(Key key, const std::string& typed) {
+    injectedKeys_.push_back({GuiEvent::Type::KeyDown, key, typed});
+}
+
+void Host::injectText(const std::string& utf8) { injectedKeys_.push_back({GuiEvent::Type::TextInput, Key::Unknown, utf8}); }
 
 void Host::injectPointerMove(float x, float y) { injectedMove_ = PointF{x, y}; }
 
@@ -118,7 +124,7 @@ bool Host::runFrame(App& app) {
     runJobs();
 
     // One repaint. The app begins a renderer frame only when it paints.
-    guarded("repaint", [&] { app.onGuiEvent({GuiEvent::Type::Repaint, Key::Unknown}); });
+    guarded("repaint", [&] { app.onGuiEvent({GuiEvent::Type::Repaint, Key::Unknown, {}}); });
     if (quitRequested_ && finalFrameHook_) finalFrameHook_(renderer().readScreen());
     if (renderer().frameOpen()) renderer().endFrame();
     ++framesRun_;

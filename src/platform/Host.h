@@ -50,6 +50,9 @@ public:
     float timeScale() const { return timeScale_; }
     virtual bool isHeadless() const = 0;
     virtual bool isMobile() const { return false; }
+    // The phone's on-screen keyboard. A desktop host has none (null): typed text arrives
+    // with the key events and as TextInput events instead.
+    virtual ScreenKeyboardPtr openScreenKeyboard(const ScreenKeyboardSettings&) { return nullptr; }
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -63,6 +66,10 @@ public:
     // Test input: applied at the next frame's event pass. Button changes are applied one a
     // frame, so a press and a release never land in the same frame.
     void injectKey(Key key, bool down);
+    // A key going down that types `typed` (UTF-8), as a desktop keyboard reports it.
+    void injectTypedKey(Key key, const std::string& typed);
+    // Text typed without a key of its own.
+    void injectText(const std::string& utf8);
     void injectPointerMove(float x, float y);
     void injectPointerButton(bool down);
     void injectWheel(float axis);
