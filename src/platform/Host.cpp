@@ -49,6 +49,25 @@ void Host::injectTypedKey(Key key, const std::string& typed) {
 
 void Host::injectText(const std::string& utf8) { injectedKeys_.push_back({GuiEvent::Type::TextInput, Key::Unknown, utf8}); }
 
+void Host::addKeyEvent(std::vector<GuiEvent>& guiEvents, Key key, bool down, bool repeat) {
+    endTyping();
+    if (repeat) {
+        afterRepeat_ = true;
+        return;
+    }
+    if (down) typingKey_ = guiEvents.size();
+    guiEvents.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key, {}});
+}
+
+void Host::addTextEvent(std::vector<GuiEvent>& guiEvents, const std::string& text) {
+    if (typingKey_ && *typingKey_ < guiEvents.size() && guiEvents[*typingKey_].text.empty()) {
+        guiEvents[*typingKey_].text = text;
+    } else if (!afterRepeat_) {
+        guiEvents.push_back({GuiEvent::Type::TextInput, Key::Unknown, text});
+    }
+    endTyping();
+}
+
 void Host::injectPointerMove(float x, float y) { injectedMove_ = PointF{x, y}; }
 
 void Host::injectPointerButton(bool down) { pendingButtons_.push_back(down); }
@@ -58,7 +77,18 @@ void Host::injectWheel(float axis) { injectedWheel_ += axis; }
 void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer) {
     if (injectedMousePresent_) pointer.mousePresent = *injectedMousePresent_;
     if (injectedTouchActive_) pointer.touchActive = *injectedTouchActive_;
-    for (const auto& e : injectedKeys_) guiEvents.push_back(e);
+    endTyping();
+    for (const auto& e : injectedKeys_) {
+        if (e.type == GuiEvent::Type::TextInput) {
+            addTextEvent(guiEvents, e.text);
+        } else if (e.text.empty()) {
+            addKeyEvent(guiEvents, e.key, e.type == GuiEvent::Type::KeyDown, false);
+        } else {
+            endTyping();
+            guiEvents.push_back(e);
+        }
+    }
+    endTyping();
     injectedKeys_.clear();
     if (injectedMove_) {
         pointer.x = injectedMove_->x;

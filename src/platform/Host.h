@@ -91,6 +91,16 @@ protected:
     // The application was hidden (true) or shown again (false); the loop keeps running.
     void queuePause(bool paused) { pendingPauses_.push_back(paused); }
     void applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer);
+    // Desktop platforms report a typing key twice: the key, then the text it typed. These
+    // join that text to its key's event, so the client sees one keystroke; text after a
+    // repeated key (which is not delivered) is dropped with it, and text with no key just
+    // before it comes as a TextInput event. Any other event in between ends the pairing.
+    void addKeyEvent(std::vector<GuiEvent>& guiEvents, Key key, bool down, bool repeat);
+    void addTextEvent(std::vector<GuiEvent>& guiEvents, const std::string& text);
+    void endTyping() {
+        typingKey_.reset();
+        afterRepeat_ = false;
+    }
     std::optional<bool> injectedMousePresent_;
     std::optional<bool> injectedTouchActive_;
 
@@ -110,6 +120,8 @@ private:
     int64_t ticksRun_ = 0;
     int64_t framesRun_ = 0;
     std::vector<GuiEvent> injectedKeys_;
+    std::optional<size_t> typingKey_;
+    bool afterRepeat_ = false;
     std::optional<PointF> injectedMove_;
     float injectedWheel_ = 0;
     std::deque<bool> pendingButtons_;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <optional>
-
 #include "platform/PlatformLog.h"
 
 namespace rpg::platform {
@@ -115,37 +113,19 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
     // A desktop window always has a mouse; a headless run has none unless a test says so.
     pointer.mousePresent = !headless_;
     SDL_Event event;
-    // SDL reports a typing key twice: the key, then the text it typed. The text joins its
-    // key's event, so the client sees one keystroke; text after a repeat is dropped with
-    // the repeat, and text with no key before it comes on its own.
-    std::optional<size_t> typingKey;
-    bool afterRepeat = false;
+    endTyping();
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_TEXTINPUT) {
-            if (typingKey && guiEvents[*typingKey].text.empty()) {
-                guiEvents[*typingKey].text = event.text.text;
-            } else if (!afterRepeat) {
-                guiEvents.push_back({GuiEvent::Type::TextInput, Key::Unknown, event.text.text});
-            }
-            typingKey.reset();
-            afterRepeat = false;
+            addTextEvent(guiEvents, event.text.text);
             continue;
         }
-        typingKey.reset();
-        afterRepeat = false;
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            addKeyEvent(guiEvents, mapKey(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            continue;
+        }
+        endTyping();
         switch (event.type) {
             case SDL_QUIT: requestQuit(); break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (event.key.repeat != 0) {
-                    afterRepeat = true;
-                    break;
-                }
-                Key key = mapKey(event.key.keysym.sym);
-                if (event.type == SDL_KEYDOWN) typingKey = guiEvents.size();
-                guiEvents.push_back({event.type == SDL_KEYDOWN ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key, {}});
-                break;
-            }
             case SDL_MOUSEMOTION:
                 pointer.x = float(event.motion.x);
                 pointer.y = float(event.motion.y);
