@@ -4,14 +4,18 @@
 
 #include <cstring>
 
+#include "app/ChatKeyboard.h"
 #include "app/Display.h"
 #include "app/GameCanvas.h"
 #include "app/KeyCodeMap.h"
 #include "app/LocalStore.h"
 #include "app/Menu.h"
 #include "app/Midlet.h"
+#include "app/NativeKeyboard.h"
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
+#include "app/TextField.h"
+#include "app/TextInputRouter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapPopup.h"
 #include "net/AuxSession.h"
@@ -175,7 +179,8 @@ void Main::onFixedTick() {
     countInWindow(tickCountMain, ticksPerSecondMain, tickWindowStart);
     if (Midlet::canvas) Midlet::canvas->update();
     ++updateCount;
-    // TODO(toolkit-input): poll of the chat keyboard. TODO(assist): the map travel update.
+    ChatKeyboard::poll();
+    // TODO(assist): the map travel update.
     f = f + 1 > 8 ? 0 : f + 1;
 }
 
@@ -192,6 +197,7 @@ void Main::onGuiEvent(const platform::GuiEvent& event) {
         }
         return;
     }
+    if (Midlet::canvas && TextInputRouter::route(*Midlet::canvas, event)) return;
     const int32_t code = KeyCodeMap::map(event.key);
     if (code == 0 || !Midlet::canvas) return;
     if (event.type == platform::GuiEvent::Type::KeyDown) {
@@ -214,8 +220,10 @@ void Main::onQuit() {
 }
 
 void Main::closeNativeKeyboard() {
-    // TODO(toolkit-input): deactivate the text field's on-screen keyboard when the native
-    // keyboard flag is set.
+    // Nothing sets the visible flag, so on every build this leaves the keyboard alone.
+    if (!NativeKeyboard::shown || !TextField::nativeKeyboard) return;
+    TextField::nativeKeyboard->setActive(false);
+    TextField::nativeKeyboard.reset();
 }
 
 void Main::quitApplication() {

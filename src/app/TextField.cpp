@@ -1,14 +1,19 @@
 #include "app/TextField.h"
 
+#include <algorithm>
+
 #include "app/AppAssets.h"
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "app/NativeKeyboard.h"
 #include "app/Screen.h"
 #include "app/StaticReset.h"
+#include "app/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "net/Log.h"
 
 namespace rpg {
 
@@ -19,6 +24,7 @@ int32_t TextField::textMargin = 4;
 bool TextField::hasFullKeyboard = true;
 ImagePtr TextField::frameImage;
 std::weak_ptr<TextField> TextField::currentField;
+platform::ScreenKeyboardPtr TextField::nativeKeyboard;
 
 namespace {
 StaticReset textFieldReset(StartupRank::Application, &TextField::resetStatics);
@@ -26,59 +32,8 @@ StaticReset textFieldReset(StartupRank::Application, &TextField::resetStatics);
 constexpr int32_t CARET_COLOUR = 0x7A1125;
 // Appended when measuring the text before the caret, so that trailing spaces count.
 constexpr const char* MEASURE_MARKER = "|";
-
-// Malformed bytes become U+FFFD, one per byte, so a length limit still holds.
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const size_t extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 4;
-        if (extra == 4 || i + extra >= s.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : char32_t(b & (0x3F >> extra));
-        bool ok = true;
-        for (size_t k = 1; k <= extra && ok; ++k) {
-            const auto n = static_cast<unsigned char>(s[i + k]);
-            ok = (n & 0xC0) == 0x80;
-            c = (c << 6) | (n & 0x3F);
-        }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += c;
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string encodeUtf8(const std::u32string& s, size_t count) {
-    std::string out;
-    for (size_t i = 0; i < count && i < s.size(); ++i) {
-        const char32_t c = s[i];
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+// The caret stays this far inside the right edge once the text is wider than the field.
+constexpr int32_t CARET_RIGHT_MARGIN = 12;
 
 bool isAsciiLetterOrDigit(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
@@ -95,6 +50,7 @@ void TextField::resetStatics() {
     hasFullKeyboard = true;
     frameImage.reset();
     currentField.reset();
+    nativeKeyboard.reset();
 }
 
 TextField::TextField() {
@@ -106,6 +62,10 @@ std::shared_ptr<TextField> TextField::create() {
     std::shared_ptr<TextField> field(new TextField());
     field->deleteCommand = std::make_shared<Command>(DELETE_CAPTION, field, DELETE_ACTION, nullptr);
     return field;
+}
+
+void TextField::setKeyboardText(const std::string& text) {
+    if (nativeKeyboard) nativeKeyboard->setText(text);
 }
 
 void TextField::keyPress(int32_t code) {
@@ -125,12 +85,15 @@ void TextField::keyPress(int32_t code) {
 }
 
 void TextField::insertChar(char32_t c) {
-    if ((inputMode == MODE_PASSWORD || inputMode == MODE_ALPHANUMERIC) && !isAsciiLetterOrDigit(c)) return;
-    if (int32_t(text_.size()) >= maxLength) return;
-    text_.insert(size_t(caret_), 1, c);
-    ++caret_;
-    updateMask();
-    // TODO(toolkit-input): scroll so the caret stays visible; mirror into the platform keyboard.
+    const bool filtered = inputMode == MODE_PASSWORD || inputMode == MODE_ALPHANUMERIC;
+    if ((!filtered || isAsciiLetterOrDigit(c)) && int32_t(text_.size()) < maxLength) {
+        text_.insert(size_t(caret_), 1, c);
+        ++caret_;
+        updateMask();
+        updateScroll();
+    }
+    // A dropped character still puts the field's text back on the keyboard.
+    setKeyboardText(getText());
 }
 
 void TextField::deleteChar() {
@@ -138,22 +101,38 @@ void TextField::deleteChar() {
     text_.erase(size_t(caret_ - 1), 1);
     --caret_;
     updateMask();
+    updateScroll();
+    setKeyboardText(getText());
+}
+
+void TextField::deleteLast() {
+    if (caret_ <= 0 || text_.empty()) return;
+    text_.pop_back();
+    --caret_;
+    updateMask();
+    adjustScroll();
+    setFocus(true);
+    setKeyboardText("");
 }
 
 void TextField::clear() {
     text_.clear();
+    setKeyboardText("");
     caret_ = 0;
-    scrollX = 0;
     updateMask();
+    updateScroll();
 }
 
-void TextField::setText(const std::string& text) {
-    text_ = decodeUtf8(text);
+void TextField::setText(const OptText& text) {
+    if (!text) return;
+    text_ = Utf8::decode(*text);
+    if (text_.empty()) NativeKeyboard::clear();
+    updateMask();
     caret_ = int32_t(text_.size());
-    updateMask();
+    adjustScroll();
 }
 
-std::string TextField::getText() const { return encodeUtf8(text_, text_.size()); }
+std::string TextField::getText() const { return Utf8::encode(text_); }
 
 void TextField::setInputMode(int32_t mode) {
     inputMode = mode;
@@ -166,31 +145,93 @@ void TextField::updateMask() {
         shownText_.clear();
         for (size_t i = 0; i < text_.size(); ++i) shownText_ += MASK_CHARACTER;
     } else {
-        shownText_ = encodeUtf8(text_, text_.size());
+        shownText_ = getText();
     }
 }
 
-void TextField::setFocus(bool on) {
-    setFocusQuiet(on);
-    if (!on) {
-        auto current = currentField.lock();
-        if (current.get() == this) currentField.reset();
+int32_t TextField::shownWidth(int32_t count) const {
+    if (inputMode == MODE_PASSWORD) {
+        std::string masks;
+        for (int32_t i = 0; i < count; ++i) masks += MASK_CHARACTER;
+        return widthIn(GameFont::font21, masks);
     }
-    // TODO(toolkit-input): open the platform keyboard on phones.
+    return widthIn(GameFont::font21, Utf8::encode(text_, size_t(std::max(count, 0))));
+}
+
+void TextField::updateScroll() {
+    const int32_t cx = shownWidth(caret_);
+    const int32_t tw = widthIn(GameFont::font21, shownText_);
+    scrollX = std::max(width - cx - CARET_RIGHT_MARGIN, width - tw - CARET_RIGHT_MARGIN);
+    scrollX = std::min(scrollX, 0);
+}
+
+void TextField::adjustScroll() {
+    const int32_t tw = widthIn(GameFont::font21, shownText_);
+    if (scrollX < 0 && tw + scrollX < width - 4 - 13) scrollX = width - tw - 10;
+    const int32_t cx = shownWidth(caret_);
+    if (scrollX + cx <= 0) {
+        scrollX = 40 - cx;
+    } else if (scrollX + cx >= width - CARET_RIGHT_MARGIN) {
+        scrollX = width - cx - 18;
+    }
+    scrollX = std::min(scrollX, 0);
+}
+
+void TextField::setFocus(bool on) {
+    if (on != isFocusedFlag) GameCanvas::lastKeyCode = 0;
+    isFocusedFlag = on;
+    if (on) {
+        currentField = weak_from_this();
+    } else if (currentField.lock().get() == this) {
+        currentField.reset();
+    }
+    auto current = currentField.lock();
+    if (!current || !Main::onMainThread()) return;
+    const int32_t type = current->inputMode == MODE_NUMBER ? NativeKeyboard::TYPE_NUMBERS : NativeKeyboard::TYPE_LETTERS;
+    const bool secure = current->inputMode == MODE_PASSWORD;
+    nativeKeyboard = NativeKeyboard::open(current->getText(), type, false, false, secure, false, hint);
+    if (!nativeKeyboard) return;
+    nativeKeyboard->setText(current->getText());
+    // Never the text itself: it may be a password or a private message.
+    if (secure) {
+        Log::info("keyboard opened for a password field");
+    } else {
+        Log::info("keyboard opened for a field of " + std::to_string(current->length()) + " characters");
+    }
 }
 
 void TextField::setFocusQuiet(bool on) {
     if (on != isFocusedFlag) GameCanvas::lastKeyCode = 0;
     isFocusedFlag = on;
     if (on) currentField = weak_from_this();
+    setKeyboardText(getText());
 }
+
+void TextField::clearKeyboardText() { setKeyboardText(""); }
 
 void TextField::update() {
     hasUpdated = true;
     if (Main::isPC && backspaceGuard > 0) --backspaceGuard;
+    if (nativeKeyboard && isFocusedFlag && currentField.lock().get() == this) {
+        const std::string typed = nativeKeyboard->text();
+        // Kept as the platform keyboards have always behaved: a long keyboard text is left
+        // on the keyboard and not copied.
+        if (int32_t(Utf8::decode(typed).size()) < KEYBOARD_COPY_LIMIT) setText(typed);
+    }
     ++blinkTicks;
     if (caretHoldTicks > 0) --caretHoldTicks;
-    // TODO(toolkit-input): the platform keyboard's text and the pointer release.
+    if (GameCanvas::pointerReleased) handlePointer();
+}
+
+void TextField::handlePointer() {
+    if (GameCanvas::isPointerIn(x + width - CLEAR_AREA_WIDTH, y, 2 * CLEAR_AREA_WIDTH, height)) {
+        clear();
+        isFocusedFlag = true;
+    } else if (GameCanvas::isPointerIn(x, y, width - CLEAR_AREA_WIDTH, height)) {
+        setFocus(true);
+    } else {
+        setFocusQuiet(false);
+    }
 }
 
 void TextField::perform(int32_t actionId, const ObjectPtr&) {
@@ -209,14 +250,15 @@ void TextField::paint(CanvasGraphics& g) {
         if (inputMode == MODE_PASSWORD) {
             for (int32_t i = 0; i < caret_; ++i) before += MASK_CHARACTER;
         } else {
-            before = encodeUtf8(text_, size_t(caret_));
+            before = Utf8::encode(text_, size_t(caret_));
         }
         const int32_t cw = widthIn(GameFont::font21, before + MEASURE_MARKER) - widthIn(GameFont::font21, MEASURE_MARKER);
         g.setColor(CARET_COLOUR);
         g.fillRect(scrollX + textMargin + x + cw, y + (height - caretHeight) / 2 + 5, caretWidth, caretHeight);
     }
     if (GameCanvas::instance) GameCanvas::instance->resetView(g);
-    // TODO(toolkit-input): the clear-field image of the touch layout.
+    // TODO(drawing): with a text and the touch layout, the canvas's clear-field image centred
+    // on (x + width - 13, y + height / 2 + 3).
 }
 
 void TextField::paintFrame(CanvasGraphics& g, bool focused, int32_t x, int32_t y, int32_t w, int32_t h, int32_t tx,

@@ -7,16 +7,17 @@
 #include "app/ActionListener.h"
 #include "app/Object.h"
 #include "gfx/Fwd.h"
+#include "platform/Input.h"
 
 namespace rpg {
 
 class Command;
 
 // The one-line text input of every form: a text with its caret at the end, typed
-// characters appended, backspace, a length limit counted in characters (code points), a
-// password mask, and a three-piece frame with a blinking caret.
-// TODO(toolkit-input): the modes' platform keyboards, caret movement, scrolling, the
-// pointer handling (clear area, focus by tap) and the on-screen keyboards.
+// characters appended, backspace, a length limit counted in characters (code points), input
+// modes that filter what is typed, a password mask, horizontal scrolling that keeps the
+// caret in view, a three-piece frame with a blinking caret, and on phones the platform's
+// on-screen keyboard, whose text the field mirrors on every tick.
 class TextField : public ActionListener, public std::enable_shared_from_this<TextField> {
 public:
     static constexpr int32_t MODE_TEXT = 0;
@@ -25,6 +26,11 @@ public:
     static constexpr int32_t MODE_ALPHANUMERIC = 3;
     static constexpr int32_t DEFAULT_MAX_LENGTH = 500;
     static constexpr int32_t DELETE_ACTION = 1000;
+    // A keyboard text this long or longer is no longer copied into the field.
+    static constexpr int32_t KEYBOARD_COPY_LIMIT = 40;
+    // Width of the clear area at the right end of the field (it reaches as far again past
+    // the edge).
+    static constexpr int32_t CLEAR_AREA_WIDTH = 20;
     // One piece of the frame strip: six pieces stacked, unfocused then focused.
     static constexpr int32_t FRAME_PIECE_WIDTH = 29;
     static constexpr int32_t FRAME_PIECE_HEIGHT = 27;
@@ -37,8 +43,10 @@ public:
     static int32_t textMargin;
     static bool hasFullKeyboard;
     static ImagePtr frameImage;
-    // The field focused last (the one a platform keyboard would belong to).
+    // The field focused last (the one a platform keyboard belongs to).
     static std::weak_ptr<TextField> currentField;
+    // The platform keyboard last opened for a field; null on the desktop.
+    static platform::ScreenKeyboardPtr nativeKeyboard;
 
     bool isFocusedFlag = false;
     int32_t x = 0;
@@ -62,8 +70,10 @@ public:
     void keyPress(int32_t code);
     void insertChar(char32_t c);
     void deleteChar();
+    void deleteLast();
     void clear();
-    void setText(const std::string& text);
+    // An absent text leaves the field as it is.
+    void setText(const OptText& text);
     std::string getText() const;
     const std::string& shownText() const { return shownText_; }
     int32_t caret() const { return caret_; }
@@ -75,6 +85,7 @@ public:
     bool isFocused() const { return isFocusedFlag; }
     void update();
     void paint(CanvasGraphics& g);
+    void clearKeyboardText();
     void perform(int32_t actionId, const ObjectPtr& param) override;
 
     std::shared_ptr<Command> deleteCommand;
@@ -86,6 +97,12 @@ public:
 private:
     TextField();
     void updateMask();
+    void updateScroll();
+    void adjustScroll();
+    void handlePointer();
+    // Width in font21 of the first `count` characters of the shown text.
+    int32_t shownWidth(int32_t count) const;
+    static void setKeyboardText(const std::string& text);
 
     std::u32string text_;
     std::string shownText_;

@@ -2,7 +2,7 @@
 
 namespace rpg {
 
-std::u32string decodeUtf8(const std::string& text) {
+std::u32string Utf8::decode(const std::string& text) {
     std::u32string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -27,7 +27,9 @@ std::u32string decodeUtf8(const std::string& text) {
     return out;
 }
 
-std::string encodeUtf8(const std::u32string& text, size_t from, size_t count) {
+std::string Utf8::encode(const std::u32string& text, size_t count) { return encodeRange(text, 0, count); }
+
+std::string Utf8::encodeRange(const std::u32string& text, size_t from, size_t count) {
     std::string out;
     for (size_t i = from; i < text.size() && i - from < count; ++i) {
         const char32_t c = text[i];

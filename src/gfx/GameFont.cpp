@@ -41,9 +41,9 @@ const platform::Rgba BRIGHT_COLORS[7] = {{1, 0, 0, 1},          {1, 0.92156863f,
                                          {0, 0, 0, 1}};
 const int32_t OUTLINE_COLORS[6] = {0x5C0000, 0x6D6401, 0x001E00, 0x000000, 0x002430, 0x5C0000};
 
-std::u32string decode(const std::string& text) { return decodeUtf8(text); }
+std::u32string decode(const std::string& text) { return Utf8::decode(text); }
 
-std::string encode(const std::u32string& text, size_t from, size_t count) { return encodeUtf8(text, from, count); }
+std::string encode(const std::u32string& text, size_t from, size_t count) { return Utf8::encodeRange(text, from, count); }
 
 bool isBlank(const std::u32string& text, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i) {

@@ -40,7 +40,32 @@ void Host::runJobs() {
 }
 
 void Host::injectKey(Key key, bool down) {
-    injectedKeys_.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key});
+    injectedKeys_.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key, {}});
+}
+
+void Host::injectTypedKey(Key key, const std::string& typed) {
+    injectedKeys_.push_back({GuiEvent::Type::KeyDown, key, typed});
+}
+
+void Host::injectText(const std::string& utf8) { injectedKeys_.push_back({GuiEvent::Type::TextInput, Key::Unknown, utf8}); }
+
+void Host::addKeyEvent(std::vector<GuiEvent>& guiEvents, Key key, bool down, bool repeat) {
+    endTyping();
+    if (repeat) {
+        afterRepeat_ = true;
+        return;
+    }
+    if (down) typingKey_ = guiEvents.size();
+    guiEvents.push_back({down ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key, {}});
+}
+
+void Host::addTextEvent(std::vector<GuiEvent>& guiEvents, const std::string& text) {
+    if (typingKey_ && *typingKey_ < guiEvents.size() && guiEvents[*typingKey_].text.empty()) {
+        guiEvents[*typingKey_].text = text;
+    } else if (!afterRepeat_) {
+        guiEvents.push_back({GuiEvent::Type::TextInput, Key::Unknown, text});
+    }
+    endTyping();
 }
 
 void Host::injectPointerMove(float x, float y) { injectedMove_ = PointF{x, y}; }
@@ -52,7 +77,18 @@ void Host::injectWheel(float axis) { injectedWheel_ += axis; }
 void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer) {
     if (injectedMousePresent_) pointer.mousePresent = *injectedMousePresent_;
     if (injectedTouchActive_) pointer.touchActive = *injectedTouchActive_;
-    for (const auto& e : injectedKeys_) guiEvents.push_back(e);
+    endTyping();
+    for (const auto& e : injectedKeys_) {
+        if (e.type == GuiEvent::Type::TextInput) {
+            addTextEvent(guiEvents, e.text);
+        } else if (e.text.empty()) {
+            addKeyEvent(guiEvents, e.key, e.type == GuiEvent::Type::KeyDown, false);
+        } else {
+            endTyping();
+            guiEvents.push_back(e);
+        }
+    }
+    endTyping();
     injectedKeys_.clear();
     if (injectedMove_) {
         pointer.x = injectedMove_->x;
@@ -118,7 +154,7 @@ bool Host::runFrame(App& app) {
     runJobs();
 
     // One repaint. The app begins a renderer frame only when it paints.
-    guarded("repaint", [&] { app.onGuiEvent({GuiEvent::Type::Repaint, Key::Unknown}); });
+    guarded("repaint", [&] { app.onGuiEvent({GuiEvent::Type::Repaint, Key::Unknown, {}}); });
     if (quitRequested_ && finalFrameHook_) finalFrameHook_(renderer().readScreen());
     if (renderer().frameOpen()) renderer().endFrame();
     ++framesRun_;

@@ -50,6 +50,9 @@ public:
     float timeScale() const { return timeScale_; }
     virtual bool isHeadless() const = 0;
     virtual bool isMobile() const { return false; }
+    // The phone's on-screen keyboard. A desktop host has none (null): typed text arrives
+    // with the key events and as TextInput events instead.
+    virtual ScreenKeyboardPtr openScreenKeyboard(const ScreenKeyboardSettings&) { return nullptr; }
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -63,6 +66,10 @@ public:
     // Test input: applied at the next frame's event pass. Button changes are applied one a
     // frame, so a press and a release never land in the same frame.
     void injectKey(Key key, bool down);
+    // A key going down that types `typed` (UTF-8), as a desktop keyboard reports it.
+    void injectTypedKey(Key key, const std::string& typed);
+    // Text typed without a key of its own.
+    void injectText(const std::string& utf8);
     void injectPointerMove(float x, float y);
     void injectPointerButton(bool down);
     void injectWheel(float axis);
@@ -84,6 +91,16 @@ protected:
     // The application was hidden (true) or shown again (false); the loop keeps running.
     void queuePause(bool paused) { pendingPauses_.push_back(paused); }
     void applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer);
+    // Desktop platforms report a typing key twice: the key, then the text it typed. These
+    // join that text to its key's event, so the client sees one keystroke; text after a
+    // repeated key (which is not delivered) is dropped with it, and text with no key just
+    // before it comes as a TextInput event. Any other event in between ends the pairing.
+    void addKeyEvent(std::vector<GuiEvent>& guiEvents, Key key, bool down, bool repeat);
+    void addTextEvent(std::vector<GuiEvent>& guiEvents, const std::string& text);
+    void endTyping() {
+        typingKey_.reset();
+        afterRepeat_ = false;
+    }
     std::optional<bool> injectedMousePresent_;
     std::optional<bool> injectedTouchActive_;
 
@@ -103,6 +120,8 @@ private:
     int64_t ticksRun_ = 0;
     int64_t framesRun_ = 0;
     std::vector<GuiEvent> injectedKeys_;
+    std::optional<size_t> typingKey_;
+    bool afterRepeat_ = false;
     std::optional<PointF> injectedMove_;
     float injectedWheel_ = 0;
     std::deque<bool> pendingButtons_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace rpg::platform {
@@ -27,11 +28,41 @@ struct PointerState {
     float wheel = 0;
 };
 
-// An event of the GUI pass: a repaint, or a key going down or up.
+// An event of the GUI pass: a repaint, a key going down or up, or typed text.
 struct GuiEvent {
-    enum class Type { Repaint, KeyDown, KeyUp };
+    enum class Type { Repaint, KeyDown, KeyUp, TextInput };
     Type type = Type::Repaint;
     Key key = Key::Unknown;
+    // UTF-8. TextInput: the text typed without a key of its own (an input method, a
+    // composed accent). KeyDown: what that key typed, with its shift and layout applied;
+    // empty when it typed nothing.
+    std::string text;
 };
+
+// The phone's on-screen keyboard, as the platform reports it.
+enum class ScreenKeyboardStatus { Visible, Done, Canceled, LostFocus };
+
+struct ScreenKeyboardSettings {
+    std::string text;
+    // 1 ASCII letters, 2 numbers and punctuation.
+    int type = 1;
+    bool autocorrect = false;
+    bool multiline = false;
+    bool secure = false;
+    bool alert = false;
+    std::string placeholder;
+};
+
+class ScreenKeyboard {
+public:
+    virtual ~ScreenKeyboard() = default;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+    virtual ScreenKeyboardStatus status() const = 0;
+    // Shows (true) or hides the keyboard.
+    virtual void setActive(bool active) = 0;
+};
+
+using ScreenKeyboardPtr = std::shared_ptr<ScreenKeyboard>;
 
 }  // namespace rpg::platform

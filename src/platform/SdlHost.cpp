@@ -113,16 +113,19 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
     // A desktop window always has a mouse; a headless run has none unless a test says so.
     pointer.mousePresent = !headless_;
     SDL_Event event;
+    endTyping();
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_TEXTINPUT) {
+            addTextEvent(guiEvents, event.text.text);
+            continue;
+        }
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            addKeyEvent(guiEvents, mapKey(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            continue;
+        }
+        endTyping();
         switch (event.type) {
             case SDL_QUIT: requestQuit(); break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (event.key.repeat != 0) break;
-                Key key = mapKey(event.key.keysym.sym);
-                guiEvents.push_back({event.type == SDL_KEYDOWN ? GuiEvent::Type::KeyDown : GuiEvent::Type::KeyUp, key});
-                break;
-            }
             case SDL_MOUSEMOTION:
                 pointer.x = float(event.motion.x);
                 pointer.y = float(event.motion.y);

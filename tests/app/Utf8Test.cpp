@@ -20,16 +20,17 @@ TEST(Utf8Test, DecodingCountsCodePointsAndReplacesEachBadByte) {
         {"\x80z", U"\uFFFDz"},                          // a lone continuation byte
         {"", U""},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.points) << c.bytes;
+    for (const auto& c : cases) EXPECT_EQ(Utf8::decode(c.bytes), c.points) << c.bytes;
 }
 
 TEST(Utf8Test, EncodingTakesARangeOfCodePoints) {
     const std::u32string text = U"h\u00E9llo\U0001F600";
-    EXPECT_EQ(encodeUtf8(text), "h\xC3\xA9llo\xF0\x9F\x98\x80");
-    EXPECT_EQ(encodeUtf8(text, 1, 2), "\xC3\xA9l");
-    EXPECT_EQ(encodeUtf8(text, 5), "\xF0\x9F\x98\x80");
-    EXPECT_EQ(encodeUtf8(text, 9, 3), "");
-    EXPECT_EQ(encodeUtf8(decodeUtf8("na\xC3\xAFve")), "na\xC3\xAFve");
+    EXPECT_EQ(Utf8::encode(text), "h\xC3\xA9llo\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf8::encodeRange(text, 1, 2), "\xC3\xA9l");
+    EXPECT_EQ(Utf8::encodeRange(text, 5), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf8::encodeRange(text, 9, 3), "");
+    EXPECT_EQ(Utf8::encode(Utf8::decode("na\xC3\xAFve")), "na\xC3\xAFve");
+    EXPECT_EQ(Utf8::encode(text, 2), "h\xC3\xA9");
 }
 
 }  // namespace

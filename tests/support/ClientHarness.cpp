@@ -52,6 +52,18 @@ void ClientHarness::tapKey(platform::Key key) {
     tick();
 }
 
+void ClientHarness::typeKey(platform::Key key, const std::string& typed) {
+    host_->injectTypedKey(key, typed);
+    tick();
+    releaseKey(key);
+    tick();
+}
+
+void ClientHarness::typeText(const std::string& utf8) {
+    host_->injectText(utf8);
+    tick();
+}
+
 void ClientHarness::pointerDown(float x, float y) {
     host_->injectPointerMove(x, y);
     host_->injectPointerButton(true);

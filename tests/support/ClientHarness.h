@@ -31,6 +31,10 @@ public:
     void pressKey(platform::Key key);
     void releaseKey(platform::Key key);
     void tapKey(platform::Key key);
+    // Typing: a key that types `typed` (UTF-8) goes down, a tick, up, a tick.
+    void typeKey(platform::Key key, const std::string& typed);
+    // Text the engine's text input delivers without keys (as an input method does), then a tick.
+    void typeText(const std::string& utf8);
     void pointerDown(float x, float y);
     void pointerMove(float x, float y);
     void pointerUp(float x, float y);
