@@ -30,6 +30,7 @@
 #include "net/GameSession.h"
 #include "net/RequestService.h"
 #include "net/Log.h"
+#include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -204,7 +205,10 @@ void GameCanvas::initCanvas() {
     }
     lowGraphics = LocalStore::readInt(GRAPHICS_KEY) == 1;
     Command::loadImages();
-    // TODO(texts-startmenu): the start menu, server list and login screens.
+    // TODO(texts-startmenu): the start menu's command set-up and images.
+    startMenuScreen = std::make_shared<StartMenuScreen>();
+    serverListScreen = std::make_shared<ServerListScreen>();
+    loginScreen = std::make_shared<LoginScreen>();
 }
 
 void GameCanvas::update() {
@@ -447,7 +451,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             closeDialog();
             connectMain();
             requests.sendClientInfo();
-            // TODO(login-select): create the login screen when missing and run its doLogin.
+            LoginScreen::canvasLoginScreen()->doLogin();
             break;
         case 88810:
             closeDialog();
@@ -523,7 +527,8 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             NoticeBox::showWait();
             break;
         case 100002:
-            // TODO(login-select): create the login screen when missing and run its second login.
+            // TODO(login-select): the login screen's second login operation.
+            LoginScreen::canvasLoginScreen();
             break;
         case 100005:
             // TODO(world-core): while the own character is dead (action state 14),
@@ -582,7 +587,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             requests.menu(4, chosenMenuIndex(), 0);
             break;
         case 888393:
-            // TODO(login-select): create the login screen when missing and run its doLogin.
+            LoginScreen::canvasLoginScreen()->doLogin();
             Main::closeNativeKeyboard();
             break;
         case 888394:
@@ -645,7 +650,7 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
         // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
-        // TODO(login-select): the login screen's busy flag false.
+        LoginScreen::loginPending = false;
     });
     guarded("world", [] {
         // TODO(world-core): the character static, the game screen singleton, clearMapLists,
@@ -669,7 +674,14 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         AuxSession::getInstance()->close();
     });
     guarded("screen", [&] {
-        if (screen) screen->switchToMe();
+        if (!screen) return;
+        try {
+            screen->switchToMe();
+        } catch (...) {
+            // The screen left behind failed on its way out; the new one still shows.
+            currentScreen = screen;
+            throw;
+        }
     });
     StartMenuScreen::retryTicks = 0;
     StartMenuScreen::connectState = -1;
@@ -702,9 +714,16 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     GameSession::getInstance()->clearSendQueue();
     AuxSession::getInstance()->clearSendQueue();
     StartMenuScreen::autoConnect = false;
-    // TODO(login-select): the login screen's busy flag false; a new login screen when there
-    // is none; its server label = the chosen server's name.
-    if (loginScreen) pendingReset = true;
+    LoginScreen::loginPending = false;
+    if (loginScreen) {
+        pendingReset = true;
+    } else {
+        LoginScreen::canvasLoginScreen();
+    }
+    const int32_t index = StartMenuScreen::chosenServerIndex;
+    if (index >= 0 && size_t(index) < StartMenuScreen::serverNames.size()) {
+        LoginScreen::serverName = StartMenuScreen::serverNames[size_t(index)];
+    }
     if (currentScreen && currentScreen == startMenuScreen) {
         closeDialog();
         StartMenuScreen::menuMode = true;
@@ -807,6 +826,11 @@ void GameCanvas::onConnected(bool mainSession) {
 void GameCanvas::onLost(bool mainSession) {
     Log::info(mainSession ? "game session lost" : "aux session lost");
     if (mainSession) {
+        if (MessageHandler::dataDownloadActive) {
+            // The download cannot go on: the load-failure box, whose OK quits.
+            showDialog(MessageHandler::LOAD_FAILED_TEXT, ACTION_EXIT, nullptr);
+            return;
+        }
         onConnectionLost(true);
         return;
     }
