@@ -1,0 +1,71 @@
+// Feeds any command and body through the dispatcher, with the whole client started on the
+// headless host (canvas, dialogs, screens and store in place). The first byte of an input is
+// the command, the rest the body. State carries over from one input to the next, as it does
+// between the messages of one connection.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Midlet.h"
+#include "app/SystemUtil.h"
+#include "dispatch/MessageHandler.h"
+#include "net/Message.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "support/ClientHarness.h"
+#include "text/UiText.h"
+
+namespace {
+
+// Made once and never destroyed: the client lives for the whole run, and tearing the engine
+// down at exit would only race libFuzzer's own exit.
+rpg::test::ClientHarness* client = nullptr;
+int inputs = 0;
+
+void startClient() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("rpg-fuzz-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    ::setenv("XDG_DATA_HOME", (root / "xdg-data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "xdg-config").c_str(), 1);
+    static rpg::platform::VirtualClock clock;
+    rpg::platform::Clock::setCurrent(&clock);
+    rpg::platform::FilesConfig config;
+    config.dataDir = root / "data";
+    config.assetsDir = RPG_ASSETS_DIR;
+    std::string error;
+    if (!rpg::platform::Files::configure(config, error)) {
+        std::fprintf(stderr, "fuzz: %s\n", error.c_str());
+        std::abort();
+    }
+    client = new rpg::test::ClientHarness();
+    client->start();
+    rpg::UiText::setLanguage(0);
+    // No connection: requests the handlers send stay queued and go nowhere.
+    rpg::Midlet::host = "127.0.0.1";
+    rpg::Midlet::port = 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    startClient();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    rpg::ByteArray body(data + 1, data + size);
+    auto message = std::make_shared<rpg::Message>(int8_t(data[0]), std::move(body));
+    rpg::MessageHandler::getInstance()->onMessage(message);
+    // Now and then let the canvas run over what the messages left (dialogs, screens).
+    if (++inputs % 64 == 0) client->tick();
+    return 0;
+}
