@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Png.h"
 #include "platform/SdlHost.h"
+#include "screens/StartMenuScreen.h"
 
 namespace {
 
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
         if (options.server) {
             rpg::Midlet::host = options.server->first;
             rpg::Midlet::port = options.server->second;
+            // Every server the list chooses connects here instead.
+            rpg::StartMenuScreen::serverOverride = *options.server;
         }
         bool screenshotWritten = true;
         if (options.screenshot) {

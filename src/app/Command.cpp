@@ -4,6 +4,7 @@
 #include "app/GameCanvas.h"
 #include "app/Screen.h"
 #include "app/StaticReset.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -65,7 +66,7 @@ Command::Command(std::string caption_, int32_t actionId_) : Command(std::move(ca
 void Command::performAction() {
     GameCanvas::resetPointer();
     if (playsSound && (image || (!caption.empty() && caption != UiText::immediateCaption))) {
-        // TODO(texts-startmenu): the sound manager's button click.
+        SoundManager::getInstance()->playClick();
     }
     if (actionId <= 0) return;
     if (auto target = listener.lock()) {

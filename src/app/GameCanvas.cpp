@@ -205,9 +205,10 @@ void GameCanvas::initCanvas() {
     }
     lowGraphics = LocalStore::readInt(GRAPHICS_KEY) == 1;
     Command::loadImages();
-    // TODO(texts-startmenu): the start menu's command set-up and images.
-    startMenuScreen = std::make_shared<StartMenuScreen>();
-    serverListScreen = std::make_shared<ServerListScreen>();
+    StartMenuScreen::initClass();
+    startMenuScreen = StartMenuScreen::create();
+    StartMenuScreen::createResetDataCommand();
+    serverListScreen = ServerListScreen::create();
     loginScreen = std::make_shared<LoginScreen>();
 }
 
@@ -285,7 +286,8 @@ void GameCanvas::updateGuarded() {
     NoticeBox::update();
     if (pendingReset) {
         pendingReset = false;
-        resetToScreen(loginScreen);
+        // The start menu empties the slot; the return makes a new login screen then.
+        resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
     }
     updateConnectionEvents();
     updateNotice();
@@ -759,8 +761,7 @@ void GameCanvas::fallBackToFirstServer() {
         return;
     }
     StartMenuScreen::chosenServerIndex = 0;
-    Midlet::host = StartMenuScreen::serverHosts[0];
-    Midlet::port = StartMenuScreen::serverPorts[0];
+    StartMenuScreen::applyServerAddress(0);
     LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, 0);
     connectMain();
 }
@@ -811,11 +812,7 @@ void GameCanvas::onConnected(bool mainSession) {
         return;
     }
     const int32_t index = StartMenuScreen::chosenServerIndex;
-    if (index >= 0 && size_t(index) < StartMenuScreen::serverHosts.size() &&
-        size_t(index) < StartMenuScreen::serverPorts.size()) {
-        Midlet::host = StartMenuScreen::serverHosts[size_t(index)];
-        Midlet::port = StartMenuScreen::serverPorts[size_t(index)];
-    }
+    StartMenuScreen::applyServerAddress(index);
     StartMenuScreen::connectState = 2;
     LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, index);
     LocalStore::writeLastServer(Midlet::host + LAST_SERVER_SEPARATOR + std::to_string(Midlet::port));

@@ -16,6 +16,8 @@
 #include "app/SystemUtil.h"
 #include "app/TextField.h"
 #include "app/TextInputRouter.h"
+#include "data/TileMap.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapPopup.h"
 #include "net/AuxSession.h"
@@ -133,7 +135,7 @@ void Main::initApplication() {
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();
-    // TODO(texts-startmenu): the sound manager starts with a value of the tile map.
+    SoundManager::getInstance()->loadSounds(TileMap::mapId);
 }
 
 std::string Main::getMacAddress() {

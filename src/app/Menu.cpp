@@ -10,6 +10,7 @@
 #include "app/NoticeBox.h"
 #include "app/Screen.h"
 #include "app/StaticReset.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -48,9 +49,9 @@ bool specialModeShows() { return false; }
 // tap outside the bar do nothing while it is set.
 bool gameTookInput() { return false; }
 
-// TODO(texts-startmenu): the sound manager's menu sound (two entry points, one effect).
-void playMenuSound() {}
-void playSelectSound() {}
+// The menu opening and a choice made: two entry points of one effect.
+void playMenuSound() { SoundManager::getInstance()->playMenuOpen(); }
+void playSelectSound() { SoundManager::getInstance()->playPanelClose(); }
 
 void hideNotice() { NoticeBox::hide(); }
 

@@ -10,6 +10,7 @@
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "platform/Browser.h"
+#include "screens/SplashScreen.h"
 
 namespace rpg {
 
@@ -50,7 +51,10 @@ void Midlet::initMidlet() {
     AuxSession::getInstance()->setListener(MessageHandler::getInstance());
     AuxSession::getInstance()->isMainSession = false;
     canvas = GameCanvas::create();
-    // TODO(texts-startmenu): the splash screen becomes the current screen.
+    SplashScreen::loadSplashImage();
+    SplashScreen::resetSplashTicks();
+    // Made current directly: there is no screen before it to leave.
+    GameCanvas::currentScreen = SplashScreen::create();
 }
 
 void Midlet::exitApplication() {

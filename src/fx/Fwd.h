@@ -5,5 +5,6 @@
 namespace rpg {
 
 class SmallImageStore;
+class SoundManager;
 
 }  // namespace rpg

@@ -2,6 +2,7 @@
 
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
+#include "screens/StartMenuScreen.h"
 
 namespace rpg {
 
@@ -31,12 +32,12 @@ bool GameSession::isLargeCommand(int8_t command) const {
 }
 
 void GameSession::beforeConnect() {
-    // TODO(texts-startmenu): StartMenuScreen::loginState = -1 while isMainSession.
+    if (isMainSession) StartMenuScreen::connectState = -1;
 }
 
+// May run on a session thread: the state is atomic.
 void GameSession::afterClose() {
-    // TODO(texts-startmenu): StartMenuScreen::loginState = 0 while isMainSession; close may
-    // run on a session thread, so that field must be atomic.
+    if (isMainSession) StartMenuScreen::connectState = 0;
 }
 
 void GameSession::afterKeyExchange(const KeyExchangeInfo& info) {

@@ -1,16 +1,103 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ActionListener.h"
+#include "app/ObjectVector.h"
 #include "app/Screen.h"
+#include "app/SmoothScroller.h"
 
 namespace rpg {
 
-// The screen on which the player picks a server.
-// TODO(texts-startmenu): the grid, the language chooser, tabs, scrolling and paint.
-class ServerListScreen : public Screen {
+class Command;
+
+// The screen on which the player picks the game server. On a first start it asks for the
+// interface language (a drop-down and OK); afterwards a panel shows a title, one or two
+// group tabs with a description, a badge filter, the language drop-down and a scrolling
+// grid of the servers of the shown language and group, highlighted servers first. With
+// client type 1 a compact layout (two language tabs and a centred grid) replaces the panel.
+// Picking a server stores it, applies it (which connects) and returns to the start menu.
+class ServerListScreen : public Screen, public ActionListener {
 public:
-    // The panel layout is in use; while it shows, the canvas leaves a connected event for a
-    // later tick.
+    static constexpr const char* LANGUAGE_CHOICE_KEY = "serverListLanguage";
+    static constexpr int32_t BUTTON_WIDTH = 76;
+    static constexpr int32_t CELL_WIDTH = 81;
+    static constexpr int32_t ACTION_LANGUAGE_1 = 97;
+    static constexpr int32_t ACTION_LANGUAGE_0 = 98;
+    static constexpr int32_t ACTION_CONFIRM_LANGUAGE = 999;
+    static constexpr int32_t ACTION_SERVER_BASE = 100;
+
+    ObjectVector<std::shared_ptr<Command>> buttons;
+    int32_t selectedIndex = 0;
+    int32_t columns = 1;
+    int32_t rows = 1;
+    bool languageChooserMode = false;
+    // The panel layout is in use (never cleared once set); while it shows, the canvas
+    // leaves a connected event for a later tick.
     bool panelMode = false;
+    std::optional<SmoothScroller> scroller;
+    int8_t viewLanguage = 0;
+    int8_t choiceSecondByte = 0;
+    int8_t groupTab = 0;
+    int32_t groupTabCount = 1;
+    bool dropDownOpen = false;
+
+    // Geometry of the panel layout (logical pixels).
+    int32_t panelX = 0, panelY = 0, panelWidth = 0, panelHeight = 0;
+    int32_t titleX = 0, titleY = 0;
+    int32_t gridX = 0, gridY = 0, gridWidth = 0, gridHeight = 0;
+    int32_t tabX = 0, tabY = 0, tabWidth = 0;
+    int32_t descriptionX = 0, descriptionY = 0, descriptionWidth = 0, descriptionHeight = 0;
+    int32_t checkboxX = 0, checkboxY = 0, checkboxSize = 10;
+    int32_t dropDownX = 0, dropDownY = 0;
+    int32_t originX = 0, originY = 0;
+
+    std::array<std::string, 2> languageNames{"English", "Others"};
+    std::array<std::string, 2> groupCaptions{"Servers", "New servers"};
+    std::array<std::string, 2> groupDescriptions{
+        "The servers of the language. Highlighted servers are shown first.",
+        "Servers opened lately. Pick one to start afresh."};
+    std::string badgeFilterCaption = "With badge";
+
+    // Only servers with a badge are shown.
+    static bool badgeFilter;
+
+    static std::shared_ptr<ServerListScreen> create();
+    // The canvas's server list screen, made when it has none.
+    static std::shared_ptr<ServerListScreen> canvasServerList();
+
+    void switchToMe() override;
+    void update() override;
+    void updateKey() override;
+    void paint(CanvasGraphics& g) override;
+    void perform(int32_t actionId, const ObjectPtr& param) override;
+
+    void layoutPanel(int32_t language, int32_t group);
+    void fillServerGrid(int32_t language, int32_t group);
+    void layoutCompactGrid();
+    // The button under a logical point of the grid at scroll offset o; -1 for none (right
+    // of the last column, left of the first, above the grid's first row or past the last
+    // button).
+    int32_t buttonIndexAt(int32_t x, int32_t y, int32_t o) const;
+    // Button height plus the gap.
+    static int32_t rowPitch();
+
+    static void resetStatics();
+
+private:
+    ServerListScreen();
+    std::shared_ptr<Command> serverButton(int32_t index);
+    void sortHighlightedFirst();
+    void layoutPanelGrid();
+    void updatePanelTouch();
+    void updateLanguageDropDown();
+    void paintLanguageDropDown(CanvasGraphics& g, int32_t x, int32_t y);
+    void paintPanel(CanvasGraphics& g);
+    void storeLanguageChoice();
 };
 
 }  // namespace rpg

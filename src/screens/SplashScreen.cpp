@@ -1,7 +1,20 @@
 #include "screens/SplashScreen.h"
 
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
 #include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+#include "data/TileMap.h"
+#include "fx/SoundManager.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "net/GameSession.h"
+#include "net/Log.h"
+#include "screens/ScreenAssets.h"
+#include "screens/ServerListScreen.h"
+#include "screens/StartMenuScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -17,6 +30,67 @@ void SplashScreen::resetStatics() {
     instance.reset();
     splashImage.reset();
     splashTicks = 0;
+}
+
+std::shared_ptr<SplashScreen> SplashScreen::create() {
+    instance = std::make_shared<SplashScreen>();
+    return instance;
+}
+
+void SplashScreen::loadSplashImage() { splashImage = GameCanvas::loadImage(ScreenAssets::SPLASH); }
+
+void SplashScreen::loadSettingsAndServers() {
+    settingsLoaded = true;
+    const int32_t notices = LocalStore::readInt(WORLD_NOTICE_KEY);
+    if (notices != -1) {
+        // TODO(world-paint-update): the game screen's world-notice flag = (notices == 0).
+    }
+    const int32_t sound = LocalStore::readInt(SoundManager::SOUND_KEY);
+    if (sound != -1) GameCanvas::soundEnabled = sound == 1;
+    if (GameCanvas::soundEnabled) SoundManager::getInstance()->loadSounds(TileMap::mapId);
+    SoundManager::getInstance()->buildSettingTexts();
+    if (LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY) == -1) {
+        // First start: the player picks a language and a server; the splash ends here.
+        StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+        ServerListScreen::canvasServerList()->switchToMe();
+        return;
+    }
+    StartMenuScreen::loadServerList();
+}
+
+void SplashScreen::update() {
+    if (splashTicks == SETTINGS_TICK && !settingsLoaded) {
+        loadSettingsAndServers();
+        if (GameCanvas::currentScreen.get() != this) return;
+    }
+    splashTicks += 1;
+    StartMenuScreen::checkResetDataCommand();
+    if (splashTicks >= HAND_OVER_TICK) {
+        Log::info("splash waits for the connection, tick " + std::to_string(splashTicks));
+        if (GameSession::getInstance()->isConnected()) {
+            StartMenuScreen::menuMode = true;
+            StartMenuScreen::canvasStartMenu()->switchToMe();
+        } else {
+            SystemUtil::raiseDisconnectedFlag();
+        }
+    }
+}
+
+void SplashScreen::paint(CanvasGraphics& g) {
+    const int32_t w = GameCanvas::screenWidth, h = GameCanvas::screenHeight;
+    if (splashImage && splashTicks < SETTINGS_TICK) {
+        g.setColor(0xFFFFFF);
+        g.fillRect(0, 0, w, h);
+        g.drawImage(splashImage, w / 2, h / 2, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+    }
+    if (splashTicks >= SETTINGS_TICK) {
+        g.setColor(0x000000);
+        g.fillRect(0, 0, w, h);
+        GameCanvas::paintSpinner(w / 2, h / 2, g);
+        if (StartMenuScreen::resetDataCommand && GameFont::font03) {
+            GameFont::font03->drawString(g, UiText::resetDataLabel, w - 2, h - 15, GameFont::ALIGN_RIGHT);
+        }
+    }
 }
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #include "text/UiText.h"
 
 #include "app/StaticReset.h"
+#include "screens/StartMenuScreen.h"
 #include "text/UiTextLanguage0.h"
 #include "text/UiTextLanguage1.h"
 #include "text/UiTextLanguage2.h"
@@ -62,12 +63,12 @@ void UiText::setLanguage(int8_t code) {
         case 2:
             // TODO(login-select): LoginScreen::logoImage = loadImage of the shared logo name.
             UiTextLanguage2::loadTexts();
-            // TODO(texts-startmenu): StartMenuScreen::webLink = fixed link text 2.
+            StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_2;
             break;
         case 1:
             // TODO(login-select): LoginScreen::logoImage = loadImage of the shared logo name.
             UiTextLanguage1::loadTexts();
-            // TODO(texts-startmenu): StartMenuScreen::webLink = fixed link text 1.
+            StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_1;
             break;
         case 0:
             // TODO(assist): AssistController::loadAssistResources owns this road: the logo

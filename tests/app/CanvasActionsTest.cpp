@@ -161,7 +161,10 @@ TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuClosesTheDialogQuietl
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
     EXPECT_EQ(StartMenuScreen::connectState, 0);
     client->tick();
-    EXPECT_EQ(GameCanvas::currentScreen, login);
+    // The start menu forgot the canvas's login screen: the return makes a new one.
+    ASSERT_NE(GameCanvas::loginScreen, nullptr);
+    EXPECT_NE(GameCanvas::loginScreen, login);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
     EXPECT_EQ(StartMenuScreen::connectState, -1);
 }
 
@@ -231,7 +234,7 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
     GameCanvas::currentDialog.reset();
 
-    StartMenuScreen::serverListText = "First,127.0.0.1," + std::to_string(peer.port()) + ",0\nSecond,h2,2,0\n0\n-1";
+    StartMenuScreen::serverListText = "First,127.0.0.1," + std::to_string(peer.port()) + ",0;Second,h2,2,0;0;-1";
     StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     StartMenuScreen::chosenServerIndex = 1;
     Midlet::host = "h2";
@@ -356,7 +359,7 @@ TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformatio
     ProtocolPeer& peer = *listed;
     peer.standardOpening().expect(-29).expect(-29);
     peer.start();
-    StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0\n0\n0";
+    StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0;0;0";
     StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     StartMenuScreen::chosenServerIndex = 0;
     Midlet::host = "127.0.0.1";

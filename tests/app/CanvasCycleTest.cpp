@@ -81,7 +81,8 @@ TEST_F(CanvasCycleTest, At50TicksASecondThe780PulseComesEvery39Ticks) {
 }
 
 TEST_F(CanvasCycleTest, WithoutAScreenTheTickStillRunsItsTimersAndClearsTheTap) {
-    ASSERT_FALSE(GameCanvas::currentScreen);
+    // The client starts on its splash screen; this tick runs without one.
+    GameCanvas::currentScreen.reset();
     GameCanvas::tickCountdown = 3;
     const int before = GameCanvas::tickCount;
     client->tap(20, 20);

@@ -38,7 +38,8 @@ TEST_F(DelayedActionTest, ItDisarmsOnlyOnceItsTimeHasPassed) {
 TEST_F(DelayedActionTest, TheCanvasTickPollsItEvenWithoutAScreen) {
     test::ClientHarness client;
     client.start();
-    ASSERT_FALSE(GameCanvas::currentScreen);
+    // The client starts on its splash screen; this tick runs without one.
+    GameCanvas::currentScreen.reset();
     DelayedAction::actionId = 5;
     DelayedAction::dueTime = SystemUtil::currentTimeMillis() + 50;
     DelayedAction::armed = true;
