@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "dispatch/MessageHandler.h"
+#include "screens/ServerListScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StartMenuScreen.h"
+#include "support/ClientHarness.h"
+#include "support/TestFixture.h"
+#include "text/UiText.h"
+
+namespace rpg {
+namespace {
+
+// The entry screens on the headless client at 1024 x 600 (a 512 x 300 logical screen),
+// with a list of servers in memory and no connection attempt.
+class EntryScreenshotTest : public test::RpgTest {
+protected:
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        client = std::make_unique<test::ClientHarness>();
+        client->start();
+        StartMenuScreen::serverNames = {"Aurora", "Brook", "Cinder", "Dune", "Ember", "Fjord", "Glade", "Nord"};
+        StartMenuScreen::serverHosts.assign(8, "127.0.0.1");
+        StartMenuScreen::serverPorts.assign(8, 1);
+        StartMenuScreen::serverLanguages = {0, 0, 0, 0, 0, 0, 0, 2};
+        StartMenuScreen::serverGroups = {0, 0, 0, 0, 0, 1, 1, 0};
+        StartMenuScreen::serverHighlights = {0, 1, 0, 0, 1, 0, 0, 0};
+        StartMenuScreen::chosenServerIndex = 1;
+        StartMenuScreen::autoConnect = false;
+    }
+    void TearDown() override {
+        client.reset();
+        test::RpgTest::TearDown();
+    }
+    // Written under the test's folder and copied where the team looks at screenshots.
+    platform::PixelBuffer shoot(const std::string& name) {
+        const auto path = dataDir() / name;
+        EXPECT_TRUE(client->writeScreenshot(path.string()));
+        std::error_code ignored;
+        std::filesystem::create_directories("/work/shots", ignored);
+        std::filesystem::copy_file(path, std::filesystem::path("/work/shots") / name,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        return client->screen();
+    }
+    void showSplashAfterTick30(int8_t language) {
+        UiText::setLanguage(language);
+        SplashScreen::instance->settingsLoaded = true;
+        SplashScreen::splashTicks = 40;
+        client->tick();
+    }
+    void showStartMenu(int8_t language) {
+        UiText::setLanguage(language);
+        LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "3");
+        StartMenuScreen::canvasStartMenu()->switchToMe();
+        StartMenuScreen::connectState = 2;
+        client->tick(3);
+    }
+    std::unique_ptr<test::ClientHarness> client;
+};
+
+TEST_F(EntryScreenshotTest, TheSplashPictureThenTheSpinnerWithTheResetLabel) {
+    ASSERT_EQ(GameCanvas::currentScreen, SplashScreen::instance);
+    client->tick(5);
+    const platform::PixelBuffer picture = shoot("splash-picture.png");
+    // White around the picture, the picture in the middle.
+    EXPECT_GE(picture.at(4, 4), 0xF0F0F000u);
+    EXPECT_NE(picture.at(512, 300), picture.at(4, 4));
+
+    showSplashAfterTick30(0);
+    const platform::PixelBuffer a = shoot("splash-A.png");
+    showSplashAfterTick30(2);
+    const platform::PixelBuffer b = shoot("splash-B.png");
+    // Black with the spinner; the reset label differs between the two sets.
+    EXPECT_EQ(a.at(4, 4), b.at(4, 4));
+    EXPECT_NE(a.pixels, b.pixels);
+}
+
+TEST_F(EntryScreenshotTest, TheStartMenuInBothTextSets) {
+    showStartMenu(0);
+    const platform::PixelBuffer a = shoot("startmenu-A.png");
+    showStartMenu(2);
+    const platform::PixelBuffer b = shoot("startmenu-B.png");
+    EXPECT_NE(a.pixels, b.pixels);
+    auto menu = StartMenuScreen::canvasStartMenu();
+    ASSERT_EQ(menu->menuEntries.size(), 4u);
+    EXPECT_EQ(menu->serverEntry()->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Brook");
+}
+
+TEST_F(EntryScreenshotTest, TheServerListPanelAndTheLanguageChooser) {
+    LocalStore::writeBytes(ServerListScreen::LANGUAGE_CHOICE_KEY, ByteArray{0, 0});
+    auto list = ServerListScreen::canvasServerList();
+    list->switchToMe();
+    client->tick(3);
+    const platform::PixelBuffer a = shoot("serverlist-A.png");
+    EXPECT_TRUE(list->panelMode);
+    EXPECT_EQ(list->groupTabCount, 2);
+    ASSERT_EQ(list->buttons.size(), 5);
+    EXPECT_EQ(list->buttons.elementAt(0)->caption, "Brook");
+
+    // The first visit in text set B: the language chooser.
+    LocalStore::deleteKey(ServerListScreen::LANGUAGE_CHOICE_KEY);
+    UiText::setLanguage(2);
+    auto chooser = ServerListScreen::create();
+    GameCanvas::serverListScreen = chooser;
+    chooser->switchToMe();
+    chooser->dropDownOpen = true;
+    client->tick(3);
+    shoot("serverlist-B.png");
+    EXPECT_TRUE(chooser->languageChooserMode);
+    ASSERT_EQ(chooser->buttons.size(), 1);
+    EXPECT_EQ(chooser->buttons.elementAt(0)->caption, UiText::okCaption);
+}
+
+}  // namespace
+}  // namespace rpg
