@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "EntryScreensSupport.h"
+#include "app/Menu.h"
+#include "app/SystemUtil.h"
+#include "app/Utf8.h"
+#include "dispatch/MessageHandler.h"
+#include "fx/SoundManager.h"
+#include "gfx/GameFont.h"
+#include "net/GameSession.h"
+#include "gfx/Image.h"
+#include "screens/LoginScreen.h"
+#include "screens/ServerListScreen.h"
+#include "screens/StartMenuScreen.h"
+
+namespace rpg {
+namespace {
+
+using test::listText;
+
+// The start menu over a list of three servers (server 1 chosen), in menu mode, current.
+class StartMenuScreenTest : public test::EntryScreensTest {
+protected:
+    void SetUp() override {
+        test::EntryScreensTest::SetUp();
+        StartMenuScreen::parseServerList(
+            listText({{"Alpha", "127.0.0.1", "1", "0"}, {"Beta", "127.0.0.1", "1", "0"}, {"Gamma", "127.0.0.1", "1", "1"}},
+                     "0", "1"));
+        menu = StartMenuScreen::canvasStartMenu();
+        StartMenuScreen::menuMode = true;
+        menu->switchToMe();
+        // The parse tried the closed port; its failure must not reach the canvas later.
+        settle();
+    }
+    static void waitUntilUnconnected() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (GameSession::getInstance()->isConnected() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void settle() {
+        waitUntilUnconnected();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!MessageHandler::pendingConnectionEvents(true).failed && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        MessageHandler::takeConnectionEvents(true);
+    }
+    // The start menu's own ticks, without the canvas's connection step.
+    void menuTicks(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++tick;
+            menu->update();
+            MessageHandler::takeConnectionEvents(true);
+            MessageHandler::takeConnectionEvents(false);
+        }
+    }
+    bool dialogShows(const std::string& text) const {
+        if (!GameCanvas::currentDialog) return false;
+        std::string all;
+        for (const auto& line : GameCanvas::messageDialog->lines) all += (all.empty() ? "" : " ") + line;
+        return all == text;
+    }
+    // The ticks at which a wait dialog and the question open, counted from the call.
+    void recordDialogs(int count, std::vector<int>& waits, std::vector<int>& questions) {
+        const std::string question =
+            UiText::connectionFailedText + StartMenuScreen::QUESTION_SEPARATOR + UiText::pickAnotherServerQuestion;
+        for (int i = 0; i < count; ++i) {
+            const int before = StartMenuScreen::dialogTicks;
+            menuTicks(1);
+            if (StartMenuScreen::dialogTicks == StartMenuScreen::DIALOG_TICKS && before != StartMenuScreen::DIALOG_TICKS) {
+                if (dialogShows(UiText::waitText)) {
+                    waits.push_back(tick);
+                    // The attempt runs on the session's thread; ticks are 20 ms apart, so
+                    // it has failed well before the next ones.
+                    waitUntilUnconnected();
+                }
+                if (dialogShows(question)) questions.push_back(tick);
+            }
+        }
+    }
+    std::shared_ptr<Command> entry(int32_t action) const {
+        for (const auto& e : menu->menuEntries) {
+            if (e->actionId == action) return e;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<StartMenuScreen> menu;
+    int tick = 0;
+};
+
+TEST_F(StartMenuScreenTest, WithoutAConnectionItTriesFourTimesThenAsks) {
+    menu->connectToChosenServer();
+    EXPECT_EQ(StartMenuScreen::connectState, -1);
+    EXPECT_TRUE(dialogShows(UiText::waitText));
+    std::vector<int> waits, questions;
+    recordDialogs(210, waits, questions);
+    EXPECT_EQ(waits, (std::vector<int>{30, 60, 90, 120}));
+    // The question closes itself after 30 ticks and opens again at once.
+    EXPECT_EQ(questions, (std::vector<int>{150, 180, 210}));
+    // Yes leads to the server list; the answer closes the question.
+    GameCanvas::messageDialog->leftCommand->performAction();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverListScreen);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+}
+
+TEST_F(StartMenuScreenTest, ClientType1AsksAfterTwoCountsAndNoOnlyCloses) {
+    SystemUtil::clientType = 1;
+    menu->connectToChosenServer();
+    std::vector<int> waits, questions;
+    recordDialogs(60, waits, questions);
+    EXPECT_EQ(waits, (std::vector<int>{30}));
+    EXPECT_EQ(questions, (std::vector<int>{60}));
+    GameCanvas::messageDialog->rightCommand->performAction();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+}
+
+TEST_F(StartMenuScreenTest, NoStartsTheAttemptsAgain) {
+    menu->connectToChosenServer();
+    std::vector<int> waits, questions;
+    recordDialogs(150, waits, questions);
+    ASSERT_EQ(questions, (std::vector<int>{150}));
+    GameCanvas::messageDialog->rightCommand->performAction();
+    EXPECT_EQ(StartMenuScreen::retryTicks, 0);
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    waits.clear();
+    questions.clear();
+    recordDialogs(150, waits, questions);
+    // The open question runs out first (tick 180); then the counting starts over.
+    EXPECT_EQ(waits, (std::vector<int>{180, 210, 240, 270}));
+    EXPECT_EQ(questions, (std::vector<int>{300}));
+}
+
+TEST_F(StartMenuScreenTest, TheLoopStopsWhenConnectedAndAfterTheWaitDialogsButton) {
+    menu->connectToChosenServer();
+    menuTicks(5);
+    StartMenuScreen::connectState = 2;
+    menuTicks(1);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(StartMenuScreen::dialogTicks, 0);
+    std::vector<int> waits, questions;
+    recordDialogs(200, waits, questions);
+    EXPECT_TRUE(waits.empty() && questions.empty());
+
+    // The counting went on meanwhile: once the connection is gone, the question comes.
+    StartMenuScreen::connectState = 0;
+    recordDialogs(1, waits, questions);
+    EXPECT_EQ(questions.size(), 1u);
+
+    // The wait dialog's back: no further attempts.
+    menu->connectToChosenServer();
+    waits.clear();
+    questions.clear();
+    recordDialogs(30, waits, questions);
+    ASSERT_EQ(waits.size(), 1u);
+    GameCanvas::messageDialog->centreCommand->performAction();
+    EXPECT_FALSE(StartMenuScreen::autoConnect);
+    EXPECT_EQ(StartMenuScreen::retryTicks, 0);
+    recordDialogs(200, waits, questions);
+    EXPECT_EQ(waits.size(), 1u);
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(StartMenuScreenTest, TheTimedServerSwitchConnectsAt50AndLogsInAt100) {
+    StartMenuScreen::autoConnect = false;
+    for (int round = 0; round < 2; ++round) {
+        sent.clear();
+        StartMenuScreen::switchPending = true;
+        menuTicks(49);
+        EXPECT_EQ(StartMenuScreen::dialogTicks, 0) << round;
+        menuTicks(1);
+        // The wait dialog of the switch's connection, already one tick down.
+        EXPECT_TRUE(dialogShows(UiText::waitText)) << round;
+        EXPECT_EQ(StartMenuScreen::dialogTicks, StartMenuScreen::DIALOG_TICKS - 1) << round;
+        EXPECT_EQ(StartMenuScreen::connectState, -1) << round;
+        StartMenuScreen::autoConnect = false;
+        menuTicks(49);
+        EXPECT_TRUE(StartMenuScreen::switchPending) << round;
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), int8_t(-38)), 0) << round;
+        menuTicks(1);
+        EXPECT_FALSE(StartMenuScreen::switchPending) << round;
+        EXPECT_EQ(StartMenuScreen::switchTicks, 0) << round;
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), int8_t(-38)), 1) << round;
+    }
+}
+
+TEST_F(StartMenuScreenTest, TheMenuHasFourEntriesWithoutAnAccountAndFiveWithOne) {
+    ASSERT_EQ(menu->menuEntries.size(), 4u);
+    EXPECT_EQ(menu->menuEntries[0]->caption, UiText::playLabel);
+    EXPECT_EQ(menu->menuEntries[2]->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Beta");
+    const int y0 = GameCanvas::screenHeight / 2 - 4 * 15 + 28;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(menu->menuEntries[size_t(i)]->y, y0 + 30 * i);
+        EXPECT_EQ(menu->menuEntries[size_t(i)]->x, (GameCanvas::screenWidth - 160) / 2);
+        EXPECT_EQ(menu->menuEntries[size_t(i)]->width, 160);
+    }
+    LocalStore::writeString(LoginScreen::guestKeyOf(1), "guest-key");
+    menu->switchToMe();
+    ASSERT_EQ(menu->menuEntries.size(), 5u);
+    EXPECT_EQ(menu->menuEntries[0]->caption, UiText::continueAsGuestLabel);
+    EXPECT_EQ(menu->menuEntries[1]->actionId, StartMenuScreen::ACTION_NEW_GUEST);
+    EXPECT_EQ(menu->menuEntries[1]->caption, UiText::playLabel);
+}
+
+TEST_F(StartMenuScreenTest, APlayAsCaptionOf24OrMoreIsCut) {
+    const std::u32string prefix = Utf8::decode(UiText::playAsPrefix + UiText::commonSeparator);
+    struct Case {
+        size_t total;
+        bool cut;
+    };
+    for (const Case& c : {Case{30, true}, Case{24, true}, Case{23, false}}) {
+        // A name of two-byte letters: the cut counts characters, not bytes.
+        std::string name;
+        for (size_t i = prefix.size(); i < c.total; ++i) name += "é";
+        LocalStore::writeString(LoginScreen::SAVED_USER_KEY, name);
+        menu->switchToMe();
+        const std::string whole = UiText::playAsPrefix + UiText::commonSeparator + name;
+        const std::string caption = menu->menuEntries[0]->caption;
+        if (c.cut) {
+            EXPECT_EQ(caption, Utf8::encode(Utf8::decode(whole).substr(0, 23)) + StartMenuScreen::ELLIPSIS) << c.total;
+        } else {
+            EXPECT_EQ(caption, whole) << c.total;
+        }
+    }
+}
+
+TEST_F(StartMenuScreenTest, UntilConnectedOnlyTheServerEntryReacts) {
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::connectState = 0;
+    const auto login = entry(StartMenuScreen::ACTION_LOGIN);
+    tapAt(login->x + 20, login->y + 10);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    GameCanvas::resetPointer();
+    const auto server = entry(StartMenuScreen::ACTION_SERVER_LIST);
+    tapAt(server->x + 20, server->y + 10);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverListScreen);
+
+    menu->switchToMe();
+    StartMenuScreen::connectState = 2;
+    const auto loginAgain = entry(StartMenuScreen::ACTION_LOGIN);
+    tapAt(loginAgain->x + 20, loginAgain->y + 10);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
+}
+
+TEST_F(StartMenuScreenTest, CancellingTheDownloadAndTheResetAnswerEmptyTheStore) {
+    for (int32_t action : {StartMenuScreen::ACTION_CANCEL_DOWNLOAD, StartMenuScreen::ACTION_RESET_YES}) {
+        LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann");
+        StartMenuScreen::saveServerList();
+        ASSERT_TRUE(LocalStore::readBytes(StartMenuScreen::SERVER_LIST_KEY).has_value());
+        ASSERT_NE(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY), -1);
+        menu->perform(action, nullptr);
+        EXPECT_FALSE(LocalStore::readBytes(StartMenuScreen::SERVER_LIST_KEY).has_value()) << action;
+        EXPECT_EQ(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY), -1) << action;
+        EXPECT_FALSE(LocalStore::readString(LoginScreen::SAVED_USER_KEY).has_value()) << action;
+    }
+    // The reset answer asks for a restart, whose OK ends the application.
+    EXPECT_TRUE(dialogShows(UiText::restartText));
+    EXPECT_EQ(GameCanvas::messageDialog->centreCommand->actionId, GameCanvas::ACTION_EXIT);
+}
+
+TEST_F(StartMenuScreenTest, TheDownloadButtonsStartAndCancel) {
+    menu->showDownloadScreen();
+    EXPECT_FALSE(StartMenuScreen::menuMode);
+    ASSERT_NE(StartMenuScreen::downloadButton, nullptr);
+    EXPECT_EQ(StartMenuScreen::downloadButton->caption, UiText::startDownloadCaption);
+    EXPECT_EQ(StartMenuScreen::downloadCaption, UiText::waitText);
+    StartMenuScreen::downloadButton->performAction();
+    EXPECT_TRUE(StartMenuScreen::downloading);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), int8_t(-74)), 1);
+    ASSERT_NE(StartMenuScreen::downloadButton, nullptr);
+    EXPECT_EQ(StartMenuScreen::downloadButton->caption, UiText::cancelDownloadCaption);
+    EXPECT_EQ(menu->centreCommand->actionId, StartMenuScreen::ACTION_CANCEL_DOWNLOAD);
+    // A second start asks for nothing more.
+    menu->perform(StartMenuScreen::ACTION_START_DOWNLOAD, nullptr);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), int8_t(-74)), 1);
+    StartMenuScreen::downloadPercent = 100;
+    menuTicks(1);
+    EXPECT_EQ(StartMenuScreen::downloadButton, nullptr);
+
+    menu->showDownloadRetry();
+    EXPECT_TRUE(StartMenuScreen::ignoreDataPacks);
+    EXPECT_FALSE(StartMenuScreen::downloading);
+    EXPECT_EQ(menu->centreCommand->actionId, StartMenuScreen::ACTION_START_DOWNLOAD);
+}
+
+TEST_F(StartMenuScreenTest, TheCornerSoundIconTogglesAndStoresTheSound) {
+    StartMenuScreen::autoConnect = false;
+    const int32_t w = StartMenuScreen::infoIcon1->getWidth();
+    const int x = GameCanvas::screenWidth - 3 * w - 25 + w / 2;
+    ASSERT_TRUE(GameCanvas::soundEnabled);
+    tapAt(x, 10 + w / 2);
+    EXPECT_FALSE(GameCanvas::soundEnabled);
+    EXPECT_EQ(LocalStore::readInt(SoundManager::SOUND_KEY), 0);
+    tapAt(x, 10 + w / 2);
+    EXPECT_TRUE(GameCanvas::soundEnabled);
+    EXPECT_EQ(LocalStore::readInt(SoundManager::SOUND_KEY), 1);
+    // The first info icon opens its box.
+    tapAt(GameCanvas::screenWidth - w - 5 + w / 2, 10 + w / 2);
+    EXPECT_TRUE(dialogShows(StartMenuScreen::INFO_TEXT_1));
+}
+
+TEST_F(StartMenuScreenTest, TheConnectionLightShowsTheState) {
+    StartMenuScreen::autoConnect = false;
+    const auto server = entry(StartMenuScreen::ACTION_SERVER_LIST);
+    const int x = (GameCanvas::screenWidth - GameFont::font06->stringWidth(server->caption)) / 2 - 10 + 3;
+    auto red = [](uint32_t rgb) { return (rgb >> 16) > 0xA0 && ((rgb >> 8) & 0xFF) < 0x80; };
+    auto green = [](uint32_t rgb) { return ((rgb >> 8) & 0xFF) > 0xA0 && (rgb >> 16) < 0x80; };
+
+    StartMenuScreen::connectState = 2;
+    client->tick();
+    EXPECT_TRUE(green(rgbAt(x, server->y + 9 + 3))) << std::hex << rgbAt(x, server->y + 12);
+    StartMenuScreen::connectState = 0;
+    client->tick();
+    EXPECT_TRUE(red(rgbAt(x, server->y + 9 + 3))) << std::hex << rgbAt(x, server->y + 12);
+    // Connecting: the connected cell one pixel lower, in the later half of every 20 ticks.
+    StartMenuScreen::connectState = -1;
+    GameCanvas::tickCount = 14;
+    client->tick();
+    EXPECT_TRUE(green(rgbAt(x, server->y + 10 + 3)));
+    GameCanvas::tickCount = 4;
+    client->tick();
+    EXPECT_FALSE(green(rgbAt(x, server->y + 10 + 3)));
+    EXPECT_FALSE(red(rgbAt(x, server->y + 10 + 3)));
+}
+
+TEST_F(StartMenuScreenTest, WhileADialogIsOpenTheMenuIsNotDrawn) {
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::connectState = 2;
+    client->tick();
+    const auto play = menu->menuEntries[0];
+    const uint32_t withMenu = rgbAt(play->x + 5, play->y + 5);
+    GameCanvas::instance->showOkDialog("hello");
+    client->tick();
+    EXPECT_NE(rgbAt(play->x + 5, play->y + 5), withMenu);
+}
+
+TEST_F(StartMenuScreenTest, OptionsOfferTheGraphicsChoiceAndStoreIt) {
+    menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
+    ASSERT_TRUE(GameCanvas::menu->isOpen);
+    EXPECT_EQ(GameCanvas::menu->selected, 1);
+    menu->perform(StartMenuScreen::ACTION_LOW_DETAIL, nullptr);
+    EXPECT_EQ(LocalStore::readInt(StartMenuScreen::LOW_GRAPHICS_KEY), 1);
+    EXPECT_TRUE(dialogShows(UiText::restartText));
+    menu->perform(StartMenuScreen::ACTION_NORMAL_DETAIL, nullptr);
+    EXPECT_EQ(LocalStore::readInt(StartMenuScreen::LOW_GRAPHICS_KEY), 0);
+}
+
+}  // namespace
+}  // namespace rpg
