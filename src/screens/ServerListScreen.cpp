@@ -321,8 +321,10 @@ void ServerListScreen::updateLanguageDropDown() {
 }
 
 void ServerListScreen::updateKey() {
-    Screen::updateKey();
     auto& pressed = GameCanvas::keysPressed;
+    // The base consumes the fire key for the centre soft key, which this screen lacks.
+    const bool fire = pressed[size_t(fireKey())];
+    Screen::updateKey();
     const int32_t n = buttons.size();
     const int32_t cols = std::max(1, columns);
     const int32_t column = imod(selectedIndex, cols);
@@ -342,8 +344,7 @@ void ServerListScreen::updateKey() {
         if (row < lastRow) selectedIndex += cols;
     }
     selectedIndex = n == 0 ? 0 : std::clamp(selectedIndex, 0, n - 1);
-    if (pressed[size_t(fireKey())] && n > 0) {
-        pressed[size_t(fireKey())] = false;
+    if (fire && n > 0) {
         const auto button = buttons.elementAt(selectedIndex);
         button->performAction();
     }

@@ -7,6 +7,8 @@
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "dispatch/MessageHandler.h"
+#include "screens/LoginScreen.h"
+#include "screens/ScreenAssets.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -56,6 +58,8 @@ protected:
     }
     void showStartMenu(int8_t language) {
         UiText::setLanguage(language);
+        // The language switch sets the login screen's logo once that screen is built.
+        LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
         LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "3");
         StartMenuScreen::canvasStartMenu()->switchToMe();
         StartMenuScreen::connectState = 2;
