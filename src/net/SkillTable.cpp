@@ -12,7 +12,7 @@ namespace {
 StaticReset skillTableReset(StartupRank::Network, &SkillTable::resetStatics);
 }  // namespace
 
-void SkillTable::add(const SkillPtr& skill) { skills.put(deref(skill).skillId, skill); }
+void SkillTable::add(const SkillPtr& skill) { skills.put(deref(skill).id, skill); }
 
 SkillPtr SkillTable::get(int16_t id) { return skills.get(id); }
 

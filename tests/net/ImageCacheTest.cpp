@@ -101,7 +101,7 @@ TEST_F(ImageCacheTest, TablesKeyRecordsByTheirOwnIds) {
     EXPECT_THROW(TemplateTableById::add(nullptr), Fault);
 
     auto skill = std::make_shared<Skill>();
-    skill->skillId = 7;
+    skill->id = 7;
     SkillTable::add(skill);
     EXPECT_EQ(SkillTable::get(7), skill);
     EXPECT_EQ(SkillTable::get(8), nullptr);

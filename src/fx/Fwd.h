@@ -1,0 +1,9 @@
+#pragma once
+
+#include <memory>
+
+namespace rpg {
+
+class SmallImageStore;
+
+}  // namespace rpg
