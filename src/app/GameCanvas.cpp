@@ -9,6 +9,7 @@
 #include "app/DelayedAction.h"
 #include "app/Dialog.h"
 #include "app/InputDialog.h"
+#include "app/IntOps.h"
 #include "app/MessageDialog.h"
 #include "app/NoticeBox.h"
 #include "app/TextField.h"
@@ -24,8 +25,15 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "dispatch/MessageHandler.h"
 #include "net/AuxSession.h"
+#include "net/GameSession.h"
+#include "net/RequestService.h"
 #include "net/Log.h"
+#include "screens/LoginScreen.h"
+#include "screens/ServerListScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -93,7 +101,6 @@ StaticReset canvasReset(StartupRank::Application, &GameCanvas::resetStatics);
 
 constexpr const char* STORE_VERSION_KEY = "storeVersion";
 constexpr int32_t STORE_VERSION = 2;
-constexpr const char* CLIENT_TYPE_KEY = "clientType";
 constexpr const char* GRAPHICS_KEY = "lowGraphics";
 constexpr int32_t IDLE_EXIT_MS = 20000;
 }  // namespace
@@ -188,17 +195,20 @@ void GameCanvas::initCanvas() {
     // TODO(drawing): the corner badge, the other frame images and the decoration images.
 
     // Stored client type: a value above 7 is replaced by this build's type.
-    int32_t storedType = LocalStore::readInt(CLIENT_TYPE_KEY);
+    int32_t storedType = LocalStore::readInt(RequestService::CLIENT_TYPE_KEY);
     if (storedType != -1) {
         if (storedType > 7) {
-            LocalStore::writeInt(CLIENT_TYPE_KEY, SystemUtil::clientType);
+            LocalStore::writeInt(RequestService::CLIENT_TYPE_KEY, SystemUtil::clientType);
         } else {
             SystemUtil::clientType = storedType;
         }
     }
     lowGraphics = LocalStore::readInt(GRAPHICS_KEY) == 1;
     Command::loadImages();
-    // TODO(texts-startmenu): the start menu, server list and login screens.
+    // TODO(texts-startmenu): the start menu's command set-up and images.
+    startMenuScreen = std::make_shared<StartMenuScreen>();
+    serverListScreen = std::make_shared<ServerListScreen>();
+    loginScreen = std::make_shared<LoginScreen>();
 }
 
 void GameCanvas::update() {
@@ -273,7 +283,11 @@ void GameCanvas::updateGuarded() {
     }
     DelayedAction::poll();
     NoticeBox::update();
-    // TODO(dispatch-login): the deferred reset to the login screen and the connection events.
+    if (pendingReset) {
+        pendingReset = false;
+        resetToScreen(loginScreen);
+    }
+    updateConnectionEvents();
     updateNotice();
     // TODO(world-paint-update): the game screen's info panels.
 }
@@ -329,20 +343,432 @@ void GameCanvas::closeDialog() {
     NoticeBox::hide();
 }
 
-void GameCanvas::perform(int32_t actionId, const ObjectPtr&) {
-    // TODO(dispatch-login): the rest of the canvas's action table.
-    if (actionId == InputDialog::CANCEL_ACTION) {
-        NoticeBox::hide();
-        currentDialog.reset();
-        // TODO(texts-startmenu): clear the start menu's two busy flags.
+// --- actions ---------------------------------------------------------------------------
+
+namespace {
+int32_t intParam(const ObjectPtr& param) { return deref(checkedCast<BoxedInt>(param)).value; }
+
+std::string textParam(const ObjectPtr& param) { return deref(checkedCast<BoxedText>(param)).value; }
+
+std::string inputText() {
+    InputDialogPtr dialog = GameCanvas::inputDialog;
+    return dialog ? deref(dialog->textField).getText() : std::string();
+}
+
+// Characters, not bytes: a code of six letters in any script is six long.
+size_t lengthInCharacters(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+std::string trimmedText(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+int32_t chosenMenuIndex() { return GameCanvas::menu ? GameCanvas::menu->selected : 0; }
+
+// The start menu's two flags that an OK or back of a message dialog clears.
+void clearStartMenuBusy() {
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::retryTicks = 0;
+}
+
+// Runs one step of a sequence that must go on whatever one step does.
+template <class F>
+void guarded(const char* step, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Log::reportError(std::string("reset to screen: ") + step + " failed: " + e.what());
+    }
+}
+}  // namespace
+
+void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
+    RequestService& requests = RequestService::getInstance();
+    switch (actionId) {
+        case ACTION_PLATFORM_CLOSE:
+            SystemUtil::action999Hook();
+            closeDialog();
+            break;
+        case ACTION_OPEN_URL:
+            try {
+                if (Midlet::midletInstance) Midlet::midletInstance->openUrl(textParam(param));
+            } catch (const std::exception&) {
+                // A link that cannot be opened is simply not opened.
+            }
+            currentDialog.reset();
+            break;
+        case ACTION_OK:
+            NoticeBox::hide();
+            currentDialog.reset();
+            clearStartMenuBusy();
+            break;
+        case ACTION_TO_LOGIN:
+            closeDialog();
+            if (loginScreen) loginScreen->switchToMe();
+            break;
+        case ACTION_EXIT:
+            if (Midlet::midletInstance) Midlet::midletInstance->exitApplication();
+            break;
+        case 8886:
+            closeDialog();
+            requests.sendActionText53(textParam(param));
+            break;
+        case 8887:
+            closeDialog();
+            requests.sendActionInt76(intParam(param));
+            break;
+        case 8888:
+            requests.sendActionInt77(intParam(param));
+            closeDialog();
+            break;
+        case 8889:
+            closeDialog();
+            requests.sendActionText17(textParam(param));
+            break;
+        case 9000:
+            closeDialog();
+            SplashScreen::splashImage.reset();
+            // TODO(background-popups): the small-image store loads its five fixed images.
+            SystemUtil::freeMemory();
+            StartMenuScreen::dataReady = true;
+            StartMenuScreen::menuMode = true;
+            // TODO(world-core): the game screen's leave-game clean-up.
+            if (currentScreen != loginScreen && startMenuScreen) {
+                if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
+                    menuScreen->returnToMenu();
+                }
+            }
+            break;
+        case ACTION_RECONNECT_LOGIN:
+            closeDialog();
+            connectMain();
+            requests.sendClientInfo();
+            LoginScreen::canvasLoginScreen()->doLogin();
+            break;
+        case 88810:
+            closeDialog();
+            requests.sendActionInt37(intParam(param));
+            break;
+        case 88811:
+            closeDialog();
+            requests.sendAction50();
+            break;
+        case 88814:
+            closeDialog();
+            // TODO(entity-item-messages): request 13 with the slots of the parameter's items.
+            break;
+        case 88817:
+        case 88822:
+            // TODO(world-keys-actions): an NpcDialog on the focused NPC, then menu(its template
+            // id, chosenMenuIndex(), 0).
+            break;
+        case 88818:
+            requests.answerInputPrompt(intParam(param), inputText());
+            closeDialog();
+            break;
+        case 88819:
+            requests.chooseMenuCommand(intParam(param));
+            break;
+        case 88820:
+        case 88821:
+            // TODO(world-keys-actions): the focused NPC's menu (88820 opens the bottom menu of
+            // its texts, 88821 sends menu with its template id).
+            break;
+        case 88823: showOkDialog(UiText::canvasNotice88823); break;
+        case 88824: showOkDialog(UiText::canvasNotice88824); break;
+        case 88827: showOkDialog(UiText::canvasNotice88827); break;
+        case 88828: showOkDialog(UiText::canvasNotice88828); break;
+        case 88825: showOkDialogWithSpinner(UiText::canvasNotice88825); break;
+        case 88826: showOkDialogWithSpinner(UiText::canvasNotice88826); break;
+        case 88829: {
+            const std::string text = inputText();
+            if (!text.empty()) {
+                requests.sendTextWithId(text, intParam(param));
+                NoticeBox::showWait();
+            }
+            break;
+        }
+        case 88836:
+            if (!inputDialog) inputDialog = InputDialog::create();
+            deref(inputDialog->textField).maxLength = 6;
+            inputDialog->open(UiText::codePrompt, command(UiText::okCaption, 888361, nullptr), TextField::MODE_NUMBER);
+            break;
+        case 88837: {
+            closeDialog();
+            const std::string text = trimmedText(inputText());
+            try {
+                requests.sendNumber39(parseInt(text));
+            } catch (const std::exception& e) {
+                Log::info(std::string("not a number: ") + e.what());
+            }
+            break;
+        }
+        case 88839: {
+            closeDialog();
+            const std::string text = inputText();
+            if (lengthInCharacters(text) < 6) {
+                showOkDialog(UiText::codeLengthText);
+            } else {
+                showYesNoDialog(UiText::codeConfirmQuestion, 888391, std::make_shared<BoxedText>(text), ACTION_OK,
+                                nullptr);
+            }
+            break;
+        }
+        case 100001:
+            requests.sendPanelChoice103(0, 255);
+            NoticeBox::showWait();
+            break;
+        case 100002:
+            // TODO(login-select): the login screen's second login operation.
+            LoginScreen::canvasLoginScreen();
+            break;
+        case 100005:
+            // TODO(world-core): while the own character is dead (action state 14),
+            // showOkDialog(UiText::whileDeadText) instead.
+            requests.requestZoneList();
+            break;
+        case 100006:
+        case 101026:
+            // As if the game session had been lost.
+            SystemUtil::raiseDisconnectedFlag();
+            break;
+        case 100016:
+            StartMenuScreen::chosenServerIndex = 17;
+            resetToScreen(startMenuScreen);
+            StartMenuScreen::switchPending = true;
+            closeDialog();
+            break;
+        case 101024:
+            Log::info("dialog closed");
+            closeDialog();
+            break;
+        case 101025:
+            closeDialog();
+            if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
+                if (StartMenuScreen::menuMode) {
+                    menuScreen->switchToMe();
+                } else {
+                    menuScreen->showMenu();
+                }
+            }
+            break;
+        case 888361: {
+            closeDialog();
+            const std::string text = inputText();
+            if (lengthInCharacters(text) < 6) {
+                showOkDialog(UiText::codeTooShortText);
+                break;
+            }
+            try {
+                requests.sendCode37(parseInt(text));
+            } catch (const std::exception& e) {
+                showOkDialog(UiText::codeInvalidText);
+                Log::info(std::string("not a number: ") + e.what());
+            }
+            break;
+        }
+        case 888391:
+            closeDialog();
+            try {
+                requests.sendCode41(parseInt(textParam(param)));
+            } catch (const std::exception& e) {
+                Log::info(std::string("not a number: ") + e.what());
+            }
+            break;
+        case 888392:
+            requests.menu(4, chosenMenuIndex(), 0);
+            break;
+        case 888393:
+            LoginScreen::canvasLoginScreen()->doLogin();
+            Main::closeNativeKeyboard();
+            break;
+        case 888394:
+        case 888395:
+        case 888396:
+            closeDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+// --- dialogs ---------------------------------------------------------------------------
+
+CommandPtr GameCanvas::command(const std::string& caption, int32_t actionId, const ObjectPtr& param) {
+    return std::make_shared<Command>(caption, instance, actionId, param);
+}
+
+void GameCanvas::openMessageDialog(const std::string& text, const CommandPtr& left, const CommandPtr& centre,
+                                   const CommandPtr& right, bool byShow) {
+    hideKeyboard();
+    MessageDialog& dialog = deref(messageDialog);
+    dialog.setMessage(text, left, centre, right);
+    if (byShow) {
+        dialog.show();
+    } else {
+        currentDialog = messageDialog;
     }
 }
 
 void GameCanvas::showOkDialog(const std::string& text) {
-    auto ok = std::make_shared<Command>(UiText::okCaption, instance, InputDialog::CANCEL_ACTION, nullptr);
-    MessageDialog& dialog = deref(messageDialog);
-    dialog.setMessage(text, nullptr, ok, nullptr);
-    currentDialog = messageDialog;
+    openMessageDialog(text, nullptr, command(UiText::okCaption, ACTION_OK, nullptr), nullptr, false);
+}
+
+void GameCanvas::showDialog(const std::string& text, int32_t actionId, const ObjectPtr& param) {
+    openMessageDialog(text, nullptr, command(UiText::okCaption, actionId, param), nullptr, true);
+}
+
+void GameCanvas::showOkDialogWithSpinner(const std::string& text) {
+    openMessageDialog(text, nullptr, command(UiText::backCaption, ACTION_OK, nullptr), nullptr, false);
+    deref(messageDialog).withSpinner = true;
+}
+
+void GameCanvas::showOkDialogWithSpinner(const std::string& text, int32_t) { showOkDialogWithSpinner(text); }
+
+void GameCanvas::showYesNoDialog(const std::string& text, int32_t yesAction, const ObjectPtr& yesParam,
+                                 int32_t noAction, const ObjectPtr& noParam) {
+    openMessageDialog(text, command(UiText::yesCaption, yesAction, yesParam), command("", yesAction, yesParam),
+                      command(UiText::noCaption, noAction, noParam), true);
+}
+
+void GameCanvas::showTwoCommandDialog(const std::string& text, const CommandPtr& left, const CommandPtr& right) {
+    openMessageDialog(text, left, nullptr, right, true);
+}
+
+void GameCanvas::platformNotice(const std::string&, int32_t) {}
+
+// --- reset and connections -------------------------------------------------------------
+
+void GameCanvas::resetToScreen(const ScreenPtr& screen) {
+    guarded("sound and counters", [] {
+        // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
+        LoginScreen::loginPending = false;
+    });
+    guarded("world", [] {
+        // TODO(world-core): the character static, the game screen singleton, clearMapLists,
+        // the info panels, the task guide arrow, the paged NpcDialog, layoutScreen and the camera.
+        NoticeBox::hide();
+        MessageHandler::messagesHeld = false;
+    });
+    guarded("side panels", [] {
+        // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
+    });
+    guarded("lists", [] {
+        // TODO(world-core): the notice entries, the game screen's and tile map's lists, the
+        // effect lists.
+    });
+    guarded("menu and panel", [] {
+        if (menu) menu->isOpen = false;
+        // TODO(side-panel): the main panel's list emptied, the panel hidden, its picker closed.
+    });
+    guarded("sessions", [] {
+        GameSession::getInstance()->close();
+        AuxSession::getInstance()->close();
+    });
+    guarded("screen", [&] {
+        if (!screen) return;
+        try {
+            screen->switchToMe();
+        } catch (...) {
+            // The screen left behind failed on its way out; the new one still shows.
+            currentScreen = screen;
+            throw;
+        }
+    });
+    StartMenuScreen::retryTicks = 0;
+    StartMenuScreen::connectState = -1;
+    StartMenuScreen::menuMode = true;
+    StartMenuScreen::autoConnect = true;
+}
+
+void GameCanvas::onConnectionLost(bool mainSession) {
+    // A failure reported with the loss is the same ending; it must not be handled again.
+    MessageHandler::takeConnectionEvents(mainSession, {false, true, false});
+    GameSession::getInstance()->clearSendQueue();
+    AuxSession::getInstance()->clearSendQueue();
+    GameSession::getInstance()->close();
+    AuxSession::getInstance()->close();
+    if (currentScreen && currentScreen == startMenuScreen) {
+        closeDialog();
+    } else {
+        showOkDialog(UiText::connectionFailedText);
+    }
+    // TODO(world-core): the own character's waiting flag false.
+    if (mainSession) StartMenuScreen::connectState = 0;
+    pendingReset = true;
+}
+
+void GameCanvas::onConnectFailed(bool mainSession) {
+    if (currentScreen && currentScreen == SplashScreen::instance) {
+        fallBackToFirstServer();
+        return;
+    }
+    GameSession::getInstance()->clearSendQueue();
+    AuxSession::getInstance()->clearSendQueue();
+    StartMenuScreen::autoConnect = false;
+    LoginScreen::loginPending = false;
+    if (loginScreen) {
+        pendingReset = true;
+    } else {
+        LoginScreen::canvasLoginScreen();
+    }
+    const int32_t index = StartMenuScreen::chosenServerIndex;
+    if (index >= 0 && size_t(index) < StartMenuScreen::serverNames.size()) {
+        LoginScreen::serverName = StartMenuScreen::serverNames[size_t(index)];
+    }
+    if (currentScreen && currentScreen == startMenuScreen) {
+        closeDialog();
+        StartMenuScreen::menuMode = true;
+        startMenuScreen->switchToMe();
+    } else {
+        StartMenuScreen::retryTicks = 0;
+    }
+    // TODO(world-core): the own character's waiting flag false.
+    if (mainSession) StartMenuScreen::connectState = 0;
+}
+
+// On the splash screen a failed connect tries the list's first server once, then offers
+// only the quit dialog. Parsing the list again makes fresh tried-marks, so the marks are
+// carried over the parse: otherwise every failure would look like the first and the client
+// would retry the first server for ever.
+void GameCanvas::fallBackToFirstServer() {
+    if (!StartMenuScreen::fallbackTried || (*StartMenuScreen::fallbackTried)[0]) {
+        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        return;
+    }
+    const std::array<bool, 2> tried = *StartMenuScreen::fallbackTried;
+    try {
+        StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+    } catch (const std::exception& e) {
+        Log::reportError(std::string("server list unreadable: ") + e.what());
+        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        return;
+    }
+    StartMenuScreen::fallbackTried = tried;
+    (*StartMenuScreen::fallbackTried)[0] = true;
+    if (StartMenuScreen::serverHosts.empty()) {
+        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        return;
+    }
+    StartMenuScreen::chosenServerIndex = 0;
+    Midlet::host = StartMenuScreen::serverHosts[0];
+    Midlet::port = StartMenuScreen::serverPorts[0];
+    LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, 0);
+    connectMain();
+}
+
+void GameCanvas::connectMain() {
+    auto game = GameSession::getInstance();
+    if (game->isConnected()) return;
+    game->connect(Midlet::host, Midlet::port);
 }
 
 void GameCanvas::connectSecond() {
@@ -351,6 +777,82 @@ void GameCanvas::connectSecond() {
     const std::string host = Midlet::secondHost.value_or("");
     Log::info("connect second " + host + ":" + std::to_string(Midlet::secondPort));
     aux->connect(host, Midlet::secondPort);
+}
+
+// The connection step of the tick. Each session's events are taken apart, so a report of
+// one session is never handled as the other's, and each kind is handled at most once per
+// tick: connected, then lost, then failed, the game session before the aux session.
+void GameCanvas::updateConnectionEvents() {
+    ConnectionEvents events[2];
+    for (int i = 0; i < 2; ++i) {
+        const bool main = i == 0;
+        ConnectionEvents which = ConnectionEvents::all();
+        // A connected event waits while the server list's panel layout shows.
+        auto list = std::dynamic_pointer_cast<ServerListScreen>(serverListScreen);
+        if (currentScreen && currentScreen == serverListScreen && list && list->panelMode) which.connected = false;
+        events[i] = MessageHandler::takeConnectionEvents(main, which);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (events[i].connected) onConnected(i == 0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (events[i].lost) onLost(i == 0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (events[i].failed) onFailed(i == 0);
+    }
+}
+
+void GameCanvas::onConnected(bool mainSession) {
+    RequestService& requests = RequestService::getInstance();
+    if (!mainSession) {
+        requests.sendClientInfoSecond();
+        requests.sendClientTextSecond();
+        return;
+    }
+    const int32_t index = StartMenuScreen::chosenServerIndex;
+    if (index >= 0 && size_t(index) < StartMenuScreen::serverHosts.size() &&
+        size_t(index) < StartMenuScreen::serverPorts.size()) {
+        Midlet::host = StartMenuScreen::serverHosts[size_t(index)];
+        Midlet::port = StartMenuScreen::serverPorts[size_t(index)];
+    }
+    StartMenuScreen::connectState = 2;
+    LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, index);
+    LocalStore::writeLastServer(Midlet::host + LAST_SERVER_SEPARATOR + std::to_string(Midlet::port));
+    requests.sendClientInfo();
+    requests.sendClientText();
+}
+
+void GameCanvas::onLost(bool mainSession) {
+    Log::info(mainSession ? "game session lost" : "aux session lost");
+    if (mainSession) {
+        if (MessageHandler::dataDownloadActive) {
+            // The download cannot go on: the load-failure box, whose OK quits.
+            showDialog(MessageHandler::LOAD_FAILED_TEXT, ACTION_EXIT, nullptr);
+            return;
+        }
+        onConnectionLost(true);
+        return;
+    }
+    if (RequestService::auxSessionBypassed) return;
+    if (currentScreen && currentScreen == startMenuScreen) {
+        if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) menuScreen->showDownloadRetry();
+    }
+    if (currentScreen && currentScreen == loginScreen) onConnectionLost(false);
+}
+
+void GameCanvas::onFailed(bool mainSession) {
+    Log::info(mainSession ? "game session failed to connect" : "aux session failed to connect");
+    if (mainSession) {
+        onConnectFailed(true);
+        return;
+    }
+    if (RequestService::auxSessionBypassed) return;
+    if (currentScreen && currentScreen == startMenuScreen && StartMenuScreen::downloading) {
+        StartMenuScreen::connectState = 0;
+        if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) menuScreen->showDownloadRetry();
+    }
+    if (currentScreen && currentScreen == loginScreen) onConnectFailed(false);
 }
 
 void GameCanvas::hideKeyboard() {

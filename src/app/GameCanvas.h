@@ -15,6 +15,8 @@
 namespace rpg {
 
 class Menu;
+class Command;
+using CommandPtr = std::shared_ptr<Command>;
 
 // The hub of the user interface: global UI state, one update per fixed tick and one paint
 // per accepted repaint, and the canvas's key and pointer input. Almost all state is static
@@ -22,6 +24,18 @@ class Menu;
 class GameCanvas : public Object, public ActionListener {
 public:
     static constexpr int KEY_COUNT = 30;
+    // Sent in front of the client version in the client information.
+    static constexpr const char* CLIENT_LABEL = "rpg-desktop";
+    // Between host and port in the last-server setting.
+    static constexpr const char* LAST_SERVER_SEPARATOR = ":";
+
+    // Global action ids of the canvas's own commands and dialogs.
+    static constexpr int32_t ACTION_PLATFORM_CLOSE = 999;
+    static constexpr int32_t ACTION_OPEN_URL = 8881;
+    static constexpr int32_t ACTION_OK = 8882;
+    static constexpr int32_t ACTION_TO_LOGIN = 8884;
+    static constexpr int32_t ACTION_EXIT = 8885;
+    static constexpr int32_t ACTION_RECONNECT_LOGIN = 9999;
 
     // Layout.
     static int32_t screenWidth;
@@ -110,11 +124,31 @@ public:
     static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
     static void closeDialog();
     void perform(int32_t actionId, const ObjectPtr& param) override;
-    // The stock message dialog with the text and one OK command that closes it.
-    // TODO(dispatch-login): the other dialog operations of the canvas.
+
+    // The stock dialog operations: each closes the platform keyboard and reuses the one
+    // message dialog, so a new message replaces whatever dialog was open.
     void showOkDialog(const std::string& text);
+    void showDialog(const std::string& text, int32_t actionId, const ObjectPtr& param);
+    void showOkDialogWithSpinner(const std::string& text);
+    void showOkDialogWithSpinner(const std::string& text, int32_t ignored);
+    void showYesNoDialog(const std::string& text, int32_t yesAction, const ObjectPtr& yesParam, int32_t noAction,
+                         const ObjectPtr& noParam);
+    void showTwoCommandDialog(const std::string& text, const CommandPtr& left, const CommandPtr& right);
+    // A platform notice; nothing on this build.
+    static void platformNotice(const std::string& text, int32_t n);
+
+    // Back to a screen from anywhere: sound, world, panels and lists cleared, both sessions
+    // closed, then the screen shown. Each step is guarded on its own, so a failing step
+    // never keeps the sessions open or the old screen up.
+    void resetToScreen(const ScreenPtr& screen);
+    // The game session (mainSession) or the aux session was lost or failed to connect.
+    void onConnectionLost(bool mainSession = true);
+    void onConnectFailed(bool mainSession = true);
+    // Connects the game session to the Midlet's host and port unless it is connected or
+    // connecting.
+    static void connectMain();
     // Connects the aux session to the second host named by the key exchange, unless it is
-    // connected. TODO(dispatch-login): the rest of the canvas's connection handling.
+    // connected.
     static void connectSecond();
 
     // Input, called by the engine entry.
@@ -151,6 +185,14 @@ private:
     void mapKeyReleased(int32_t code);
     void updateGuarded();
     void updateNotice();
+    void updateConnectionEvents();
+    void onConnected(bool mainSession);
+    void onLost(bool mainSession);
+    void onFailed(bool mainSession);
+    void fallBackToFirstServer();
+    void openMessageDialog(const std::string& text, const CommandPtr& left, const CommandPtr& centre,
+                           const CommandPtr& right, bool byShow);
+    CommandPtr command(const std::string& caption, int32_t actionId, const ObjectPtr& param);
 
     std::shared_ptr<CanvasGraphics> graphics_;
     int64_t nextSecondTime_ = 0;

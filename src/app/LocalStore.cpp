@@ -50,7 +50,7 @@ std::string LocalStore::fileNameOf(const std::string& key) {
     return out;
 }
 
-void LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
+bool LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
     // Only the file name is logged: values may be secrets.
     try {
         std::error_code ec;
@@ -59,11 +59,13 @@ void LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
         errno = 0;
         if (!platform::Files::writeFileAtomic(path, ByteArrays::toUnsigned(bytes))) {
             Log::info(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
-            return;
+            return false;
         }
         Main::onFileWritten(path.string());
+        return true;
     } catch (const std::exception& failure) {
         Log::info(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
+        return false;
     }
 }
 

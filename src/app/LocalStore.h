@@ -30,7 +30,8 @@ public:
     // The address of the last server connected to: host, separator, port.
     static constexpr const char* LAST_SERVER_KEY = "lastServer";
 
-    static void writeBytes(const std::string& key, const ByteArray& bytes);
+    // True when the bytes were stored (a failure is logged and keeps the old value).
+    static bool writeBytes(const std::string& key, const ByteArray& bytes);
     static std::optional<ByteArray> readBytes(const std::string& key);
     static void writeInt(const std::string& key, int32_t value);
     static int32_t readInt(const std::string& key);

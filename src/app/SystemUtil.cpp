@@ -15,6 +15,7 @@ OptText SystemUtil::infoText1;
 OptText SystemUtil::infoText2;
 int8_t SystemUtil::infoByte1 = 0;
 int8_t SystemUtil::infoByte2 = 5;
+OptText SystemUtil::clientText;
 
 namespace {
 StaticReset systemUtilReset(StartupRank::Utilities, &SystemUtil::resetStatics);
@@ -27,6 +28,7 @@ void SystemUtil::resetStatics() {
     infoText2.reset();
     infoByte1 = 0;
     infoByte2 = 5;
+    clientText.reset();
 }
 
 int64_t SystemUtil::currentTimeMillis() { return platform::Clock::current().currentTimeMillis(); }
@@ -109,9 +111,16 @@ void SystemUtil::fillDimBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, 
 
 void SystemUtil::freeMemory() {}
 
-void SystemUtil::raiseConnectedFlag() { MessageHandler::connectedFlag = true; }
-void SystemUtil::raiseConnectFailedFlag() { MessageHandler::connectFailedFlag = true; }
-void SystemUtil::raiseDisconnectedFlag() { MessageHandler::disconnectedFlag = true; }
+// A raise with no session behind it stands for the game session.
+void SystemUtil::raiseConnectedFlag() {
+    MessageHandler::raiseConnectionEvents(true, {true, false, false});
+}
+void SystemUtil::raiseConnectFailedFlag() {
+    MessageHandler::raiseConnectionEvents(true, {false, true, false});
+}
+void SystemUtil::raiseDisconnectedFlag() {
+    MessageHandler::raiseConnectionEvents(true, {false, false, true});
+}
 void SystemUtil::resetMessageByte() { infoByte1 = 0; }
 
 void SystemUtil::storeHook(int32_t) {}

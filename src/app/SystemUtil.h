@@ -20,6 +20,9 @@ public:
     static OptText infoText2;
     static int8_t infoByte1;
     static int8_t infoByte2;
+    // Sent with request 126 once it is set; nothing in the client sets it, so while it stays
+    // unset that request is never sent.
+    static OptText clientText;
 
     // Milliseconds since 1970-01-01 UTC.
     static int64_t currentTimeMillis();

@@ -10,6 +10,7 @@
 #include "app/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "net/RequestService.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -169,8 +170,7 @@ void TwoFieldFormScreen::perform(int32_t actionId, const ObjectPtr&) {
         const std::string first = firstField->getText();
         const std::string second = secondField->getText();
         if (!first.empty() && !second.empty()) {
-            // TODO(dispatch-login): send through the request service: sendTwoFieldForm(first,
-            // second), request -28 sub-code 16.
+            RequestService::getInstance().sendTwoFieldForm(first, second);
             backToGame();
         } else if (first.empty()) {
             deref(GameCanvas::instance).showOkDialog(UiText::formFirstFieldEmptyText);

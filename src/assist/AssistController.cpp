@@ -7,6 +7,7 @@ namespace rpg {
 bool AssistController::intLongFields = true;
 bool AssistController::intSmallFields = true;
 std::atomic<bool> AssistController::largeGameDataFrames{true};
+bool AssistController::intClientKind = false;
 
 namespace {
 StaticReset assistReset(StartupRank::Assist, &AssistController::resetStatics);
@@ -16,6 +17,7 @@ void AssistController::resetStatics() {
     intLongFields = true;
     intSmallFields = true;
     largeGameDataFrames = true;
+    intClientKind = false;
 }
 
 }  // namespace rpg

@@ -16,6 +16,8 @@ public:
     // While set, the game session receives message -28 in the large frame form. Read by the
     // receiver thread, toggled on the main thread.
     static std::atomic<bool> largeGameDataFrames;
+    // While set, the client information sends the client kind as 4 bytes; nothing sets it.
+    static bool intClientKind;
 
     static void resetStatics();
 };

@@ -6,6 +6,7 @@
 #include "app/GameCanvas.h"
 #include "app/IntOps.h"
 #include "app/StaticReset.h"
+#include "app/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
@@ -40,54 +41,9 @@ const platform::Rgba BRIGHT_COLORS[7] = {{1, 0, 0, 1},          {1, 0.92156863f,
                                          {0, 0, 0, 1}};
 const int32_t OUTLINE_COLORS[6] = {0x5C0000, 0x6D6401, 0x001E00, 0x000000, 0x002430, 0x5C0000};
 
-// UTF-8 to code points; a malformed sequence becomes U+FFFD and never swallows what follows.
-std::u32string decode(const std::string& text) {
-    std::u32string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        char32_t c = extra <= 0 ? lead : char32_t(lead & (0x3F >> extra));
-        bool ok = extra >= 0 && i + size_t(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + size_t(k)]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += c;
-        i += size_t(extra) + 1;
-    }
-    return out;
-}
+std::u32string decode(const std::string& text) { return decodeUtf8(text); }
 
-std::string encode(const std::u32string& text, size_t from, size_t count) {
-    std::string out;
-    for (size_t i = from; i < from + count && i < text.size(); ++i) {
-        const char32_t c = text[i];
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+std::string encode(const std::u32string& text, size_t from, size_t count) { return encodeUtf8(text, from, count); }
 
 bool isBlank(const std::u32string& text, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i) {

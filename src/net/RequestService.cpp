@@ -2,76 +2,418 @@
 
 #include <exception>
 
+#include "app/DataReader.h"
 #include "app/Fault.h"
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "app/Main.h"
+#include "app/Midlet.h"
 #include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+#include "app/TextField.h"
+#include "assist/AssistController.h"
+#include "gfx/CanvasGraphics.h"
+#include "net/AuxSession.h"
+#include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/Message.h"
+#include "net/ResourceLoader.h"
+#include "platform/Preferences.h"
 
 namespace rpg {
 
 std::unique_ptr<RequestService> RequestService::instance;
 bool RequestService::auxSessionBypassed = false;
-std::function<void(const Message&)> RequestService::sink;
+int64_t RequestService::probeSentAt = 0;
+int64_t RequestService::probe2SentAt = 0;
+int64_t RequestService::probeRoundTrip = 0;
+int64_t RequestService::probe2RoundTrip = 0;
+RequestService::SendObserver RequestService::observer;
 
 namespace {
 StaticReset requestServiceReset(StartupRank::Network, &RequestService::resetStatics);
 }  // namespace
 
+RequestService::RequestService() : session(GameSession::getInstance()) {}
+
 RequestService& RequestService::getInstance() {
-    if (!instance) instance = std::make_unique<RequestService>();
+    if (!instance) instance.reset(new RequestService());
     return *instance;
 }
 
-void RequestService::setSink(std::function<void(const Message&)> next) { sink = std::move(next); }
+void RequestService::setObserver(SendObserver next) { observer = std::move(next); }
+
+void RequestService::setSink(std::function<void(const Message&)> sink) {
+    if (!sink) {
+        observer = nullptr;
+        return;
+    }
+    observer = [sink = std::move(sink)](const Message& message, bool) { sink(message); };
+}
 
 void RequestService::resetStatics() {
     instance.reset();
     auxSessionBypassed = false;
-    sink = nullptr;
+    probeSentAt = probe2SentAt = probeRoundTrip = probe2RoundTrip = 0;
+    observer = nullptr;
 }
 
-void RequestService::send(const Message& message) {
-    // TODO(dispatch-login): the game session's send.
-    if (sink) sink(message);
+std::string RequestService::guestPassword() {
+    return platform::Preferences::getString(GUEST_PASSWORD_SETTING).value_or(DEFAULT_GUEST_PASSWORD);
 }
 
-void RequestService::sendPreferringAux(const Message& message, bool markBypass) {
-    // TODO(dispatch-login): switch to the AuxSession while it is connected and not
-    // connecting; until it exists the request always falls back to the game session.
-    if (markBypass) auxSessionBypassed = true;
-    if (sink) sink(message);
+std::string RequestService::mask(const std::string& secret) { return secret.empty() ? "" : SECRET_MASK; }
+
+// --- the frame ---
+
+namespace {
+MessagePtr withSubCode(int32_t command, int32_t subCode) {
+    auto message = std::make_shared<Message>(command);
+    message->getWriter().writeByte(subCode);
+    return message;
+}
+}  // namespace
+
+MessagePtr RequestService::newGameDataRequest(int32_t subCode) { return withSubCode(GAME_DATA, subCode); }
+MessagePtr RequestService::newAccountRequest(int32_t subCode) { return withSubCode(ACCOUNT, subCode); }
+MessagePtr RequestService::newCharacterRequest(int32_t subCode) { return withSubCode(CHARACTER, subCode); }
+
+void RequestService::run(const char* what, int32_t command, Road road,
+                         const std::function<void(MessageWriter&)>& fill) {
+    try {
+        auto message = std::make_shared<Message>(command);
+        if (fill) fill(message->getWriter());
+        runBuilt(what, message, road);
+    } catch (const std::exception& failure) {
+        Log::info(std::string(what) + " request failed: " + failure.what());
+    }
+}
+
+void RequestService::runBuilt(const char* what, const MessagePtr& message, Road road) {
+    try {
+        const std::string& failure = message->getWriter().failure();
+        if (!failure.empty()) {
+            Log::info(std::string(what) + " request not sent: " + failure);
+        } else {
+            dispatch(message, road);
+        }
+    } catch (const std::exception& failure) {
+        Log::info(std::string(what) + " request failed: " + failure.what());
+    }
+    // Whatever happened, the session goes back to the game one.
+    session = GameSession::getInstance();
+    message->cleanup();
+}
+
+void RequestService::dispatch(const MessagePtr& message, Road road) {
+    std::shared_ptr<AuxSession> aux = AuxSession::getInstance();
+    switch (road) {
+        case Road::Game: break;
+        case Road::Aux: session = aux; break;
+        case Road::PreferAux:
+        case Road::PreferAuxMarkBypass:
+            if (aux->isConnected() && !aux->connecting()) {
+                session = aux;
+            } else {
+                session = GameSession::getInstance();
+                if (road == Road::PreferAuxMarkBypass) auxSessionBypassed = true;
+            }
+            break;
+    }
+    std::shared_ptr<Session> target = session;
+    if (!target) throwFault(FaultKind::NullAccess, "no session");
+    if (observer) observer(*message, target.get() == aux.get());
+    target->send(message);
+}
+
+// --- login, account and session ---
+
+void RequestService::login(const std::string& user, const std::string& password, const std::string& version,
+                           int32_t kind) {
+    // A guest logs in with its key as the user name: a secret like the password.
+    Log::info("login " + (kind == 1 ? mask(user) : user) + " " + mask(password) + " " + version + " " +
+              std::to_string(kind));
+    run("login", ACCOUNT, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(ACCOUNT_LOGIN);
+        w.writeUTF(user);
+        w.writeUTF(password);
+        w.writeUTF(version);
+        w.writeByte(kind);
+    });
+}
+
+void RequestService::sendAccountCredentials(const std::string& user, const std::string& password,
+                                            const OptText& storedText, const OptText&, const OptText&) {
+    Log::info("account " + user + " " + mask(password) + " " + mask(storedText.value_or("")));
+    run("account", ACCOUNT, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(ACCOUNT_CREDENTIALS);
+        w.writeUTF(user);
+        w.writeUTF(password);
+        if (storedText && !storedText->empty()) {
+            w.writeUTF(*storedText);
+            w.writeUTF(guestPassword());
+        }
+    });
+}
+
+void RequestService::writeClientInfo(MessageWriter& w, bool second) {
+    const int32_t stored = LocalStore::readInt(CLIENT_TYPE_KEY);
+    if (stored != -1) (second ? SystemUtil::clientType : Main::typeClient) = stored;
+    w.writeByte(ACCOUNT_CLIENT_INFO);
+    if (second) {
+        w.writeByte(SystemUtil::clientType);
+    } else if (AssistController::intClientKind) {
+        w.writeInt(Main::typeClient);
+    } else {
+        w.writeByte(Main::typeClient);
+    }
+    w.writeByte(CanvasGraphics::zoom);
+    w.writeBoolean(false);
+    w.writeInt(GameCanvas::screenWidth);
+    w.writeInt(GameCanvas::screenHeight);
+    w.writeBoolean(TextField::hasFullKeyboard);
+    w.writeBoolean(GameCanvas::isTouch);
+    w.writeUTF(std::string(GameCanvas::CLIENT_LABEL) + CLIENT_LABEL_SEPARATOR + Midlet::clientVersion);
+    // A build without the resource sends the information without it.
+    if (std::unique_ptr<DataReader> reader = ResourceLoader::open(CLIENT_INFO_RESOURCE)) {
+        ByteArray bytes(size_t(reader->available()));
+        reader->readFully(bytes);
+        w.writeShort(int32_t(bytes.size()));
+        w.write(bytes);
+        Log::info("client info " + std::to_string(bytes.size()) + " " + Midlet::clientVersion);
+    }
+}
+
+void RequestService::sendClientInfo() {
+    run("client info", ACCOUNT, Road::Game, [&](MessageWriter& w) { writeClientInfo(w, false); });
+}
+
+void RequestService::sendClientInfoSecond() {
+    run("client info second", ACCOUNT, Road::Aux, [&](MessageWriter& w) { writeClientInfo(w, true); });
+}
+
+void RequestService::requestGuestName(const std::string& text) {
+    run("guest name", GUEST_NAME, Road::Game, [&](MessageWriter& w) {
+        w.writeUTF(text);
+        w.writeByte(1);
+    });
+}
+
+void RequestService::registerAccount(const std::vector<std::string>& texts) {
+    Log::info("register " + std::to_string(texts.size()));
+    run("register", REGISTER, Road::Game, [&](MessageWriter& w) {
+        for (const std::string& text : texts) w.writeUTF(text);
+    });
+}
+
+void RequestService::sendLoginFollowUp() { run("login follow-up", CHARACTER_SELECT, Road::Game, nullptr); }
+
+void RequestService::selectCharacter(int32_t characterId) {
+    run("select character", CHARACTER_SELECT, Road::Game, [&](MessageWriter& w) { w.writeInt(characterId); });
+}
+
+void RequestService::createCharacter(const std::string& name, int32_t classIndex, int32_t look) {
+    run("create character", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(2);
+        w.writeUTF(name);
+        w.writeByte(classIndex);
+        w.writeByte(look);
+    });
+}
+
+void RequestService::sendTwoFieldForm(const std::string& first, const std::string& second) {
+    run("two-field form", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(16);
+        w.writeUTF(first);
+        w.writeUTF(second);
+    });
+}
+
+void RequestService::sendClassIndex(int32_t classIndex) {
+    run("class index", CLASS_INDEX, Road::Game, [&](MessageWriter& w) { w.writeByte(classIndex); });
+}
+
+void RequestService::sendClientText() {
+    if (!SystemUtil::clientText) return;
+    run("client text", CLIENT_TEXT, Road::Game, [&](MessageWriter& w) { w.writeUTF(*SystemUtil::clientText); });
+}
+
+void RequestService::sendClientTextSecond() {
+    if (!SystemUtil::clientText) return;
+    run("client text second", CLIENT_TEXT, Road::PreferAux,
+        [&](MessageWriter& w) { w.writeUTF(*SystemUtil::clientText); });
+}
+
+void RequestService::sendStoredBlock(int32_t kind, int32_t blockId, const std::optional<ByteArray>& bytes) {
+    run("stored block", STORED_BLOCK, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(kind);
+        if (kind == 1) {
+            w.writeInt(blockId);
+            if (bytes) {
+                w.writeShort(int32_t(bytes->size()));
+                w.write(*bytes);
+            }
+        }
+    });
+}
+
+void RequestService::sendTimeProbe() {
+    run("time probe", TIME_PROBE, Road::Game, nullptr);
+    probeSentAt = SystemUtil::currentTimeMillis();
+}
+
+void RequestService::sendTimeProbeSecond() {
+    run("time probe second", TIME_PROBE_SECOND, Road::Game, nullptr);
+    probe2SentAt = SystemUtil::currentTimeMillis();
+}
+
+// --- game data and resources ---
+
+void RequestService::requestDataBlock6() {
+    run("data block 6", GAME_DATA, Road::PreferAux, [](MessageWriter& w) { w.writeByte(6); });
+}
+
+void RequestService::requestDataBlock7() {
+    run("data block 7", GAME_DATA, Road::PreferAux, [](MessageWriter& w) { w.writeByte(7); });
+}
+
+void RequestService::requestDataBlock8() {
+    run("data block 8", GAME_DATA, Road::PreferAux, [](MessageWriter& w) { w.writeByte(8); });
+}
+
+void RequestService::requestMapData(int32_t mapId) {
+    run("map data", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(10);
+        w.writeByte(mapId);
+    });
+}
+
+void RequestService::requestDataBlock13() {
+    run("data block 13", GAME_DATA, Road::Game, [](MessageWriter& w) { w.writeByte(13); });
+}
+
+void RequestService::requestSavedData() { run("saved data", SAVED_DATA, Road::PreferAux, nullptr); }
+
+void RequestService::requestDataPack(int32_t kind) {
+    run("data pack", DATA_PACK, Road::PreferAuxMarkBypass, [&](MessageWriter& w) { w.writeByte(kind); });
 }
 
 void RequestService::requestImageSources(const ObjectVector<OptText>& names) {
-    try {
-        Message message(IMAGE_SOURCES);
-        MessageWriter& writer = message.getWriter();
-        writer.writeShort(names.size());
-        for (const OptText& name : names) writer.writeUTF(deref(name));
-        if (!writer.failure().empty()) {
-            Log::info("image sources request not sent: " + writer.failure());
-            return;
-        }
-        sendPreferringAux(message, true);
-        message.cleanup();
-    } catch (const std::exception& failure) {
-        Log::info(std::string("image sources request failed: ") + failure.what());
-    }
+    run("image sources", IMAGE_SOURCES, Road::PreferAuxMarkBypass, [&](MessageWriter& w) {
+        w.writeShort(names.size());
+        for (const OptText& name : names) w.writeUTF(deref(name));
+    });
+}
+
+void RequestService::requestSmallImage(int32_t imageId) {
+    // Nothing while the game session is connected or connecting.
+    GameCanvas::connectMain();
+    run("small image", SMALL_IMAGE, Road::PreferAux, [&](MessageWriter& w) { w.writeInt(imageId); });
 }
 
 void RequestService::requestCachedImage(const std::string& name) {
-    try {
-        Message message(CACHED_IMAGE);
-        message.getWriter().writeUTF(name);
-        if (!message.getWriter().failure().empty()) {
-            Log::info("cached image request not sent: " + message.getWriter().failure());
-            return;
-        }
-        send(message);
-        message.cleanup();
-    } catch (const std::exception& failure) {
-        Log::info(std::string("cached image request failed: ") + failure.what());
-    }
+    run("cached image", CACHED_IMAGE, Road::Game, [&](MessageWriter& w) { w.writeUTF(name); });
+}
+
+void RequestService::requestImageSetFrames(int32_t setId) {
+    run("image set frames", IMAGE_SET_FRAMES, Road::Game, [&](MessageWriter& w) { w.writeByte(setId); });
+}
+
+void RequestService::requestImageSet(int32_t setId) {
+    run("image set", IMAGE_SET, Road::Game, [&](MessageWriter& w) { w.writeByte(setId); });
+}
+
+void RequestService::requestEffectData(int32_t effectId) {
+    run("effect data", EFFECT_DATA, Road::Game, [&](MessageWriter& w) { w.writeShort(effectId); });
+}
+
+void RequestService::requestMonsterTemplate(int32_t templateId) {
+    run("monster template", MONSTER_TEMPLATE, Road::Game, [&](MessageWriter& w) { w.writeByte(templateId); });
+}
+
+void RequestService::requestBackgroundImage(int32_t imageId) {
+    run("background image", BACKGROUND_IMAGE, Road::PreferAux, [&](MessageWriter& w) { w.writeShort(imageId); });
+}
+
+// --- what the canvas's actions send ---
+
+void RequestService::requestZoneList() { run("zone list", 29, Road::Game, nullptr); }
+
+void RequestService::menu(int32_t npcId, int32_t menuId, int32_t optionId) {
+    run("menu", 22, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(npcId);
+        w.writeByte(menuId);
+        w.writeByte(optionId);
+    });
+}
+
+void RequestService::chooseMenuCommand(int32_t value) {
+    run("menu command", 27, Road::Game, [&](MessageWriter& w) { w.writeShort(value); });
+}
+
+void RequestService::answerInputPrompt(int32_t value, const std::string& text) {
+    run("input prompt", 88, Road::Game, [&](MessageWriter& w) {
+        w.writeShort(value);
+        w.writeUTF(text);
+    });
+}
+
+void RequestService::sendActionInt37(int32_t value) {
+    run("action 37", 37, Road::Game, [&](MessageWriter& w) { w.writeInt(value); });
+}
+
+void RequestService::sendActionInt77(int32_t value) {
+    run("action 77", 77, Road::Game, [&](MessageWriter& w) { w.writeInt(value); });
+}
+
+void RequestService::sendActionInt76(int32_t value) {
+    run("action 76", 76, Road::Game, [&](MessageWriter& w) { w.writeInt(value); });
+}
+
+void RequestService::sendActionText53(const std::string& text) {
+    run("action 53", 53, Road::Game, [&](MessageWriter& w) { w.writeUTF(text); });
+}
+
+void RequestService::sendActionText17(const std::string& text) {
+    run("action 17", 17, Road::Game, [&](MessageWriter& w) { w.writeUTF(text); });
+}
+
+void RequestService::sendAction50() { run("action 50", 50, Road::Game, nullptr); }
+
+void RequestService::sendTextWithId(const std::string& text, int32_t id) {
+    run("text with id", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(18);
+        w.writeInt(id);
+        w.writeUTF(text);
+    });
+}
+
+void RequestService::sendCode37(int32_t value) {
+    run("code 37", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(37);
+        w.writeInt(value);
+    });
+}
+
+void RequestService::sendNumber39(int32_t value) {
+    run("number 39", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(39);
+        w.writeInt(value);
+    });
+}
+
+void RequestService::sendCode41(int32_t value) {
+    run("code 41", GAME_DATA, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(41);
+        w.writeInt(value);
+    });
+}
+
+void RequestService::sendPanelChoice103(int32_t kind, int32_t value) {
+    run("panel choice", -103, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(kind);
+        if (kind != 0) w.writeByte(value);
+    });
 }
 
 }  // namespace rpg

@@ -1,0 +1,34 @@
+#include "dispatch/MessageFamilies.h"
+
+namespace rpg {
+
+std::vector<MessageRowSpan> allMessageFamilies() {
+    return {
+        bossMessages(),
+        characterPostMessages(),
+        characterStateMessages(),
+        characterUpdateMessages(),
+        clanMemberMessages(),
+        clanMessages(),
+        combatMessages(),
+        gameDataMessages(),
+        harvestMessages(),
+        imageSetMessages(),
+        itemMessages(),
+        loginMessages(),
+        mapDataMessages(),
+        mapEntityMessages(),
+        missionMessages(),
+        monsterMessages(),
+        npcMessages(),
+        ownCharacterMessages(),
+        panelListMessages(),
+        playerListMessages(),
+        preStageMessages(),
+        rewardMessages(),
+        smallWorldMessages(),
+        tradeMessages(),
+    };
+}
+
+}  // namespace rpg

@@ -1,0 +1,26 @@
+#include <iterator>
+
+#include "dispatch/MessageFamilies.h"
+
+namespace rpg {
+
+namespace {
+
+// Travel list, score bar and other small messages.
+// TODO(map-entry): the handlers; until then each command is logged as not handled and
+// changes nothing.
+const MessageRow rows[] = {
+    {-91, Stage::Main, &MessageTable::notHandled, "Travel destination names; MapTravel capsule hook"},
+    {-88, Stage::Main, &MessageTable::notHandled, "Close dialog, back to the start menu"},
+    {-85, Stage::Main, &MessageTable::notHandled, "Picture-and-text panel of the GameScreen (mode 0), GuideMascot flags (modes 1, 2)"},
+    {-79, Stage::Main, &MessageTable::notHandled, "Value and text of the side panel's viewed character"},
+    {20, Stage::Main, &MessageTable::notHandled, "Versus score bar (side 0; sub-codes 0,1,2,4,5)"},
+    {24, Stage::Main, &MessageTable::notHandled, "Keyed values (sub-codes 0,2,3,4)"},
+    {69, Stage::Main, &MessageTable::notHandled, "Sound switch"},
+};
+
+}  // namespace
+
+MessageRowSpan smallWorldMessages() { return {rows, std::size(rows)}; }
+
+}  // namespace rpg

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+#include "UiHarnessSupport.h"
+#include "app/Command.h"
+#include "app/Fault.h"
+#include "app/GameCanvas.h"
+#include "app/InputDialog.h"
+#include "app/LocalStore.h"
+#include "app/MessageDialog.h"
+#include "app/Midlet.h"
+#include "app/TextField.h"
+#include "dispatch/MessageHandler.h"
+#include "net/AuxSession.h"
+#include "net/GameSession.h"
+#include "net/Message.h"
+#include "net/RequestService.h"
+#include "screens/LoginScreen.h"
+#include "screens/ServerListScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StartMenuScreen.h"
+#include "support/ProtocolPeer.h"
+#include "text/UiText.h"
+
+namespace rpg {
+namespace {
+
+using test::ProtocolPeer;
+
+struct Sent {
+    int8_t command;
+    ByteArray body;
+    bool onAux;
+};
+
+// A peer on a port that a server list can name (ports there are signed 16-bit).
+std::unique_ptr<ProtocolPeer> listedPeer() {
+    for (uint16_t port = uint16_t(20000 + ::getpid() % 10000); port < 32767; ++port) {
+        auto peer = std::make_unique<ProtocolPeer>(port);
+        if (peer->listening()) return peer;
+    }
+    return nullptr;
+}
+
+// A screen that fails on its way out.
+class FailingScreen : public Screen {
+public:
+    void onLeave() override { throw std::runtime_error("leave failed"); }
+};
+
+// The whole client with a plain login screen in its slot and every request recorded.
+class CanvasActionsTest : public test::UiHarnessTest {
+protected:
+    void SetUp() override {
+        UiHarnessTest::SetUp();
+        canvas = GameCanvas::instance;
+        login = std::make_shared<test::PlainScreen>();
+        GameCanvas::loginScreen = login;
+        RequestService::setObserver([this](const Message& message, bool onAux) {
+            sent.push_back({message.command, message.getData().value_or(ByteArray{}), onAux});
+        });
+    }
+
+    MessageDialog& dialog() { return *GameCanvas::messageDialog; }
+    bool showing(const std::string& text) {
+        if (GameCanvas::currentDialog != GameCanvas::messageDialog) return false;
+        std::string all;
+        for (const auto& line : dialog().lines) all += (all.empty() ? "" : " ") + line;
+        return all == text;
+    }
+    void typeIntoInputDialog(const std::string& text) {
+        if (!GameCanvas::inputDialog) GameCanvas::inputDialog = InputDialog::create();
+        GameCanvas::inputDialog->textField->setText(text);
+    }
+    size_t countOf(int8_t command, int firstByte) const {
+        size_t n = 0;
+        for (const Sent& s : sent) {
+            if (s.command == command && !s.body.empty() && s.body[0] == firstByte) ++n;
+        }
+        return n;
+    }
+    // Real-time wait on the client's own threads, ticking the client meanwhile.
+    template <class F>
+    bool tickUntil(F done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < limit) {
+            client->tick();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    std::shared_ptr<GameCanvas> canvas;
+    std::shared_ptr<test::PlainScreen> login;
+    std::vector<Sent> sent;
+};
+
+TEST_F(CanvasActionsTest, EventsOfBothSessionsInOneTickEachGetTheirOwnHandling) {
+    // The aux session connects and the game session is lost within one tick: the aux
+    // session gets its client information, the game session its loss.
+    MessageHandler::getInstance()->onConnectOK(false);
+    MessageHandler::getInstance()->onDisconnected(true);
+    client->tick();
+    ASSERT_EQ(countOf(-29, 2), 1u);
+    EXPECT_TRUE(sent[0].onAux);
+    EXPECT_TRUE(showing(UiText::connectionFailedText));
+    EXPECT_TRUE(canvas->pendingReset);
+    // The reset waits for the next tick, then ends on the login screen.
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    client->tick();
+    EXPECT_FALSE(canvas->pendingReset);
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+
+    // The other way round: the game session connects, the aux session is lost (reported
+    // last). The game session sends its client information; an aux loss off the start
+    // menu and login screen does nothing.
+    screen->switchToMe();
+    GameCanvas::currentDialog.reset();
+    sent.clear();
+    MessageHandler::getInstance()->onConnectOK(true);
+    MessageHandler::getInstance()->onDisconnected(false);
+    client->tick();
+    ASSERT_EQ(countOf(-29, 2), 1u);
+    EXPECT_FALSE(sent[0].onAux);
+    EXPECT_EQ(StartMenuScreen::connectState, 2);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_FALSE(canvas->pendingReset);
+}
+
+TEST_F(CanvasActionsTest, AConnectedEventWaitsWhileTheServerListPanelShows) {
+    auto list = std::dynamic_pointer_cast<ServerListScreen>(GameCanvas::serverListScreen);
+    ASSERT_NE(list, nullptr);
+    list->panelMode = true;
+    list->switchToMe();
+    MessageHandler::getInstance()->onConnectOK(true);
+    MessageHandler::getInstance()->onDisconnected(false);
+    client->tick();
+    client->tick();
+    // Both stay pending while the panel shows; the loss of the other session is handled.
+    EXPECT_EQ(countOf(-29, 2), 0u);
+    EXPECT_TRUE(MessageHandler::pendingConnectionEvents(true).connected);
+    EXPECT_FALSE(MessageHandler::pendingConnectionEvents(false).lost);
+    list->panelMode = false;
+    client->tick();
+    ASSERT_EQ(countOf(-29, 2), 1u);
+    EXPECT_FALSE(sent[0].onAux);
+    client->tick();
+    EXPECT_EQ(countOf(-29, 2), 1u);
+}
+
+TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuClosesTheDialogQuietly) {
+    GameCanvas::startMenuScreen->switchToMe();
+    canvas->showOkDialog("something");
+    MessageHandler::getInstance()->onDisconnected(true);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_EQ(StartMenuScreen::connectState, -1);
+}
+
+TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
+    MessageHandler::dataDownloadActive = true;
+    MessageHandler::getInstance()->onDisconnected(true);
+    client->tick();
+    ASSERT_TRUE(showing(MessageHandler::LOAD_FAILED_TEXT));
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
+    EXPECT_FALSE(canvas->pendingReset);
+}
+
+TEST_F(CanvasActionsTest, AFailedConnectOffTheSplashReturnsToTheLoginScreenNextTick) {
+    StartMenuScreen::serverNames = {"Alpha", "Beta"};
+    StartMenuScreen::chosenServerIndex = 1;
+    LoginScreen::loginPending = true;
+    StartMenuScreen::connectState = -1;
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_FALSE(LoginScreen::loginPending);
+    EXPECT_EQ(LoginScreen::serverName, "Beta");
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+    EXPECT_TRUE(canvas->pendingReset);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+}
+
+TEST_F(CanvasActionsTest, ResetToScreenCompletesWhenAStepFails) {
+    ProtocolPeer peer;
+    peer.standardOpening();
+    peer.start();
+    Midlet::host = "127.0.0.1";
+    Midlet::port = peer.port();
+    GameCanvas::connectMain();
+    ASSERT_TRUE(peer.waitForScript());
+    auto failing = std::make_shared<FailingScreen>();
+    failing->switchToMe();
+    StartMenuScreen::connectState = 2;
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::menuMode = false;
+    StartMenuScreen::retryTicks = 9;
+    MessageHandler::messagesHeld = true;
+    canvas->resetToScreen(login);
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_FALSE(GameSession::getInstance()->isConnected());
+    EXPECT_FALSE(MessageHandler::messagesHeld);
+    EXPECT_EQ(StartMenuScreen::connectState, -1);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    EXPECT_TRUE(StartMenuScreen::menuMode);
+    EXPECT_EQ(StartMenuScreen::retryTicks, 0);
+    EXPECT_TRUE(peer.waitForClientClose());
+}
+
+TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQuit) {
+    auto listed = listedPeer();
+    ASSERT_NE(listed, nullptr);
+    ProtocolPeer& peer = *listed;
+    peer.standardOpening();
+    peer.start();
+    SplashScreen::instance = std::make_shared<SplashScreen>();
+    SplashScreen::instance->switchToMe();
+
+    // A list loaded from the store (never parsed in this run): the quit dialog at once.
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    ASSERT_TRUE(showing(UiText::notConnectedText));
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
+    GameCanvas::currentDialog.reset();
+
+    StartMenuScreen::serverListText = "First,127.0.0.1," + std::to_string(peer.port()) + ",0\nSecond,h2,2,0\n0\n-1";
+    StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+    StartMenuScreen::chosenServerIndex = 1;
+    Midlet::host = "h2";
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(Midlet::host, "127.0.0.1");
+    EXPECT_EQ(Midlet::port, peer.port());
+    EXPECT_EQ(StartMenuScreen::chosenServerIndex, 0);
+    EXPECT_EQ(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY), 0);
+    EXPECT_TRUE(GameSession::getInstance()->isConnected());
+    ASSERT_TRUE(peer.waitForScript());
+
+    // The first server failed too: no second try (the re-parse must not forget it).
+    GameSession::getInstance()->close();
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_TRUE(showing(UiText::notConnectedText));
+    EXPECT_FALSE(GameSession::getInstance()->isConnected());
+    ASSERT_TRUE(StartMenuScreen::fallbackTried.has_value());
+    EXPECT_TRUE((*StartMenuScreen::fallbackTried)[0]);
+}
+
+TEST_F(CanvasActionsTest, DialogOperationsShareTheOneMessageDialog) {
+    canvas->showYesNoDialog("sure?", 77, nullptr, 78, nullptr);
+    ASSERT_TRUE(showing("sure?"));
+    EXPECT_EQ(dialog().leftCommand->actionId, 77);
+    EXPECT_EQ(dialog().leftCommand->caption, UiText::yesCaption);
+    EXPECT_EQ(dialog().centreCommand->actionId, 77);
+    EXPECT_EQ(dialog().centreCommand->caption, "");
+    EXPECT_EQ(dialog().rightCommand->actionId, 78);
+    // A new message replaces it: one dialog at a time.
+    canvas->showOkDialog("done");
+    ASSERT_TRUE(showing("done"));
+    EXPECT_EQ(dialog().leftCommand, nullptr);
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_OK);
+    canvas->showOkDialogWithSpinner("wait", 5);
+    EXPECT_TRUE(dialog().withSpinner);
+    EXPECT_EQ(dialog().centreCommand->caption, UiText::backCaption);
+    canvas->showDialog("go", 8884, nullptr);
+    EXPECT_FALSE(dialog().withSpinner);
+    // Its OK fires the given action: 8884 closes the dialog and shows the login screen.
+    dialog().centreCommand->performAction();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+}
+
+TEST_F(CanvasActionsTest, TypedCodesAreCheckedBeforeTheyAreSent) {
+    // 88839: five characters are too few; six ask for confirmation, whose yes sends -28/41.
+    typeIntoInputDialog("12345");
+    canvas->perform(88839, nullptr);
+    EXPECT_TRUE(showing(UiText::codeLengthText));
+    typeIntoInputDialog("123456");
+    canvas->perform(88839, nullptr);
+    ASSERT_TRUE(showing(UiText::codeConfirmQuestion));
+    EXPECT_TRUE(sent.empty());
+    dialog().leftCommand->performAction();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, -28);
+    EXPECT_EQ(sent[0].body, (ByteArray{41, 0, 1, -30, 64}));
+
+    // 888361: short, then not a number, then a number.
+    sent.clear();
+    typeIntoInputDialog("12");
+    canvas->perform(888361, nullptr);
+    EXPECT_TRUE(showing(UiText::codeTooShortText));
+    typeIntoInputDialog("12ab56");
+    canvas->perform(888361, nullptr);
+    EXPECT_TRUE(showing(UiText::codeInvalidText));
+    EXPECT_TRUE(sent.empty());
+    typeIntoInputDialog("654321");
+    canvas->perform(888361, nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, (ByteArray{37, 0, 9, -5, -15}));
+
+    // 88837: trimmed; a text that is no number is not sent.
+    sent.clear();
+    typeIntoInputDialog(" 42 ");
+    canvas->perform(88837, nullptr);
+    typeIntoInputDialog("x");
+    canvas->perform(88837, nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, (ByteArray{39, 0, 0, 0, 42}));
+}
+
+TEST_F(CanvasActionsTest, ActionsSendTheirRequestsWithTheirParameters) {
+    struct Case {
+        int32_t action;
+        ObjectPtr param;
+        int8_t command;
+        ByteArray body;
+    };
+    typeIntoInputDialog("hi");
+    const std::vector<Case> cases = {
+        {8886, std::make_shared<BoxedText>("a"), 53, {0, 1, 'a'}},
+        {8887, std::make_shared<BoxedInt>(5), 76, {0, 0, 0, 5}},
+        {8888, std::make_shared<BoxedInt>(6), 77, {0, 0, 0, 6}},
+        {8889, std::make_shared<BoxedText>("b"), 17, {0, 1, 'b'}},
+        {88810, std::make_shared<BoxedInt>(7), 37, {0, 0, 0, 7}},
+        {88811, nullptr, 50, {}},
+        {88818, std::make_shared<BoxedInt>(3), 88, {0, 3, 0, 2, 'h', 'i'}},
+        {88819, std::make_shared<BoxedInt>(4), 27, {0, 4}},
+        {88829, std::make_shared<BoxedInt>(9), -28, {18, 0, 0, 0, 9, 0, 2, 'h', 'i'}},
+        {100001, nullptr, -103, {0}},
+        {888392, nullptr, 22, {4, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        sent.clear();
+        canvas->perform(c.action, c.param);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].command, c.command);
+        EXPECT_EQ(sent[0].body, c.body);
+    }
+    // A parameter of the wrong type is a checked fault, not a guess.
+    EXPECT_THROW(canvas->perform(8887, std::make_shared<BoxedText>("5")), Fault);
+}
+
+TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformationThenLogin) {
+    auto listed = listedPeer();
+    ASSERT_NE(listed, nullptr);
+    ProtocolPeer& peer = *listed;
+    peer.standardOpening().expect(-29).expect(-29);
+    peer.start();
+    StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0\n0\n0";
+    StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+    StartMenuScreen::chosenServerIndex = 0;
+    Midlet::host = "127.0.0.1";
+    Midlet::port = peer.port();
+    Midlet::clientVersion = "1.0.0";
+    GameCanvas::connectMain();
+    // Connect, key exchange, then the canvas's connected step sends the information.
+    ASSERT_TRUE(tickUntil([&] { return peer.frames().size() >= 2; }));
+    EXPECT_EQ(StartMenuScreen::connectState, 2);
+    EXPECT_EQ(Midlet::port, peer.port());
+    EXPECT_EQ(LocalStore::readString(LocalStore::LAST_SERVER_KEY), "127.0.0.1:" + std::to_string(peer.port()));
+    EXPECT_EQ(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY), 0);
+    const auto info = peer.frames()[1];
+    EXPECT_EQ(info.command, -29);
+    ASSERT_FALSE(info.body.empty());
+    EXPECT_EQ(info.body[0], 2);
+    const std::string label = std::string(GameCanvas::CLIENT_LABEL) + RequestService::CLIENT_LABEL_SEPARATOR + "1.0.0";
+    EXPECT_EQ(std::string(info.body.end() - label.size(), info.body.end()), label);
+
+    RequestService::getInstance().login("alice", "pw", Midlet::clientVersion, 0);
+    ASSERT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    const ProtocolPeer::Bytes loginBody = {0, 0, 5, 'a', 'l', 'i', 'c', 'e', 0, 2, 'p', 'w',
+                                           0, 5, '1', '.', '0', '.', '0', 0};
+    EXPECT_EQ(peer.frames()[2].body, loginBody);
+}
+
+}  // namespace
+}  // namespace rpg

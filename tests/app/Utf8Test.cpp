@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/Utf8.h"
+
+namespace rpg {
+namespace {
+
+TEST(Utf8Test, DecodingCountsCodePointsAndReplacesEachBadByte) {
+    const struct {
+        std::string bytes;
+        std::u32string points;
+    } cases[] = {
+        {"abc", U"abc"},
+        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},        // two-byte letters
+        {"\xE2\x82\xAC", U"\u20AC"},                    // three bytes
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},            // four bytes
+        {"\xC3", U"\uFFFD"},                            // cut short at the end
+        {"\xC3x", U"\uFFFDx"},                          // a bad continuation swallows nothing
+        {"\xFF\xFE", U"\uFFFD\uFFFD"},                  // one replacement per byte
+        {"\x80z", U"\uFFFDz"},                          // a lone continuation byte
+        {"", U""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeUtf8(c.bytes), c.points) << c.bytes;
+}
+
+TEST(Utf8Test, EncodingTakesARangeOfCodePoints) {
+    const std::u32string text = U"h\u00E9llo\U0001F600";
+    EXPECT_EQ(encodeUtf8(text), "h\xC3\xA9llo\xF0\x9F\x98\x80");
+    EXPECT_EQ(encodeUtf8(text, 1, 2), "\xC3\xA9l");
+    EXPECT_EQ(encodeUtf8(text, 5), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(encodeUtf8(text, 9, 3), "");
+    EXPECT_EQ(encodeUtf8(decodeUtf8("na\xC3\xAFve")), "na\xC3\xAFve");
+}
+
+}  // namespace
+}  // namespace rpg
