@@ -13,6 +13,7 @@
 #include "model/CharacterWorld.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
+#include "model/ModelAssets.h"
 #include "model/TeamIcon.h"
 #include "net/Log.h"
 #include "screens/GameScreen.h"
@@ -49,7 +50,14 @@ constexpr int8_t TASK_ITEM_TYPE = 8;
 Character::Character()
     : eyeSeq(eyeSequence(2, {0, 0, 1, 1}, 6, {0, 0, -1, -1})),
       eyeSeqLong(eyeSequence(4, {0, 0, 1, 1}, 6, {0, 0, -1, -1, -1, -1})),
-      eyeSeqShort(eyeSequence(4, {0, 0, 1, 1, 1}, 3, {-1, -1, -1, -1})) {}
+      eyeSeqShort(eyeSequence(4, {0, 0, 1, 1, 1}, 3, {-1, -1, -1, -1})) {
+    auraBackName = ModelAssets::AURA_BACK_NAME;
+    auraFrontName = ModelAssets::AURA_FRONT_NAME;
+    auraMoveInfix = ModelAssets::AURA_MOVE_INFIX;
+    footAuraName = ModelAssets::FOOT_AURA_NAME;
+    haloName = ModelAssets::HALO_NAME;
+    mountImageName = ModelAssets::MOUNT_IMAGE_NAME;
+}
 
 Character::~Character() = default;
 

@@ -167,6 +167,7 @@ public:
     void paintBody(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t d, int32_t e, bool withBackSet);
     void paintBackSet(CanvasGraphics& g, const std::vector<int16_t>& list, int32_t atX, int32_t atY, int32_t d,
                       bool fromBody);
+    void paintSkillPose(CanvasGraphics& g);
     void paintNamePlate(CanvasGraphics& g);
     void paintHpBar(CanvasGraphics& g, int32_t atX, int32_t atY);
     void drawHeadIcon(CanvasGraphics& g, int32_t atX, int32_t atY, bool mirrored);
@@ -479,6 +480,7 @@ public:
     static void resetStatics();
 
 private:
+    void paintSteps(CanvasGraphics& g);
     // The body part of an id, or a fault: a part id without a part is the data's error and
     // stops this character's paint.
     static BodyPartPtr partAt(int32_t partId);
@@ -488,7 +490,6 @@ private:
                    int32_t atX, int32_t atY, int32_t s, int32_t transform, int32_t anchor);
     void paintDeadPose(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t e, int32_t s, int32_t transform,
                        int32_t anchor, int32_t bodyY);
-    void paintName(CanvasGraphics& g);
     void paintTitleFrame(CanvasGraphics& g, int32_t h, int32_t b);
     bool footAuraGuard() const;
     bool standing() const { return actionState == STATE_STAND || actionState == STATE_IDLE; }

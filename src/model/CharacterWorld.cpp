@@ -17,6 +17,7 @@ ImagePtr CharacterWorld::imgMonsterHpFrame;
 ImagePtr CharacterWorld::imgMonsterHpHigh;
 ImagePtr CharacterWorld::imgArrow;
 ImagePtr CharacterWorld::monsterArrowImage;
+ImagePtr CharacterWorld::mapItemGlowImage;
 bool CharacterWorld::mainPanelOpen = false;
 ImagePtr CharacterWorld::panelMarkerImage;
 
@@ -38,6 +39,7 @@ void CharacterWorld::resetStatics() {
     imgMonsterHpHigh.reset();
     imgArrow.reset();
     monsterArrowImage.reset();
+    mapItemGlowImage.reset();
     mainPanelOpen = false;
     panelMarkerImage.reset();
 }

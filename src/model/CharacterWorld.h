@@ -34,6 +34,8 @@ public:
     static ImagePtr imgArrow;
     // TODO(movement-monsters): Monster::arrowImage, the ten-step HP indicator strip.
     static ImagePtr monsterArrowImage;
+    // TODO(world-core): MapItem's glow image, shown over a dead character.
+    static ImagePtr mapItemGlowImage;
     // TODO(side-panel): whether the main side panel shows, and its marker image.
     static bool mainPanelOpen;
     static ImagePtr panelMarkerImage;

@@ -1,7 +1,0 @@
-#include "model/Character.h"
-
-namespace rpg {
-
-void Character::paint(CanvasGraphics&) {}
-
-}  // namespace rpg
