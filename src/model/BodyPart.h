@@ -19,7 +19,9 @@ public:
     static constexpr int32_t KIND_OTHER = 3;
 
     // The pictures a part of each kind has; none for a kind outside the four.
-    static int32_t imageCount(int32_t kind);
+    static constexpr int32_t imageCount(int32_t kind) {
+        return kind == KIND_HEAD ? 3 : kind == KIND_BODY ? 17 : kind == KIND_LEGS ? 14 : kind == KIND_OTHER ? 2 : 0;
+    }
 
     explicit BodyPart(int32_t kind);
 

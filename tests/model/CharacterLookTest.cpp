@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/BackgroundTestSupport.h"
+#include "pixel/PixelTestSupport.h"
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "fx/SmallImageStore.h"
@@ -16,6 +17,8 @@
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
 #include "model/CharacterWorld.h"
+#include "model/ModelAssets.h"
+#include "gfx/GameFont.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
@@ -268,6 +271,84 @@ TEST_F(CharacterLookTest, HpBarByFraction) {
     renderer.clear();
     other->paintHpBar(g, 50, 60);
     EXPECT_EQ(drawn(), (std::vector<std::string>{"steps " + box(46, 57, 9, 6)}));
+}
+
+// A few characters in the packaged placeholder parts on the headless renderer, as a player
+// sees them: three outfits in several frames, facing both ways, and a fallen one.
+class CharacterShotTest : public test::PixelTest {};
+
+TEST_F(CharacterShotTest, AFewCharacters) {
+    open(640, 360, 2);
+    GameScreen::cameraX = 0;
+    GameScreen::cameraY = 0;
+    GameScreen::viewWidth = GameCanvas::screenWidth;
+    GameScreen::viewHeight = GameCanvas::screenHeight;
+    GameCanvas::tickCount = 1;
+    GameFont::createFonts();
+    CharacterStateTable::loadImages();
+    namespace ma = ModelAssets;
+    for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
+        const int32_t stride = set * ma::PLACEHOLDER_SET_STRIDE;
+        for (auto [kind, base] : {std::pair{BodyPart::KIND_HEAD, ma::PLACEHOLDER_HEAD_BASE},
+                                  std::pair{BodyPart::KIND_BODY, ma::PLACEHOLDER_BODY_BASE},
+                                  std::pair{BodyPart::KIND_LEGS, ma::PLACEHOLDER_LEG_BASE}}) {
+            auto p = std::make_shared<BodyPart>(kind);
+            for (size_t i = 0; i < p->images.size(); ++i)
+                p->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
+            CharacterWorld::bodyParts.push_back(p);
+        }
+    }
+    struct Pose {
+        int32_t set, x, direction, frame, state;
+        const char* name;
+    } poses[] = {
+        {0, 40, 1, 0, Character::STATE_STAND, "Ayla"},      {1, 90, -1, 3, Character::STATE_RUN, "Borin"},
+        {2, 140, 1, 12, Character::STATE_RUN, "Cato"},      {0, 190, -1, 9, Character::STATE_JUMP, "Dara"},
+        {1, 240, 1, 0, Character::STATE_DEAD, "Edda"},      {2, 290, -1, 25, Character::STATE_STAND, "Fenn"},
+    };
+    std::vector<CharacterPtr> characters;
+    for (const Pose& pose : poses) {
+        auto c = std::make_shared<Character>();
+        c->x = pose.x;
+        c->y = 120;
+        c->direction = pose.direction;
+        c->frameIndex = pose.frame;
+        c->actionState = pose.state;
+        c->headPart = 3 * pose.set;
+        c->bodyPart = 3 * pose.set + 1;
+        c->legPart = 3 * pose.set + 2;
+        c->backSetId = -1;
+        c->name = pose.name;
+        characters.push_back(c);
+    }
+    // The first paint loads the small images; the second shows them.
+    platform::PixelBuffer shot;
+    for (int pass = 0; pass < 2; ++pass) {
+        g->beginFrame();
+        g->setColor(0x7FB3D5);
+        g->fillRect(0, 0, GameCanvas::screenWidth, 130);
+        g->setColor(0x6B8E3A);
+        g->fillRect(0, 120, GameCanvas::screenWidth, GameCanvas::screenHeight - 120);
+        for (const CharacterPtr& c : characters) c->paint(*g);
+        shot = screen();
+    }
+    const std::filesystem::path path = dataDir() / "characters.png";
+    ASSERT_TRUE(platform::writePngFile(path.string(), shot));
+    std::error_code ec;
+    std::filesystem::create_directories("/work/shots", ec);
+    if (!ec) std::filesystem::copy_file(path, "/work/shots/characters.png",
+                                        std::filesystem::copy_options::overwrite_existing, ec);
+    // Each figure put its skin and its outfit on the sky above the ground.
+    auto count = [&](uint32_t rgb) {
+        int n = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) n += (shot.at(x, y) >> 8) == rgb;
+        return n;
+    };
+    EXPECT_GT(count(0xF2C9A0), 200);  // faces
+    EXPECT_GT(count(0x3C6FD1), 50);   // the first outfit's shirt
+    EXPECT_GT(count(0xC8443A), 50);
+    EXPECT_GT(count(0x3E9A4E), 50);
 }
 
 }  // namespace
