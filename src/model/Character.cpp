@@ -14,6 +14,9 @@
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/ModelAssets.h"
+#include "model/Skill.h"
+#include "model/SkillPaint.h"
+#include "model/SkillTemplate.h"
 #include "model/TeamIcon.h"
 #include "net/Log.h"
 #include "screens/GameScreen.h"
@@ -408,6 +411,21 @@ bool Character::hasTeamIcon(int32_t teamCode) {
         if (icon && icon->team == teamCode) return true;
     }
     return false;
+}
+
+bool Character::isChargeSkill() const {
+    if (chargeFired || !currentSkill) return false;
+    const int8_t id = deref(currentSkill->skillTemplate).id;
+    return id == 10 || id == 11;
+}
+
+bool Character::isTypeFourSkill() const {
+    return currentSkill && currentSkill->skillTemplate && currentSkill->skillTemplate->isTypeFour();
+}
+
+const std::vector<SkillPaintStep>* Character::skillSteps() const {
+    if (!skillPaint || !skillPaintPlaying) return nullptr;
+    return skillInAir ? &skillPaintPlaying->flyingSteps : &skillPaintPlaying->standingSteps;
 }
 
 // ---------------------------------------------------------------- special pose

@@ -155,6 +155,11 @@ public:
     bool isVisibleTarget() const;
     static bool hasTeamIcon(int32_t teamCode);
     bool isInFightMode() const { return fightMode == 3 || fightMode == 4; }
+    // The current skill is a charge (template 10 or 11) that has not fired yet.
+    bool isChargeSkill() const;
+    bool isTypeFourSkill() const;
+    // The steps of the playing skill animation (flying or standing); null when none plays.
+    const std::vector<SkillPaintStep>* skillSteps() const;
     // A dead character is in state 14 or 5.
     bool isDead() const { return actionState == STATE_DEAD || actionState == STATE_DYING; }
 

@@ -94,9 +94,8 @@ void Character::paintPart(CanvasGraphics& g, const BodyPartPtr& part, int32_t im
 }
 
 bool Character::skillStepsLeft() const {
-    if (!skillPaint || !skillPaintPlaying) return false;
-    const auto& steps = skillInAir ? skillPaintPlaying->flyingSteps : skillPaintPlaying->standingSteps;
-    return skillStep < int32_t(steps.size());
+    const std::vector<SkillPaintStep>* steps = skillSteps();
+    return steps && skillStep < int32_t(steps->size());
 }
 
 // ---------------------------------------------------------------- paint
@@ -225,8 +224,7 @@ void Character::paintBody(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t d
     if (std::abs(t) > 21) t += t > 0 ? -5 : 5;
     headTop = atY + t - f.head.dy;
 
-    const bool chargeSkill = false;  // TODO(world-core): isChargeSkill once the skill use is here.
-    if (actionState == STATE_STAND && charId > 0 && !noBlink && !chargeSkill && !guardStance && e != 23 &&
+    if (actionState == STATE_STAND && charId > 0 && !noBlink && !isChargeSkill() && !guardStance && e != 23 &&
         !skillPaint && backSetId < 0) {
         if ((charId + tick()) % 30 == 0 || eyesClosed) {
             const int32_t klass = classIndex == 1 ? 1 : 0;

@@ -9,6 +9,9 @@
 #include "model/CharacterWorld.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
+#include "model/Skill.h"
+#include "model/SkillPaint.h"
+#include "model/SkillTemplate.h"
 #include "model/TeamIcon.h"
 #include "net/Log.h"
 #include "screens/GameScreen.h"
@@ -480,6 +483,35 @@ TEST_F(CharacterTest, SpecialPoseFramesByModeAndAlt) {
     // Another mode leaves the lists as they were.
     ch.startSpecialPose(1, true, 9, 0, 1, 0, 0);
     EXPECT_EQ(ch.specialPoseHoldFrames, (std::vector<int32_t>{20}));
+}
+
+TEST_F(CharacterTest, SkillPredicates) {
+    Character ch;
+    EXPECT_FALSE(ch.isChargeSkill());
+    EXPECT_FALSE(ch.isTypeFourSkill());
+    EXPECT_EQ(ch.skillSteps(), nullptr);
+    auto skill = std::make_shared<Skill>();
+    skill->skillTemplate = std::make_shared<SkillTemplate>();
+    ch.currentSkill = skill;
+    for (int8_t id : {9, 10, 11, 12}) {
+        skill->skillTemplate->id = id;
+        EXPECT_EQ(ch.isChargeSkill(), id == 10 || id == 11) << int(id);
+    }
+    skill->skillTemplate->id = 10;
+    ch.chargeFired = true;
+    EXPECT_FALSE(ch.isChargeSkill());
+    skill->skillTemplate->type = 4;
+    EXPECT_TRUE(ch.isTypeFourSkill());
+
+    auto paint = std::make_shared<SkillPaint>(3);
+    paint->standingSteps.resize(2);
+    paint->flyingSteps.resize(5);
+    ch.skillPaint = paint;
+    EXPECT_EQ(ch.skillSteps(), nullptr);
+    ch.skillPaintPlaying = paint;
+    EXPECT_EQ(ch.skillSteps()->size(), 2u);
+    ch.skillInAir = true;
+    EXPECT_EQ(ch.skillSteps()->size(), 5u);
 }
 
 }  // namespace
