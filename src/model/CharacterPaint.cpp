@@ -118,9 +118,9 @@ void Character::paintSteps(CanvasGraphics& g) {
     }
     if (suspended) {
         if (cameraFollows) {
-            CharacterWorld::cameraTargetX = x - GameScreen::viewWidth / 2;
-            CharacterWorld::cameraTargetY = y - 2 * GameScreen::viewHeight / 3;
-            if (!GameCanvas::widthAtLeast240) CharacterWorld::cameraTargetX += direction * (GameScreen::viewWidth / 6);
+            CharacterWorld::cameraTargetX = x - GameScreen::screenWidth / 2;
+            CharacterWorld::cameraTargetY = y - 2 * GameScreen::screenHeight / 3;
+            if (!GameCanvas::widthAtLeast240) CharacterWorld::cameraTargetX += direction * (GameScreen::screenWidth / 6);
         }
         return;
     }
@@ -552,7 +552,7 @@ void Character::paintMountBack(CanvasGraphics& g) { paintMount(g, false); }
 void Character::paintMountFront(CanvasGraphics& g) { paintMount(g, true); }
 
 void Character::paintMount(CanvasGraphics& g, bool front) {
-    if (mountX <= GameScreen::cameraX || mountX >= GameScreen::cameraX + GameScreen::viewWidth) return;
+    if (mountX <= GameScreen::cameraX || mountX >= GameScreen::cameraX + GameScreen::screenWidth) return;
     if (isMe && !mountShownOwnA && !mountShown && !mountShownOwnB) return;
     if (mountId >= MOUNT_ID_BASE) {
         FrameImagePtr& slot = front ? mountFrontImage : mountBackImage;

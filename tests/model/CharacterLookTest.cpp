@@ -42,8 +42,8 @@ protected:
         CanvasGraphics::zoom = 1;
         GameScreen::cameraX = 0;
         GameScreen::cameraY = 0;
-        GameScreen::viewWidth = 400;
-        GameScreen::viewHeight = 300;
+        GameScreen::screenWidth = 400;
+        GameScreen::screenHeight = 300;
         GameCanvas::tickCount = 1;
         RequestService::setObserver([this](const Message& message, bool) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
@@ -281,8 +281,8 @@ TEST_F(CharacterShotTest, AFewCharacters) {
     open(640, 360, 2);
     GameScreen::cameraX = 0;
     GameScreen::cameraY = 0;
-    GameScreen::viewWidth = GameCanvas::screenWidth;
-    GameScreen::viewHeight = GameCanvas::screenHeight;
+    GameScreen::screenWidth = GameCanvas::screenWidth;
+    GameScreen::screenHeight = GameCanvas::screenHeight;
     GameCanvas::tickCount = 1;
     GameFont::createFonts();
     CharacterStateTable::loadImages();
