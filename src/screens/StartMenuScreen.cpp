@@ -381,12 +381,7 @@ std::string StartMenuScreen::chosenServerName() {
 
 // --- the screen ------------------------------------------------------------------------
 
-// TODO(world-core): the game screen's layoutScreen(1, -1, -1) does this.
-void StartMenuScreen::layoutEntryView() {
-    GameScreen::viewWidth = GameCanvas::screenWidth;
-    GameScreen::viewHeight = GameCanvas::screenHeight;
-    GameScreen::horizonY = GameCanvas::screenHeight * 2 / 3;
-}
+void StartMenuScreen::layoutEntryView() { GameScreen::layoutScreen(true, -1, -1); }
 
 std::shared_ptr<StartMenuScreen> StartMenuScreen::create() {
     std::shared_ptr<StartMenuScreen> screen(new StartMenuScreen());

@@ -23,16 +23,8 @@ using platform::RecordedCall;
 using Rect = std::array<int, 4>;
 
 // The painter on the recording renderer, on a 400 x 300 logical screen.
-class UiPainterTest : public test::RpgTest {
+class UiPainterTest : public test::RecordingTest {
 protected:
-    void SetUp() override {
-        test::RpgTest::SetUp();
-        CanvasGraphics::setRenderer(&renderer);
-        GameCanvas::screenWidth = 400;
-        GameCanvas::screenHeight = 300;
-        GameCanvas::halfWidth = 200;
-        g = std::make_unique<CanvasGraphics>();
-    }
     void useZoom(int zoom, bool fonts = false) {
         CanvasGraphics::zoom = zoom;
         if (fonts) GameFont::createFonts();
@@ -72,8 +64,6 @@ protected:
         return n;
     }
 
-    platform::RecordingRenderer renderer;
-    std::unique_ptr<CanvasGraphics> g;
 };
 
 TEST_F(UiPainterTest, TheDialogFrameOfTheNoticeBox) {

@@ -196,15 +196,11 @@ TEST_F(ItemTest, DescribeNeedsATemplateAndWholeOptions) {
 // --- upgrade glow ----------------------------------------------------------------------
 
 // The glow on the recording renderer at zoom 1; every draw is a fill.
-class UpgradeGlowTest : public test::RpgTest {
+class UpgradeGlowTest : public test::RecordingTest {
 protected:
     void SetUp() override {
-        test::RpgTest::SetUp();
-        CanvasGraphics::setRenderer(&renderer);
-        GameCanvas::screenWidth = 400;
-        GameCanvas::screenHeight = 300;
+        test::RecordingTest::SetUp();
         CanvasGraphics::zoom = 1;
-        g = std::make_unique<CanvasGraphics>();
     }
     struct Fill {
         std::array<int, 4> rect;
@@ -224,8 +220,6 @@ protected:
     }
     static uint32_t rgbOf(int32_t rgb) { return platform::packRgba(CanvasGraphics::rgbToColor(rgb)); }
 
-    platform::RecordingRenderer renderer;
-    std::unique_ptr<CanvasGraphics> g;
     Item item;
 };
 

@@ -106,16 +106,12 @@ constexpr int16_t ICON_ID = 321;
 
 // The icon on the recording renderer at zoom 2, where the fonts are engine fonts whose
 // texts are recorded as they are.
-class SkillIconTest : public test::RpgTest {
+class SkillIconTest : public test::RecordingTest {
 protected:
     void SetUp() override {
-        test::RpgTest::SetUp();
-        CanvasGraphics::setRenderer(&renderer);
-        GameCanvas::screenWidth = 400;
-        GameCanvas::screenHeight = 300;
+        test::RecordingTest::SetUp();
         CanvasGraphics::zoom = ZOOM;
         GameFont::createFonts();
-        g = std::make_unique<CanvasGraphics>();
         icon = Image::createImage(16 * ZOOM, 14 * ZOOM);  // 16 x 14 logical pixels
         SmallImageStore::setImage(ICON_ID, icon);
         skillTemplate = std::make_shared<SkillTemplate>();
@@ -197,8 +193,6 @@ protected:
         return part;
     }
 
-    platform::RecordingRenderer renderer;
-    std::unique_ptr<CanvasGraphics> g;
     ImagePtr icon;
     SkillTemplatePtr skillTemplate;
     Skill skill;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "app/GameCanvas.h"
 #include "app/StaticReset.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -52,6 +53,20 @@ void RpgTest::TearDown() {
     platform::Clock::setCurrent(nullptr);
     clock_.reset();
     temp_.reset();
+}
+
+void RecordingTest::SetUp() {
+    RpgTest::SetUp();
+    CanvasGraphics::setRenderer(&renderer);
+    useScreen(400, 300);
+    g = std::make_unique<CanvasGraphics>();
+}
+
+void RecordingTest::useScreen(int width, int height) {
+    GameCanvas::screenWidth = width;
+    GameCanvas::screenHeight = height;
+    GameCanvas::halfWidth = width / 2;
+    GameCanvas::halfHeight = height / 2;
 }
 
 }  // namespace rpg::test

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "gfx/CanvasGraphics.h"
 #include "platform/Clock.h"
+#include "platform/RecordingRenderer.h"
 
 namespace rpg::test {
 
@@ -36,6 +38,19 @@ protected:
 private:
     std::unique_ptr<TempDir> temp_;
     std::unique_ptr<platform::VirtualClock> clock_;
+};
+
+// An RpgTest whose drawing goes to a recording renderer, with a drawing context `g` over
+// a logical screen of the given size (400 x 300 unless a test says otherwise), so a paint
+// is asserted as the list of engine calls it makes.
+class RecordingTest : public RpgTest {
+protected:
+    void SetUp() override;
+    // Sets the canvas's logical screen size (and its halves).
+    void useScreen(int width, int height);
+
+    platform::RecordingRenderer renderer;
+    std::unique_ptr<CanvasGraphics> g;
 };
 
 // Where the build lays the packaged resources beside the client.

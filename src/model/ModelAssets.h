@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Names of the entity model's packaged images, shared by the client and the art generator
+// (tools/artgen) that makes them. All are drawn at zoom 4.
+namespace rpg::ModelAssets {
+
+// Closed eyes over the head: A for classes 0 and 2, B for class 1.
+inline constexpr const char* BLINK_A = "/char/blink_a";
+inline constexpr const char* BLINK_B = "/char/blink_b";
+// The eyes of head 934: 14 x 10 frames.
+inline constexpr const char* EYE_FRAMES = "/char/eyes";
+inline constexpr int32_t EYE_FRAME_COUNT = 4;
+inline std::string mountSheetName(int32_t sheet) { return "/char/mount" + std::to_string(sheet); }
+
+// Decoration strips: a name part, the decoration's id, then the back or front suffix.
+inline constexpr const char* AURA_BACK_NAME = "/char/aura_back";
+inline constexpr const char* AURA_FRONT_NAME = "/char/aura_front";
+inline constexpr const char* AURA_MOVE_INFIX = "_move";
+inline constexpr const char* FOOT_AURA_NAME = "/char/foot";
+inline constexpr const char* HALO_NAME = "/char/halo";
+inline constexpr const char* MOUNT_IMAGE_NAME = "/char/ride";
+inline constexpr const char* BACK_SUFFIX = "_b";
+inline constexpr const char* FRONT_SUFFIX = "_f";
+// The frames of a decoration strip.
+inline constexpr int32_t DECORATION_FRAMES = 4;
+
+// Placeholder body-part pictures: small images of these ids are packaged, so a character
+// can be drawn before the server's data packs are in. Heads have 3 pictures, bodies 17 and
+// legs 14, numbered from the base of each set; a set's parts follow one another.
+inline constexpr int32_t PLACEHOLDER_HEAD_BASE = 20000;
+inline constexpr int32_t PLACEHOLDER_BODY_BASE = 20100;
+inline constexpr int32_t PLACEHOLDER_LEG_BASE = 20200;
+inline constexpr int32_t PLACEHOLDER_SETS = 3;
+// The stride between two sets of one kind.
+inline constexpr int32_t PLACEHOLDER_SET_STRIDE = 30;
+
+}  // namespace rpg::ModelAssets
