@@ -564,7 +564,7 @@ void MapBackground::paintMapBackground(CanvasGraphics& g) {
             paintCustomBackground(g);
             return;
         }
-        if (Character::mapLoading) return;
+        if (Character::waitingForMap) return;
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         if (!layersLoaded) {
             paintLowGraphics(g);

@@ -129,7 +129,7 @@ bool MapPopup::computeOffscreen() const {
     const int32_t cameraX = GameScreen::cameraX, cameraY = GameScreen::cameraY;
     const bool above = boxY + boxHeight < cameraY;
     const bool below = boxY > cameraY + GameCanvas::screenHeight;
-    if (own->currentTask && own->currentTask->taskId == 0) {
+    if (own->taskRecord && own->taskRecord->taskId == 0) {
         // The first task shows every popup in view, so the player finds the way out.
         const bool right = boxX > cameraX + GameCanvas::screenWidth;
         const bool left = boxX + boxWidth < cameraX;
@@ -154,7 +154,7 @@ void MapPopup::update() {
 }
 
 void MapPopup::updateDelay() {
-    const std::shared_ptr<WrappedTextEntry> task = Character::myCharacter()->currentTask;
+    const std::shared_ptr<WrappedTextEntry> task = Character::myCharacter()->taskRecord;
     if (!task || task->taskId != 0) {
         if (visible) return;
         const int32_t before = delayTicks;

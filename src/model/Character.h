@@ -1,34 +1,501 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Object.h"
+#include "app/ObjectVector.h"
+#include "fx/Fwd.h"
+#include "gfx/Fwd.h"
+#include "model/Fwd.h"
+#include "model/MapObject.h"
 
 namespace rpg {
 
+class CanvasGraphics;
+class Command;
+class NpcDialog;
 class WrappedTextEntry;
+// Built by the update, skill and panel parts; the character only holds them.
+class CharacterDart;
+class ImageEffectTemplate;
+class MoveStep;
+class SkillHitEffect;
+class SkillProjectile;
+class TaskProgressEntry;
+class TimedEffectIcon;
 
-// A player on the map.
-// TODO(world-core): the character itself (its fields, update and paint); only what the
-// map background and the map popups read of the own character is here.
-class Character : public Object {
+// Everything about one person on the map: the own character, the other players, the
+// companion, and (through subclasses) the NPCs and the boss character. The server fills
+// the fields; the update advances them and the paint draws them.
+class Character : public MapObject {
 public:
-    // The own character, made on first use.
-    static std::shared_ptr<Character> myCharacter();
-    // Set while a map is being entered; the map background paints nothing meanwhile.
-    static bool mapLoading;
+    // Action states.
+    static constexpr int32_t STATE_STAND = 1;
+    static constexpr int32_t STATE_RUN = 2;
+    static constexpr int32_t STATE_JUMP = 3;
+    static constexpr int32_t STATE_FALL = 4;
+    static constexpr int32_t STATE_DYING = 5;
+    static constexpr int32_t STATE_IDLE = 6;
+    static constexpr int32_t STATE_HOP = 9;
+    static constexpr int32_t STATE_FLY = 10;
+    static constexpr int32_t STATE_DRIFT = 12;
+    static constexpr int32_t STATE_DEAD = 14;
+    static constexpr int32_t STATE_HIDDEN = 15;
+    static constexpr int32_t STATE_SPECIAL_MOVE = 16;
 
-    // Map pixels.
-    int32_t x = 0;
-    int32_t y = 0;
-    // Null while the character has no task.
-    std::shared_ptr<WrappedTextEntry> currentTask;
+    // The body and leg parts a class wears without equipment.
+    static constexpr int32_t DEFAULT_BODY_A = 57;
+    static constexpr int32_t DEFAULT_LEG_A = 58;
+    static constexpr int32_t DEFAULT_BODY_B = 59;
+    static constexpr int32_t DEFAULT_LEG_B = 60;
+
+    // A name that begins with this is grouped by its bracketed prefix.
+    static constexpr const char* NAME_PREFIX_OPEN = "[";
+    static constexpr const char* NAME_PREFIX_CLOSE = "]";
+    // The group of names without a prefix.
+    static constexpr const char* NO_NAME_PREFIX = "";
+    // The level text: name, separator, percent with two decimals.
+    static constexpr const char* LEVEL_SEPARATOR = " + ";
+    static constexpr const char* LEVEL_DECIMAL_MARK = ".";
+    static constexpr const char* LEVEL_PERCENT_SUFFIX = "%";
+    // A level text this long or longer has its long word shortened.
+    static constexpr int32_t LEVEL_TEXT_SHORTEN_AT = 24;
+    static constexpr const char* LEVEL_LONG_WORD = "Grandmaster";
+    static constexpr const char* LEVEL_SHORT_WORD = "GM";
+
+    Character();
+    ~Character() override;
+
+    // ---- the two singletons ----
+    // The own character, made on first use (it follows the camera).
+    static CharacterPtr myCharacter();
+    // The companion character shown by the interface, made on first use, never dropped.
+    static CharacterPtr companionCharacter();
+    // Forgets the own character, so the next myCharacter() builds a fresh one.
+    static void clearOwnCharacter();
+
+    // ---- MapObject: fixed box sizes, whatever width and height hold ----
+    int32_t getX() override { return x; }
+    int32_t getY() override { return y; }
+    int32_t getWidth() override { return 24; }
+    int32_t getHeight() override { return 32; }
+    void stopMoving() override {}
+    bool isGone() override { return false; }
+
+    virtual void paint(CanvasGraphics& g);
+    // TODO(movement-monsters): the per-tick update of states, movement and statuses.
+    virtual void update() {}
+
+    // ---- look ----
+    // Each argument other than -1 replaces its part id.
+    void setParts(int32_t head, int32_t body, int32_t leg, int32_t backSet);
+    // Keeps the look before a preview; restoreLook puts back what was kept, once.
+    void saveLook();
+    void restoreLook();
+    void setDefaultBody();
+    void setDefaultLeg();
+    void setDefaultParts();
+    // The portrait icon paired with a head id, or -1.
+    static int32_t findHeadIcon(int32_t head);
+    int32_t headIcon() const;
+
+    // ---- progression and money ----
+    // Level and progress (hundredths of a percent) from `experience` and the thresholds.
+    void updateLevel();
+    void updateLevel(const std::vector<int64_t>& thresholds);
+    std::string levelText() const;
+    int32_t secondCurrencyTotal() const { return secondCurrency + thirdCurrency; }
+    // The bracketed start of the name (through the first closing bracket; empty without
+    // one), or the no-prefix group.
+    std::string namePrefix() const;
+    // The game screen calls it when it walks the own character to a target.
+    void onApproachTarget() {}
+
+    // ---- items ----
+    // Joins stacks of the same stackable kind in the box and closes the gaps.
+    void mergeBoxStacks();
+    // Drops the task items from the own character's bag, whatever character it is called on.
+    void clearTaskItems();
+    // A character to draw a special effect from: same place, facing and id, copies of the
+    // worn items.
+    CharacterPtr copyForEffect() const;
+
+    // ---- position and state orders from the server ----
+    void serverMoveTo(int32_t newX, int32_t newY);
+    void startTeleport(int32_t toX, int32_t toY, int32_t kind);
+    void startTimedLabel(const std::string& text, int32_t value, int32_t max, int32_t seconds);
+    void showAfterimage(int32_t atX, int32_t atY, int32_t ticks);
+    void setDeathPoint(int32_t atX, int32_t atY);
+    void reviveFull();
+
+    // ---- attached effects ----
+    void attachEffect(const EffectPtr& effect);
+    // Mode -1 removes them all; otherwise the first with that effect id.
+    void removeEffects(int32_t mode, int32_t effectId);
+    EffectPtr findAttachedEffect(int32_t effectId) const;
+
+    // ---- statuses ----
+    void catchCharacter(const CharacterPtr& other);
+    void clearStatuses();
+    void resetStatusMarked();
+    void resetStatusImmobileA() { statusImmobileA = false; }
+    void resetStatusImmobileB() { statusImmobileB = false; }
+    void resetStatusBurst() { statusBurst = false; }
+    void startStatusCount(int32_t kind);
+    void endStatusCount();
+
+    // ---- visibility and targets ----
+    bool isOnScreen() const;
+    bool isOffScreenX() const;
+    bool isVisibleTarget() const;
+    static bool hasTeamIcon(int32_t teamCode);
+    bool isInFightMode() const { return fightMode == 3 || fightMode == 4; }
+    // A dead character is in state 14 or 5.
+    bool isDead() const { return actionState == STATE_DEAD || actionState == STATE_DYING; }
+
+    // ---- special pose ----
+    void startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t argA, int32_t dir, int32_t effectArg,
+                          int32_t argB);
+
+    // ---- paint (the look) ----
+    void paintFrame(CanvasGraphics& g);
+    void paintBody(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t d, int32_t e, bool withBackSet);
+    void paintBackSet(CanvasGraphics& g, const std::vector<int16_t>& list, int32_t atX, int32_t atY, int32_t d,
+                      bool fromBody);
+    void paintNamePlate(CanvasGraphics& g);
+    void paintHpBar(CanvasGraphics& g, int32_t atX, int32_t atY);
+    void drawHeadIcon(CanvasGraphics& g, int32_t atX, int32_t atY, bool mirrored);
+    void drawHeadAt(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t transform);
+    void paintTeamIcon(CanvasGraphics& g);
+    void paintGuideArrow(CanvasGraphics& g);
+    void paintLevelAura(CanvasGraphics& g);
+    void paintStandAura(CanvasGraphics& g);
+    void holdFootAuras();
+    void paintFootAura(CanvasGraphics& g);
+    void paintHalo(CanvasGraphics& g);
+    void paintHaloFront(CanvasGraphics& g);
+    void paintEffectsBehind(CanvasGraphics& g);
+    void paintEffectsFront(CanvasGraphics& g);
+    void paintHighEffects(CanvasGraphics& g);
+    void paintAuraBack(CanvasGraphics& g, int32_t e, int32_t bodyY);
+    void paintAuraFront(CanvasGraphics& g, int32_t e, int32_t bodyY);
+    void paintHeadOverlay(CanvasGraphics& g, int32_t hx, int32_t hy, int32_t transform, int32_t anchor);
+    void paintMountBack(CanvasGraphics& g);
+    void paintMountFront(CanvasGraphics& g);
+
+    // =================== identity and progression ===================
+    int32_t charId = 0;
+    std::string name;
+    bool nameMarkA = false;
+    bool nameMarkB = false;
+    int32_t classIndex = 0;
+    CharacterClassTemplatePtr classTemplate;
+    int64_t experience = 0;
+    int32_t level = 0;
+    // Hundredths of a percent, 0 to 9999 (more at the last level).
+    int32_t levelProgress = 0;
+    std::vector<std::string> levelNames;
+    int32_t clanId = 0;
+    ClanPtr clan;
+    int8_t clanRole = 0;
+    int8_t fightMode = 0;
+    // 0 none, 8 fights every team.
+    int8_t team = 0;
+    int32_t teamIcon = 0;
+    int8_t storedByte = 0;
+
+    // =================== vital values and currencies ===================
+    int64_t hp = 0;
+    int64_t maxHp = 0;
+    int64_t mp = 0;
+    int64_t maxMp = 0;
+    int64_t shownHp = 0;
+    int32_t hpRegen = 0;
+    int32_t mpRegen = 0;
+    int64_t gold = 0;
+    int32_t secondCurrency = 0;
+    int32_t thirdCurrency = 0;
+    OptText goldText;
+    OptText secondCurrencyText;
+    OptText thirdCurrencyText;
+    int32_t reserveGold = 0;
+    int32_t hpBarScale = 100;
+    bool canFly = true;
+    bool reviveWait = false;
+
+    // =================== position and motion ===================
+    int32_t x = 24;
+    int32_t y = 24;
+    int32_t vx = 0;
+    int32_t vy = 0;
+    int32_t stateTicks = 0;
+    int32_t targetX = 0;
+    int32_t targetY = 0;
+    int32_t actionState = STATE_IDLE;
+    // 1 right, -1 left.
+    int32_t direction = 1;
+    int32_t speed = 4;
+    int32_t width = 22;
+    int32_t height = 32;
+    int32_t halfWidth = 11;
+    int32_t halfHeight = 16;
+    int32_t frameIndex = 0;
+    int32_t headTop = 32;
+    int32_t groundX = 0;
+    int32_t groundY = 0;
+    bool trackGround = true;
+    std::shared_ptr<MoveStep> moveStep;
+    ObjectVector<std::shared_ptr<MoveStep>> moveQueue;
+    int32_t stateBeforeQueue = 0;
+    std::shared_ptr<Command> arrivalCommand;
+    int32_t sentX = 0;
+    int32_t sentY = 0;
+    int32_t sentDirection = 1;
+    int32_t sentState = 5;
+    bool inputLocked = false;
+    int32_t hoverTicks = 0;
+    int32_t hoverStartY = 0;
+    int32_t idleTicks = 0;
+    int32_t bobTick = 0;
+    int32_t bobOffset = 0;
+    bool bobDown = false;
+    int32_t hopSpeed = 0;
+    int8_t hurtTicks = 0;
+    bool shaking = false;
+    int32_t shakeTicks = 0;
+    bool teleportPending = false;
+    int16_t teleportX = 0;
+    int16_t teleportY = 0;
+    int8_t teleportKind = 0;
+    int32_t teleportTicks = 0;
+    bool skillTeleported = false;
+    // Counter, x, y of a teleport ten ticks later; absent when none.
+    std::optional<std::array<int16_t, 3>> delayedTeleport;
+    int16_t deathX = 0;
+    int16_t deathY = 0;
+    bool ascending = false;
+    bool frozen = false;
+    int16_t frozenTicks = 0;
+    int32_t frozenX = 0;
+    int32_t frozenY = 0;
+    bool vanished = false;
+    bool suspended = false;
+    bool inTransport = false;
+    bool serverFrozen = false;
+    bool standsFree = true;
+    bool noExit = false;
+    int32_t trailX = 0;
+    int32_t trailY = 0;
+    int32_t trailTicks = 0;
+    bool cameraFollows = false;
+    bool isMe = false;
+
+    // =================== look ===================
+    int32_t headPart = 0;
+    int32_t bodyPart = 0;
+    int32_t legPart = 0;
+    // -1 none.
+    int32_t backSetId = 0;
+    BodyPartPtr headPartData;
+    BodyPartPtr bodyPartData;
+    BodyPartPtr legPartData;
+    int32_t savedHead = -1;
+    int32_t savedBody = -1;
+    int32_t savedLeg = -1;
+    int32_t savedBackSet = -1;
+    int16_t auraId = -1;
+    int16_t footAuraId = -1;
+    int8_t haloId = -1;
+    std::string auraBackName;
+    std::string auraFrontName;
+    std::string auraMoveInfix;
+    std::string footAuraName;
+    std::string haloName;
+    std::string mountImageName;
+    std::vector<int8_t> mountFrameSeq{0, 0, 1, 1, 2, 2, 1, 1};
+    std::vector<int32_t> mountMonsterSeq{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2};
+    std::vector<int32_t> eyeSeq;
+    std::vector<int32_t> eyeSeqLong;
+    std::vector<int32_t> eyeSeqShort;
+    int32_t mountId = 0;
+    int32_t mountX = 0;
+    int32_t mountY = 0;
+    int32_t mountTransform = 0;
+    int32_t mountSeqIndex = 0;
+    int32_t mountTicks = 0;
+    int32_t mountKind = 0;
+    bool mountAlt = false;
+    bool mountLarge = false;
+    bool mountMonster = false;
+    bool mountShown = false;
+    bool mountShownOwnA = false;
+    bool mountShownOwnB = false;
+    int32_t mountOffsetX = 0;
+    int32_t mountOffsetY = 0;
+    int32_t mountMonsterSeqIndex = 0;
+    int32_t mountMonsterFrame = 0;
+    int32_t eyeSeqIndex = 0;
+    int64_t eyePauseUntil = 0;
+    int32_t headAnimTick = 0;
+    int64_t footAuraHoldUntil = 0;
+    int32_t standAuraFrame = 0;
+    int32_t backSetTicks = 0;
+    FrameImagePtr titleFrameImage;
+    int32_t titleFrame = 0;
+    bool eyesClosed = false;
+    bool noBlink = false;
+    // Decoration strips, made on first use and kept by the character.
+    FrameImagePtr haloBackImage;
+    FrameImagePtr haloFrontImage;
+    FrameImagePtr auraBackImage;
+    FrameImagePtr auraBackMovingImage;
+    FrameImagePtr auraFrontImage;
+    FrameImagePtr auraFrontMovingImage;
+    FrameImagePtr footAuraImage;
+    FrameImagePtr mountBackImage;
+    FrameImagePtr mountFrontImage;
+
+    // =================== items ===================
+    // Indexed by slot; a slot may be empty. The server replaces a whole container.
+    std::vector<ItemPtr> equipment;
+    std::vector<ItemPtr> bag;
+    std::vector<ItemPtr> box;
+    std::vector<std::vector<ItemPtr>> itemPages;
+
+    // =================== skills ===================
+    std::vector<SkillPtr> skills;
+    ObjectVector<SkillPtr> learnedSkills;
+    ObjectVector<SkillPtr> usableSkills;
+    SkillPtr currentSkill;
+    SkillPaintPtr skillPaint;
+    SkillPaintPtr skillPaintPlaying;
+    bool skillInAir = false;
+    int32_t skillStep = 0;
+    std::shared_ptr<ImageEffectTemplate> stepEffect1;
+    std::shared_ptr<ImageEffectTemplate> stepEffect2;
+    std::shared_ptr<ImageEffectTemplate> stepEffect3;
+    // Per effect slot: the offsets taken from the step and the frame shown.
+    std::array<int32_t, 3> stepEffectDx{};
+    std::array<int32_t, 3> stepEffectDy{};
+    std::array<int32_t, 3> stepEffectFrame{};
+    std::shared_ptr<SkillProjectile> projectile;
+    std::shared_ptr<CharacterDart> dart;
+    std::vector<std::shared_ptr<SkillHitEffect>> hitEffects;
+    bool attackSent = false;
+    bool chargingRise = false;
+    bool chargingHold = false;
+    bool chargeFired = false;
+    bool chargeReleased = false;
+    int64_t chargeStart = 0;
+    int64_t chargeNow = 0;
+    int32_t chargeLimitMs = 0;
+    int32_t chargeTicks = 0;
+    int32_t actionTicks = 0;
+    bool regenCharging = false;
+    int32_t serverPaintId = 0;
+    int32_t actionCount = 0;
+
+    // =================== focus ===================
+    MonsterPtr focusMonster;
+    CharacterPtr focusCharacter;
+    NpcPtr focusNpc;
+    MapItemPtr focusItem;
+    ObjectVector<MapObjectPtr> focusCandidates;
+    std::shared_ptr<Command> focusButton;
+    int32_t duelPartner = -9999;
+    int32_t feudPartner = -9999;
+    MonsterPtr petMonster;
+
+    // =================== status, effects and attachments ===================
+    ObjectVector<EffectPtr> attachedEffects{"attachedEffects"};
+    ObjectVector<CharacterEffectPtr> timedEffects;
+    EffectPtr hitFlashEffect1;
+    EffectPtr hitFlashEffect2;
+    int32_t heldInPlace = 0;
+    bool caught = false;
+    CharacterPtr caughtByCharacter;
+    MonsterPtr caughtByMonster;
+    bool statusImmobileA = false;
+    bool statusImmobileB = false;
+    bool statusMarked = false;
+    bool statusBurst = false;
+    bool statusGlow = false;
+    bool statusCounting = false;
+    int32_t statusCountTicks = 0;
+    // Also: invisible.
+    bool notTargetable = false;
+    bool guardStance = false;
+    int32_t form = 0;
+    InfoPtr bubble;
+    CompanionSpritePtr companionSprite;
+    int16_t guidePointX = 0;
+    int16_t guidePointY = 0;
+    bool auraMarked = false;
+    bool specialPose = false;
+    int32_t specialPoseKind = 0;
+    bool specialPoseAlt = false;
+    int32_t specialPoseMode = 0;
+    int32_t specialPosePhase = 0;
+    int32_t specialPosePhaseTick = 0;
+    int64_t specialPoseEnd = 0;
+    int32_t specialPoseA = 0;
+    int32_t specialPoseB = 0;
+    std::vector<int32_t> specialPoseStartFrames;
+    std::vector<int32_t> specialPoseHoldFrames;
+    std::vector<int32_t> specialPoseEndFrames;
+
+    // =================== tasks and records ===================
+    // The own character's current task; null while it has none.
+    std::shared_ptr<WrappedTextEntry> taskRecord;
+    ObjectVector<std::shared_ptr<TaskProgressEntry>> taskEntries;
+    std::vector<AchievementEntryPtr> achievements;
+    std::vector<int32_t> groupValues;
+    std::vector<int32_t> entryStates;
+    OptText timedLabelText;
+    int32_t timedLabelValue = 0;
+    int32_t timedLabelMax = 0;
+    int16_t timedLabelSeconds = 0;
+    int64_t timedLabelStart = 0;
+    int64_t timedLabelTick = 0;
+
+    // =================== class-wide ===================
+    static CharacterPtr ownCharacter;
+    static CharacterPtr companionSlot;
+    static ObjectVector<std::shared_ptr<TimedEffectIcon>> timedIcons;
+    // The world is hidden until the map of a login or a map change is entered.
+    static bool waitingForMap;
+    static bool positionReportsStopped;
+    static bool inputBlocked;
+    // Head id to portrait icon id, pairwise.
+    static std::vector<int16_t> headIcons;
+    static std::vector<int16_t> headIconIds;
+    static std::shared_ptr<NpcDialog> npcDialog;
 
     static void resetStatics();
 
 private:
-    static std::shared_ptr<Character> own;
+    // The body part of an id, or a fault: a part id without a part is the data's error and
+    // stops this character's paint.
+    static BodyPartPtr partAt(int32_t partId);
+    // The head drawn now: the animated part when the head heads a row, else the own head.
+    BodyPartPtr currentHead() const;
+    void paintPart(CanvasGraphics& g, const BodyPartPtr& part, int32_t imageIndex, int32_t tableDx, int32_t tableDy,
+                   int32_t atX, int32_t atY, int32_t s, int32_t transform, int32_t anchor);
+    void paintDeadPose(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t e, int32_t s, int32_t transform,
+                       int32_t anchor, int32_t bodyY);
+    void paintName(CanvasGraphics& g);
+    void paintTitleFrame(CanvasGraphics& g, int32_t h, int32_t b);
+    bool footAuraGuard() const;
+    bool standing() const { return actionState == STATE_STAND || actionState == STATE_IDLE; }
+    void paintAura(CanvasGraphics& g, int32_t e, int32_t bodyY, bool front);
+    void paintMount(CanvasGraphics& g, bool front);
+    void paintCaughtLines(CanvasGraphics& g);
+    bool skillStepsLeft() const;
 };
 
 }  // namespace rpg

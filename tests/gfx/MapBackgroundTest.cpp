@@ -262,7 +262,7 @@ TEST_F(MapBackgroundTest, TheAssistSwitchesAndMapLoadingComeFirst) {
     AssistFeatures::plainBackground = false;
     EXPECT_EQ(paint(), std::vector<std::string>{fill(0x9AC9FF, 0, 0, 240, 160)}) << "no picture chosen";
     AssistFeatures::customBackgroundOn = false;
-    Character::mapLoading = true;
+    Character::waitingForMap = true;
     EXPECT_TRUE(paint().empty());
 }
 

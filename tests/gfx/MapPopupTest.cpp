@@ -49,7 +49,7 @@ protected:
     void setTask(int taskId, int step) {
         auto task = std::make_shared<WrappedTextEntry>(taskId, step, "", "", std::vector<std::string>{},
                                                        std::vector<int16_t>{}, 0, std::vector<std::string>{});
-        Character::myCharacter()->currentTask = task;
+        Character::myCharacter()->taskRecord = task;
     }
 
     // The box the popup would get from the two loops that keep it in the map, stepped.
@@ -189,7 +189,7 @@ TEST_F(MapPopupTest, OffscreenByDistanceFromTheCharacterOrByTheCameraOnTheFirstT
         {0, 0, 209, 200, false},
     };
     for (const Case& c : cases) {
-        own->currentTask.reset();
+        own->taskRecord.reset();
         if (c.task >= 0) setTask(c.task, 3);
         own->x = c.ownX;
         GameScreen::cameraX = c.cameraX;
@@ -199,7 +199,7 @@ TEST_F(MapPopupTest, OffscreenByDistanceFromTheCharacterOrByTheCameraOnTheFirstT
             << "task " << c.task << " own x " << c.ownX << " camera " << c.cameraX << "," << c.cameraY;
     }
     // Offscreen and hidden popups paint nothing.
-    own->currentTask.reset();
+    own->taskRecord.reset();
     own->x = 0;
     MapPopup::updateAll();
     renderer.clear();

@@ -1,0 +1,8 @@
+#include "fx/Effect.h"
+
+namespace rpg {
+
+// TODO(login-select): the current frame of the effect's sheet.
+void Effect::paint(CanvasGraphics&) {}
+
+}  // namespace rpg

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/Object.h"
+#include "fx/Fwd.h"
+
+namespace rpg {
+
+class CanvasGraphics;
+
+// One playing sprite-sheet effect, on the map or attached to a character.
+// TODO(login-select): the effect data cache, the play modes, the update and the paint of
+// the frames; only the fields a character's attached effects are handled by are here.
+class Effect : public Object {
+public:
+    Effect(int32_t id, int32_t x, int32_t y, int32_t layer, int32_t repeats, int32_t mode)
+        : id(id), mode(mode), x(x), y(y), repeats(repeats), layer(layer) {}
+
+    int32_t id = 0;
+    int32_t mode = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t repeats = 0;
+    int32_t layer = 0;
+    // Attached effects: 0 paints them only while the character stands or idles.
+    int32_t alwaysShown = 0;
+    bool visible = true;
+
+    virtual void paint(CanvasGraphics& g);
+};
+
+}  // namespace rpg

@@ -1,0 +1,44 @@
+#include "model/AnimatedImageSet.h"
+
+#include "app/IntOps.h"
+#include "app/StaticReset.h"
+#include "net/RequestService.h"
+
+namespace rpg {
+
+ObjectVector<AnimatedImageSetPtr> AnimatedImageSet::setList;
+HashMap<std::string, AnimatedImageSetPtr> AnimatedImageSet::setCache;
+
+namespace {
+StaticReset animatedImageSetReset(StartupRank::Model, &AnimatedImageSet::resetStatics);
+}
+
+AnimatedImageSetPtr AnimatedImageSet::findSet(int32_t id) {
+    const int16_t wanted = toShort(id);
+    for (int32_t i = 0; i < setList.size(); ++i) {
+        AnimatedImageSetPtr set = setList.elementAt(i);
+        if (set && toShort(set->id) == wanted) return set;
+    }
+    return nullptr;
+}
+
+bool AnimatedImageSet::containsSet(int32_t id) {
+    for (int32_t i = 0; i < setList.size(); ++i) {
+        const AnimatedImageSetPtr set = setList.elementAt(i);
+        if (set && set->id == id) return true;
+    }
+    return false;
+}
+
+void AnimatedImageSet::addSetAndRequest(const AnimatedImageSetPtr& set) {
+    if (!set) return;
+    RequestService::getInstance().requestImageSet(set->id);
+    setList.addElement(set);
+}
+
+void AnimatedImageSet::resetStatics() {
+    setList.removeAllElements();
+    setCache.clear();
+}
+
+}  // namespace rpg

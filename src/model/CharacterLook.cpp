@@ -1,0 +1,7 @@
+#include "model/Character.h"
+
+namespace rpg {
+
+void Character::paint(CanvasGraphics&) {}
+
+}  // namespace rpg
