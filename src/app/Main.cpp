@@ -16,8 +16,10 @@
 #include "app/SystemUtil.h"
 #include "app/TextField.h"
 #include "app/TextInputRouter.h"
+#include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapPopup.h"
+#include "screens/GameScreen.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
@@ -128,8 +130,9 @@ void Main::initApplication() {
     CanvasGraphics::setRenderer(&host_->renderer());
     g = std::make_shared<CanvasGraphics>();
     midlet = Midlet::create();
-    // TODO(world-core): the tile map's static set-up; TODO(world-paint-update): the game
-    // screen statics and the info panel; TODO(side-panel): the side panel images.
+    TileMap::loadStartImages();
+    GameScreen::loadImages();
+    // TODO(world-paint-update): the info panel; TODO(side-panel): the side panel images.
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();

@@ -6,6 +6,7 @@ namespace rpg {
 
 bool AssistFeatures::plainBackground = false;
 bool AssistFeatures::customBackgroundOn = false;
+bool AssistFeatures::hideMap = false;
 
 namespace {
 StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStatics);
@@ -14,6 +15,7 @@ StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStati
 void AssistFeatures::resetStatics() {
     plainBackground = false;
     customBackgroundOn = false;
+    hideMap = false;
 }
 
 }  // namespace rpg

@@ -103,12 +103,12 @@ void MapBackground::resetStatics() {
 void MapBackground::loadMapBackground(int32_t kind) {
     backgroundReady = true;
     const int32_t variant = TileMap::backgroundVariant;
-    if (kind == TileMap::loadedBackgroundKind && variant == TileMap::loadedBackgroundVariant) return;
+    if (kind == TileMap::lastBackgroundKind && variant == TileMap::lastBackgroundVariant) return;
     if (kind == -1) return;
     try {
         groundOffsetY = 12;
-        TileMap::loadedBackgroundKind = kind;
-        TileMap::loadedBackgroundVariant = variant;
+        TileMap::lastBackgroundKind = kind;
+        TileMap::lastBackgroundVariant = variant;
         parallaxShifts = {1, 2, 3, 7, 8};
         scrollOffsets.fill(0);
         scrollSpeeds.fill(0);
@@ -245,7 +245,7 @@ void MapBackground::loadLayers(int32_t kind, int32_t variant) {
 }
 
 void MapBackground::computeLayerY(int32_t kind) {
-    const int32_t H = GameScreen::horizonY;
+    const int32_t H = GameScreen::twoThirdsHeight;
     const auto& h = layerHeights;
     auto& y = layerY;
     try {
@@ -332,7 +332,7 @@ void MapBackground::computeLayerY(int32_t kind) {
 }
 
 void MapBackground::placeDecorations(int32_t kind, int32_t variant) {
-    const int32_t W = GameScreen::viewWidth;
+    const int32_t W = GameScreen::screenWidth;
     const int32_t T = W - W / 3;
     const int32_t half = W / 2;
     const std::array<int32_t, 5> defaultX{half - 40, half + 40, half - 100, half - 80, half - 120};
@@ -354,7 +354,7 @@ void MapBackground::placeDecorations(int32_t kind, int32_t variant) {
         case 0: return;
         case 2:
             placeA(half + 50, layerY[4] - 40);
-            TileMap::animatedTileImage = Image::loadZoomImage(BackgroundAssets::ANIMATED_TILE_A);
+            TileMap::waterImage = Image::loadZoomImage(BackgroundAssets::ANIMATED_TILE_A);
             return;
         case 4: placeA(half + 30, layerY[3]); return;
         case 5:
@@ -397,7 +397,7 @@ void MapBackground::placeDecorations(int32_t kind, int32_t variant) {
             }
             return;
         }
-        case 19: TileMap::animatedTileImage = Image::loadZoomImage(BackgroundAssets::ANIMATED_TILE_B); return;
+        case 19: TileMap::waterImage = Image::loadZoomImage(BackgroundAssets::ANIMATED_TILE_B); return;
         case 8:
             if (TileMap::mapId < 90) {
                 placeA(half - 30, layerY[3] + 60);
@@ -474,24 +474,24 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
         }
         const int32_t top = slot(layerY, i) - lift;
         // A picture of no width is drawn once rather than tiled forever.
-        for (int32_t x = start; x < GameScreen::viewWidth; x += width) {
+        for (int32_t x = start; x < GameScreen::screenWidth; x += width) {
             g.drawImage(image, x, top, 0);
             if (width <= 0) break;
         }
         if (above != NO_COLOR) {
             if (n == layerCount) {
-                fillBand(g, above, 0, -f, GameScreen::viewWidth, slot(layerY, i), s);
+                fillBand(g, above, 0, -f, GameScreen::screenWidth, slot(layerY, i), s);
             } else {
                 const int32_t e = slot(layerY, i - 1) + slot(layerHeights, i - 1);
-                fillBand(g, above, 0, e, GameScreen::viewWidth, slot(layerY, i) - e, s);
+                fillBand(g, above, 0, e, GameScreen::screenWidth, slot(layerY, i) - e, s);
             }
         }
         if (below != NO_COLOR) {
             const int32_t e = slot(layerY, i) + slot(layerHeights, i);
             if (n == 1) {
-                fillBand(g, below, 0, e, GameScreen::viewWidth, GameScreen::viewHeight - e, s);
+                fillBand(g, below, 0, e, GameScreen::screenWidth, GameScreen::screenHeight - e, s);
             } else {
-                fillBand(g, below, 0, e, GameScreen::viewWidth, slot(layerY, i - 1) - e + 80, s);
+                fillBand(g, below, 0, e, GameScreen::screenWidth, slot(layerY, i - 1) - e + 80, s);
             }
         }
         if (GameScreen::isCurrent()) paintGameScreenExtras(g, n, c);
@@ -508,7 +508,7 @@ void MapBackground::paintGameScreenExtras(CanvasGraphics& g, int32_t n, int32_t 
     if (n == 3 && TileMap::mapId == 1) {
         const Image& column = deref(columnImage);
         const int32_t h = column.getHeight();
-        const int32_t count = idiv(TileMap::mapPixelHeight, h);
+        const int32_t count = idiv(TileMap::pixelHeight, h);
         const int32_t x = 300 - shr(cameraX, parallaxShifts[2]);
         for (int32_t k = 0; k < count; ++k) g.drawImage(columnImage, x, k * h - shr(c, 3), 0);
     }
@@ -545,12 +545,12 @@ void MapBackground::paintLowGraphics(CanvasGraphics& g) {
     const int32_t w = picture.getWidth();
     const int32_t y = shr(GameScreen::cameraY, 3) + GameCanvas::screenHeight / 2 - 50;
     const int32_t start = w == 0 ? 0 : -imod(shr(GameScreen::cameraX, 2), w);
-    for (int32_t x = start; x < GameScreen::viewWidth; x += w) {
+    for (int32_t x = start; x < GameScreen::screenWidth; x += w) {
         g.drawImage(simpleBackground, x, y, 0);
         if (w <= 0) break;
     }
     g.setColor(LOW_GRAPHICS_GROUND);
-    g.fillRect(0, y + picture.getHeight(), GameScreen::viewWidth, GameCanvas::screenHeight);
+    g.fillRect(0, y + picture.getHeight(), GameScreen::screenWidth, GameCanvas::screenHeight);
 }
 
 void MapBackground::paintMapBackground(CanvasGraphics& g) {
@@ -573,7 +573,7 @@ void MapBackground::paintMapBackground(CanvasGraphics& g) {
         if (GameScreen::isCurrent()) {
             const int32_t map = TileMap::mapId;
             if (map == 115 || map == 117 || map == 118 || map == 120 || map == 137 ||
-                (map != 172 && TileMap::noBackground)) {
+                (map != 172 && TileMap::darkMap)) {
                 fillScreen(g, 0x000000);
                 return;
             }
@@ -594,7 +594,7 @@ void MapBackground::paintKind(CanvasGraphics& g, int32_t kind) {
     auto L = [&g](int32_t n, int32_t s, int32_t above, int32_t below) { paintLayer(g, n, s, above, below); };
     auto T = [](int32_t i) { return layerTopColors[size_t(i)]; };
     auto B = [](int32_t i) { return layerBottomColors[size_t(i)]; };
-    const int32_t W = GameScreen::viewWidth;
+    const int32_t W = GameScreen::screenWidth;
     const int32_t cameraY = GameScreen::cameraY;
     const std::shared_ptr<GameScreen> screen = GameScreen::instance;
     const bool overlay = screen && screen->overlayMode;
@@ -623,7 +623,7 @@ void MapBackground::paintKind(CanvasGraphics& g, int32_t kind) {
             L(1, 1, none, B(0));
             return;
         case 3: {
-            const int32_t G = cameraY + GameScreen::horizonY;
+            const int32_t G = cameraY + GameScreen::twoThirdsHeight;
             g.translate(0, 325 - G);
             fillBand(g, overlay || fireworks ? screen->overlayColor : T(2), 0, G - shr(cameraY, 3) - 325, W,
                      layerY[2] + shr(cameraY, 3) - G + 425, 2);
@@ -696,7 +696,7 @@ void MapBackground::paintKind(CanvasGraphics& g, int32_t kind) {
             L(1, 2, none, B(0));
             return;
         case 10: {
-            const int32_t G = cameraY + GameScreen::horizonY;
+            const int32_t G = cameraY + GameScreen::twoThirdsHeight;
             g.translate(0, 380 - G);
             fillBand(g, overlay ? screen->overlayColor : T(1), 0, G - shr(cameraY, 2) - 380, W,
                      layerY[1] + shr(cameraY, 2) - G + 480, 2);

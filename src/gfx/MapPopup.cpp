@@ -81,7 +81,7 @@ void MapPopup::layout(int32_t x, int32_t y) {
     boxHeight = roundUpToTen(LINE_HEIGHT * n + 13);
     // Near either end of the map the box leans inwards.
     if (x >= 0 && x <= 24) boxX = x - textWidth / 2 + boxWidth / 2 + 29;
-    const int32_t mapWidth = TileMap::tilesWide * 24;
+    const int32_t mapWidth = TileMap::mapWidth * 24;
     if (x >= mapWidth - 24 && x <= mapWidth) boxX -= boxWidth / 2 + 6;
     // Then it is stepped 2 pixels at a time until it keeps 30 pixels from the left edge,
     // and back from the right edge; worked out at once rather than step by step, so a

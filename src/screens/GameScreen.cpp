@@ -1,33 +1,179 @@
 #include "screens/GameScreen.h"
 
+#include <algorithm>
+
+#include "app/Command.h"
 #include "app/GameCanvas.h"
+#include "app/IntOps.h"
+#include "app/LocalStore.h"
+#include "app/Main.h"
+#include "app/Menu.h"
 #include "app/StaticReset.h"
+#include "app/UiPainter.h"
+#include "assist/BossNotice.h"
+#include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "model/Character.h"
+#include "screens/ScreensAssets.h"
+#include "screens/VirtualJoystick.h"
 
 namespace rpg {
 
 std::shared_ptr<GameScreen> GameScreen::instance;
-int32_t GameScreen::cameraX = 0;
-int32_t GameScreen::cameraY = 0;
-int32_t GameScreen::viewWidth = 0;
-int32_t GameScreen::viewHeight = 0;
-int32_t GameScreen::horizonY = 0;
+
+ObjectVector<std::shared_ptr<Character>> GameScreen::characters;
+ObjectVector<std::shared_ptr<Monster>> GameScreen::monsters;
+ObjectVector<std::shared_ptr<MapItem>> GameScreen::mapItems;
+ObjectVector<std::shared_ptr<Npc>> GameScreen::npcs;
+ObjectVector<std::shared_ptr<TeamIcon>> GameScreen::teamIcons;
+ObjectVector<OptText> GameScreen::worldNotices;
+ObjectVector<std::shared_ptr<TimedEffectIcon>> GameScreen::timedTexts;
+
+std::vector<std::shared_ptr<SkillPaint>> GameScreen::skillPaints;
+std::vector<std::shared_ptr<ProjectileImageSet>> GameScreen::projectileImageSets;
+std::vector<std::shared_ptr<DartTemplate>> GameScreen::dartTemplates;
+std::vector<std::shared_ptr<BodyPart>> GameScreen::bodyParts;
+std::vector<std::shared_ptr<ImageEffectTemplate>> GameScreen::imageEffectTemplates;
+std::vector<std::shared_ptr<CharacterClassTemplate>> GameScreen::classTemplates;
+std::vector<int64_t> GameScreen::levelExperience;
+std::array<int8_t, 8> GameScreen::dataVersions{};
+
+std::vector<std::shared_ptr<Skill>> GameScreen::skillBar1(GameScreen::SKILL_BAR_LENGTH);
+std::vector<std::shared_ptr<Skill>> GameScreen::skillBar2(GameScreen::SKILL_BAR_LENGTH);
+std::shared_ptr<VirtualJoystick> GameScreen::joystick;
+
+std::array<std::string, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingTexts;
+std::array<int32_t, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingX{}, GameScreen::floatingY{},
+    GameScreen::floatingFont{}, GameScreen::floatingColour{};
+std::array<int32_t, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingSpeedX{}, GameScreen::floatingSpeedY{},
+    GameScreen::floatingAge{-1, -1, -1, -1, -1};
+std::array<int32_t, 8> GameScreen::floatingSpare{};
+
+int32_t GameScreen::shakeTicks = 0;
+const std::array<int32_t, 4> GameScreen::shakeOffsetsX = {1, -1, 1, -1};
+const std::array<int32_t, 4> GameScreen::shakeOffsetsY = {1, -1, -1, 1};
+
+bool GameScreen::paintEnabled = true;
+bool GameScreen::hudHidden = false;
+int32_t GameScreen::statusPanelMode = 1;
+bool GameScreen::skillBarShown = false;
+bool GameScreen::worldNoticeBarShown = false;
+int32_t GameScreen::mobileFlag = 0;
+int32_t GameScreen::chosenZone = 0;
+int32_t GameScreen::chosenZoneIndex = 0;
+int32_t GameScreen::pendingZone = -1;
+int32_t GameScreen::creationFrameWidth = 140;
+int32_t GameScreen::creationFrameHeight = 160;
+
+int32_t GameScreen::screenWidth = 0, GameScreen::screenHeight = 0;
+int32_t GameScreen::halfWidth = 0, GameScreen::halfHeight = 0;
+int32_t GameScreen::thirdWidth = 0, GameScreen::thirdHeight = 0, GameScreen::twoThirdsHeight = 0;
+int32_t GameScreen::threeQuarterWidth = 0, GameScreen::threeQuarterHeight = 0;
+int32_t GameScreen::sixthWidth = 0, GameScreen::sixthHeight = 0;
+int32_t GameScreen::tilesAcross = 0, GameScreen::tilesDown = 0;
+int32_t GameScreen::cameraX = 0, GameScreen::cameraY = 0;
+int32_t GameScreen::cameraTargetX = 0, GameScreen::cameraTargetY = 0;
+int32_t GameScreen::cameraMaxX = 0, GameScreen::cameraMaxY = 0;
+int32_t GameScreen::cameraYUnclamped = 0;
+int32_t GameScreen::firstTileColumn = 0, GameScreen::lastTileColumn = 0;
+int32_t GameScreen::firstTileRow = 0, GameScreen::lastTileRow = 0;
+int32_t GameScreen::skillBarX = 0, GameScreen::skillBarY = 0;
+int32_t GameScreen::skillSlotSize = 0;
+std::vector<int32_t> GameScreen::skillSlotOffsetsX, GameScreen::skillSlotOffsetsY;
+int32_t GameScreen::potionButtonX = 0, GameScreen::potionButtonY = 0;
+int32_t GameScreen::menuButtonX = 0, GameScreen::menuButtonY = 0;
+int32_t GameScreen::touchButtonX1 = 0, GameScreen::touchButtonY1 = 0;
+int32_t GameScreen::touchButtonX2 = 0, GameScreen::touchButtonY2 = 0;
+int32_t GameScreen::letterCellWidth = 0;
 int32_t GameScreen::backgroundMarker = 0;
+
+ImagePtr GameScreen::imgVersusStrip, GameScreen::imgVersusCentre, GameScreen::imgVersusMark,
+    GameScreen::imgVersusSide, GameScreen::imgVersusSide2, GameScreen::imgVersusExtra;
+ImagePtr GameScreen::imgHpShown, GameScreen::imgHpReal, GameScreen::imgMpShown, GameScreen::imgMpReal;
+ImagePtr GameScreen::imgExtraBarBack, GameScreen::imgExtraBar, GameScreen::imgTargetHp;
+ImagePtr GameScreen::imgSlot, GameScreen::imgSlotSelected;
+ImagePtr GameScreen::imgFrame2, GameScreen::imgFrame2Pressed, GameScreen::imgFrame3, GameScreen::imgFrame3Pressed;
+ImagePtr GameScreen::imgMenuButton;
+ImagePtr GameScreen::imgWorldButton, GameScreen::imgWorldButtonPressed, GameScreen::imgTouchMenu,
+    GameScreen::imgTouchMenuPressed;
+ImagePtr GameScreen::imgPopupButton, GameScreen::imgPopupButtonPressed;
+ImagePtr GameScreen::imgArrow, GameScreen::imgWorldMask;
+ImagePtr GameScreen::imgMonsterHpLow, GameScreen::imgMonsterHpMiddle, GameScreen::imgMonsterHpFrame,
+    GameScreen::imgMonsterHpHigh;
 
 namespace {
 StaticReset gameScreenReset(StartupRank::Screens, &GameScreen::resetStatics);
+
+std::vector<ImagePtr*> allImages() {
+    using G = GameScreen;
+    return {&G::imgVersusStrip, &G::imgVersusCentre, &G::imgVersusMark, &G::imgVersusSide, &G::imgVersusSide2,
+            &G::imgVersusExtra, &G::imgHpShown, &G::imgHpReal, &G::imgMpShown, &G::imgMpReal,
+            &G::imgExtraBarBack, &G::imgExtraBar, &G::imgTargetHp, &G::imgSlot, &G::imgSlotSelected,
+            &G::imgFrame2, &G::imgFrame2Pressed, &G::imgFrame3, &G::imgFrame3Pressed, &G::imgMenuButton,
+            &G::imgWorldButton, &G::imgWorldButtonPressed, &G::imgTouchMenu, &G::imgTouchMenuPressed,
+            &G::imgPopupButton, &G::imgPopupButtonPressed, &G::imgArrow, &G::imgWorldMask,
+            &G::imgMonsterHpLow, &G::imgMonsterHpMiddle, &G::imgMonsterHpFrame, &G::imgMonsterHpHigh};
 }
+}  // namespace
 
 void GameScreen::resetStatics() {
     instance.reset();
-    cameraX = 0;
-    cameraY = 0;
-    viewWidth = 0;
-    viewHeight = 0;
-    horizonY = 0;
+    characters.removeAllElements();
+    monsters.removeAllElements();
+    mapItems.removeAllElements();
+    npcs.removeAllElements();
+    teamIcons.removeAllElements();
+    worldNotices.removeAllElements();
+    timedTexts.removeAllElements();
+    skillPaints.clear();
+    projectileImageSets.clear();
+    dartTemplates.clear();
+    bodyParts.clear();
+    imageEffectTemplates.clear();
+    classTemplates.clear();
+    levelExperience.clear();
+    dataVersions.fill(0);
+    skillBar1.assign(SKILL_BAR_LENGTH, nullptr);
+    skillBar2.assign(SKILL_BAR_LENGTH, nullptr);
+    joystick.reset();
+    floatingTexts.fill(std::string());
+    floatingX.fill(0);
+    floatingY.fill(0);
+    floatingFont.fill(0);
+    floatingColour.fill(0);
+    floatingSpeedX.fill(0);
+    floatingSpeedY.fill(0);
+    floatingAge.fill(-1);
+    floatingSpare.fill(0);
+    shakeTicks = 0;
+    paintEnabled = true;
+    hudHidden = false;
+    statusPanelMode = 1;
+    skillBarShown = false;
+    worldNoticeBarShown = false;
+    mobileFlag = 0;
+    chosenZone = 0;
+    chosenZoneIndex = 0;
+    pendingZone = -1;
+    creationFrameWidth = 140;
+    creationFrameHeight = 160;
+    screenWidth = screenHeight = halfWidth = halfHeight = 0;
+    thirdWidth = thirdHeight = twoThirdsHeight = threeQuarterWidth = threeQuarterHeight = 0;
+    sixthWidth = sixthHeight = tilesAcross = tilesDown = 0;
+    cameraX = cameraY = cameraTargetX = cameraTargetY = cameraMaxX = cameraMaxY = cameraYUnclamped = 0;
+    firstTileColumn = lastTileColumn = firstTileRow = lastTileRow = 0;
+    skillBarX = skillBarY = skillSlotSize = 0;
+    skillSlotOffsetsX.clear();
+    skillSlotOffsetsY.clear();
+    potionButtonX = potionButtonY = menuButtonX = menuButtonY = 0;
+    touchButtonX1 = touchButtonY1 = touchButtonX2 = touchButtonY2 = 0;
+    letterCellWidth = 0;
     backgroundMarker = 0;
+    for (ImagePtr* image : allImages()) image->reset();
 }
 
 std::shared_ptr<GameScreen> GameScreen::getInstance() {
@@ -36,6 +182,232 @@ std::shared_ptr<GameScreen> GameScreen::getInstance() {
 }
 
 bool GameScreen::isCurrent() { return instance && GameCanvas::currentScreen == instance; }
+
+GameScreen::GameScreen() {
+    centreCommand = std::make_shared<Command>(CENTRE_CAPTION, OPEN_SIDE_PANEL_ACTION, 0, 50);
+    centreCommand->image = imgMenuButton;
+    centreCommand->width = (imgMenuButton ? imgMenuButton->getWidth() : 0) + 20;
+    // TODO(world-paint-update): the centre command is drawn without its background bar.
+    rightCommand.reset();
+    statusPanelMode = 1;
+    skillBarShown = true;
+}
+
+// --- images ------------------------------------------------------------------------------
+
+void GameScreen::loadImages() {
+    namespace a = ScreensAssets;
+    imgVersusStrip = Image::loadImage(a::VERSUS_STRIP);
+    imgVersusCentre = Image::loadImage(a::VERSUS_CENTRE);
+    imgVersusMark = Image::loadImage(a::VERSUS_MARK);
+    imgVersusSide = Image::loadImage(a::VERSUS_SIDE);
+    imgVersusSide2 = Image::loadImage(a::VERSUS_SIDE2);
+    imgVersusExtra = Image::loadImage(a::VERSUS_EXTRA);
+
+    imgHpShown = Image::loadImage(a::HP_SHOWN);
+    imgHpReal = Image::loadImage(a::HP_REAL);
+    imgMpShown = Image::loadImage(a::MP_SHOWN);
+    imgMpReal = Image::loadImage(a::MP_REAL);
+    imgExtraBarBack = Image::loadImage(a::EXTRA_BAR_BACK);
+    imgExtraBar = Image::loadImage(a::EXTRA_BAR);
+    imgTargetHp = Image::loadImage(a::TARGET_HP);
+    imgSlot = Image::loadImage(a::SLOT);
+    imgSlotSelected = Image::loadImage(a::SLOT_SELECTED);
+    imgMenuButton = Image::loadImage(a::MENU_BUTTON);
+    imgTouchMenu = Image::loadImage(a::WORLD_BUTTON);
+    imgTouchMenuPressed = imgTouchMenu;
+    imgMonsterHpLow = Image::loadImage(a::MONSTER_HP_LOW);
+    imgMonsterHpMiddle = Image::loadImage(a::MONSTER_HP_MIDDLE);
+    imgMonsterHpFrame = Image::loadImage(a::MONSTER_HP_FRAME);
+    imgMonsterHpHigh = Image::loadImage(a::MONSTER_HP_HIGH);
+    // TODO(side-panel): the HUD images of the side panel, the entry screens and the chat box.
+    // TODO(assist): the assist features prepare their own image here.
+
+    imgWorldButton = imgTouchMenu;
+    imgWorldButtonPressed = imgTouchMenu;
+    imgFrame2 = Image::loadImage(a::FRAME2);
+    imgFrame2Pressed = Image::loadImage(a::FRAME2_PRESSED);
+    imgFrame3 = Image::loadImage(a::FRAME3);
+    imgFrame3Pressed = Image::loadImage(a::FRAME3_PRESSED);
+
+    floatingAge.fill(-1);
+    for (size_t i = 0; i < a::DATA_VERSION_KEYS.size(); ++i) {
+        const std::optional<ByteArray> stored = LocalStore::readBytes(a::DATA_VERSION_KEYS[i]);
+        if (stored && !stored->empty()) dataVersions[i] = int8_t((*stored)[0]);
+    }
+    imgPopupButton = Image::loadImage(a::POPUP_BUTTON);
+    imgPopupButtonPressed = Image::loadImage(a::POPUP_BUTTON_PRESSED);
+    // TODO(world-paint-update): the guide mascot loads its image here.
+    mobileFlag = Main::isMobile() ? 1 : 0;
+    joystick = std::make_shared<VirtualJoystick>();
+    imgArrow = Image::loadImage(a::ARROW);
+    imgWorldMask = Image::loadImage(a::WORLD_MASK);
+}
+
+// --- layout ------------------------------------------------------------------------------
+
+void GameScreen::layoutScreen(bool /*keepFlag*/, int32_t x, int32_t y) {
+    const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+    const int32_t tile = TileMap::tileSize;
+    const int32_t cols = TileMap::mapWidth, rows = TileMap::mapHeight;
+    screenWidth = W;
+    screenHeight = H;
+    halfWidth = W >> 1;
+    halfHeight = H >> 1;
+    thirdWidth = W / 3;
+    thirdHeight = H / 3;
+    twoThirdsHeight = 2 * H / 3;
+    threeQuarterWidth = 3 * W / 4;
+    threeQuarterHeight = 3 * H / 4;
+    sixthWidth = W / 6;
+    sixthHeight = H / 6;
+    tilesAcross = idiv(W, tile) + 2 + (imod(W, 24) != 0 ? 1 : 0);
+    tilesDown = idiv(H, tile) + 2;
+    cameraMaxX = tile * (cols - 1) - W;
+    cameraMaxY = tile * (rows - 1) - H;
+
+    const std::shared_ptr<Character> own = Character::myCharacter();
+    // TODO(world-core): the own character's facing (its `direction`, -1 left or 1 right);
+    // until the character carries it, every character faces right, as a new one does.
+    const int32_t facing = 1;
+    const bool framesOwn = x == -1 && y == -1;
+    const int32_t camX = framesOwn ? own->x - W / 2 + facing * W / 6 : x - (H - 120) + facing * W / 6;
+    const int32_t camY = (framesOwn ? own->y : y) - 2 * H / 3;
+    cameraX = cameraTargetX = camX;
+    cameraY = cameraTargetY = camY;
+    cameraYUnclamped = camY;
+    // In this order: on a map narrower than the screen the last clamp wins.
+    for (int32_t* cx : {&cameraX, &cameraTargetX}) {
+        if (*cx <= 23) *cx = 24;
+        if (*cx > cameraMaxX) *cx = cameraMaxX;
+    }
+    for (int32_t* cy : {&cameraY, &cameraTargetY}) {
+        if (*cy < 0) *cy = 0;
+        if (*cy > cameraMaxY) *cy = cameraMaxY;
+    }
+
+    firstTileColumn = std::max(0, idiv(cameraX, tile) - 1);
+    firstTileRow = idiv(cameraY, tile);
+    lastTileColumn = firstTileColumn + tilesAcross;
+    lastTileRow = std::min(firstTileRow + tilesDown, rows - 1);
+    firstTileRow = std::max(0, firstTileRow);
+
+    // TODO(toolkit-input): the chat box takes this screen as its listener, puts its text
+    // field at H - field height - 35 and rebuilds its commands.
+
+    if (W <= 240) {
+        menuButtonY = 5;
+        menuButtonX = W - 35;
+    } else {
+        menuButtonY = 2;
+        menuButtonX = W - 40;
+    }
+    const int32_t referenceY = H - 88;
+    if (W >= 450) {
+        touchButtonX1 = W - 65;
+        touchButtonY1 = referenceY + 30;
+        touchButtonX2 = W - 47;
+        touchButtonY2 = referenceY - 13;
+    } else {
+        touchButtonX1 = W - 55;
+        touchButtonY1 = referenceY + 35;
+        touchButtonX2 = W - 37;
+        touchButtonY2 = referenceY - 1;
+    }
+    layoutSkillButtons();
+    letterCellWidth = W <= 200 ? 30 : 40;
+    // TODO(side-panel): set the side panel's info-display flag.
+}
+
+void GameScreen::layoutSkillButtons() {
+    const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+    const int32_t n = int32_t(skillBar1.size());
+    skillSlotOffsetsX.assign(size_t(n), 0);
+    skillSlotOffsetsY.assign(size_t(n), 0);
+    skillSlotSize = W > 320 ? 40 : 30;
+    skillBarX = 17;
+    skillBarY = H - 40;
+    const VirtualJoystick::Mode mode = joystick ? joystick->mode : VirtualJoystick::Mode::Small;
+    if (joystick && mode == VirtualJoystick::Mode::Small && mobileFlag == 1) {
+        potionButtonX = skillSlotSize * n;
+        potionButtonY = H - 40;
+    } else {
+        potionButtonX = W - 45;
+        potionButtonY = H - 45;
+    }
+    if (mobileFlag == 1) {
+        // Phones make room for the stick.
+        touchButtonX1 = W - 45;
+        touchButtonX2 = W - 45;
+        if (joystick && mode == VirtualJoystick::Mode::Large) {
+            skillSlotSize = 35;
+            skillBarX = joystick->x + 20;
+            potionButtonX = W - 90;
+        } else if (joystick && mode == VirtualJoystick::Mode::Medium) {
+            potionButtonX = W - 90;
+        }
+        touchButtonY1 = H - 45;
+        touchButtonY2 = H - 90;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        // With six slots or more the second half is a row of its own, above the first.
+        if (n >= 6 && i >= n / 2) {
+            skillSlotOffsetsX[size_t(i)] = (i - n / 2) * skillSlotSize;
+            skillSlotOffsetsY[size_t(i)] = skillBarY - 32;
+        } else {
+            skillSlotOffsetsX[size_t(i)] = i * skillSlotSize;
+            skillSlotOffsetsY[size_t(i)] = skillBarY;
+        }
+    }
+}
+
+// --- lists -------------------------------------------------------------------------------
+
+void GameScreen::clearMapLists() {
+    characters.removeAllElements();
+    // TODO(world-paint-update): the transport capsules and the five map-effect lists.
+    mapItems.removeAllElements();
+    monsters.removeAllElements();
+    npcs.removeAllElements();
+    // TODO(world-core): the own character's queued move steps.
+}
+
+std::shared_ptr<Monster> GameScreen::monsterAt(int8_t index) { return monsters.elementAt(index); }
+
+void GameScreen::addWorldNotice(const std::string& text) {
+    // TODO(assist): the boss tracker is offered every notice.
+    if (!noticeWidthKnown) {
+        // TODO(world-paint-update): the notice bar's own font.
+        const GameFontPtr font = UiPainter::mainFont();
+        noticeWidth = font ? font->stringWidth(text) : 0;
+        noticeWidthKnown = true;
+        noticeScrollX = GameCanvas::screenWidth;
+    }
+    std::string notice = text;
+    const std::string marker = URGENT_NOTICE_MARKER;
+    if (notice.rfind(marker, 0) == 0) {
+        notice.erase(0, marker.size());
+        urgentNotice = true;
+    }
+    for (const char* prefix : BOSS_NOTICE_PREFIXES) {
+        if (notice.rfind(prefix, 0) != 0) continue;
+        BossNotice::notices.addElement(std::make_shared<BossNotice>(notice));
+        if (BossNotice::notices.size() > MAX_BOSS_NOTICES) BossNotice::notices.removeElementAt(0);
+        break;
+    }
+    worldNotices.addElement(notice);
+}
+
+void GameScreen::showNpcMenu(const std::vector<std::string>& captions, const ObjectPtr& npc) {
+    ObjectVector<CommandPtr> commands;
+    for (const std::string& caption : captions) {
+        commands.addElement(std::make_shared<Command>(caption, NPC_MENU_ACTION, npc));
+    }
+    // TODO(toolkit-input): the menu's mode 2.
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+}
+
+// --- popups ------------------------------------------------------------------------------
 
 bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
     for (int32_t i = 0; i < MapPopup::popups.size(); ++i) {
@@ -56,16 +428,18 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
 }
 
 void GameScreen::update() {
-    // TODO(world-core): the rest of the world tick, in its order around the popups.
+    // TODO(world-keys-actions): the rest of the world tick, in its order around the popups.
     MapPopup::updateAll();
 }
 
 void GameScreen::paint(CanvasGraphics& g) {
     MapBackground::paintMapBackground(g);
-    // TODO(world-paint-update): the tiles, entities, effects and HUD; the popups are painted
-    // in map pixels, under the camera.
+    // TODO(world-paint-update): the entities, effects and HUD; the popups are painted in map
+    // pixels, under the camera.
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.translate(-cameraX, -cameraY);
+    TileMap::paintTiles(g);
+    TileMap::paintWater(g);
     MapPopup::paintAll(g);
 }
 

@@ -1,20 +1,55 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/Object.h"
+#include "app/ObjectVector.h"
 #include "app/Screen.h"
+#include "gfx/Fwd.h"
 
 namespace rpg {
 
+class BodyPart;
 class CanvasGraphics;
+class Character;
+class CharacterClassTemplate;
+class DartTemplate;
+class ImageEffectTemplate;
+class ItemOptionTemplate;
+class MapItem;
+class Monster;
+class Npc;
+class ProjectileImageSet;
+class Skill;
+class SkillOptionTemplate;
+class SkillPaint;
+class TeamIcon;
+class TimedEffectIcon;
+class VirtualJoystick;
 
-// The world screen.
-// TODO(world-core): the camera follow, the map lists, the world and HUD paint, input and
-// the rest of the screen; only the camera and view the map background and the map popups
-// read, and the popup parts of the tick, paint and tap, are here.
+// The world screen, current while the player is on a map. One instance; nearly all of its
+// state is class-wide: the lists of what stands on the map, the camera, the screen metrics
+// every world part reads, the skill bars as storage, the HUD images and their metrics.
+// TODO(world-paint-update): the world and HUD paint; TODO(world-keys-actions): the rest of
+// the per-tick update, input and the action handler; TODO(control-combat): targeting and the
+// skill bars' content.
 class GameScreen : public Screen {
 public:
+    static constexpr int32_t SKILL_BAR_LENGTH = 10;
+    static constexpr int32_t FLOATING_TEXT_SLOTS = 5;
+    static constexpr int32_t OPEN_SIDE_PANEL_ACTION = 11000;
+    static constexpr int32_t NPC_MENU_ACTION = 11057;
+    static constexpr const char* CENTRE_CAPTION = "Menu";
+    // A world notice starting with this is urgent (its marker is dropped).
+    static constexpr const char* URGENT_NOTICE_MARKER = "!";
+    // World notices starting with one of these are boss notices.
+    static constexpr std::array<const char*, 3> BOSS_NOTICE_PREFIXES = {"Boss: ", "Boss appeared: ", "Boss defeated: "};
+    static constexpr int32_t MAX_BOSS_NOTICES = 5;
+
     // The screen, made when missing.
     static std::shared_ptr<GameScreen> getInstance();
     // The screen if it has been made (null otherwise); reading it never makes one.
@@ -22,20 +57,129 @@ public:
     // True while the game screen is the canvas's current screen.
     static bool isCurrent();
 
-    // Top-left of the camera, map pixels.
-    static int32_t cameraX;
-    static int32_t cameraY;
-    // The logical screen size the world is shown in, and two thirds of its height.
-    static int32_t viewWidth;
-    static int32_t viewHeight;
-    static int32_t horizonY;
+    GameScreen();
+
+    // --- the map's lists, filled by the message handlers ---
+    // The other characters on the map; the own character is never in it.
+    static ObjectVector<std::shared_ptr<Character>> characters;
+    static ObjectVector<std::shared_ptr<Monster>> monsters;
+    static ObjectVector<std::shared_ptr<MapItem>> mapItems;
+    static ObjectVector<std::shared_ptr<Npc>> npcs;
+    static ObjectVector<std::shared_ptr<TeamIcon>> teamIcons;
+    // Newest last.
+    static ObjectVector<OptText> worldNotices;
+    static ObjectVector<std::shared_ptr<TimedEffectIcon>> timedTexts;
+
+    // --- data-pack and template tables; each reader replaces its whole table ---
+    static std::vector<std::shared_ptr<SkillPaint>> skillPaints;
+    static std::vector<std::shared_ptr<ProjectileImageSet>> projectileImageSets;
+    static std::vector<std::shared_ptr<DartTemplate>> dartTemplates;
+    static std::vector<std::shared_ptr<BodyPart>> bodyParts;
+    static std::vector<std::shared_ptr<ImageEffectTemplate>> imageEffectTemplates;
+    static std::vector<std::shared_ptr<CharacterClassTemplate>> classTemplates;
+    std::vector<std::shared_ptr<SkillOptionTemplate>> skillOptionTemplates;
+    std::vector<std::shared_ptr<ItemOptionTemplate>> itemOptionTemplates;
+    // Cumulative experience per level.
+    static std::vector<int64_t> levelExperience;
+    // 0..3: the local versions of the four data blocks, as stored; 4..7: the server's.
+    static std::array<int8_t, 8> dataVersions;
+
+    // Two bars of ten skills each (empty slots null), never resized.
+    static std::vector<std::shared_ptr<Skill>> skillBar1;
+    static std::vector<std::shared_ptr<Skill>> skillBar2;
+    static std::shared_ptr<VirtualJoystick> joystick;
+
+    // Floating texts: five slots as parallel arrays; a slot whose age is -1 is free.
+    static std::array<std::string, FLOATING_TEXT_SLOTS> floatingTexts;
+    static std::array<int32_t, FLOATING_TEXT_SLOTS> floatingX, floatingY, floatingFont, floatingColour;
+    static std::array<int32_t, FLOATING_TEXT_SLOTS> floatingSpeedX, floatingSpeedY, floatingAge;
+    static std::array<int32_t, 8> floatingSpare;
+
+    // Screen shake while shakeTicks is at least 1.
+    static int32_t shakeTicks;
+    static const std::array<int32_t, 4> shakeOffsetsX;
+    static const std::array<int32_t, 4> shakeOffsetsY;
+
+    static bool paintEnabled;
+    static bool hudHidden;
+    // The status panel is painted only while this is 1.
+    static int32_t statusPanelMode;
+    static bool skillBarShown;
+    static bool worldNoticeBarShown;
+    // 1 on phones, else 0.
+    static int32_t mobileFlag;
+    // The action handler's zone choice.
+    static int32_t chosenZone, chosenZoneIndex, pendingZone;
+    // The character-creation screen's frame size.
+    static int32_t creationFrameWidth, creationFrameHeight;
+
+    // --- the layout, written by layoutScreen and layoutSkillButtons ---
+    static int32_t screenWidth, screenHeight;
+    static int32_t halfWidth, halfHeight;
+    static int32_t thirdWidth, thirdHeight, twoThirdsHeight;
+    static int32_t threeQuarterWidth, threeQuarterHeight;
+    static int32_t sixthWidth, sixthHeight;
+    static int32_t tilesAcross, tilesDown;
+    // Top-left of the camera, map pixels, eased toward its target.
+    static int32_t cameraX, cameraY;
+    static int32_t cameraTargetX, cameraTargetY;
+    static int32_t cameraMaxX, cameraMaxY;
+    static int32_t cameraYUnclamped;
+    // The tile window the tile map paints: first inclusive, last exclusive.
+    static int32_t firstTileColumn, lastTileColumn, firstTileRow, lastTileRow;
+    static int32_t skillBarX, skillBarY;
+    static int32_t skillSlotSize;
+    static std::vector<int32_t> skillSlotOffsetsX, skillSlotOffsetsY;
+    static int32_t potionButtonX, potionButtonY;
+    static int32_t menuButtonX, menuButtonY;
+    static int32_t touchButtonX1, touchButtonY1, touchButtonX2, touchButtonY2;
+    static int32_t letterCellWidth;
+
     // Set to -1 whenever a new background is loaded.
     static int32_t backgroundMarker;
 
+    // --- images, loaded once by loadImages ---
+    static ImagePtr imgVersusStrip, imgVersusCentre, imgVersusMark, imgVersusSide, imgVersusSide2, imgVersusExtra;
+    static ImagePtr imgHpShown, imgHpReal, imgMpShown, imgMpReal;
+    static ImagePtr imgExtraBarBack, imgExtraBar, imgTargetHp;
+    static ImagePtr imgSlot, imgSlotSelected;
+    static ImagePtr imgFrame2, imgFrame2Pressed, imgFrame3, imgFrame3Pressed;
+    static ImagePtr imgMenuButton;
+    static ImagePtr imgWorldButton, imgWorldButtonPressed, imgTouchMenu, imgTouchMenuPressed;
+    static ImagePtr imgPopupButton, imgPopupButtonPressed;
+    static ImagePtr imgArrow, imgWorldMask;
+    static ImagePtr imgMonsterHpLow, imgMonsterHpMiddle, imgMonsterHpFrame, imgMonsterHpHigh;
+
+    // --- instance fields ---
+    // Skill slots marked in the bar.
+    int32_t chosenBarSlot = -1;
+    int32_t markedSlot = -1;
     // While either mode is on, the farthest background layer is a fill of overlayColor.
     bool overlayMode = false;
     bool fireworksMode = false;
     int32_t overlayColor = 0;
+    // Set by an urgent world notice.
+    bool urgentNotice = false;
+    // The notice bar: the width of the first notice, and where its scrolling starts.
+    bool noticeWidthKnown = false;
+    int32_t noticeWidth = 0;
+    int32_t noticeScrollX = 0;
+
+    // Once at start-up, after the tile map and the interface painter.
+    static void loadImages();
+    // Lays the screen out for the canvas size and the map, and places the camera on the
+    // world point (x, y), or on the own character when both are -1. The flag is not used.
+    static void layoutScreen(bool keepFlag, int32_t x, int32_t y);
+    static void layoutSkillButtons();
+    static void clearMapLists();
+    // The monster at a list position (a signed byte); null outside the list.
+    static std::shared_ptr<Monster> monsterAt(int8_t index);
+    void addWorldNotice(const std::string& text);
+    // Opens the NPC's menu: one command per caption, each carrying the NPC.
+    void showNpcMenu(const std::vector<std::string>& captions, const ObjectPtr& npc);
+    // TODO(world-core): sortLearnedSkills, loadSkillBarLayout, learnedSkillFor, firstFighter
+    // and secondFighter, once the character carries its skills, class, id and fighter flag.
+    // TODO(world-paint-update): addSpecialEffect, into the four special-effect layers.
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)
     // and that carries a command starts its countdown; true when one did.

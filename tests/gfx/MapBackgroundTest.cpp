@@ -25,9 +25,9 @@ protected:
         BackgroundDrawTest::SetUp();
         GameCanvas::screenWidth = 240;
         GameCanvas::screenHeight = 160;
-        GameScreen::viewWidth = 240;
-        GameScreen::viewHeight = 160;
-        GameScreen::horizonY = 106;
+        GameScreen::screenWidth = 240;
+        GameScreen::screenHeight = 160;
+        GameScreen::twoThirdsHeight = 106;
     }
 
     // Layer i of a kind: top row 0x10KKii, bottom row 0x20KKii.
@@ -89,7 +89,7 @@ TEST_F(MapBackgroundTest, TheSameKindAndVariantLoadsNothingTheSecondTimeAndANewV
     load(12);
     EXPECT_NE(MapBackground::layerImages[0], first[0]);
     EXPECT_EQ(MapBackground::layerHeights[0], 22) << "the variant's own picture";
-    EXPECT_EQ(TileMap::loadedBackgroundVariant, 1);
+    EXPECT_EQ(TileMap::lastBackgroundVariant, 1);
     EXPECT_EQ(MapBackground::scrollOffsets[0], 1);
     EXPECT_EQ(GameScreen::backgroundMarker, -1);
 
@@ -245,7 +245,7 @@ TEST_F(MapBackgroundTest, OnTheGameScreenSomeMapsArePlainAndTheRestPaintTheirKin
     };
     for (const Case& c : cases) {
         TileMap::mapId = c.map;
-        TileMap::noBackground = c.noBackground;
+        TileMap::darkMap = c.noBackground;
         const auto lines = paint();
         ASSERT_FALSE(lines.empty()) << "map " << c.map;
         EXPECT_EQ(lines.front(), c.first) << "map " << c.map;

@@ -37,7 +37,7 @@ protected:
         GameCanvas::screenWidth = 240;
         GameCanvas::screenHeight = 160;
         GameFont::createFonts();
-        TileMap::tilesWide = 50;  // 1200 pixels
+        TileMap::mapWidth = 50;  // 1200 pixels
     }
 
     std::shared_ptr<MapPopup> popup(const std::string& text, int x, int y) {
@@ -98,7 +98,7 @@ TEST_F(MapPopupTest, BoxGeometry) {
 
 TEST_F(MapPopupTest, EveryPopupIsKeptInsideTheMapAsTheSteppingLoopsWould) {
     for (int tiles : {0, 3, 50}) {
-        TileMap::tilesWide = tiles;
+        TileMap::mapWidth = tiles;
         for (int x = -3000; x <= 3000; x += 7) {
             MapPopup p("Ten chars!", x, 100);
             int expected = x - 51;

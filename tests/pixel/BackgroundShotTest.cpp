@@ -22,13 +22,13 @@ protected:
     // An 800 x 600 screen at zoom 2: 400 x 300 logical pixels, the horizon at 200.
     void openScreen() {
         open(800, 600, 2);
-        GameScreen::viewWidth = GameCanvas::screenWidth;
-        GameScreen::viewHeight = GameCanvas::screenHeight;
-        GameScreen::horizonY = 2 * GameScreen::viewHeight / 3;
+        GameScreen::screenWidth = GameCanvas::screenWidth;
+        GameScreen::screenHeight = GameCanvas::screenHeight;
+        GameScreen::twoThirdsHeight = 2 * GameScreen::screenHeight / 3;
     }
 
     platform::PixelBuffer shoot(int kind, int cameraX = 0) {
-        TileMap::loadedBackgroundKind = -1;
+        TileMap::lastBackgroundKind = -1;
         MapBackground::loadMapBackground(kind);
         GameScreen::cameraX = cameraX;
         g->beginFrame();

@@ -13,6 +13,15 @@ Register::Register(std::string path, std::function<PixelBuffer()> draw) {
     recipes().push_back({std::move(path), std::move(draw)});
 }
 
+std::vector<DataRecipe>& dataRecipes() {
+    static std::vector<DataRecipe> all;
+    return all;
+}
+
+RegisterData::RegisterData(std::string path, std::function<std::vector<uint8_t>()> make) {
+    dataRecipes().push_back({std::move(path), std::move(make)});
+}
+
 std::string zoom4(const std::string& name) { return "res/x4" + name + ".png"; }
 std::string perZoom(int zoom, const std::string& name) { return "res/zoom" + std::to_string(zoom) + name + ".png"; }
 

@@ -8,7 +8,8 @@
 #include "platform/Renderer.h"
 
 // Our own placeholder art, drawn by code at build time. Each recipe file registers the
-// images of one kind; the generator writes them all as PNG files into the assets folder.
+// images (and data resources) of one kind; the generator writes them all into the assets
+// folder, images as PNG files.
 namespace artgen {
 
 using rpg::platform::PixelBuffer;
@@ -22,6 +23,18 @@ std::vector<Recipe>& recipes();
 
 struct Register {
     Register(std::string path, std::function<PixelBuffer()> draw);
+};
+
+// A packaged data resource (not an image): the bytes are written as they are.
+struct DataRecipe {
+    std::string path;  // relative to the assets folder, e.g. "res/map/grid1"
+    std::function<std::vector<uint8_t>()> make;
+};
+
+std::vector<DataRecipe>& dataRecipes();
+
+struct RegisterData {
+    RegisterData(std::string path, std::function<std::vector<uint8_t>()> make);
 };
 
 // Where the client's loaders look: art drawn once at zoom 4 and scaled, or per zoom.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+// Names of the game screen's packaged images, shared by the client and by the art generator
+// that draws them (tools/artgen), so the two can never disagree. All are drawn once at zoom 4
+// (Image::loadImage); names carry their own leading separator, as GfxAssets describes.
+namespace rpg::ScreensAssets {
+
+inline constexpr const char* VERSUS_STRIP = "/hud/versus_strip";    // frames 6 x 15
+inline constexpr const char* VERSUS_CENTRE = "/hud/versus_centre";  // frames 38 x 21
+inline constexpr const char* VERSUS_MARK = "/hud/versus_mark";
+inline constexpr const char* VERSUS_SIDE = "/hud/versus_side";
+inline constexpr const char* VERSUS_SIDE2 = "/hud/versus_side2";
+inline constexpr const char* VERSUS_EXTRA = "/hud/versus_extra";
+
+inline constexpr const char* HP_SHOWN = "/hud/hp_shown";
+inline constexpr const char* HP_REAL = "/hud/hp_real";
+inline constexpr const char* MP_SHOWN = "/hud/mp_shown";
+inline constexpr const char* MP_REAL = "/hud/mp_real";
+inline constexpr const char* EXTRA_BAR_BACK = "/hud/extra_bar_back";
+inline constexpr const char* EXTRA_BAR = "/hud/extra_bar";
+inline constexpr const char* TARGET_HP = "/hud/target_hp";
+inline constexpr const char* SLOT = "/hud/slot";
+inline constexpr const char* SLOT_SELECTED = "/hud/slot_selected";
+inline constexpr const char* FRAME2 = "/hud/frame2";
+inline constexpr const char* FRAME2_PRESSED = "/hud/frame2_pressed";
+inline constexpr const char* FRAME3 = "/hud/frame3";
+inline constexpr const char* FRAME3_PRESSED = "/hud/frame3_pressed";
+inline constexpr const char* MENU_BUTTON = "/hud/menu_button";
+// One picture for the world button and the touch menu button, pressed or not.
+inline constexpr const char* WORLD_BUTTON = "/hud/world_button";
+inline constexpr const char* POPUP_BUTTON = "/hud/popup_button";
+inline constexpr const char* POPUP_BUTTON_PRESSED = "/hud/popup_button_pressed";
+inline constexpr const char* ARROW = "/hud/arrow";  // frames 13 x 16
+inline constexpr const char* WORLD_MASK = "/hud/world_mask";
+// The monster HP bar, in loading order: below 30 %, 30 to 59 %, the frame, 60 % and above.
+inline constexpr const char* MONSTER_HP_LOW = "/hud/monster_hp_low";
+inline constexpr const char* MONSTER_HP_MIDDLE = "/hud/monster_hp_middle";
+inline constexpr const char* MONSTER_HP_FRAME = "/hud/monster_hp_frame";
+inline constexpr const char* MONSTER_HP_HIGH = "/hud/monster_hp_high";
+
+// The local versions of the four data blocks, one stored entry each (first byte).
+inline constexpr std::array<const char*, 4> DATA_VERSION_KEYS = {"dataVersion1", "dataVersion2", "dataVersion3",
+                                                                 "dataVersion4"};
+
+}  // namespace rpg::ScreensAssets

@@ -1,0 +1,102 @@
+// The game screen's HUD pictures: bars, slot frames, buttons, the arrow strip and the world
+// mask. Plain shapes in the interface's colours, drawn once at zoom 4.
+#include <algorithm>
+#include <cmath>
+
+#include "../Art.h"
+#include "screens/ScreensAssets.h"
+
+namespace artgen {
+namespace {
+
+namespace sa = rpg::ScreensAssets;
+
+constexpr int S = 4;
+
+PixelBuffer bar(int w, int h, uint32_t top, uint32_t bottom) {
+    PixelBuffer p(w * S, h * S, 0);
+    gradient(p, 0, 0, p.width, p.height, rgba(top), rgba(bottom));
+    return p;
+}
+
+PixelBuffer framed(int w, int h, uint32_t rim, uint32_t face, uint32_t inside) {
+    PixelBuffer p(w * S, h * S, 0);
+    fill(p, 0, 0, p.width, p.height, rgba(rim));
+    fill(p, S, S, p.width - 2 * S, p.height - 2 * S, rgba(face));
+    fill(p, 2 * S, 2 * S, p.width - 4 * S, p.height - 4 * S, rgba(inside, 200));
+    return p;
+}
+
+// Frames stacked vertically, each with a mark that moves, so a strip shows its frame.
+PixelBuffer frames(int w, int h, int count, uint32_t face, uint32_t mark) {
+    PixelBuffer p(w * S, h * S * count, 0);
+    for (int f = 0; f < count; ++f) {
+        fill(p, 0, f * h * S, w * S, h * S, rgba(face));
+        fill(p, (f * 2 % w) * S, f * h * S + S, 2 * S, (h - 2) * S, rgba(mark));
+    }
+    return p;
+}
+
+// A downward arrow in four frames that bob by one pixel.
+PixelBuffer arrow() {
+    const int w = 13, h = 16;
+    PixelBuffer p(w * S, h * S * 4, 0);
+    for (int f = 0; f < 4; ++f) {
+        const int lift = f % 2;
+        for (int y = 0; y < h - 1; ++y) {
+            const int half = y < 8 ? 2 : std::max(0, 6 - (y - 8));
+            const int cx = 6;
+            fill(p, (cx - half) * S, (f * h + y + lift) * S, (2 * half + 1) * S, S, rgba(y < 8 ? 0xFFD040 : 0xFFB020));
+        }
+    }
+    return p;
+}
+
+// Clear in the middle, darkening toward the edges.
+PixelBuffer worldMask() {
+    PixelBuffer p(80 * S, 60 * S, 0);
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const float dx = (float(x) / float(p.width) - 0.5f) * 2, dy = (float(y) / float(p.height) - 0.5f) * 2;
+            const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            p.set(x, y, rgba(0x400000, uint32_t(200 * d * d)));
+        }
+    }
+    return p;
+}
+
+const bool registered = [] {
+    Register(zoom4(sa::VERSUS_STRIP), [] { return frames(6, 15, 2, 0x3050C0, 0xC03030); });
+    Register(zoom4(sa::VERSUS_CENTRE), [] { return frames(38, 21, 2, 0x202838, 0xFFD040); });
+    Register(zoom4(sa::VERSUS_MARK), [] { return framed(12, 12, 0x101010, 0xFFD040, 0xFFF0A0); });
+    Register(zoom4(sa::VERSUS_SIDE), [] { return bar(60, 15, 0x5070E0, 0x203890); });
+    Register(zoom4(sa::VERSUS_SIDE2), [] { return bar(60, 15, 0xE05050, 0x902020); });
+    Register(zoom4(sa::VERSUS_EXTRA), [] { return framed(20, 20, 0x101010, 0x808080, 0xC0C0C0); });
+    Register(zoom4(sa::HP_SHOWN), [] { return bar(66, 6, 0xFF9090, 0xC02020); });
+    Register(zoom4(sa::HP_REAL), [] { return bar(66, 6, 0xFF4040, 0x801010); });
+    Register(zoom4(sa::MP_SHOWN), [] { return bar(59, 5, 0x90B0FF, 0x2040C0); });
+    Register(zoom4(sa::MP_REAL), [] { return bar(59, 5, 0x4070FF, 0x102080); });
+    Register(zoom4(sa::EXTRA_BAR_BACK), [] { return bar(61, 4, 0x303030, 0x101010); });
+    Register(zoom4(sa::EXTRA_BAR), [] { return bar(61, 4, 0xFFE070, 0xC08010); });
+    Register(zoom4(sa::TARGET_HP), [] { return bar(50, 5, 0xFF6060, 0xA01818); });
+    Register(zoom4(sa::SLOT), [] { return framed(28, 28, 0x101828, 0x6A7A98, 0x20283A); });
+    Register(zoom4(sa::SLOT_SELECTED), [] { return framed(28, 28, 0x3A2000, 0xFFD040, 0x403018); });
+    Register(zoom4(sa::FRAME2), [] { return framed(32, 32, 0x101828, 0x6A7A98, 0x20283A); });
+    Register(zoom4(sa::FRAME2_PRESSED), [] { return framed(32, 32, 0x101828, 0xA0B0D0, 0x404A60); });
+    Register(zoom4(sa::FRAME3), [] { return framed(36, 36, 0x101828, 0x6A7A98, 0x20283A); });
+    Register(zoom4(sa::FRAME3_PRESSED), [] { return framed(36, 36, 0x101828, 0xA0B0D0, 0x404A60); });
+    Register(zoom4(sa::MENU_BUTTON), [] { return framed(30, 20, 0x101828, 0x7FA0D8, 0x2E4680); });
+    Register(zoom4(sa::WORLD_BUTTON), [] { return framed(26, 26, 0x0A2A10, 0x60C070, 0x1E5A2A); });
+    Register(zoom4(sa::POPUP_BUTTON), [] { return framed(70, 24, 0x101828, 0x7FA0D8, 0x2E4680); });
+    Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(70, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
+    Register(zoom4(sa::ARROW), arrow);
+    Register(zoom4(sa::WORLD_MASK), worldMask);
+    Register(zoom4(sa::MONSTER_HP_LOW), [] { return bar(30, 3, 0xFF5040, 0xB01810); });
+    Register(zoom4(sa::MONSTER_HP_MIDDLE), [] { return bar(30, 3, 0xFFD040, 0xB08010); });
+    Register(zoom4(sa::MONSTER_HP_FRAME), [] { return framed(32, 5, 0x101010, 0x404040, 0x000000); });
+    Register(zoom4(sa::MONSTER_HP_HIGH), [] { return bar(30, 3, 0x60E060, 0x189018); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace artgen
