@@ -305,7 +305,7 @@ void TileMap::paintCell(CanvasGraphics& g, int32_t x, int32_t y) {
 }
 
 void TileMap::paintTiles(CanvasGraphics& g) {
-    if (Character::mapLoading || AssistFeatures::hideMap) return;
+    if (Character::waitingForMap || AssistFeatures::hideMap) return;
     // TODO(map-entry): the background objects of layer 1, and each map item's orbit, are
     // drawn here first.
     const int32_t firstColumn = GameScreen::firstTileColumn, lastColumn = GameScreen::lastTileColumn;

@@ -165,7 +165,7 @@ std::string Character::levelText() const {
         level >= 0 && size_t(level) < levelNames.size() ? levelNames[size_t(level)] : std::string();
     std::string text = levelName + LEVEL_SEPARATOR + std::to_string(levelProgress / 100) + LEVEL_DECIMAL_MARK +
                        std::to_string(levelProgress % 100) + LEVEL_PERCENT_SUFFIX;
-    if (int32_t(decodeUtf8(text).size()) >= LEVEL_TEXT_SHORTEN_AT) {
+    if (int32_t(Utf8::decode(text).size()) >= LEVEL_TEXT_SHORTEN_AT) {
         const size_t found = text.find(LEVEL_LONG_WORD);
         if (found != std::string::npos) text.replace(found, std::string(LEVEL_LONG_WORD).size(), LEVEL_SHORT_WORD);
     }
@@ -378,18 +378,18 @@ void Character::endStatusCount() {
 
 bool Character::isOnScreen() const {
     const int32_t top = GameScreen::cameraY;
-    if (y < top || y > top + GameScreen::viewHeight + 30) return false;
+    if (y < top || y > top + GameScreen::screenHeight + 30) return false;
     return !isOffScreenX() && !teleportPending && !statusCounting;
 }
 
 bool Character::isOffScreenX() const {
-    return x < GameScreen::cameraX || x > GameScreen::cameraX + GameScreen::viewWidth;
+    return x < GameScreen::cameraX || x > GameScreen::cameraX + GameScreen::screenWidth;
 }
 
 bool Character::isVisibleTarget() const {
     if (actionState == STATE_HIDDEN || notTargetable) return false;
-    return GameScreen::cameraX <= x && x <= GameScreen::cameraX + GameScreen::viewWidth &&
-           GameScreen::cameraY + 10 <= y && y <= GameScreen::cameraY + GameScreen::viewHeight;
+    return GameScreen::cameraX <= x && x <= GameScreen::cameraX + GameScreen::screenWidth &&
+           GameScreen::cameraY + 10 <= y && y <= GameScreen::cameraY + GameScreen::screenHeight;
 }
 
 bool Character::hasTeamIcon(int32_t teamCode) {

@@ -126,9 +126,9 @@ TEST_F(TilePaintTest, OnlyTheTileWindowIsDrawnAndCellsPastTheArraysAreNot) {
 
 TEST_F(TilePaintTest, NothingIsDrawnWhileTheMapChangesOrTheMapIsHidden) {
     lay({{0, 1, 2, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}, {});
-    Character::mapLoading = true;
+    Character::waitingForMap = true;
     EXPECT_EQ(paintTiles(), Lines{});
-    Character::mapLoading = false;
+    Character::waitingForMap = false;
     AssistFeatures::hideMap = true;
     EXPECT_EQ(paintTiles(), Lines{});
     AssistFeatures::hideMap = false;

@@ -426,8 +426,8 @@ TEST_F(CharacterTest, StatusesAndCounting) {
 TEST_F(CharacterTest, ScreenAndTargetVisibility) {
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 50;
-    GameScreen::viewWidth = 200;
-    GameScreen::viewHeight = 150;
+    GameScreen::screenWidth = 200;
+    GameScreen::screenHeight = 150;
     struct Case {
         int32_t x, y;
         bool onScreen, target;
