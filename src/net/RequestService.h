@@ -18,6 +18,8 @@ namespace rpg {
 // The one place where client requests are built: one operation a request, each writing
 // the request's fields in order and handing the message to a session, which only queues
 // it. No failure reaches the caller; a request that cannot be built is simply not sent.
+// The frame, the login and the game-data requests are in RequestService.cpp; each further
+// family of requests has its own RequestService<Family>.cpp.
 class RequestService {
 public:
     // Command constants as the catalogue writes them; a value above 127 goes out as the
