@@ -20,4 +20,6 @@ void AssistController::resetStatics() {
     intClientKind = false;
 }
 
+bool AssistController::Chat(const std::string&) { return false; }
+
 }  // namespace rpg

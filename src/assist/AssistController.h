@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 namespace rpg {
 
@@ -18,6 +19,10 @@ public:
     static std::atomic<bool> largeGameDataFrames;
     // While set, the client information sends the client kind as 4 bytes; nothing sets it.
     static bool intClientKind;
+
+    // The assist chat commands: true when the line was one of them and has been handled.
+    // TODO(assist): the commands; until they exist no line is taken and every line is chat.
+    static bool Chat(const std::string& text);
 
     static void resetStatics();
 };

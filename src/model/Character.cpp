@@ -19,6 +19,7 @@
 #include "model/SkillTemplate.h"
 #include "model/TeamIcon.h"
 #include "net/Log.h"
+#include "net/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 
@@ -367,7 +368,7 @@ void Character::resetStatusMarked() {
 void Character::startStatusCount(int32_t kind) {
     statusCountTicks = 0;
     if (kind == 4 || kind == 5 || kind == 6) {
-        // TODO(requests): the own character sends the status request with the kind.
+        if (isMe && kind != 6) RequestService::getInstance().sendActionKind(kind);
         // TODO(login-select): effect 34 (kinds 4 and 5) or 38 (kind 6) at (x, y + 12) with
         // 2, 1, -1 joins the map effect list.
     }

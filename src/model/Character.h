@@ -232,6 +232,12 @@ public:
     int32_t reserveGold = 0;
     int32_t hpBarScale = 100;
     bool canFly = true;
+    // TODO(world-core): the rest of the base stats, with the own-stats message that writes
+    // them; the position request reads this one as the MP cost of flying (per 100).
+    int64_t baseStatB = 0;
+    // TODO(world-core): kept by the mount check of the jump and fly handlers; while set,
+    // flying costs no MP.
+    bool mountWorn = false;
     bool reviveWait = false;
 
     // =================== position and motion ===================

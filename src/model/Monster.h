@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/Object.h"
 
 namespace rpg {
 
 // A monster on the map.
 // TODO(movement-monsters): the monster itself (its data, template, states, movement and paint).
-class Monster : public Object {};
+class Monster : public Object {
+public:
+    // TODO(movement-monsters): the rest; the attack request reads these two.
+    // The monster's id on the map (a byte, an int for a pet).
+    int32_t monsterId = 0;
+    bool isPet = false;
+};
 
 }  // namespace rpg

@@ -56,6 +56,7 @@ void RequestService::resetStatics() {
     auxSessionBypassed = false;
     probeSentAt = probe2SentAt = probeRoundTrip = probe2RoundTrip = 0;
     observer = nullptr;
+    resetChatCommands();
 }
 
 std::string RequestService::guestPassword() {
@@ -89,13 +90,15 @@ void RequestService::run(const char* what, int32_t command, Road road,
     }
 }
 
-void RequestService::runBuilt(const char* what, const MessagePtr& message, Road road) {
+bool RequestService::runBuilt(const char* what, const MessagePtr& message, Road road) {
+    bool sent = false;
     try {
         const std::string& failure = message->getWriter().failure();
         if (!failure.empty()) {
             Log::info(std::string(what) + " request not sent: " + failure);
         } else {
             dispatch(message, road);
+            sent = true;
         }
     } catch (const std::exception& failure) {
         Log::info(std::string(what) + " request failed: " + failure.what());
@@ -103,6 +106,21 @@ void RequestService::runBuilt(const char* what, const MessagePtr& message, Road 
     // Whatever happened, the session goes back to the game one.
     session = GameSession::getInstance();
     message->cleanup();
+    return sent;
+}
+
+void RequestService::runOn(const char* what, const std::function<MessagePtr()>& make,
+                           const std::function<void(MessageWriter&)>& fill) {
+    MessagePtr message;
+    try {
+        message = make();
+        if (fill) fill(message->getWriter());
+    } catch (const std::exception& failure) {
+        Log::info(std::string(what) + " request failed: " + failure.what());
+        if (message) message->cleanup();
+        return;
+    }
+    runBuilt(what, message, Road::Game);
 }
 
 void RequestService::dispatch(const MessagePtr& message, Road road) {
@@ -333,87 +351,6 @@ void RequestService::requestMonsterTemplate(int32_t templateId) {
 
 void RequestService::requestBackgroundImage(int32_t imageId) {
     run("background image", BACKGROUND_IMAGE, Road::PreferAux, [&](MessageWriter& w) { w.writeShort(imageId); });
-}
-
-// --- what the canvas's actions send ---
-
-void RequestService::requestZoneList() { run("zone list", 29, Road::Game, nullptr); }
-
-void RequestService::menu(int32_t npcId, int32_t menuId, int32_t optionId) {
-    run("menu", 22, Road::Game, [&](MessageWriter& w) {
-        w.writeByte(npcId);
-        w.writeByte(menuId);
-        w.writeByte(optionId);
-    });
-}
-
-void RequestService::chooseMenuCommand(int32_t value) {
-    run("menu command", 27, Road::Game, [&](MessageWriter& w) { w.writeShort(value); });
-}
-
-void RequestService::answerInputPrompt(int32_t value, const std::string& text) {
-    run("input prompt", 88, Road::Game, [&](MessageWriter& w) {
-        w.writeShort(value);
-        w.writeUTF(text);
-    });
-}
-
-void RequestService::sendActionInt37(int32_t value) {
-    run("action 37", 37, Road::Game, [&](MessageWriter& w) { w.writeInt(value); });
-}
-
-void RequestService::sendActionInt77(int32_t value) {
-    run("action 77", 77, Road::Game, [&](MessageWriter& w) { w.writeInt(value); });
-}
-
-void RequestService::sendActionInt76(int32_t value) {
-    run("action 76", 76, Road::Game, [&](MessageWriter& w) { w.writeInt(value); });
-}
-
-void RequestService::sendActionText53(const std::string& text) {
-    run("action 53", 53, Road::Game, [&](MessageWriter& w) { w.writeUTF(text); });
-}
-
-void RequestService::sendActionText17(const std::string& text) {
-    run("action 17", 17, Road::Game, [&](MessageWriter& w) { w.writeUTF(text); });
-}
-
-void RequestService::sendAction50() { run("action 50", 50, Road::Game, nullptr); }
-
-void RequestService::sendTextWithId(const std::string& text, int32_t id) {
-    run("text with id", GAME_DATA, Road::Game, [&](MessageWriter& w) {
-        w.writeByte(18);
-        w.writeInt(id);
-        w.writeUTF(text);
-    });
-}
-
-void RequestService::sendCode37(int32_t value) {
-    run("code 37", GAME_DATA, Road::Game, [&](MessageWriter& w) {
-        w.writeByte(37);
-        w.writeInt(value);
-    });
-}
-
-void RequestService::sendNumber39(int32_t value) {
-    run("number 39", GAME_DATA, Road::Game, [&](MessageWriter& w) {
-        w.writeByte(39);
-        w.writeInt(value);
-    });
-}
-
-void RequestService::sendCode41(int32_t value) {
-    run("code 41", GAME_DATA, Road::Game, [&](MessageWriter& w) {
-        w.writeByte(41);
-        w.writeInt(value);
-    });
-}
-
-void RequestService::sendPanelChoice103(int32_t kind, int32_t value) {
-    run("panel choice", -103, Road::Game, [&](MessageWriter& w) {
-        w.writeByte(kind);
-        if (kind != 0) w.writeByte(value);
-    });
 }
 
 }  // namespace rpg

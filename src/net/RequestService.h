@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Fwd.h"
 #include "app/ObjectVector.h"
+#include "model/Fwd.h"
 #include "net/Fwd.h"
 
 namespace rpg {
@@ -15,6 +18,8 @@ namespace rpg {
 // The one place where client requests are built: one operation a request, each writing
 // the request's fields in order and handing the message to a session, which only queues
 // it. No failure reaches the caller; a request that cannot be built is simply not sent.
+// The frame, the login and the game-data requests are in RequestService.cpp; each further
+// family of requests has its own RequestService<Family>.cpp.
 class RequestService {
 public:
     // Command constants as the catalogue writes them; a value above 127 goes out as the
@@ -130,23 +135,125 @@ public:
     void requestMonsterTemplate(int32_t templateId);
     void requestBackgroundImage(int32_t imageId);
 
-    // --- what the canvas's actions send ---
-    // TODO(requests): the rest of the movement, NPC, item and trade requests.
+    // --- movement, map, zone and travel ---
+    // The own character's position, when it has changed and nothing holds it back: a byte
+    // 0 over a tile or 1 in the air (which may cost MP), x, and y only when it changed.
+    void sendPosition();
+    // Out of the map through an exit: -33 on the maps that use it, -23 elsewhere.
+    void exitMapSpecial();
+    void exitMap();
+    void sendMapEntered();
+    // -15 and its alternative -16.
+    void requestRevive();
+    void requestReviveAlternative();
+    // The second argument is not sent.
+    void changeZone(int32_t zone, int32_t unused = 0);
     void requestZoneList();
+    void chooseTravelTarget(int32_t index);
+    void sendTravelScreenDone();
+    void sendHarvestAction(int32_t kind);
+    void sendHarvestActionSecond(int32_t kind);
+    void sendElapsedSeconds(int32_t seconds);
+    // A typed letter: a zero byte, then its low 8 bits.
+    void sendLetter(int32_t character);
+    void requestRecoveryItems();
+    void sendActionKind(int32_t kind);
+
+    // --- NPC, menu and prompt ---
     void menu(int32_t npcId, int32_t menuId, int32_t optionId);
+    void requestNpcMenu(int32_t npcTemplateId);
+    void chooseNpcOption(int32_t npcTemplateId, int32_t index);
     void chooseMenuCommand(int32_t value);
     void answerInputPrompt(int32_t value, const std::string& text);
+    // The number of fields, then each field's text.
+    void sendFormFields(const std::vector<TextFieldPtr>& fields);
+    // Kinds 1 and 2 carry the two ints, kind 0 the character id, other kinds nothing more.
+    void answerPrompt(int32_t kind, int32_t characterId, int32_t first, int32_t second);
+    void answerChoice(int32_t kind, int32_t choice, int32_t id);
     void sendActionInt37(int32_t value);
     void sendActionInt77(int32_t value);
     void sendActionInt76(int32_t value);
     void sendActionText53(const std::string& text);
     void sendActionText17(const std::string& text);
     void sendAction50();
+    // The slot of each item present, in array order.
+    void sendItemSlots(const std::vector<ItemPtr>& items);
     void sendTextWithId(const std::string& text, int32_t id);
     void sendCode37(int32_t value);
     void sendNumber39(int32_t value);
     void sendCode41(int32_t value);
+
+    // --- combat and skill ---
+    // What a skill hit: monsters and characters together (kinds 1 and 2), monsters only,
+    // or characters only, each form ending with the own direction. Kind 0 sends nothing.
+    void attack(const std::vector<MonsterPtr>& monsters, const std::vector<CharacterPtr>& characters, int32_t kind);
+    void sendSkillState(int32_t state);
+    // The aim step: the value, the own position, the direction and the target point.
+    void sendSkillAim(int32_t value, int32_t direction, int32_t targetX, int32_t targetY);
+    void selectSkill(int32_t skillTemplateId);
+    // One byte per slot of the first skill bar, from the start of `slots`.
+    void saveSkillBar(const ByteArray& slots);
+    void requestCharacterInfo(int32_t characterId);
+    void requestCharacterActions(int32_t characterId);
+    void chooseCharacterAction(int32_t characterId, int32_t actionId);
+
+    // --- item, shop and trade ---
+    // Nothing while the own character is dead; the template id only for slot 255.
+    void useItem(int32_t where, int32_t how, int32_t slot, int32_t templateId);
+    void sendItemAction(int32_t kind, int32_t slot);
+    void sendSellStep(int32_t step, int32_t flag, int32_t value);
+    // The count goes out only when it is 2 or more.
+    void buyItem(int32_t kind, int32_t id, int32_t count = 1);
+    void sendShopExchange(int32_t kind, int32_t entryId, int32_t byteValue, int32_t first, int32_t second);
     void sendPanelChoice103(int32_t kind, int32_t value);
+    void sendTradeStep(int32_t kind, int32_t characterId, int32_t slot, int32_t amount);
+    // Action 1 carries the count and each item's slot.
+    void combine(int32_t action, const std::vector<ItemPtr>& items);
+    void pickUpItem(int32_t mapItemId);
+    void raiseStat(int32_t statIndex, int32_t count);
+    void sendPanelValue118(int32_t value);
+    void sendCode104(int32_t value);
+
+    // --- clan, player lists and chat ---
+    // A line that a chat command takes is not sent.
+    void chat(const std::string& text);
+    void sendPrivateChat(const std::string& text, int32_t characterId);
+    void sendChatText71(const std::string& text);
+    // Kind 0 carries the text, kind 2 the id, other kinds nothing more.
+    void sendClanNotice(int32_t kind, const std::string& text, int32_t id);
+    void answerClanNotice(int32_t noticeId);
+    void answerClanRequest(int32_t noticeId, int32_t choice);
+    void sendClanRequest55();
+    void requestClanMembers(int32_t clanId);
+    void sendClanMemberAction(int32_t memberId, int32_t choice);
+    void searchClans(const std::string& text);
+    // Kinds 2 and 4 carry the value and the text.
+    void sendClanSetting(int32_t kind, int32_t value, const std::string& text);
+    void requestRankingList(const std::string& title, int32_t index);
+    // The id goes out unless it is -1.
+    void sendPlayerList80(int32_t kind, int32_t characterId);
+    // Kinds 1 and 2 carry the id.
+    void sendPlayerList99(int32_t kind, int32_t characterId);
+    void sendPlayerAction18(int32_t characterId);
+
+    // --- task, reward, companion and mini-game ---
+    void claimAchievement(int32_t index);
+    // The id goes out unless it is -1.
+    void sendMissionAction(int32_t kind, int32_t id);
+    void requestRewardList();
+    void claimReward(int32_t claimIndex);
+    // The value goes out unless its low 8 bits are 0.
+    void sendCatchGameStep(int32_t kind, int32_t value);
+    void requestOwnText(int32_t value);
+    void requestCompanion();
+    void sendPanelChoice108(int32_t value);
+    void sendSystemListChoice69();
+
+    // The chat commands a line is offered to, in order, before it goes out; the first that
+    // takes it ends the chat request. Tests may replace them.
+    using ChatCommand = std::function<bool(const std::string&)>;
+    static std::array<ChatCommand, 3> chatCommands;
+    static void resetChatCommands();
 
     // Where requests go now: the game session except during an aux-preferring send.
     std::shared_ptr<Session> session;
@@ -160,7 +267,14 @@ private:
     // Builds with `fill` and hands the message on by the road; any failure is logged with
     // `what` and the request is not sent.
     void run(const char* what, int32_t command, Road road, const std::function<void(MessageWriter&)>& fill);
-    void runBuilt(const char* what, const MessagePtr& message, Road road);
+    // True when the message went to a session.
+    bool runBuilt(const char* what, const MessagePtr& message, Road road);
+    // runBuilt on a message made by `make` and filled by `fill`, with their failures logged.
+    void runOn(const char* what, const std::function<MessagePtr()>& make,
+               const std::function<void(MessageWriter&)>& fill);
+    // The first byte of the position request: 0 over a tile, 1 over an empty cell; none
+    // when the own cell cannot be looked up (no map yet, or a point off the grid).
+    static std::optional<int32_t> positionTileByte(int32_t x, int32_t y);
     void dispatch(const MessagePtr& message, Road road);
     void writeClientInfo(MessageWriter& writer, bool second);
 

@@ -53,6 +53,7 @@ std::array<int32_t, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingSpeedX{
     GameScreen::floatingAge{-1, -1, -1, -1, -1};
 std::array<int32_t, 8> GameScreen::floatingSpare{};
 
+int32_t GameScreen::moveReportCount = 0;
 int32_t GameScreen::shakeTicks = 0;
 const std::array<int32_t, 4> GameScreen::shakeOffsetsX = {1, -1, 1, -1};
 const std::array<int32_t, 4> GameScreen::shakeOffsetsY = {1, -1, -1, 1};
@@ -149,6 +150,7 @@ void GameScreen::resetStatics() {
     floatingSpeedY.fill(0);
     floatingAge.fill(-1);
     floatingSpare.fill(0);
+    moveReportCount = 0;
     shakeTicks = 0;
     paintEnabled = true;
     hudHidden = false;

@@ -95,6 +95,10 @@ public:
     static std::array<int32_t, FLOATING_TEXT_SLOTS> floatingSpeedX, floatingSpeedY, floatingAge;
     static std::array<int32_t, 8> floatingSpare;
 
+    // Position requests sent since the last movement report; the request service counts.
+    // TODO(world-keys-actions): the update's movement report, which reads and resets it.
+    static int32_t moveReportCount;
+
     // Screen shake while shakeTicks is at least 1.
     static int32_t shakeTicks;
     static const std::array<int32_t, 4> shakeOffsetsX;
@@ -164,6 +168,10 @@ public:
     bool noticeWidthKnown = false;
     int32_t noticeWidth = 0;
     int32_t noticeScrollX = 0;
+    // A 20-tick pause of the MP bar's easing; the position request starts one when flying
+    // costs MP. TODO(world-keys-actions): the update counts the ticks and clears the flag.
+    bool mpFlash = false;
+    int64_t mpFlashTicks = 0;
 
     // Once at start-up, after the tile map and the interface painter.
     static void loadImages();
