@@ -234,7 +234,8 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
     GameCanvas::currentDialog.reset();
 
-    StartMenuScreen::serverListText = "First,127.0.0.1," + std::to_string(peer.port()) + ",0;Second,h2,2,0;0;-1";
+    // Its default is the first server: the parse chooses it and connects there at once.
+    StartMenuScreen::serverListText = "First,127.0.0.1," + std::to_string(peer.port()) + ",0;Second,h2,2,0;0;0";
     StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     StartMenuScreen::chosenServerIndex = 1;
     Midlet::host = "h2";
