@@ -214,6 +214,9 @@ public:
     int8_t team = 0;
     int32_t teamIcon = 0;
     int8_t storedByte = 0;
+    // One of the two sides of an arena fight; the arena's status panels show these.
+    // TODO(character-messages): the message that marks the fighters.
+    bool fighter = false;
 
     // =================== vital values and currencies ===================
     int64_t hp = 0;
@@ -485,6 +488,9 @@ public:
     static void resetStatics();
 
 private:
+    // The own character's use of its current skill: the skill's last use now, MP by the
+    // template's mana kind, one action fewer.
+    void payCurrentSkill();
     void paintSteps(CanvasGraphics& g);
     // The body part of an id, or a fault: a part id without a part is the data's error and
     // stops this character's paint.

@@ -9,6 +9,7 @@
 #include "app/MessageDialog.h"
 #include "app/Screen.h"
 #include "app/UiPainter.h"
+#include "screens/GameScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -132,15 +133,15 @@ protected:
     void SetUp() override {
         UiPainterTest::SetUp();
         useZoom(2, true);
-        UiPainter::softKeyImage = Image::createImage(69 * 2, 26 * 2);
-        UiPainter::softKeyPressedImage = Image::createImage(69 * 2, 26 * 2);
+        GameScreen::imgSoftKey = Image::createImage(69 * 2, 26 * 2);
+        GameScreen::imgSoftKeyPressed = Image::createImage(69 * 2, 26 * 2);
     }
     std::shared_ptr<Command> key(const std::string& caption, int x = 0, int y = 0) {
         auto c = std::make_shared<Command>(caption, 1, x, y);
         return c;
     }
-    std::vector<Rect> normal() const { return rectsOf(UiPainter::softKeyImage->texture()); }
-    std::vector<Rect> pressed() const { return rectsOf(UiPainter::softKeyPressedImage->texture()); }
+    std::vector<Rect> normal() const { return rectsOf(GameScreen::imgSoftKey->texture()); }
+    std::vector<Rect> pressed() const { return rectsOf(GameScreen::imgSoftKeyPressed->texture()); }
 };
 
 TEST_F(SoftKeyPaintTest, KeysWithoutPositionsSitInTheBarAndTheFocusedOneShowsPressed) {

@@ -6,7 +6,6 @@
 #include "support/TestFixture.h"
 #include "fx/Effect.h"
 #include "model/Character.h"
-#include "model/CharacterWorld.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/Skill.h"
@@ -153,7 +152,7 @@ TEST_F(CharacterTest, UpdateLevelEdgesOfTheTable) {
     EXPECT_EQ(ch.level, 1);
     EXPECT_EQ(ch.levelProgress, int32_t(((int64_t(1) << 40) - 1) * 10000));
     // Without an argument the game screen's table is read.
-    CharacterWorld::levelExperience = {0, 1000};
+    GameScreen::levelExperience = {0, 1000};
     ch.experience = 250;
     ch.updateLevel();
     EXPECT_EQ(ch.level, 0);
@@ -463,7 +462,7 @@ TEST_F(CharacterTest, ScreenAndTargetVisibility) {
 TEST_F(CharacterTest, TeamIconsAnswerTrueWhileThereAreNone) {
     EXPECT_TRUE(Character::hasTeamIcon(3));
     EXPECT_TRUE(Character::hasTeamIcon(-7));
-    CharacterWorld::teamIcons.addElement(std::make_shared<TeamIcon>(int8_t(2), 100));
+    GameScreen::teamIcons.addElement(std::make_shared<TeamIcon>(int8_t(2), 100));
     EXPECT_TRUE(Character::hasTeamIcon(2));
     EXPECT_FALSE(Character::hasTeamIcon(3));
 }
