@@ -7,6 +7,7 @@
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/MessageDialog.h"
+#include "app/NoticeBox.h"
 #include "app/Screen.h"
 #include "app/UiPainter.h"
 #include "screens/GameScreen.h"
@@ -105,6 +106,18 @@ TEST_F(UiPainterTest, TheDialogFrameOfTheNoticeBox) {
         EXPECT_EQ(draws[21 + k].texture, pieces[placed[k].first]->texture()) << k;
         EXPECT_EQ(logical(draws[21 + k]), placed[k].second) << k;
     }
+}
+
+// The screens that hide the world's overlays hide the notice box too.
+TEST_F(UiPainterTest, TheNoticeBoxHidesWithTheWorldsOverlays) {
+    useZoom(1);
+    NoticeBox::show(std::string("saved"), std::nullopt, 0);
+    NoticeBox::paint(*g);
+    EXPECT_FALSE(textures().empty());
+    renderer.clear();
+    GameScreen::hudHidden = true;
+    NoticeBox::paint(*g);
+    EXPECT_TRUE(renderer.draws().empty());
 }
 
 TEST_F(UiPainterTest, TheInputFrameMirrorsOneCornerIntoFour) {

@@ -9,6 +9,7 @@
 #include "pixel/PixelTestSupport.h"
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
+#include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/Image.h"
 #include "model/AnimatedImageSet.h"
@@ -119,6 +120,23 @@ TEST_F(CharacterLookTest, FacingRightAndMirroredFacingLeft) {
         // The height comes from frame 0's head: 34 + 0 + 10; the head top from this frame.
         EXPECT_EQ(c->height, 44);
         EXPECT_EQ(c->headTop, 200 + 0 - 34);
+    }
+}
+
+// Near the bottom of a map left downward the character is on its way out: nothing shows.
+TEST_F(CharacterLookTest, NothingShowsNearTheBottomOfABottomExitMap) {
+    TileMap::mapHeight = 10;
+    TileMap::pixelHeight = 240;
+    const struct {
+        int32_t mapId, y;
+        bool shows;
+    } cases[] = {
+        {45, 192, false}, {46, 230, false}, {48, 192, false}, {45, 191, true}, {44, 192, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mapId) + " / " + std::to_string(c.y));
+        TileMap::mapId = c.mapId;
+        EXPECT_EQ(paint(character(100, c.y, 1)).empty(), !c.shows);
     }
 }
 
