@@ -4,6 +4,7 @@
 
 #include "app/AppAssets.h"
 #include "app/Command.h"
+#include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/IntOps.h"
 #include "app/LocalStore.h"
