@@ -1,9 +1,11 @@
 #include "app/GameCanvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
 #include "app/AppAssets.h"
+#include "app/ChatInputBox.h"
 #include "app/Command.h"
 #include "app/Fault.h"
 #include "app/DelayedAction.h"
@@ -30,6 +32,8 @@
 #include "net/GameSession.h"
 #include "net/RequestService.h"
 #include "net/Log.h"
+#include "model/Character.h"
+#include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
@@ -185,7 +189,7 @@ void GameCanvas::initCanvas() {
     // Made once the screen size is known, so that its close button lies on the screen.
     menu = Menu::create();
     if (screenHeight <= 160) Screen::softKeyHeight = 17;
-    // TODO(world-core): the game screen's size static.
+    GameScreen::shortSideSize = std::min(screenWidth, screenHeight) + 20;
     GameFont::createFonts();
     if (GameFontPtr mainFont = UiPainter::mainFont()) Screen::softKeyBarHeight = mainFont->getHeight() + 8;
     uiPainter = std::make_shared<UiPainter>();
@@ -295,7 +299,19 @@ void GameCanvas::updateGuarded() {
 }
 
 void GameCanvas::updateNotice() {
-    // TODO(world-core): the notice scrolls only while the game screen shows.
+    // The notice scrolls only over the world.
+    if (!std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
+    noticeX += noticeStep * 2;
+    // TODO(side-panel): less the width of the side panel's frame image.
+    const int32_t frameWidth = 0;
+    if (noticeX - frameWidth <= 60) {
+        noticeStep = 0;
+        ++noticeHoldTicks_;
+    }
+    if (noticeHoldTicks_ > 150) {
+        noticeHoldTicks_ = 0;
+        noticeText.reset();
+    }
 }
 
 void GameCanvas::showScrollingNotice(const std::string& text) {
@@ -442,7 +458,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
-            // TODO(world-core): the game screen's leave-game clean-up.
+            // TODO(world-keys-actions): the game screen's leave-game clean-up.
             if (currentScreen != loginScreen && startMenuScreen) {
                 if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
                     menuScreen->returnToMenu();
@@ -533,9 +549,11 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             LoginScreen::canvasLoginScreen();
             break;
         case 100005:
-            // TODO(world-core): while the own character is dead (action state 14),
-            // showOkDialog(UiText::whileDeadText) instead.
-            requests.requestZoneList();
+            if (Character::myCharacter()->actionState == Character::STATE_DEAD) {
+                showOkDialog(UiText::whileDeadText);
+            } else {
+                requests.requestZoneList();
+            }
             break;
         case 100006:
         case 101026:
@@ -651,21 +669,29 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
-        // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
+        // TODO(background-popups): stop all sound. TODO(map-entry): the two tile-map counters.
         LoginScreen::loginPending = false;
     });
     guarded("world", [] {
-        // TODO(world-core): the character static, the game screen singleton, clearMapLists,
-        // the info panels, the task guide arrow, the paged NpcDialog, layoutScreen and the camera.
+        Character::clearOwnCharacter();
+        // Made again on next use.
+        GameScreen::instance.reset();
+        GameScreen::clearMapLists();
         NoticeBox::hide();
+        // TODO(world-paint-update): both info panels emptied, the second one losing its
+        // target; the task guide arrow switched off.
+        // TODO(world-keys-actions): the paged NpcDialog dropped.
         MessageHandler::messagesHeld = false;
+        GameScreen::layoutScreen(true, -1, -1);
+        GameScreen::cameraX = 100;
     });
     guarded("side panels", [] {
         // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
     });
     guarded("lists", [] {
-        // TODO(world-core): the notice entries, the game screen's and tile map's lists, the
-        // effect lists.
+        // TODO(side-panel): the notice entries. TODO(world-keys-actions): four of the game
+        // screen's lists. TODO(map-entry): a tile map list. TODO(fx): the effect list and the
+        // live effects.
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;
@@ -703,7 +729,7 @@ void GameCanvas::onConnectionLost(bool mainSession) {
     } else {
         showOkDialog(UiText::connectionFailedText);
     }
-    // TODO(world-core): the own character's waiting flag false.
+    Character::waitingForMap = false;
     if (mainSession) StartMenuScreen::connectState = 0;
     pendingReset = true;
 }
@@ -733,7 +759,7 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     } else {
         StartMenuScreen::retryTicks = 0;
     }
-    // TODO(world-core): the own character's waiting flag false.
+    Character::waitingForMap = false;
     if (mainSession) StartMenuScreen::connectState = 0;
 }
 
@@ -852,6 +878,11 @@ void GameCanvas::onFailed(bool mainSession) {
     if (currentScreen && currentScreen == loginScreen) onConnectFailed(false);
 }
 
+void GameCanvas::showWaitScreen() {
+    if (instance) instance->hideKeyboard();
+    Character::waitingForMap = true;
+}
+
 void GameCanvas::hideKeyboard() {
     CanvasGraphics::keyboardOffsetY = 0;
     keyboardTicks = 0;
@@ -872,13 +903,20 @@ void GameCanvas::keyReleased(int32_t code) {
 }
 
 namespace {
-// Digit keys 1-6 and 8 count only on the screens that read them as digits.
-// TODO(world-core): true on the catch game screen, and on the game screen while digit keys
-// are enabled and the chat box is closed.
-bool digitCondition() { return false; }
+// Digit keys 1-6 and 8 count only on the screens that read them as digits: the game screen
+// while digit keys are enabled and the chat box is closed.
+// TODO(world-keys-actions): and always on the catch game screen.
+bool digitCondition() {
+    const ScreenPtr& screen = GameCanvas::currentScreen;
+    return screen && screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
+}
 
-// TODO(world-core): a game or catch game screen while the own character's input lock holds.
-bool movementLock() { return false; }
+// The arrows and fire do nothing but drop every key while the own character may not move.
+// TODO(world-keys-actions): the catch game screen locks the same way.
+bool movementLock() {
+    if (!std::dynamic_pointer_cast<GameScreen>(GameCanvas::currentScreen)) return false;
+    return Character::myCharacter()->inputLocked;
+}
 
 void press(int number) {
     GameCanvas::keysHeld[size_t(number)] = true;
@@ -1029,7 +1067,8 @@ void GameCanvas::clearKeysHeld() { keysHeld.fill(false); }
 
 void GameCanvas::resetPointer() {
     pointerDown = pointerUp = pointerReleased = pointerTapped = pointerUsed = false;
-    // TODO(world-core): the game screen's two pointer-gesture fields.
+    GameScreen::lastTapTime = 0;
+    GameScreen::dragActive = false;
 }
 
 }  // namespace rpg

@@ -120,6 +120,8 @@ public:
     void showScrollingNotice(const std::string& text);
     void resetView(CanvasGraphics& g);
     void hideKeyboard();
+    // Closes the keyboard and raises the own character's waiting flag.
+    static void showWaitScreen();
     // The spinner frame of the moment, centred on (x, y).
     static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
     static void closeDialog();

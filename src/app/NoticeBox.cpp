@@ -3,6 +3,7 @@
 #include "app/GameCanvas.h"
 #include "app/StaticReset.h"
 #include "app/UiPainter.h"
+#include "screens/GameScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "text/UiText.h"
@@ -55,8 +56,8 @@ void NoticeBox::update() {
 }
 
 void NoticeBox::paint(CanvasGraphics& g) {
-    // TODO(world-core): nothing either while the game screen hides its overlays.
-    if (!noticeVisible) return;
+    // Not over the screens that hide the world's overlays either.
+    if (!noticeVisible || GameScreen::hudHidden) return;
     const int32_t mid = GameCanvas::halfWidth;
     UiPainter::paintDialogFrame(mid - 75, 10, 150, 55, g);
     const GameFontPtr font = UiPainter::mainFont();

@@ -11,6 +11,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "net/RequestService.h"
+#include "screens/GameScreen.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -89,7 +90,11 @@ void TwoFieldFormScreen::switchToMe() {
 }
 
 void TwoFieldFormScreen::paint(CanvasGraphics& g) {
-    // TODO(world-core): the game screen paints first, so the world stays visible behind.
+    // The world stays visible behind the form.
+    GameScreen::getInstance()->paint(g);
+    // The form itself is drawn in screen pixels.
+    g.translate(-g.getTranslateX(), -g.getTranslateY());
+    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
     // TODO(background-popups): the map popup box at (boxX, boxY, boxWidth, boxHeight).
     if (GameFontPtr font = formFont()) {
         for (size_t i = 0; i < descriptionLines.size(); ++i) {
@@ -111,7 +116,8 @@ void TwoFieldFormScreen::keyPress(int32_t code) {
 }
 
 void TwoFieldFormScreen::update() {
-    // TODO(world-core): the game screen's update runs first.
+    // The world goes on behind the form.
+    GameScreen::getInstance()->update();
     firstField->update();
     secondField->update();
 }
@@ -161,7 +167,7 @@ void TwoFieldFormScreen::updateKey() {
 }
 
 void TwoFieldFormScreen::backToGame() {
-    // TODO(world-core): the game screen becomes the current screen again.
+    GameScreen::getInstance()->switchToMe();
     release();
 }
 

@@ -8,12 +8,11 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "screens/GameScreen.h"
 
 namespace rpg {
 
 std::array<ImagePtr, 6> UiPainter::frameImagesUi;
-ImagePtr UiPainter::softKeyImage;
-ImagePtr UiPainter::softKeyPressedImage;
 
 namespace {
 StaticReset uiPainterReset(StartupRank::Application, &UiPainter::resetStatics);
@@ -29,15 +28,13 @@ bool hasCaption(const std::shared_ptr<Command>& command) {
 // A soft key drawn in the bar: its button image and its caption centred on captionX.
 void paintBarKey(CanvasGraphics& g, const Command& command, bool pressed, int32_t imageX, int32_t captionX) {
     const int32_t top = GameCanvas::screenHeight - Screen::softKeyHeight;
-    g.drawImage(pressed ? UiPainter::softKeyPressedImage : UiPainter::softKeyImage, imageX, top - 1, TOP_LEFT);
+    g.drawImage(pressed ? GameScreen::imgSoftKeyPressed : GameScreen::imgSoftKey, imageX, top - 1, TOP_LEFT);
     UiPainter::softKeyFont()->drawString(g, command.caption, captionX, top + 6, GameFont::ALIGN_CENTER);
 }
 }  // namespace
 
 void UiPainter::resetStatics() {
     frameImagesUi.fill(nullptr);
-    softKeyImage.reset();
-    softKeyPressedImage.reset();
 }
 
 void UiPainter::loadImages() {
@@ -45,8 +42,6 @@ void UiPainter::loadImages() {
         frameImagesUi[i] =
             Image::loadImage(AppAssets::UI_FRAME_PREFIX + std::to_string(i + 1) + AppAssets::UI_FRAME_SUFFIX);
     }
-    softKeyImage = Image::loadImage(AppAssets::SOFT_KEY);
-    softKeyPressedImage = Image::loadImage(AppAssets::SOFT_KEY_PRESSED);
 }
 
 GameFontPtr UiPainter::mainFont() { return GameFont::font06; }

@@ -28,10 +28,7 @@ public:
     // The dialog frame pieces: 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right corner,
     // 4 top middle, 5 bottom middle (image names numbered 1 to 6).
     static std::array<ImagePtr, 6> frameImagesUi;
-    // The soft-key button, normal and pressed.
-    // TODO(world-core): these two belong to the game screen, which loads them.
-    static ImagePtr softKeyImage;
-    static ImagePtr softKeyPressedImage;
+    // The soft-key button images are the game screen's, which loads them with its HUD.
 
     static void loadImages();
 

@@ -16,6 +16,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"
+#include "model/Character.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
@@ -92,7 +93,8 @@ void readLoginAnswer(Message& message) {
 
 // 2: no character on this server yet.
 void readNoCharacter(Message&) {
-    // TODO(world-core): clear the character model's mapLoading and the game screen's flag.
+    Character::waitingForMap = false;
+    // TODO(world-keys-actions): clear the game screen's flag (which one is not settled).
     // TODO(game-data): reload the body-part tables.
     GameCanvas::closeDialog();
     CreateCharacterScreen::justCreated = true;
@@ -106,7 +108,7 @@ void readLoginRefused(Message& message) {
     showOk(text);
     NoticeBox::hide();
     LoginScreen::loginPending = false;
-    // TODO(world-core): clear the character model's mapLoading.
+    Character::waitingForMap = false;
     if (isLoginScreenCurrent()) StartMenuScreen::canvasStartMenu()->switchToMe();
 }
 

@@ -155,7 +155,7 @@ int32_t Character::headIcon() const { return findHeadIcon(headPart); }
 
 // ---------------------------------------------------------------- progression
 
-void Character::updateLevel() { updateLevel(CharacterWorld::levelExperience); }
+void Character::updateLevel() { updateLevel(GameScreen::levelExperience); }
 
 void Character::updateLevel(const std::vector<int64_t>& thresholds) {
     int32_t k = int32_t(thresholds.size()) - 1;
@@ -198,15 +198,15 @@ void Character::mergeBoxStacks() {
     try {
         std::vector<ItemPtr> stacks;
         for (const ItemPtr& item : box) {
-            // TODO(world-core): also leave out an item whose second shop flag byte is set,
-            // once Item carries the shop flags.
-            if (item && deref(item->itemTemplate).templateFlag) stacks.push_back(item);
+            if (item && deref(item->itemTemplate).templateFlag && item->highlight == 0) stacks.push_back(item);
         }
         for (size_t a = 0; a < stacks.size(); ++a) {
             if (!stacks[a]) continue;
             for (size_t b = a + 1; b < stacks.size(); ++b) {
-                // TODO(world-core): and the same first shop flag byte, once Item carries it.
-                if (!stacks[b] || stacks[b]->itemTemplate != stacks[a]->itemTemplate) continue;
+                if (!stacks[b] || stacks[b]->itemTemplate != stacks[a]->itemTemplate ||
+                    stacks[b]->saleKind != stacks[a]->saleKind) {
+                    continue;
+                }
                 stacks[a]->quantity += stacks[b]->quantity;
                 at(box, stacks[b]->bagIndex) = nullptr;
                 stacks[b] = nullptr;
@@ -234,7 +234,7 @@ void Character::clearTaskItems() {
     for (ItemPtr& item : own->bag) {
         if (item && item->itemTemplate && item->itemTemplate->itemType == TASK_ITEM_TYPE) item = nullptr;
     }
-    // TODO(world-core): every NPC of the map resets its task marker.
+    // TODO(map-entry): every NPC of the map resets its task marker.
 }
 
 CharacterPtr Character::copyForEffect() const {
@@ -307,8 +307,9 @@ void Character::reviveFull() {
     targetY = 0;
     actionState = STATE_STAND;
     // TODO(login-select): image effect 109 on the character.
-    // TODO(world-core): the game screen's second soft-key command is cleared.
-    CharacterWorld::skillBarShown = true;
+    // The revive button held the second soft key.
+    if (GameScreen::instance) GameScreen::instance->centreCommand.reset();
+    GameScreen::skillBarShown = true;
 }
 
 // ---------------------------------------------------------------- attached effects
@@ -405,7 +406,7 @@ bool Character::isVisibleTarget() const {
 }
 
 bool Character::hasTeamIcon(int32_t teamCode) {
-    const ObjectVector<TeamIconPtr>& icons = CharacterWorld::teamIcons;
+    const ObjectVector<TeamIconPtr>& icons = GameScreen::teamIcons;
     if (icons.isEmpty()) return true;
     for (int32_t i = 0; i < icons.size(); ++i) {
         const TeamIconPtr icon = icons.elementAt(i);
@@ -431,6 +432,19 @@ const std::vector<SkillPaintStep>* Character::skillSteps() const {
 
 // ---------------------------------------------------------------- special pose
 
+void Character::payCurrentSkill() {
+    const Skill& skill = deref(currentSkill);
+    currentSkill->lastUseMs = SystemUtil::currentTimeMillis();
+    switch (deref(skill.skillTemplate).manaUseKind) {
+        case SkillTemplate::MANA_PERCENT_OF_MAX: mp -= skill.manaUse * maxMp / 100; break;
+        case SkillTemplate::MANA_LEAVES_ONE: mp = 1; break;
+        default: mp -= skill.manaUse; break;
+    }
+    --actionCount;
+    // TODO(world-paint-update): the HUD's MP display is marked for redraw.
+    if (mp < 0) mp = 0;
+}
+
 void Character::startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t argA, int32_t dir, int32_t effectArg,
                                  int32_t argB) {
     specialPose = true;
@@ -443,10 +457,11 @@ void Character::startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t a
     specialPoseA = argA;
     specialPoseB = argB;
     direction = dir;
+    if (isMe) payCurrentSkill();
+    // TODO(fx): kinds 24 to 26 start their two special skill effects from copyForEffect()
+    // with argA and effectArg (24: effects 18 in mode 3 and 21 in mode 1; 25: 19 and 22;
+    // 26: 20 and 23).
     (void)effectArg;
-    // TODO(world-core): the own character pays the current skill (last use, MP by its
-    // template's mana kind, actionCount - 1, the HUD's MP redraw); kinds 24 to 26 start their
-    // two special skill effects from copyForEffect() with argA and effectArg.
     struct Frames {
         std::vector<int32_t> start, hold, end;
     };

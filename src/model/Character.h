@@ -214,6 +214,9 @@ public:
     int8_t team = 0;
     int32_t teamIcon = 0;
     int8_t storedByte = 0;
+    // One of the two sides of an arena fight; the arena's status panels show these.
+    // TODO(character-messages): the message that marks the fighters.
+    bool fighter = false;
 
     // =================== vital values and currencies ===================
     int64_t hp = 0;
@@ -232,10 +235,10 @@ public:
     int32_t reserveGold = 0;
     int32_t hpBarScale = 100;
     bool canFly = true;
-    // TODO(world-core): the rest of the base stats, with the own-stats message that writes
+    // TODO(character-messages): the rest of the base stats, with the own-stats message that writes
     // them; the position request reads this one as the MP cost of flying (per 100).
     int64_t baseStatB = 0;
-    // TODO(world-core): kept by the mount check of the jump and fly handlers; while set,
+    // TODO(movement-monsters): kept by the mount check of the jump and fly handlers; while set,
     // flying costs no MP.
     bool mountWorn = false;
     bool reviveWait = false;
@@ -491,6 +494,9 @@ public:
     static void resetStatics();
 
 private:
+    // The own character's use of its current skill: the skill's last use now, MP by the
+    // template's mana kind, one action fewer.
+    void payCurrentSkill();
     void paintSteps(CanvasGraphics& g);
     // The body part of an id, or a fault: a part id without a part is the data's error and
     // stops this character's paint.

@@ -19,7 +19,9 @@
 #include "model/CharacterStateTable.h"
 #include "model/CharacterWorld.h"
 #include "model/Clan.h"
+#include "model/MapItem.h"
 #include "model/ModelAssets.h"
+#include "model/Monster.h"
 #include "model/SkillPaint.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
@@ -75,7 +77,7 @@ GameFontPtr font(int32_t slot) { return GameFont::slot(slot); }
 
 // ---------------------------------------------------------------- helpers
 
-BodyPartPtr Character::partAt(int32_t partId) { return at(CharacterWorld::bodyParts, partId); }
+BodyPartPtr Character::partAt(int32_t partId) { return at(GameScreen::bodyParts, partId); }
 
 BodyPartPtr Character::currentHead() const {
     for (const std::vector<int32_t>& row : CharacterStateTable::animatedPartTable) {
@@ -118,17 +120,18 @@ void Character::paintSteps(CanvasGraphics& g) {
     }
     if (suspended) {
         if (cameraFollows) {
-            CharacterWorld::cameraTargetX = x - GameScreen::screenWidth / 2;
-            CharacterWorld::cameraTargetY = y - 2 * GameScreen::screenHeight / 3;
-            if (!GameCanvas::widthAtLeast240) CharacterWorld::cameraTargetX += direction * (GameScreen::screenWidth / 6);
+            GameScreen::cameraTargetX = x - GameScreen::screenWidth / 2;
+            GameScreen::cameraTargetY = y - 2 * GameScreen::screenHeight / 3;
+            if (!GameCanvas::widthAtLeast240) GameScreen::cameraTargetX += direction * (GameScreen::screenWidth / 6);
         }
         return;
     }
     if (!isOnScreen()) return;
-    if (!isMe && CharacterWorld::hideOtherCharacters) return;
-    // TODO(world-core): the companion sprite's paint.
+    if (!isMe && GameScreen::hideOtherCharacters) return;
+    // TODO(map-entry): the companion sprite's paint.
     paintMountBack(g);
-    // TODO(world-core): nothing more on a bottom-exit map near its bottom edge.
+    // Near the bottom edge of a map left downward the character is already on its way out.
+    if (TileMap::isBottomExitMap() && y >= TileMap::pixelHeight - 48) return;
     if (inTransport) return;
     paintCaughtLines(g);
     paintLevelAura(g);
@@ -144,7 +147,7 @@ void Character::paintSteps(CanvasGraphics& g) {
     if (delayedTeleport && (*delayedTeleport)[0] > 0) return;
     paintNamePlate(g);
     if (!skillStepsLeft()) paintFrame(g);
-    // TODO(world-core): the projectile's and the dart's paint, and the hit effects.
+    // TODO(control-combat): the projectile's and the dart's paint, and the hit effects.
     paintMountFront(g);
     paintHaloFront(g);
     paintStandAura(g);
@@ -240,7 +243,7 @@ void Character::paintBody(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t d
 void Character::paintDeadPose(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t e, int32_t s, int32_t transform,
                               int32_t anchor, int32_t bodyY) {
     const CharacterStateTable::Frame& f = CharacterStateTable::frame(e);
-    if (tick() % 4 > 0) g.drawImage(CharacterWorld::mapItemGlowImage, atX, atY - height - 11, G::HCENTER | G::VCENTER);
+    if (tick() % 4 > 0) g.drawImage(MapItem::glowImage, atX, atY - height - 11, G::HCENTER | G::VCENTER);
     const int32_t m = headShowsLow(headPart) ? 15 : 0;
     SmallImageStore::drawSmallImage(g, DEAD_BODY, atX, m - 2 + bodyY, transform, G::TOP | G::HCENTER);
     SmallImageStore::drawSmallImage(g, DEAD_MARKER, atX, atY - height - 8, G::TRANS_NONE, G::BOTTOM | G::HCENTER);
@@ -370,17 +373,17 @@ void Character::paintHpBar(CanvasGraphics& g, int32_t atX, int32_t atY) {
         int64_t d = p / 10 - 1;
         if (d < 0) d = 0;
         if (d > 9) d = 9;
-        g.drawRegion(CharacterWorld::monsterArrowImage, 0, int32_t(54 - 6 * d), 9, 6, G::TRANS_NONE, atX, atY,
+        g.drawRegion(Monster::arrowImage, 0, int32_t(54 - 6 * d), 9, 6, G::TRANS_NONE, atX, atY,
                      G::HCENTER | G::VCENTER);
     }
     const bool teamsFight = team != 0 && own->team != 0 && (team == 8 || own->team == 8 || team != own->team);
     if (fightMode == 0 && !teamsFight) return;
-    const ImagePtr& fill = p < 30   ? CharacterWorld::imgMonsterHpLow
-                           : p < 60 ? CharacterWorld::imgMonsterHpMiddle
-                                    : CharacterWorld::imgMonsterHpHigh;
-    const int32_t w = G::getImageWidth(CharacterWorld::imgMonsterHpLow);
-    const int32_t hh = G::getImageHeight(CharacterWorld::imgMonsterHpLow);
-    g.drawImage(CharacterWorld::imgMonsterHpFrame, atX - w / 2, atY - 1, G::TOP | G::LEFT);
+    const ImagePtr& fill = p < 30   ? GameScreen::imgMonsterHpLow
+                           : p < 60 ? GameScreen::imgMonsterHpMiddle
+                                    : GameScreen::imgMonsterHpHigh;
+    const int32_t w = G::getImageWidth(GameScreen::imgMonsterHpLow);
+    const int32_t hh = G::getImageHeight(GameScreen::imgMonsterHpLow);
+    g.drawImage(GameScreen::imgMonsterHpFrame, atX - w / 2, atY - 1, G::TOP | G::LEFT);
     g.drawRegion(fill, 0, 0, int32_t(w * p / 100), hh, G::TRANS_NONE, atX - w / 2, atY - 1, G::TOP | G::LEFT);
 }
 
@@ -416,12 +419,12 @@ void Character::paintGuideArrow(CanvasGraphics& g) {
     }
     const int32_t anchor = G::HCENTER | G::VCENTER;
     if (std::abs(y - guidePointY) > 150) {
-        if (guidePointY < y) g.drawRegion(CharacterWorld::imgArrow, 0, 0, 13, 16, G::TRANS_MIRROR_ROT90, x, y - 75, anchor);
-        else g.drawRegion(CharacterWorld::imgArrow, 0, 0, 13, 16, G::TRANS_ROT90, x, y + 45, anchor);
+        if (guidePointY < y) g.drawRegion(GameScreen::imgArrow, 0, 0, 13, 16, G::TRANS_MIRROR_ROT90, x, y - 75, anchor);
+        else g.drawRegion(GameScreen::imgArrow, 0, 0, 13, 16, G::TRANS_ROT90, x, y + 45, anchor);
     } else if (guidePointX < x) {
-        g.drawRegion(CharacterWorld::imgArrow, 0, 0, 13, 16, G::TRANS_MIRROR, x - 30, y - 15, anchor);
+        g.drawRegion(GameScreen::imgArrow, 0, 0, 13, 16, G::TRANS_MIRROR, x - 30, y - 15, anchor);
     } else {
-        g.drawRegion(CharacterWorld::imgArrow, 0, 0, 13, 16, G::TRANS_NONE, x + 30, y - 15, anchor);
+        g.drawRegion(GameScreen::imgArrow, 0, 0, 13, 16, G::TRANS_NONE, x + 30, y - 15, anchor);
     }
 }
 
@@ -448,7 +451,7 @@ void Character::paintStandAura(CanvasGraphics& g) {
     }
     if (CharacterWorld::mainPanelOpen || now <= footAuraHoldUntil) return;
     if (auraMarked || level == 15 || level == 14) {
-        // TODO(world-core): frame standAuraFrame of the canvas's stand-aura image lists.
+        // TODO(fx): frame standAuraFrame of the canvas's stand-aura image lists.
         if ((tick() & 1) == 0 && ++standAuraFrame > 6) standAuraFrame = 0;
     } else if (level >= 16 && level <= 21) {
         SmallImageStore::drawSmallImageFrame(g, STAND_AURA, (tick() / 4) % AURA_STRIP_FRAMES, x, y + 2, AURA_FRAME_W,

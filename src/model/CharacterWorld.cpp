@@ -4,20 +4,6 @@
 
 namespace rpg {
 
-std::vector<int64_t> CharacterWorld::levelExperience;
-std::vector<BodyPartPtr> CharacterWorld::bodyParts;
-ObjectVector<TeamIconPtr> CharacterWorld::teamIcons;
-bool CharacterWorld::hideOtherCharacters = false;
-bool CharacterWorld::skillBarShown = false;
-int32_t CharacterWorld::cameraTargetX = 0;
-int32_t CharacterWorld::cameraTargetY = 0;
-ImagePtr CharacterWorld::imgMonsterHpLow;
-ImagePtr CharacterWorld::imgMonsterHpMiddle;
-ImagePtr CharacterWorld::imgMonsterHpFrame;
-ImagePtr CharacterWorld::imgMonsterHpHigh;
-ImagePtr CharacterWorld::imgArrow;
-ImagePtr CharacterWorld::monsterArrowImage;
-ImagePtr CharacterWorld::mapItemGlowImage;
 bool CharacterWorld::mainPanelOpen = false;
 ImagePtr CharacterWorld::panelMarkerImage;
 
@@ -26,20 +12,6 @@ StaticReset characterWorldReset(StartupRank::Model, &CharacterWorld::resetStatic
 }
 
 void CharacterWorld::resetStatics() {
-    levelExperience.clear();
-    bodyParts.clear();
-    teamIcons.removeAllElements();
-    hideOtherCharacters = false;
-    skillBarShown = false;
-    cameraTargetX = 0;
-    cameraTargetY = 0;
-    imgMonsterHpLow.reset();
-    imgMonsterHpMiddle.reset();
-    imgMonsterHpFrame.reset();
-    imgMonsterHpHigh.reset();
-    imgArrow.reset();
-    monsterArrowImage.reset();
-    mapItemGlowImage.reset();
     mainPanelOpen = false;
     panelMarkerImage.reset();
 }

@@ -65,9 +65,15 @@ public:
     std::array<int32_t, 4> previewParts = {-1, -1, -1, -1};
     // Appended by the side panel to the item's info.
     std::string extraText;
-    // TODO(side-panel): the shop fields of the side panel (two of them start at -1, a text
-    // starts empty, a 64-bit price), their copy in copyItem (they sit between shopEntryId
-    // and price1), and refreshSuitability with its suitability test.
+    // The two shop flag bytes of an entry: how a kind-2 shop entry sells (0 by an entered
+    // count, 1 two choices, 2 one choice, 3 label only; -1 for other entries), and whether
+    // its name is highlighted. Box stacks merge only by equal sale kinds and never when
+    // highlighted.
+    int8_t saleKind = -1;
+    int8_t highlight = 0;
+    // TODO(side-panel): the other shop fields of the side panel (one more starts at -1, a
+    // text starts empty, a 64-bit price), the copy of the shop fields in copyItem (they sit
+    // between shopEntryId and price1), and refreshSuitability with its suitability test.
 
     // Some option of `options` has that option id; empty entries are passed over.
     bool hasOption(int32_t optionId) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Object.h"
+#include "gfx/Fwd.h"
 
 namespace rpg {
 
@@ -14,6 +15,13 @@ public:
     // The monster's id on the map (a byte, an int for a pet).
     int32_t monsterId = 0;
     bool isPet = false;
+
+    // The ten-step HP indicator strip (frames of 9 x 6 stacked upward), also drawn over other
+    // characters.
+    // TODO(movement-monsters): loaded with the monster images.
+    static ImagePtr arrowImage;
+
+    static void resetStatics();
 };
 
 }  // namespace rpg

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/AppAssets.h"
 #include "app/Command.h"
+#include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/IntOps.h"
 #include "app/LocalStore.h"
@@ -18,6 +20,9 @@
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"
+#include "model/CharacterClassTemplate.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
 #include "screens/ScreensAssets.h"
 #include "screens/VirtualJoystick.h"
 
@@ -62,6 +67,7 @@ bool GameScreen::paintEnabled = true;
 bool GameScreen::hudHidden = false;
 int32_t GameScreen::statusPanelMode = 1;
 bool GameScreen::skillBarShown = false;
+bool GameScreen::hideOtherCharacters = false;
 bool GameScreen::worldNoticeBarShown = false;
 int32_t GameScreen::mobileFlag = 0;
 int32_t GameScreen::chosenZone = 0;
@@ -91,6 +97,9 @@ int32_t GameScreen::touchButtonX1 = 0, GameScreen::touchButtonY1 = 0;
 int32_t GameScreen::touchButtonX2 = 0, GameScreen::touchButtonY2 = 0;
 int32_t GameScreen::letterCellWidth = 0;
 int32_t GameScreen::backgroundMarker = 0;
+int32_t GameScreen::shortSideSize = 0;
+int64_t GameScreen::lastTapTime = 0;
+bool GameScreen::dragActive = false;
 
 ImagePtr GameScreen::imgVersusStrip, GameScreen::imgVersusCentre, GameScreen::imgVersusMark,
     GameScreen::imgVersusSide, GameScreen::imgVersusSide2, GameScreen::imgVersusExtra;
@@ -105,6 +114,7 @@ ImagePtr GameScreen::imgPopupButton, GameScreen::imgPopupButtonPressed;
 ImagePtr GameScreen::imgArrow, GameScreen::imgWorldMask;
 ImagePtr GameScreen::imgMonsterHpLow, GameScreen::imgMonsterHpMiddle, GameScreen::imgMonsterHpFrame,
     GameScreen::imgMonsterHpHigh;
+ImagePtr GameScreen::imgSoftKey, GameScreen::imgSoftKeyPressed;
 
 namespace {
 StaticReset gameScreenReset(StartupRank::Screens, &GameScreen::resetStatics);
@@ -117,7 +127,8 @@ std::vector<ImagePtr*> allImages() {
             &G::imgFrame2, &G::imgFrame2Pressed, &G::imgFrame3, &G::imgFrame3Pressed, &G::imgMenuButton,
             &G::imgWorldButton, &G::imgWorldButtonPressed, &G::imgTouchMenu, &G::imgTouchMenuPressed,
             &G::imgPopupButton, &G::imgPopupButtonPressed, &G::imgArrow, &G::imgWorldMask,
-            &G::imgMonsterHpLow, &G::imgMonsterHpMiddle, &G::imgMonsterHpFrame, &G::imgMonsterHpHigh};
+            &G::imgMonsterHpLow, &G::imgMonsterHpMiddle, &G::imgMonsterHpFrame, &G::imgMonsterHpHigh,
+            &G::imgSoftKey, &G::imgSoftKeyPressed};
 }
 }  // namespace
 
@@ -156,6 +167,7 @@ void GameScreen::resetStatics() {
     hudHidden = false;
     statusPanelMode = 1;
     skillBarShown = false;
+    hideOtherCharacters = false;
     worldNoticeBarShown = false;
     mobileFlag = 0;
     chosenZone = 0;
@@ -175,6 +187,9 @@ void GameScreen::resetStatics() {
     touchButtonX1 = touchButtonY1 = touchButtonX2 = touchButtonY2 = 0;
     letterCellWidth = 0;
     backgroundMarker = 0;
+    shortSideSize = 0;
+    lastTapTime = 0;
+    dragActive = false;
     for (ImagePtr* image : allImages()) image->reset();
 }
 
@@ -222,6 +237,8 @@ void GameScreen::loadImages() {
     imgMonsterHpMiddle = Image::loadImage(a::MONSTER_HP_MIDDLE);
     imgMonsterHpFrame = Image::loadImage(a::MONSTER_HP_FRAME);
     imgMonsterHpHigh = Image::loadImage(a::MONSTER_HP_HIGH);
+    imgSoftKey = Image::loadImage(AppAssets::SOFT_KEY);
+    imgSoftKeyPressed = Image::loadImage(AppAssets::SOFT_KEY_PRESSED);
     // TODO(side-panel): the HUD images of the side panel, the entry screens and the chat box.
     // TODO(assist): the assist features prepare their own image here.
 
@@ -269,9 +286,8 @@ void GameScreen::layoutScreen(bool /*keepFlag*/, int32_t x, int32_t y) {
     cameraMaxY = tile * (rows - 1) - H;
 
     const std::shared_ptr<Character> own = Character::myCharacter();
-    // TODO(world-core): the own character's facing (its `direction`, -1 left or 1 right);
-    // until the character carries it, every character faces right, as a new one does.
-    const int32_t facing = 1;
+    // -1 left, 1 right: the camera leads the way the character looks.
+    const int32_t facing = own->direction;
     const bool framesOwn = x == -1 && y == -1;
     const int32_t camX = framesOwn ? own->x - W / 2 + facing * W / 6 : x - (H - 120) + facing * W / 6;
     const int32_t camY = (framesOwn ? own->y : y) - 2 * H / 3;
@@ -371,7 +387,7 @@ void GameScreen::clearMapLists() {
     mapItems.removeAllElements();
     monsters.removeAllElements();
     npcs.removeAllElements();
-    // TODO(world-core): the own character's queued move steps.
+    Character::myCharacter()->moveQueue.removeAllElements();
 }
 
 std::shared_ptr<Monster> GameScreen::monsterAt(int8_t index) { return monsters.elementAt(index); }
@@ -398,6 +414,60 @@ void GameScreen::addWorldNotice(const std::string& text) {
         break;
     }
     worldNotices.addElement(notice);
+}
+
+// --- the own character's skills and the arena's fighters ---------------------------------
+
+void GameScreen::sortLearnedSkills() {
+    ObjectVector<std::shared_ptr<Skill>>& list = Character::myCharacter()->learnedSkills;
+    auto idOf = [](const std::shared_ptr<Skill>& skill) { return int32_t(deref(deref(skill).skillTemplate).id); };
+    for (int32_t i = 0; i < list.size(); ++i) {
+        for (int32_t j = i + 1; j < list.size(); ++j) {
+            if (idOf(list.elementAt(j)) >= idOf(list.elementAt(i))) continue;
+            const std::shared_ptr<Skill> smaller = list.elementAt(j);
+            list.setElementAt(list.elementAt(i), j);
+            list.setElementAt(smaller, i);
+        }
+    }
+}
+
+void GameScreen::loadSkillBarLayout() {
+    const std::optional<ByteArray> stored =
+        LocalStore::readBytes(SKILL_BAR_KEY + std::to_string(Character::myCharacter()->charId));
+    if (!stored) return;
+    for (size_t k = 0; k < stored->size(); ++k) at(skillBar1, int64_t(k)) = learnedSkillFor((*stored)[k]);
+}
+
+std::shared_ptr<Skill> GameScreen::learnedSkillFor(int32_t templateId) {
+    const std::shared_ptr<Character> own = Character::myCharacter();
+    for (const SkillTemplatePtr& skillTemplate : deref(own->classTemplate).skillTemplates) {
+        if (!skillTemplate || skillTemplate->id != templateId) continue;
+        for (int32_t i = 0; i < own->learnedSkills.size(); ++i) {
+            const std::shared_ptr<Skill> skill = own->learnedSkills.elementAt(i);
+            if (skill && skill->skillTemplate == skillTemplate) return skill;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Character> GameScreen::firstFighter() {
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        const std::shared_ptr<Character> c = characters.elementAt(i);
+        if (c && c->fighter) return c;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Character> GameScreen::secondFighter() {
+    const std::shared_ptr<Character> first = firstFighter();
+    bool passedFirst = false;
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        const std::shared_ptr<Character> c = characters.elementAt(i);
+        if (c && c == first) passedFirst = true;
+        else if (passedFirst && c && c->fighter) return c;
+    }
+    return nullptr;
 }
 
 void GameScreen::showNpcMenu(const std::vector<std::string>& captions, const ObjectPtr& npc) {

@@ -49,6 +49,8 @@ public:
     // World notices starting with one of these are boss notices.
     static constexpr std::array<const char*, 3> BOSS_NOTICE_PREFIXES = {"Boss: ", "Boss appeared: ", "Boss defeated: "};
     static constexpr int32_t MAX_BOSS_NOTICES = 5;
+    // The own character's first skill bar is stored under this key followed by its id.
+    static constexpr const char* SKILL_BAR_KEY = "skillBar";
 
     // The screen, made when missing.
     static std::shared_ptr<GameScreen> getInstance();
@@ -109,6 +111,8 @@ public:
     // The status panel is painted only while this is 1.
     static int32_t statusPanelMode;
     static bool skillBarShown;
+    // While set, only the own character is painted.
+    static bool hideOtherCharacters;
     static bool worldNoticeBarShown;
     // 1 on phones, else 0.
     static int32_t mobileFlag;
@@ -141,6 +145,14 @@ public:
 
     // Set to -1 whenever a new background is loaded.
     static int32_t backgroundMarker;
+    // The canvas's shorter side plus 20, set once by the canvas when it knows its size.
+    static int32_t shortSideSize;
+
+    // The pointer gestures on the world: the time of a tap still waiting to count as a
+    // single tap (0 none) and whether a drag of the camera runs. The canvas clears both
+    // whenever it resets the pointer.
+    static int64_t lastTapTime;
+    static bool dragActive;
 
     // --- images, loaded once by loadImages ---
     static ImagePtr imgVersusStrip, imgVersusCentre, imgVersusMark, imgVersusSide, imgVersusSide2, imgVersusExtra;
@@ -153,6 +165,8 @@ public:
     static ImagePtr imgPopupButton, imgPopupButtonPressed;
     static ImagePtr imgArrow, imgWorldMask;
     static ImagePtr imgMonsterHpLow, imgMonsterHpMiddle, imgMonsterHpFrame, imgMonsterHpHigh;
+    // The soft-key button of the bottom bar, normal and pressed; every screen's bar uses it.
+    static ImagePtr imgSoftKey, imgSoftKeyPressed;
 
     // --- instance fields ---
     // Skill slots marked in the bar.
@@ -185,8 +199,17 @@ public:
     void addWorldNotice(const std::string& text);
     // Opens the NPC's menu: one command per caption, each carrying the NPC.
     void showNpcMenu(const std::vector<std::string>& captions, const ObjectPtr& npc);
-    // TODO(world-core): sortLearnedSkills, loadSkillBarLayout, learnedSkillFor, firstFighter
-    // and secondFighter, once the character carries its skills, class, id and fighter flag.
+    // The own character's learned skills in ascending template id.
+    static void sortLearnedSkills();
+    // The first skill bar as stored for the own character, when it is stored: slot k holds
+    // the learned skill of the k-th stored template id. More than ten stored ids is a fault.
+    static void loadSkillBarLayout();
+    // The own character's learned skill of its class's template with that id; null when the
+    // class has no such template.
+    static std::shared_ptr<Skill> learnedSkillFor(int32_t templateId);
+    // The first character of the map with its fighter flag set, and the next one after it.
+    static std::shared_ptr<Character> firstFighter();
+    static std::shared_ptr<Character> secondFighter();
     // TODO(world-paint-update): addSpecialEffect, into the four special-effect layers.
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)

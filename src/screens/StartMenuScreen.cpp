@@ -1,5 +1,7 @@
 #include "screens/StartMenuScreen.h"
 
+#include "model/Character.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -477,7 +479,7 @@ void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     const int32_t action = at(menuEntries, std::clamp(selectedEntry, 0, int32_t(menuEntries.size()) - 1))->actionId;
     centreCommand = std::make_shared<Command>("", self(), action, nullptr);
     if (fromSwitch) {
-        // TODO(world-core): the character model's waitFlag is cleared.
+        Character::waitingForMap = false;
     }
     SystemUtil::resetMessageByte();
     Screen::switchToMe();
@@ -520,7 +522,7 @@ void StartMenuScreen::update() {
 }
 
 void StartMenuScreen::updateReconnect() {
-    // TODO(world-core): the loop also pauses while the character model's waitFlag is raised.
+    if (Character::waitingForMap) return;
     if (!menuMode || !autoConnect || GameCanvas::currentScreen.get() != this || connectState == 2) return;
     const int32_t limit = SystemUtil::clientType == 1 ? RETRY_LIMIT_TYPE1 : RETRY_LIMIT;
     if (retryTicks >= limit) {
@@ -701,7 +703,9 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
                 GameCanvas::connectMain();
                 RequestService::getInstance().requestGuestName("");
                 if (GameSession::getInstance()->isConnected()) {
-                    // TODO(world-core): the canvas's showWaiting (the wait overlay).
+                    GameCanvas::showWaitScreen();
+                    // TODO(world-paint-update): the canvas paints the wait screen; until then the
+                    // notice box shows the wait.
                     NoticeBox::showWait();
                 } else {
                     c.showOkDialog(UiText::connectionFailedText);
@@ -777,7 +781,9 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             GameCanvas::connectMain();
             RequestService::getInstance().requestGuestName("");
             Log::info("new guest account asked for");
-            // TODO(world-core): the canvas's showWaiting (the wait overlay).
+            GameCanvas::showWaitScreen();
+            // TODO(world-paint-update): the canvas paints the wait screen; until then the notice
+            // box shows the wait.
             NoticeBox::showWait();
             LoginScreen::serverName = chosenServerName();
             break;
@@ -816,7 +822,7 @@ void StartMenuScreen::showDownloadScreen() {
     Log::info("download screen");
     downloadDone = 0;
     downloadCaption = UiText::waitText;
-    // TODO(world-core): the character model's waitFlag is cleared.
+    Character::waitingForMap = false;
     if (!menuMode) {
         const int32_t y = std::min(H() / 2 + 45, H() - 26);
         downloadButton = std::make_shared<Command>(UiText::startDownloadCaption, self(), ACTION_START_DOWNLOAD,

@@ -15,10 +15,12 @@
 #include "app/Midlet.h"
 #include "app/TextField.h"
 #include "dispatch/MessageHandler.h"
+#include "model/Character.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
+#include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
@@ -386,6 +388,48 @@ TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformatio
     const ProtocolPeer::Bytes loginBody = {0, 0, 5, 'a', 'l', 'i', 'c', 'e', 0, 2, 'p', 'w',
                                            0, 5, '1', '.', '0', '.', '0', 0};
     EXPECT_EQ(peer.frames()[2].body, loginBody);
+}
+
+TEST_F(CanvasActionsTest, TheZoneListIsAskedForOnlyWhileTheOwnCharacterLives) {
+    canvas->perform(100005, nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, 29);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+
+    sent.clear();
+    Character::myCharacter()->actionState = Character::STATE_DEAD;
+    canvas->perform(100005, nullptr);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(showing(UiText::whileDeadText));
+}
+
+TEST_F(CanvasActionsTest, AResetDropsTheWorldAndPlacesTheCameraForTheNextOne) {
+    const std::shared_ptr<GameScreen> world = GameScreen::getInstance();
+    const CharacterPtr own = Character::myCharacter();
+    own->moveQueue.addElement(nullptr);
+    GameScreen::characters.addElement(std::make_shared<Character>());
+    GameScreen::npcs.addElement(nullptr);
+    GameScreen::cameraX = 500;
+    canvas->resetToScreen(login);
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_FALSE(GameScreen::instance);  // made again on next use
+    EXPECT_NE(GameScreen::getInstance(), world);
+    EXPECT_EQ(GameScreen::characters.size(), 0);
+    EXPECT_EQ(GameScreen::npcs.size(), 0);
+    // The own character is a fresh one, and the layout framed it.
+    EXPECT_NE(Character::myCharacter(), own);
+    EXPECT_EQ(Character::myCharacter()->moveQueue.size(), 0);
+    EXPECT_EQ(GameScreen::screenWidth, GameCanvas::screenWidth);
+    EXPECT_EQ(GameScreen::cameraX, 100);
+}
+
+TEST_F(CanvasActionsTest, ALostOrFailedConnectionEndsTheWaitForTheMap) {
+    Character::waitingForMap = true;
+    canvas->onConnectionLost(true);
+    EXPECT_FALSE(Character::waitingForMap);
+    Character::waitingForMap = true;
+    canvas->onConnectFailed(true);
+    EXPECT_FALSE(Character::waitingForMap);
 }
 
 }  // namespace

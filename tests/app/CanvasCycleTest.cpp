@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ChatInputBox.h"
 #include "app/Dialog.h"
 #include "app/GameCanvas.h"
 #include "app/KeyCodeMap.h"
@@ -10,6 +11,8 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
+#include "model/Character.h"
+#include "screens/GameScreen.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 
@@ -155,6 +158,117 @@ TEST_F(CanvasCycleTest, KeysReachTheScreenAndTheKeyArrays) {
         client->tick();
         for (int n : c.numbers) EXPECT_FALSE(GameCanvas::keysHeld[size_t(n)]);
     }
+}
+
+// Digits 1-6 and 8 count on the game screen while digit keys are on and the chat box is
+// closed; the other digits count everywhere.
+TEST_F(CanvasCycleTest, DigitKeysCountOnTheGameScreenWhileTheChatBoxIsClosed) {
+    const ScreenPtr world = GameScreen::getInstance();
+    const ScreenPtr other = std::make_shared<RecordingScreen>();
+    const struct {
+        const char* state;
+        ScreenPtr screen;
+        bool digitsOn;
+        bool chatOpen;
+        bool fiveCounts;
+    } cases[] = {
+        {"game screen", world, true, false, true},
+        {"chat box open", world, true, true, false},
+        {"digit keys off", world, false, false, false},
+        {"another screen", other, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        GameCanvas::clearKeysPressed();
+        GameCanvas::clearKeysHeld();
+        GameCanvas::keysReleased.fill(false);
+        GameCanvas::currentScreen = c.screen;
+        GameCanvas::digitKeysEnabled = c.digitsOn;
+        ChatInputBox::getInstance()->isOpen = c.chatOpen;
+        canvas->keyPressed(53);
+        canvas->keyPressed(55);
+        EXPECT_EQ(GameCanvas::keysPressed[5], c.fiveCounts);
+        EXPECT_EQ(GameCanvas::keysHeld[5], c.fiveCounts);
+        EXPECT_TRUE(GameCanvas::keysPressed[7]);  // '7' in any state
+        canvas->keyReleased(53);
+        EXPECT_EQ(GameCanvas::keysReleased[5], c.fiveCounts);
+        EXPECT_FALSE(GameCanvas::keysHeld[5]);
+    }
+}
+
+TEST_F(CanvasCycleTest, AMoveKeyWhileTheOwnCharacterIsLockedDropsEveryKey) {
+    const ScreenPtr world = GameScreen::getInstance();
+    const ScreenPtr other = std::make_shared<RecordingScreen>();
+    const struct {
+        const char* state;
+        ScreenPtr screen;
+        bool locked;
+        bool lockHolds;
+    } cases[] = {
+        {"locked on the game screen", world, true, true},
+        {"free on the game screen", world, false, false},
+        {"locked elsewhere", other, true, false},
+    };
+    for (int code : {-1, -2, -3, -4, -5}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.state) + " " + std::to_string(code));
+            GameCanvas::clearKeysPressed();
+            GameCanvas::clearKeysHeld();
+            GameCanvas::currentScreen = c.screen;
+            Character::myCharacter()->inputLocked = c.locked;
+            GameCanvas::keysPressed[3] = true;
+            GameCanvas::keysHeld[9] = true;
+            GameCanvas::pointerReleased = true;
+            canvas->keyPressed(code);
+            const size_t number = code == -5 ? 25 : size_t(20 - code);
+            EXPECT_EQ(GameCanvas::keysPressed[number], !c.lockHolds);
+            EXPECT_EQ(GameCanvas::keysPressed[3], !c.lockHolds);
+            EXPECT_EQ(GameCanvas::keysHeld[9], !c.lockHolds);
+            EXPECT_EQ(GameCanvas::pointerReleased, !c.lockHolds);
+        }
+    }
+}
+
+TEST_F(CanvasCycleTest, TheNoticeScrollsOnlyOverTheWorldAndGoesAfterItsHold) {
+    GameCanvas::currentScreen = std::make_shared<RecordingScreen>();
+    canvas->showScrollingNotice("news");
+    const int32_t start = GameCanvas::noticeX;
+    client->tick(3);
+    EXPECT_EQ(GameCanvas::noticeX, start);
+
+    GameCanvas::currentScreen = GameScreen::getInstance();
+    client->tick();
+    EXPECT_EQ(GameCanvas::noticeX, start - 2);
+    // Two pixels a tick until it stands at 60, then it holds for 150 ticks more.
+    int ticks = 1;
+    while (GameCanvas::noticeStep != 0 && ticks < 1000) {
+        client->tick();
+        ++ticks;
+    }
+    EXPECT_EQ(GameCanvas::noticeX, 60 - (GameCanvas::screenWidth % 2));
+    GameCanvas::noticeQueue.addElement(std::string("next"));
+    client->tick(149);
+    EXPECT_EQ(GameCanvas::noticeText, std::optional<std::string>("news"));
+    client->tick();
+    EXPECT_FALSE(GameCanvas::noticeText);
+    client->tick();
+    EXPECT_EQ(GameCanvas::noticeText, std::optional<std::string>("next"));
+    EXPECT_EQ(GameCanvas::noticeStep, -1);
+}
+
+TEST_F(CanvasCycleTest, ResettingThePointerEndsTheWorldsGestures) {
+    GameScreen::lastTapTime = 1234;
+    GameScreen::dragActive = true;
+    canvas->pointerPressed(5, 5);
+    GameCanvas::resetPointer();
+    EXPECT_FALSE(GameCanvas::pointerDown);
+    EXPECT_FALSE(GameCanvas::pointerUsed);
+    EXPECT_EQ(GameScreen::lastTapTime, 0);
+    EXPECT_FALSE(GameScreen::dragActive);
+}
+
+TEST_F(CanvasCycleTest, TheGameScreenKnowsTheCanvassShorterSide) {
+    EXPECT_EQ(GameScreen::shortSideSize, std::min(GameCanvas::screenWidth, GameCanvas::screenHeight) + 20);
 }
 
 TEST_F(CanvasCycleTest, ADragOfNinePixelsIsStillATapAndTenIsNot) {

@@ -9,9 +9,11 @@
 #include "app/TwoFieldFormScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "gfx/MapPopup.h"
 #include "platform/RecordingRenderer.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
+#include "screens/GameScreen.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -144,6 +146,39 @@ TEST_F(FormScreenTest, SwitchingToTheFormStartsAtTheFirstField) {
     EXPECT_EQ(TwoFieldFormScreen::getInstance(), form);  // one instance until released
 }
 
+// The world goes on behind the form: its update runs first, and it is painted first, in
+// map pixels, while the form itself stays in screen pixels.
+TEST_F(FormScreenTest, TheWorldUpdatesAndPaintsBehindTheForm) {
+    GameFont::font07 = std::make_shared<GameFont>(int8_t(0));  // a tapped popup's font
+    auto popup = std::make_shared<MapPopup>("WORLD", 150, 100);
+    popup->countdown = 3;
+    MapPopup::addPopup(popup);
+    form->update();
+    EXPECT_EQ(popup->countdown, 2);
+    popup->offscreen = false;  // the own character stands elsewhere
+
+    auto paintOnce = [&](int32_t cameraX) {
+        GameScreen::cameraX = cameraX;
+        renderer.clear();
+        CanvasGraphics g;
+        form->paint(g);
+        std::vector<platform::RecordedCall> texts;
+        for (const auto& call : renderer.calls()) {
+            if (call.op == platform::RecordedCall::Op::DrawText) texts.push_back(call);
+        }
+        return texts;
+    };
+    const auto still = paintOnce(0);
+    const auto moved = paintOnce(100);
+    ASSERT_FALSE(still.empty());
+    ASSERT_EQ(still.size(), moved.size());
+    EXPECT_EQ(still.front().text, "WORLD");
+    EXPECT_FLOAT_EQ(moved.front().rect.x, still.front().rect.x - 2 * 100);
+    ASSERT_GE(still.size(), 2u);
+    EXPECT_EQ(still[1].text, form->descriptionLines[0]);
+    EXPECT_FLOAT_EQ(moved[1].rect.x, still[1].rect.x);
+}
+
 // The dialogs need the running canvas.
 class FormOnCanvasTest : public test::RpgTest {
 protected:
@@ -202,12 +237,15 @@ TEST_F(FormOnCanvasTest, BothTextsOrBackCloseTheForm) {
     form->perform(TwoFieldFormScreen::SEND_ACTION, nullptr);
     EXPECT_FALSE(GameCanvas::currentDialog);
     EXPECT_FALSE(TwoFieldFormScreen::current());
+    EXPECT_EQ(GameCanvas::currentScreen, GameScreen::getInstance());  // back in the world
 
     auto again = TwoFieldFormScreen::getInstance();
     EXPECT_NE(again, form);
     EXPECT_EQ(again->firstField->getText(), "");
+    again->switchToMe();
     again->perform(TwoFieldFormScreen::BACK_ACTION, nullptr);
     EXPECT_FALSE(TwoFieldFormScreen::current());
+    EXPECT_EQ(GameCanvas::currentScreen, GameScreen::getInstance());
 }
 
 TEST_F(FormOnCanvasTest, TheTouchedSendButtonFiresOnTheCanvasTick) {

@@ -7,8 +7,10 @@
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/MessageDialog.h"
+#include "app/NoticeBox.h"
 #include "app/Screen.h"
 #include "app/UiPainter.h"
+#include "screens/GameScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -106,6 +108,18 @@ TEST_F(UiPainterTest, TheDialogFrameOfTheNoticeBox) {
     }
 }
 
+// The screens that hide the world's overlays hide the notice box too.
+TEST_F(UiPainterTest, TheNoticeBoxHidesWithTheWorldsOverlays) {
+    useZoom(1);
+    NoticeBox::show(std::string("saved"), std::nullopt, 0);
+    NoticeBox::paint(*g);
+    EXPECT_FALSE(textures().empty());
+    renderer.clear();
+    GameScreen::hudHidden = true;
+    NoticeBox::paint(*g);
+    EXPECT_TRUE(renderer.draws().empty());
+}
+
 TEST_F(UiPainterTest, TheInputFrameMirrorsOneCornerIntoFour) {
     useZoom(1);
     GameCanvas::frameImages[2] = Image::createImage(16, 16);
@@ -132,15 +146,15 @@ protected:
     void SetUp() override {
         UiPainterTest::SetUp();
         useZoom(2, true);
-        UiPainter::softKeyImage = Image::createImage(69 * 2, 26 * 2);
-        UiPainter::softKeyPressedImage = Image::createImage(69 * 2, 26 * 2);
+        GameScreen::imgSoftKey = Image::createImage(69 * 2, 26 * 2);
+        GameScreen::imgSoftKeyPressed = Image::createImage(69 * 2, 26 * 2);
     }
     std::shared_ptr<Command> key(const std::string& caption, int x = 0, int y = 0) {
         auto c = std::make_shared<Command>(caption, 1, x, y);
         return c;
     }
-    std::vector<Rect> normal() const { return rectsOf(UiPainter::softKeyImage->texture()); }
-    std::vector<Rect> pressed() const { return rectsOf(UiPainter::softKeyPressedImage->texture()); }
+    std::vector<Rect> normal() const { return rectsOf(GameScreen::imgSoftKey->texture()); }
+    std::vector<Rect> pressed() const { return rectsOf(GameScreen::imgSoftKeyPressed->texture()); }
 };
 
 TEST_F(SoftKeyPaintTest, KeysWithoutPositionsSitInTheBarAndTheFocusedOneShowsPressed) {

@@ -11,6 +11,7 @@
 #include "app/MessageDialog.h"
 #include "app/Midlet.h"
 #include "gfx/CanvasGraphics.h"
+#include "model/Character.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
@@ -94,9 +95,11 @@ TEST_F(LoginMessagesTest, ARefusalWithTextGoesBackToTheStartMenu) {
     login->switchToMe();
     LoginScreen::loginPending = true;
     StartMenuScreen::connectState = 0;
+    Character::waitingForMap = true;
     handle(test::received(-26, test::Body().utf("Wrong password")));
     EXPECT_EQ(dialog().first, "Wrong password");
     EXPECT_FALSE(LoginScreen::loginPending);
+    EXPECT_FALSE(Character::waitingForMap);  // no map is coming
     EXPECT_EQ(StartMenuScreen::connectState, 2);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
     ASSERT_NE(GameCanvas::startMenuScreen, nullptr);
@@ -104,7 +107,9 @@ TEST_F(LoginMessagesTest, ARefusalWithTextGoesBackToTheStartMenu) {
 
 TEST_F(LoginMessagesTest, NoCharacterOpensTheCreationScreen) {
     deref(GameCanvas::instance).showOkDialog("wait");
+    Character::waitingForMap = true;
     handle(test::received(2));
+    EXPECT_FALSE(Character::waitingForMap);
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
     EXPECT_TRUE(CreateCharacterScreen::justCreated);
     EXPECT_EQ(GameCanvas::currentScreen, CreateCharacterScreen::instance);

@@ -9,6 +9,7 @@
 #include "pixel/PixelTestSupport.h"
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
+#include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/Image.h"
 #include "model/AnimatedImageSet.h"
@@ -16,7 +17,8 @@
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
-#include "model/CharacterWorld.h"
+#include "model/MapItem.h"
+#include "model/Monster.h"
 #include "model/ModelAssets.h"
 #include "gfx/GameFont.h"
 #include "net/Log.h"
@@ -48,7 +50,7 @@ protected:
         RequestService::setObserver([this](const Message& message, bool) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
         });
-        CharacterWorld::bodyParts = {part(BodyPart::KIND_HEAD, HEAD_IDS, "H"), part(BodyPart::KIND_LEGS, LEG_IDS, "L"),
+        GameScreen::bodyParts = {part(BodyPart::KIND_HEAD, HEAD_IDS, "H"), part(BodyPart::KIND_LEGS, LEG_IDS, "L"),
                                      part(BodyPart::KIND_BODY, BODY_IDS, "B")};
         for (int32_t id : {79, 834, 1195, 1196}) small(id, 8, 8, "S" + std::to_string(id));
     }
@@ -121,6 +123,23 @@ TEST_F(CharacterLookTest, FacingRightAndMirroredFacingLeft) {
     }
 }
 
+// Near the bottom of a map left downward the character is on its way out: nothing shows.
+TEST_F(CharacterLookTest, NothingShowsNearTheBottomOfABottomExitMap) {
+    TileMap::mapHeight = 10;
+    TileMap::pixelHeight = 240;
+    const struct {
+        int32_t mapId, y;
+        bool shows;
+    } cases[] = {
+        {45, 192, false}, {46, 230, false}, {48, 192, false}, {45, 191, true}, {44, 192, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mapId) + " / " + std::to_string(c.y));
+        TileMap::mapId = c.mapId;
+        EXPECT_EQ(paint(character(100, c.y, 1)).empty(), !c.shows);
+    }
+}
+
 TEST_F(CharacterLookTest, EveryFrameDrawsItsRowOfTheTable) {
     for (int32_t e = 0; e < CharacterStateTable::FRAME_COUNT; ++e) {
         SCOPED_TRACE(e);
@@ -139,7 +158,7 @@ TEST_F(CharacterLookTest, EveryFrameDrawsItsRowOfTheTable) {
 TEST_F(CharacterLookTest, TheDeadPoseShowsMarkersAndTheHeadButNoBody) {
     const ImagePtr glow = Image::createImage(6, 6);
     name(glow, "glow");
-    CharacterWorld::mapItemGlowImage = glow;
+    MapItem::glowImage = glow;
     const CharacterPtr c = character(100, 200, 1);
     c->actionState = Character::STATE_DEAD;
     // Frame 0's body picture 1 has dy -1: the body line is 200 - 1 - 16.
@@ -155,8 +174,8 @@ TEST_F(CharacterLookTest, TheDeadPoseShowsMarkersAndTheHeadButNoBody) {
     // On a tick that is a multiple of 4 the glow is left out; a low head lowers the body.
     GameCanvas::tickCount = 4;
     c->headPart = 89;
-    CharacterWorld::bodyParts.resize(90);
-    CharacterWorld::bodyParts[89] = CharacterWorld::bodyParts[HEAD];
+    GameScreen::bodyParts.resize(90);
+    GameScreen::bodyParts[89] = GameScreen::bodyParts[HEAD];
     const std::vector<std::string> lowered = paint(c);
     ASSERT_EQ(lowered.size(), 4u);
     EXPECT_EQ(lowered[0], "S834 " + box(96, 15 - 2 + bodyY, 8, 8));
@@ -198,7 +217,7 @@ TEST_F(CharacterLookTest, APartIdWithoutABodyPartStopsThatCharactersPaint) {
     beyond->legPart = 40;
     EXPECT_EQ(paint(beyond), std::vector<std::string>{});
     // An empty slot of the table: the head is drawn, then the paint stops.
-    CharacterWorld::bodyParts.push_back(nullptr);
+    GameScreen::bodyParts.push_back(nullptr);
     const CharacterPtr empty = character(100, 200, 1);
     empty->legPart = 3;
     EXPECT_EQ(paint(empty), (std::vector<std::string>{at("H0", 10, 10, 87, 166, 1)}));
@@ -236,11 +255,11 @@ TEST_F(CharacterLookTest, HpBarByFraction) {
         name(i, label);
         return i;
     };
-    CharacterWorld::imgMonsterHpLow = image("low", 20);
-    CharacterWorld::imgMonsterHpMiddle = image("mid", 20);
-    CharacterWorld::imgMonsterHpHigh = image("high", 20);
-    CharacterWorld::imgMonsterHpFrame = image("frame", 22);
-    CharacterWorld::monsterArrowImage = image("steps", 9);
+    GameScreen::imgMonsterHpLow = image("low", 20);
+    GameScreen::imgMonsterHpMiddle = image("mid", 20);
+    GameScreen::imgMonsterHpHigh = image("high", 20);
+    GameScreen::imgMonsterHpFrame = image("frame", 22);
+    Monster::arrowImage = image("steps", 9);
     const CharacterPtr me = Character::myCharacter();
     me->maxHp = 0;
     renderer.clear();
@@ -295,7 +314,7 @@ TEST_F(CharacterShotTest, AFewCharacters) {
             auto p = std::make_shared<BodyPart>(kind);
             for (size_t i = 0; i < p->images.size(); ++i)
                 p->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
-            CharacterWorld::bodyParts.push_back(p);
+            GameScreen::bodyParts.push_back(p);
         }
     }
     struct Pose {

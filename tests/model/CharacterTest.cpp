@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "support/TestFixture.h"
+#include "app/SystemUtil.h"
 #include "fx/Effect.h"
 #include "model/Character.h"
-#include "model/CharacterWorld.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/Skill.h"
@@ -153,7 +153,7 @@ TEST_F(CharacterTest, UpdateLevelEdgesOfTheTable) {
     EXPECT_EQ(ch.level, 1);
     EXPECT_EQ(ch.levelProgress, int32_t(((int64_t(1) << 40) - 1) * 10000));
     // Without an argument the game screen's table is read.
-    CharacterWorld::levelExperience = {0, 1000};
+    GameScreen::levelExperience = {0, 1000};
     ch.experience = 250;
     ch.updateLevel();
     EXPECT_EQ(ch.level, 0);
@@ -312,6 +312,35 @@ TEST_F(CharacterTest, MergeBoxStacks) {
     }
 }
 
+// Stacks join only with the same sale kind, and a highlighted entry never joins.
+TEST_F(CharacterTest, MergeBoxStacksByTheShopFlagBytes) {
+    auto t = std::make_shared<ItemTemplate>();
+    t->templateFlag = true;
+    const struct {
+        const char* what;
+        int8_t saleKindA, highlightA, saleKindB, highlightB;
+        int32_t first, second;
+    } cases[] = {
+        {"same flags join", -1, 0, -1, 0, 5, -1},
+        {"another sale kind stays apart", 0, 0, 1, 0, 2, 3},
+        {"the same sale kind joins", 2, 0, 2, 0, 5, -1},
+        {"a highlighted first stays apart", -1, 1, -1, 0, 2, 3},
+        {"a highlighted second stays apart", -1, 0, -1, 1, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Character ch;
+        ch.box = makeBox({t}, {{0, 2}, {0, 3}});
+        ch.box[0]->saleKind = c.saleKindA;
+        ch.box[0]->highlight = c.highlightA;
+        ch.box[1]->saleKind = c.saleKindB;
+        ch.box[1]->highlight = c.highlightB;
+        ch.mergeBoxStacks();
+        EXPECT_EQ(ch.box[0]->quantity, c.first);
+        EXPECT_EQ(ch.box[1] ? ch.box[1]->quantity : -1, c.second);
+    }
+}
+
 TEST_F(CharacterTest, MergeBoxStacksWithABadSlotIndexLogsAndLeavesTheGaps) {
     auto t = std::make_shared<ItemTemplate>();
     t->templateFlag = true;
@@ -463,7 +492,7 @@ TEST_F(CharacterTest, ScreenAndTargetVisibility) {
 TEST_F(CharacterTest, TeamIconsAnswerTrueWhileThereAreNone) {
     EXPECT_TRUE(Character::hasTeamIcon(3));
     EXPECT_TRUE(Character::hasTeamIcon(-7));
-    CharacterWorld::teamIcons.addElement(std::make_shared<TeamIcon>(int8_t(2), 100));
+    GameScreen::teamIcons.addElement(std::make_shared<TeamIcon>(int8_t(2), 100));
     EXPECT_TRUE(Character::hasTeamIcon(2));
     EXPECT_FALSE(Character::hasTeamIcon(3));
 }
@@ -483,6 +512,59 @@ TEST_F(CharacterTest, SpecialPoseFramesByModeAndAlt) {
     // Another mode leaves the lists as they were.
     ch.startSpecialPose(1, true, 9, 0, 1, 0, 0);
     EXPECT_EQ(ch.specialPoseHoldFrames, (std::vector<int32_t>{20}));
+}
+
+// The own character pays its current skill when a special pose starts; others do not.
+TEST_F(CharacterTest, TheOwnSpecialPosePaysTheCurrentSkill) {
+    const struct {
+        int8_t kind;
+        int64_t manaUse, mp, maxMp, mpAfter;
+    } cases[] = {
+        {SkillTemplate::MANA_PERCENT_OF_MAX, 10, 500, 1000, 400},
+        {SkillTemplate::MANA_LEAVES_ONE, 10, 500, 1000, 1},
+        {0, 30, 500, 1000, 470},
+        {0, 600, 500, 1000, 0},  // never below 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mpAfter);
+        Character::clearOwnCharacter();
+        const CharacterPtr own = Character::myCharacter();
+        auto skill = std::make_shared<Skill>();
+        skill->skillTemplate = std::make_shared<SkillTemplate>();
+        skill->skillTemplate->manaUseKind = c.kind;
+        skill->manaUse = c.manaUse;
+        own->currentSkill = skill;
+        own->mp = c.mp;
+        own->maxMp = c.maxMp;
+        own->actionCount = 3;
+        own->startSpecialPose(1, false, 1, 0, 1, 0, 0);
+        EXPECT_EQ(own->mp, c.mpAfter);
+        EXPECT_EQ(own->actionCount, 2);
+        EXPECT_EQ(skill->lastUseMs, SystemUtil::currentTimeMillis());
+        EXPECT_TRUE(own->specialPose);
+    }
+    Character other;
+    other.mp = 500;
+    other.currentSkill = std::make_shared<Skill>();
+    other.startSpecialPose(1, false, 1, 0, 1, 0, 0);
+    EXPECT_EQ(other.mp, 500);
+    EXPECT_EQ(other.actionCount, 0);
+}
+
+TEST_F(CharacterTest, ReviveFullRemovesTheReviveButtonAndShowsTheSkillBar) {
+    Character ch;
+    ch.maxHp = 90;
+    ch.actionState = Character::STATE_DEAD;
+    ch.reviveFull();  // without a game screen there is no button to remove
+    EXPECT_FALSE(GameScreen::instance);
+    const auto world = GameScreen::getInstance();
+    GameScreen::skillBarShown = false;
+    ASSERT_TRUE(world->centreCommand);
+    ch.reviveFull();
+    EXPECT_FALSE(world->centreCommand);
+    EXPECT_TRUE(GameScreen::skillBarShown);
+    EXPECT_EQ(ch.hp, 90);
+    EXPECT_EQ(ch.actionState, Character::STATE_STAND);
 }
 
 TEST_F(CharacterTest, SkillPredicates) {

@@ -5,6 +5,7 @@
 
 #include "support/TestFixture.h"
 #include "app/Command.h"
+#include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "assist/BossNotice.h"
@@ -12,6 +13,9 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
+#include "model/CharacterClassTemplate.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/Npc.h"
@@ -166,6 +170,28 @@ TEST_F(GameScreenTest, CameraFramesTheOwnCharacterOrAPointAndIsClamped) {
     }
 }
 
+// The camera leads the way the own character looks: a sixth of the width to its side.
+TEST_F(GameScreenTest, TheCameraLeadsTheWayTheOwnCharacterLooks) {
+    screen(240, 160);
+    map(100, 40);
+    const struct {
+        int32_t direction, x, y, cameraX;
+    } cases[] = {
+        {1, -1, -1, 1000 - 120 + 40},
+        {-1, -1, -1, 1000 - 120 - 40},
+        {1, 700, 300, 700 - 40 + 40},
+        {-1, 700, 300, 700 - 40 - 40},
+    };
+    own(1000, 500);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.direction) + " / " + std::to_string(c.x));
+        Character::myCharacter()->direction = c.direction;
+        GameScreen::layoutScreen(false, c.x, c.y);
+        EXPECT_EQ(GameScreen::cameraX, c.cameraX);
+        EXPECT_EQ(GameScreen::cameraTargetX, c.cameraX);
+    }
+}
+
 TEST_F(GameScreenTest, AMapAsWideAsTheScreenEndsTheCameraAtMinusOneTile) {
     screen(240, 160);
     map(10, 40);  // 240 pixels
@@ -281,7 +307,9 @@ TEST_F(GameScreenTest, ClearMapListsEmptiesTheMapButKeepsHeldObjectsAlive) {
     GameScreen::mapItems.addElement(std::make_shared<MapItem>());
     GameScreen::characters.addElement(std::make_shared<Character>());
     GameScreen::worldNotices.addElement(std::string("kept"));
+    Character::myCharacter()->moveQueue.addElement(nullptr);
     GameScreen::clearMapLists();
+    EXPECT_EQ(Character::myCharacter()->moveQueue.size(), 0);  // the own queued steps too
     EXPECT_EQ(GameScreen::monsters.size(), 0);
     EXPECT_EQ(GameScreen::npcs.size(), 0);
     EXPECT_EQ(GameScreen::mapItems.size(), 0);
@@ -314,6 +342,97 @@ TEST_F(GameScreenTest, WorldNoticesDropTheUrgentMarkerAndKeepFiveBossNotices) {
     screen->addWorldNotice("a!b");
     EXPECT_FALSE(screen->urgentNotice);
     EXPECT_EQ(GameScreen::worldNotices.elementAt(8), "a!b");
+}
+
+// The own class with skill templates 3, 1 and 7, and learned skills of templates 7 and 1.
+class OwnSkillsTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        own = Character::myCharacter();
+        own->charId = 42;
+        own->classTemplate = std::make_shared<CharacterClassTemplate>(0, "class");
+        for (int8_t id : {3, 1, 7}) {
+            auto t = std::make_shared<SkillTemplate>();
+            t->id = id;
+            own->classTemplate->skillTemplates.push_back(t);
+        }
+        seven = learn(2);
+        one = learn(1);
+    }
+    SkillPtr learn(size_t templateIndex) {
+        auto skill = std::make_shared<Skill>();
+        skill->skillTemplate = own->classTemplate->skillTemplates[templateIndex];
+        own->learnedSkills.addElement(skill);
+        return skill;
+    }
+    CharacterPtr own;
+    SkillPtr seven, one;
+};
+
+TEST_F(OwnSkillsTest, LearnedSkillsSortByTemplateId) {
+    const SkillPtr three = learn(0);
+    auto zero = std::make_shared<SkillTemplate>();  // not of the class: sorted all the same
+    auto first = std::make_shared<Skill>();
+    first->skillTemplate = zero;
+    own->learnedSkills.addElement(first);
+    GameScreen::sortLearnedSkills();
+    ASSERT_EQ(own->learnedSkills.size(), 4);
+    EXPECT_EQ(own->learnedSkills.elementAt(0), first);
+    EXPECT_EQ(own->learnedSkills.elementAt(1), one);
+    EXPECT_EQ(own->learnedSkills.elementAt(2), three);
+    EXPECT_EQ(own->learnedSkills.elementAt(3), seven);
+}
+
+TEST_F(OwnSkillsTest, TheLearnedSkillOfAClassTemplate) {
+    EXPECT_EQ(GameScreen::learnedSkillFor(7), seven);
+    EXPECT_EQ(GameScreen::learnedSkillFor(1), one);
+    EXPECT_EQ(GameScreen::learnedSkillFor(3), nullptr);  // of the class but not learned
+    EXPECT_EQ(GameScreen::learnedSkillFor(9), nullptr);  // not of the class
+    EXPECT_EQ(GameScreen::learnedSkillFor(-1), nullptr);
+}
+
+TEST_F(OwnSkillsTest, TheStoredBarLayoutFillsTheFirstBar) {
+    const SkillPtr before = std::make_shared<Skill>();
+    GameScreen::skillBar1[0] = before;
+    GameScreen::loadSkillBarLayout();  // nothing stored: the bar stays
+    EXPECT_EQ(GameScreen::skillBar1[0], before);
+
+    // Another character's layout is not this one's.
+    ASSERT_TRUE(LocalStore::writeBytes(std::string(GameScreen::SKILL_BAR_KEY) + "41", ByteArray{1}));
+    GameScreen::loadSkillBarLayout();
+    EXPECT_EQ(GameScreen::skillBar1[0], before);
+
+    ASSERT_TRUE(LocalStore::writeBytes(std::string(GameScreen::SKILL_BAR_KEY) + "42", ByteArray{7, -1, 1, 3}));
+    GameScreen::loadSkillBarLayout();
+    EXPECT_EQ(GameScreen::skillBar1[0], seven);
+    EXPECT_EQ(GameScreen::skillBar1[1], nullptr);  // an empty slot
+    EXPECT_EQ(GameScreen::skillBar1[2], one);
+    EXPECT_EQ(GameScreen::skillBar1[3], nullptr);  // not learned
+
+    // More ids than slots is the stored data's fault; the slots before it are filled.
+    GameScreen::skillBar1.assign(GameScreen::SKILL_BAR_LENGTH, nullptr);
+    ASSERT_TRUE(LocalStore::writeBytes(std::string(GameScreen::SKILL_BAR_KEY) + "42", ByteArray(11, 1)));
+    EXPECT_THROW(GameScreen::loadSkillBarLayout(), Fault);
+    EXPECT_EQ(GameScreen::skillBar1[9], one);
+    EXPECT_EQ(GameScreen::skillBar1.size(), size_t(GameScreen::SKILL_BAR_LENGTH));
+}
+
+TEST_F(GameScreenTest, TheArenaFightersAreTheFirstTwoMarkedCharacters) {
+    std::vector<CharacterPtr> c;
+    for (int i = 0; i < 5; ++i) {
+        c.push_back(std::make_shared<Character>());
+        GameScreen::characters.addElement(c.back());
+    }
+    EXPECT_EQ(GameScreen::firstFighter(), nullptr);
+    EXPECT_EQ(GameScreen::secondFighter(), nullptr);
+    c[3]->fighter = true;
+    EXPECT_EQ(GameScreen::firstFighter(), c[3]);
+    EXPECT_EQ(GameScreen::secondFighter(), nullptr);  // the first does not count twice
+    c[1]->fighter = true;
+    c[4]->fighter = true;
+    EXPECT_EQ(GameScreen::firstFighter(), c[1]);
+    EXPECT_EQ(GameScreen::secondFighter(), c[3]);
 }
 
 }  // namespace
