@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -259,6 +261,22 @@ public:
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
         }
+        // The queue is full only once a filler has made it in; until then the client's own
+        // attempt could take the free place on a busy machine.
+        pollfd waits[3];
+        for (int i = 0; i < 3; ++i) waits[i] = {fillers_[i], POLLOUT, 0};
+        for (int round = 0; round < 100 && !anyFillerIn(); ++round) ::poll(waits, 3, 20);
+    }
+    bool anyFillerIn() const {
+        for (int filler : fillers_) {
+            pollfd one{filler, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::poll(&one, 1, 0) == 1 && ::getsockopt(filler, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
+                return true;
+            }
+        }
+        return false;
     }
     ~SilentListener() {
         for (int filler : fillers_) ::close(filler);
