@@ -88,8 +88,55 @@ public:
     bool isGone() override { return false; }
 
     virtual void paint(CanvasGraphics& g);
-    // TODO(movement-monsters): the per-tick update of states, movement and statuses.
-    virtual void update() {}
+    // ---- per-tick update and movement (CharacterUpdate.cpp) ----
+    // Advances the character by one game tick: its action state, its motion over the tile
+    // map and, for the own character, its position reports and walk target.
+    virtual void update();
+    // A position of another character from the server: teleports when far (or mode 1),
+    // else queues a step and waits in state 6.
+    void addMoveStep(int32_t atX, int32_t atY, int32_t mode);
+    // State 10 at the hover height of the current tile.
+    void startHover();
+    void updateGroundPoint();
+    // hoverTicks = 40 when no ground lies within 150 px below.
+    void checkGroundBelow();
+    // Standing in a map exit that is entered by walking into it.
+    bool isInExitZone() const;
+    void dismissArrivalCommand();
+    // Dies and flies to (atX, atY).
+    void die(int32_t atX, int32_t atY);
+    static bool isOnSpecialMap();
+
+    // ---- the handlers of the action states ----
+    void updateStand();
+    void updateRun();
+    void updateJump();
+    void updateFall();
+    void updateDying();
+    void updateIdle();
+    void updateHop();
+    void updateFly();
+    void updateDrift();
+    void updateDead();
+    void updateSpecialMove();
+    void updateOwnPosition(bool& stop);
+    // The own character walking into a map exit: reports, asks for the map change, holds
+    // further reports and input. True when it left.
+    bool leaveByExit();
+    void updateMoveQueue();
+    // To stop: motion, counters and the state back to idle.
+    void stopInPlace();
+    // The walk target is done with: cleared, its command performed, motion zeroed.
+    void endWalk();
+    // A fall from the current point: state 4 with vy 1.
+    void startFall();
+    // Clamps vx so a character walking to its step never passes it.
+    void clampToStep();
+    // The flight towards (targetX, targetY) of states 5 and 16; true on arrival.
+    bool flyToTarget();
+    void startQueuedStep();
+    void wallsJumpFall();
+    void wallsFly();
 
     // ---- look ----
     // Each argument other than -1 replaces its part id.
