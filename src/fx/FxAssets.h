@@ -10,4 +10,7 @@ namespace rpg::FxAssets {
 // A small image packaged with the client, drawn at zoom 4: the loader's name for an id.
 inline std::string smallImageName(int32_t id) { return "/small/" + std::to_string(id); }
 
+// The five atlas images, drawn for each zoom.
+inline std::string atlasImageName(int32_t index) { return "/small/atlas" + std::to_string(index); }
+
 }  // namespace rpg::FxAssets

@@ -1,7 +1,26 @@
 #include "screens/SelectCharacterScreen.h"
 
+#include <exception>
+
+#include "app/Command.h"
+#include "app/Fault.h"
+#include "app/FormatUtil.h"
+#include "app/GameCanvas.h"
 #include "app/StaticReset.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/MapBackground.h"
+#include "gfx/MapPopup.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
+#include "model/CharacterStateTable.h"
+#include "model/CharacterWorld.h"
+#include "net/Log.h"
+#include "net/RequestService.h"
 #include "screens/LoginScreen.h"
+#include "screens/StartMenuScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -10,11 +29,27 @@ std::shared_ptr<SelectCharacterScreen> SelectCharacterScreen::instance;
 
 namespace {
 StaticReset selectCharacterReset(StartupRank::Screens, &SelectCharacterScreen::resetStatics);
+
+constexpr int32_t SLOT_WIDTH = 300;
+constexpr int32_t SLOT_HEIGHT = 60;
+constexpr int32_t WHITE = 0xFFFFFF;
+
+void paintFigurePart(CanvasGraphics& g, int32_t partId, const CharacterStateTable::PartPlace& place, int32_t x,
+                     int32_t y) {
+    const BodyPart& part = deref(at(CharacterWorld::bodyParts, partId));
+    const BodyPartImage& image = deref(at(part.images, place.image));
+    SmallImageStore::drawSmallImage(g, image.smallImageId, x + place.dx + image.dx, y + image.dy - place.dy,
+                                    CanvasGraphics::TRANS_NONE, CanvasGraphics::TOP | CanvasGraphics::LEFT);
+}
 }  // namespace
 
 void SelectCharacterScreen::resetStatics() {
     slots.clear();
     instance.reset();
+}
+
+SelectCharacterScreen::SelectCharacterScreen() {
+    panel = {GameCanvas::screenWidth / 2 - 150, GameCanvas::screenHeight / 2 - 100, 300, 200};
 }
 
 std::shared_ptr<SelectCharacterScreen> SelectCharacterScreen::getInstance() {
@@ -23,16 +58,84 @@ std::shared_ptr<SelectCharacterScreen> SelectCharacterScreen::getInstance() {
 }
 
 void SelectCharacterScreen::switchToMe() {
+    StartMenuScreen::switchPending = false;
+    // TODO(world-core): clear the canvas's wait flag (showWaiting).
     LoginScreen::loginPending = false;
+    // TODO(game-data): reload the body-part table before the figures are drawn.
+    SmallImageStore::reload();
     Screen::switchToMe();
 }
 
 void SelectCharacterScreen::setupSlots(int32_t count) {
     const size_t n = count > 0 ? size_t(count) : 0;
-    // TODO(login-select): the foot point of each slot's figure.
     slotX.assign(n, 0);
     slotY.assign(n, 0);
-    selectedSlot = 0;
+    for (size_t i = 0; i < n; ++i) {
+        slotX[i] = panel[0] + 20;
+        slotY[i] = panel[1] + 50 + SLOT_STEP * int32_t(i);
+    }
+    const int32_t commandY = panel[1] + panel[3] - 30;
+    auto self = std::dynamic_pointer_cast<ActionListener>(shared_from_this());
+    selectCommand = std::make_shared<Command>(SELECT_CAPTION, self, ACTION_SELECT, nullptr, panel[0] + panel[2] - 160,
+                                              commandY);
+    backCommand =
+        std::make_shared<Command>(BACK_CAPTION, self, ACTION_BACK, nullptr, panel[0] + panel[2] - 80, commandY);
+}
+
+void SelectCharacterScreen::update() {
+    animationFrame = GameCanvas::tickCount % 10 > 2 ? 1 : 0;
+    for (const auto& command : {backCommand, selectCommand})
+        if (command && isCommandTapped(command)) command->performAction();
+    if (!GameCanvas::pointerDown) return;
+    for (size_t i = 0; i < slotX.size(); ++i) {
+        // Edges inclusive: one more pixel than the rectangle's size on each axis.
+        if (GameCanvas::isPointerIn(slotX[i] - 35, slotY[i] - 35, SLOT_WIDTH + 1, SLOT_HEIGHT + 1)) {
+            selectedSlot = int32_t(i);
+            return;
+        }
+    }
+}
+
+void SelectCharacterScreen::perform(int32_t actionId, const ObjectPtr&) {
+    if (actionId == ACTION_SELECT) {
+        if (selectedSlot < 0 || selectedSlot >= int32_t(slots.size()) || !slots[size_t(selectedSlot)]) return;
+        // TODO(world-core): raise the canvas's wait flag (showWaiting).
+        RequestService::getInstance().selectCharacter(slots[size_t(selectedSlot)]->id);
+    } else if (actionId == ACTION_BACK) {
+        if (auto canvas = GameCanvas::getInstance()) canvas->resetToScreen(StartMenuScreen::canvasStartMenu());
+    }
+}
+
+void SelectCharacterScreen::paint(CanvasGraphics& g) {
+    MapBackground::paintMapBackground(g);
+    try {
+        MapPopup::paintBox(g, panel[0] - 10, panel[1], 320, 200, 0, true);
+        if (selectCommand) selectCommand->paint(g);
+        if (backCommand) backCommand->paint(g);
+        paintSlots(g);
+    } catch (const std::exception& failure) {
+        Log::info(std::string("character list paint: ") + failure.what());
+    }
+    Screen::paint(g);
+}
+
+void SelectCharacterScreen::paintSlots(CanvasGraphics& g) {
+    const CharacterStateTable::Frame& frame = CharacterStateTable::frame(animationFrame);
+    for (size_t i = 0; i < slotX.size() && i < slots.size(); ++i) {
+        const CharacterSlot& slot = deref(slots[i]);
+        const int32_t x = slotX[i];
+        const int32_t y = slotY[i];
+        MapPopup::paintBox(g, x - 20, y - 35, SLOT_WIDTH, SLOT_HEIGHT, WHITE, false);
+        paintFigurePart(g, slot.headPart, frame.head, x, y);
+        paintFigurePart(g, slot.legPart, frame.legs, x, y);
+        paintFigurePart(g, slot.bodyPart, frame.body, x, y);
+        const GameFontPtr font = int32_t(i) == selectedSlot ? GameFont::font01 : GameFont::font06;
+        if (!font) continue;
+        font->drawString(g, slot.name, x + 275, y - 35, GameFont::ALIGN_RIGHT);
+        // TODO(network): the compact number form once the shared formatter has it.
+        font->drawString(g, UiText::characterValueLabel + VALUE_SEPARATOR + FormatUtil::formatThousands(slot.value),
+                         x + 275, y - 35 + font->getHeight(), GameFont::ALIGN_RIGHT);
+    }
 }
 
 }  // namespace rpg
