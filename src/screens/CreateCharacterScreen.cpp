@@ -17,7 +17,7 @@
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/CharacterStateTable.h"
-#include "model/CharacterWorld.h"
+#include "screens/GameScreen.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
@@ -149,7 +149,7 @@ void CreateCharacterScreen::perform(int32_t actionId, const ObjectPtr&) {
 void CreateCharacterScreen::paintFigure(CanvasGraphics& g, int32_t x, int32_t y, int32_t frameIndex) {
     const CharacterStateTable::Frame& frame = CharacterStateTable::frame(frameIndex);
     const auto part = [&](int32_t partId, const CharacterStateTable::PartPlace& place) {
-        const BodyPart& bodyPart = deref(at(CharacterWorld::bodyParts, partId));
+        const BodyPart& bodyPart = deref(at(GameScreen::bodyParts, partId));
         const BodyPartImage& image = deref(at(bodyPart.images, place.image));
         SmallImageStore::drawSmallImage(g, image.smallImageId, x + place.dx + image.dx, y + image.dy - place.dy,
                                         CanvasGraphics::TRANS_NONE, CanvasGraphics::TOP | CanvasGraphics::LEFT);

@@ -15,7 +15,7 @@
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/CharacterStateTable.h"
-#include "model/CharacterWorld.h"
+#include "screens/GameScreen.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "screens/LoginScreen.h"
@@ -36,7 +36,7 @@ constexpr int32_t WHITE = 0xFFFFFF;
 
 void paintFigurePart(CanvasGraphics& g, int32_t partId, const CharacterStateTable::PartPlace& place, int32_t x,
                      int32_t y) {
-    const BodyPart& part = deref(at(CharacterWorld::bodyParts, partId));
+    const BodyPart& part = deref(at(GameScreen::bodyParts, partId));
     const BodyPartImage& image = deref(at(part.images, place.image));
     SmallImageStore::drawSmallImage(g, image.smallImageId, x + place.dx + image.dx, y + image.dy - place.dy,
                                     CanvasGraphics::TRANS_NONE, CanvasGraphics::TOP | CanvasGraphics::LEFT);
