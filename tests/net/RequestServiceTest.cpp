@@ -19,6 +19,7 @@
 #include "net/Message.h"
 #include "net/RequestService.h"
 #include "platform/Preferences.h"
+#include "support/HandBody.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -28,23 +29,7 @@ using test::ProtocolPeer;
 using test::pumpUntil;
 using test::RecordingListener;
 
-// A request body written out by hand: bytes, big-endian numbers and texts.
-class Body {
-public:
-    Body& b(int v) {
-        bytes.push_back(int8_t(v));
-        return *this;
-    }
-    Body& s16(int v) { return b(v >> 8).b(v); }
-    Body& i32(int32_t v) { return b(v >> 24).b(v >> 16).b(v >> 8).b(v); }
-    Body& utf(const std::string& text) {
-        s16(int(text.size()));
-        for (char c : text) b(c);
-        return *this;
-    }
-    ProtocolPeer::Bytes wire() const { return ProtocolPeer::Bytes(bytes.begin(), bytes.end()); }
-    ByteArray bytes;
-};
+using Body = test::HandBody;
 
 struct Sent {
     int8_t command;
