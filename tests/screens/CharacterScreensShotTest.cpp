@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameCanvas.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
+#include "model/CharacterStateTable.h"
+#include "model/ModelAssets.h"
+#include "screens/CharacterSlot.h"
+#include "screens/CreateCharacterScreen.h"
+#include "screens/GameScreen.h"
+#include "screens/SelectCharacterScreen.h"
+#include "support/ClientHarness.h"
+#include "support/TestFixture.h"
+#include "text/UiText.h"
+
+namespace rpg {
+namespace {
+
+// The character screens on the headless client, with the packaged placeholder outfits as
+// the body-part table, as a player would see them after a login.
+class CharacterScreensShotTest : public test::RpgTest {
+protected:
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        client = std::make_unique<test::ClientHarness>();
+        client->start();
+        UiText::setLanguage(0);
+        CharacterStateTable::loadImages();
+        namespace ma = ModelAssets;
+        for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
+            const int32_t stride = set * ma::PLACEHOLDER_SET_STRIDE;
+            for (auto [kind, base] : {std::pair{BodyPart::KIND_HEAD, ma::PLACEHOLDER_HEAD_BASE},
+                                      std::pair{BodyPart::KIND_BODY, ma::PLACEHOLDER_BODY_BASE},
+                                      std::pair{BodyPart::KIND_LEGS, ma::PLACEHOLDER_LEG_BASE}}) {
+                auto p = std::make_shared<BodyPart>(kind);
+                for (size_t i = 0; i < p->images.size(); ++i) {
+                    p->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
+                }
+                GameScreen::bodyParts.push_back(p);
+            }
+        }
+    }
+    void TearDown() override {
+        client.reset();
+        test::RpgTest::TearDown();
+    }
+    // Written under the test's folder and copied where the team looks at screenshots.
+    platform::PixelBuffer shoot(const std::string& name) {
+        const auto path = dataDir() / name;
+        EXPECT_TRUE(client->writeScreenshot(path.string()));
+        std::error_code ignored;
+        std::filesystem::create_directories("/work/shots", ignored);
+        std::filesystem::copy_file(path, std::filesystem::path("/work/shots") / name,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        return client->screen();
+    }
+    static bool anyColour(const platform::PixelBuffer& shot) {
+        for (uint32_t p : shot.pixels) {
+            if ((p & 0xFFFFFF00u) != 0) return true;
+        }
+        return false;
+    }
+    std::unique_ptr<test::ClientHarness> client;
+};
+
+TEST_F(CharacterScreensShotTest, TheSelectScreenWithTwoCharacters) {
+    auto screen = SelectCharacterScreen::getInstance();
+    SelectCharacterScreen::slots = {std::make_shared<CharacterSlot>(11, "Alder", 0, 1, 2, 1200),
+                                    std::make_shared<CharacterSlot>(12, "Birch", 3, 4, 5, 80)};
+    screen->setupSlots(2);
+    screen->switchToMe();
+    client->tick(6);
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_TRUE(anyColour(shoot("select.png")));
+}
+
+TEST_F(CharacterScreensShotTest, TheCreateScreenWithItsNameField) {
+    auto screen = CreateCharacterScreen::getInstance();
+    screen->switchToMe();
+    client->tick(6);
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_TRUE(anyColour(shoot("create.png")));
+}
+
+}  // namespace
+}  // namespace rpg
