@@ -119,6 +119,14 @@ TEST_F(SpriteCacheTest, APresentSpriteGivesANewMonsterItsSizeAtOnce) {
     EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(SpriteCacheTest, APackagedSpriteIsReadWithoutAskingTheServer) {
+    auto m = recordMonster(1);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(m->width, 24);
+    EXPECT_EQ(m->height, 20);
+    EXPECT_EQ(Monster::monsterTemplates[1]->sprite->frames.size(), 16u);
+}
+
 TEST_F(SpriteCacheTest, TemplateSeventyLoadsNoSpriteOfItsOwn) {
     Monster::monsterTemplates.resize(71);
     Monster::monsterTemplates[70] = std::make_shared<MonsterTemplate>();
