@@ -59,11 +59,13 @@ int32_t percentOf(int64_t hp, int64_t maxHp) {
 void Monster::resetStatics() {
     monsterTemplates.clear();
     recentSpriteTemplates = ObjectVector<std::shared_ptr<std::string>>();
-    arrowImage = Image::loadImage(ModelAssets::MONSTER_ARROW_IMAGE);
+    arrowImage.reset();
     frameTableMap.clear();
 }
 
 Monster::Monster() {
+    // The class's own image comes with its first monster.
+    if (!arrowImage) arrowImage = Image::loadImage(ModelAssets::MONSTER_ARROW_IMAGE);
     standFrames = STAND_ROW;
     moveFrames = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2};
     smallMoveFrames = {1, 1, 2, 2, 3, 3, 2};
