@@ -37,4 +37,21 @@ inline constexpr int32_t PLACEHOLDER_SETS = 3;
 // The stride between two sets of one kind.
 inline constexpr int32_t PLACEHOLDER_SET_STRIDE = 30;
 
+// Monster sprites: the data resource SPRITE_PREFIX + template id + SPRITE_DATA_SUFFIX (the
+// packed sheet, read under Main::res) and its image "/" + the same + SPRITE_IMAGE_SUFFIX.
+inline constexpr const char* MONSTER_SPRITE_PREFIX = "monster/m";
+inline constexpr const char* MONSTER_SPRITE_DATA_SUFFIX = ".sprite";
+inline constexpr const char* MONSTER_SPRITE_IMAGE_SUFFIX = "";
+inline std::string monsterSpriteName(int32_t templateId) {
+    return MONSTER_SPRITE_PREFIX + std::to_string(templateId);
+}
+inline std::string monsterSpriteDataName(int32_t templateId) {
+    return monsterSpriteName(templateId) + MONSTER_SPRITE_DATA_SUFFIX;
+}
+inline std::string monsterSpriteImageName(int32_t templateId) {
+    return "/" + monsterSpriteName(templateId) + MONSTER_SPRITE_IMAGE_SUFFIX;
+}
+// The arrow strip (9 x 6 px pieces) the monster class holds for other screens.
+inline constexpr const char* MONSTER_ARROW_IMAGE = "/monster/arrow";
+
 }  // namespace rpg::ModelAssets
