@@ -285,7 +285,7 @@ public:
     // TODO(character-messages): the rest of the base stats, with the own-stats message that writes
     // them; the position request reads this one as the MP cost of flying (per 100).
     int64_t baseStatB = 0;
-    // TODO(movement-monsters): kept by the mount check of the jump and fly handlers; while set,
+    // TODO(entity-item-messages): kept by the mount check of the jump and fly handlers; while set,
     // flying costs no MP.
     bool mountWorn = false;
     bool reviveWait = false;

@@ -161,7 +161,7 @@ void Character::paintCaughtLines(CanvasGraphics& g) {
     g.setColor(0xF6F900);
     if (caughtByCharacter)
         g.drawLine(x, y - height / 2, caughtByCharacter->x, caughtByCharacter->y - caughtByCharacter->height / 2);
-    // TODO(movement-monsters): the line to the monster that caught the character.
+    // TODO(entity-item-messages): the line to the monster that caught the character.
 }
 
 void Character::paintFrame(CanvasGraphics& g) {
@@ -569,7 +569,7 @@ void Character::paintMount(CanvasGraphics& g, bool front) {
     const int32_t py = mountY + mountOffsetY + bobOffset;
     const int32_t f = at(mountFrameSeq, mountSeqIndex);
     if (mountMonster) {
-        // TODO(movement-monsters): the front draws monster template 50's sprite frame.
+        // TODO(entity-item-messages): the front draws monster template 50's sprite frame.
         return;
     }
     auto sheet = [](int32_t i) { return CharacterStateTable::mountImages[size_t(i)]; };

@@ -10,6 +10,7 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
+#include "model/Monster.h"
 #include "model/MoveStep.h"
 #include "model/Waypoint.h"
 #include "net/RequestService.h"
@@ -104,7 +105,7 @@ void Character::update() {
     if (statusImmobileA || statusImmobileB) return;
     if (caught) {
         bool ends = caughtByCharacter && caughtByCharacter->isDead();
-        // TODO(movement-monsters): a catching monster in monster state 1 ends it too.
+        if (caughtByMonster && caughtByMonster->monsterState == Monster::DYING) ends = true;
         if (isMe && actionState == STATE_RUN && moveStep) ends = true;
         if (ends) {
             caught = false;
