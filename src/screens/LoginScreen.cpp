@@ -215,6 +215,21 @@ void LoginScreen::saveLogin() {
     }
 }
 
+void LoginScreen::logout() {
+    StartMenuScreen::retryTicks = 0;
+    if (isGuest) {
+        // A guest who logs out loses the way back to its characters unless it registered.
+        // TODO(side-panel): actions 10019 and 10020 are the side panel's (close the session,
+        // forget the saved login and both fields, clear isGuest, show this screen).
+        deref(GameCanvas::instance)
+            .showYesNoDialog(UiText::guestLogoutWarning, ACTION_GUEST_LOGOUT_YES, nullptr, ACTION_GUEST_LOGOUT_NO,
+                             nullptr);
+        return;
+    }
+    // TODO(world-core): cancel a pending deferred return to the login screen.
+    deref(GameCanvas::instance).resetToScreen(shared_from_this());
+}
+
 void LoginScreen::enterRegisterMode() {
     GameCanvas::closeDialog();
     registerMode = true;

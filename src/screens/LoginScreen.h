@@ -32,6 +32,9 @@ public:
     static constexpr int32_t ACTION_REGISTER = 2002;
     static constexpr int32_t ACTION_REGISTER_CONFIRM = 4000;
     static constexpr int32_t ACTION_REGISTER_BACK = 10021;
+    // The guest-logout question's answers, handled by the side panel.
+    static constexpr int32_t ACTION_GUEST_LOGOUT_YES = 10019;
+    static constexpr int32_t ACTION_GUEST_LOGOUT_NO = 10020;
 
     static constexpr const char* VERSION_LABEL = "v";
     static constexpr const char* LABEL_SEPARATOR = ": ";
@@ -77,6 +80,8 @@ public:
     void doLogin();
     // The server accepted the login: keep or forget the typed login by the remember choice.
     void saveLogin();
+    // Back to this screen: a guest is asked first, anyone else is logged out at once.
+    void logout();
     void enterRegisterMode();
     void leaveRegisterMode();
     void checkRegisterInput();

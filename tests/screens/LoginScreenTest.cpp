@@ -306,6 +306,21 @@ TEST_F(LoginScreenTest, TheServerAsksForALoginWithTheSavedAccount) {
     EXPECT_FALSE(login()->isGuest);
 }
 
+TEST_F(LoginScreenTest, LogoutAsksAGuestAndResetsAnyoneElseToThisScreen) {
+    StartMenuScreen::retryTicks = 7;
+    auto screen = login();
+    screen->isGuest = true;
+    screen->logout();
+    EXPECT_EQ(StartMenuScreen::retryTicks, 0);
+    EXPECT_EQ(dialogText(), UiText::guestLogoutWarning);
+    EXPECT_NE(GameCanvas::currentScreen, screen);
+    screen->isGuest = false;
+    LoginScreen::loginPending = true;
+    screen->logout();
+    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_FALSE(LoginScreen::loginPending);
+}
+
 TEST_F(LoginScreenTest, TheLoginScreenOnScreen) {
     LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann@example.org");
     SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "secret");
