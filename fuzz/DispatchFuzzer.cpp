@@ -15,7 +15,10 @@
 #include "app/Midlet.h"
 #include "app/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
+#include "net/AuxSession.h"
+#include "net/GameSession.h"
 #include "net/Message.h"
+#include "net/ThreadReaper.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "support/ClientHarness.h"
@@ -51,6 +54,14 @@ void startClient() {
     // No connection: requests the handlers send stay queued and go nowhere.
     rpg::Midlet::host = "127.0.0.1";
     rpg::Midlet::port = 1;
+    // Messages that log in start connect threads; at exit they are joined before the
+    // reaper's list is destroyed (the list exists now, so this handler runs first).
+    rpg::ThreadReaper::liveCount();
+    std::atexit([] {
+        rpg::GameSession::getInstance()->close();
+        rpg::AuxSession::getInstance()->close();
+        rpg::ThreadReaper::reapAll();
+    });
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
     static constexpr const char* LAST_SERVER_KEY = "lastServer";
 
     // True when the bytes were stored (a failure is logged and keeps the old value).
-    static bool writeBytes(const std::string& key, const ByteArray& bytes);
+    // `privateFile` makes the file mode 0600 (values that are credentials).
+    static bool writeBytes(const std::string& key, const ByteArray& bytes, bool privateFile = false);
     static std::optional<ByteArray> readBytes(const std::string& key);
     static void writeInt(const std::string& key, int32_t value);
     static int32_t readInt(const std::string& key);

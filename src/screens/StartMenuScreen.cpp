@@ -12,6 +12,7 @@
 #include "app/GameCanvas.h"
 #include "app/IntOps.h"
 #include "app/LocalStore.h"
+#include "app/SecretStore.h"
 #include "app/Main.h"
 #include "app/Menu.h"
 #include "app/Midlet.h"
@@ -108,7 +109,7 @@ bool present(const OptText& text) { return text && !text->empty(); }
 OptText savedUserName() { return LocalStore::readString(LoginScreen::SAVED_USER_KEY); }
 
 bool guestKeyExists() {
-    return present(LocalStore::readString(LoginScreen::guestKeyOf(StartMenuScreen::chosenServerIndex)));
+    return present(SecretStore::readText(LoginScreen::guestKeyOf(StartMenuScreen::chosenServerIndex)));
 }
 
 GameFontPtr smallFont() { return GameFont::font06; }

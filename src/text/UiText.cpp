@@ -1,6 +1,9 @@
 #include "text/UiText.h"
 
+#include "app/GameCanvas.h"
 #include "app/StaticReset.h"
+#include "screens/LoginScreen.h"
+#include "screens/ScreenAssets.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiTextLanguage0.h"
 #include "text/UiTextLanguage1.h"
@@ -61,12 +64,12 @@ void UiText::setLanguage(int8_t code) {
     language = code;
     switch (code) {
         case 2:
-            // TODO(login-select): LoginScreen::logoImage = loadImage of the shared logo name.
+            LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
             UiTextLanguage2::loadTexts();
             StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_2;
             break;
         case 1:
-            // TODO(login-select): LoginScreen::logoImage = loadImage of the shared logo name.
+            LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
             UiTextLanguage1::loadTexts();
             StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_1;
             break;

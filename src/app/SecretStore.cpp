@@ -1,0 +1,131 @@
+#include "app/SecretStore.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "app/ByteArrays.h"
+#include "app/DataWriter.h"
+#include "app/StaticReset.h"
+#include "net/Log.h"
+#include "platform/Files.h"
+
+namespace rpg {
+
+bool SecretStore::keyLoaded = false;
+ByteArray SecretStore::key;
+
+namespace {
+StaticReset secretStoreReset(StartupRank::Application, &SecretStore::resetStatics);
+
+constexpr size_t HEADER_SIZE = 2;
+constexpr const char* KEY_UNAVAILABLE = "secret key unavailable: ";
+constexpr const char* OPEN_FAILED = "sealed value unreadable: ";
+
+bool sodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+}  // namespace
+
+void SecretStore::resetStatics() {
+    if (!key.empty()) sodium_memzero(key.data(), key.size());
+    key.clear();
+    keyLoaded = false;
+}
+
+bool SecretStore::loadKey() {
+    if (keyLoaded) return true;
+    if (!sodiumReady()) {
+        Log::info(std::string(KEY_UNAVAILABLE) + "sodium");
+        return false;
+    }
+    const auto path = platform::Files::dataDir() / KEY_FILE_NAME;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto raw = platform::Files::readFile(path);
+        if (raw && raw->size() == crypto_secretbox_KEYBYTES) {
+            key = ByteArrays::toSigned(*raw);
+            keyLoaded = true;
+            return true;
+        }
+        // A damaged key opens nothing: a new one seals from now on.
+        Log::info(std::string(KEY_UNAVAILABLE) + "damaged key file replaced");
+    }
+    platform::Bytes fresh(crypto_secretbox_KEYBYTES);
+    crypto_secretbox_keygen(fresh.data());
+    if (!platform::Files::writeFileAtomic(path, fresh, true)) {
+        Log::info(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " not written");
+        sodium_memzero(fresh.data(), fresh.size());
+        return false;
+    }
+    key = ByteArrays::toSigned(fresh);
+    sodium_memzero(fresh.data(), fresh.size());
+    keyLoaded = true;
+    return true;
+}
+
+bool SecretStore::isSealed(const ByteArray& bytes) {
+    return bytes.size() >= HEADER_SIZE && uint8_t(bytes[0]) == SEALED_MARKER && uint8_t(bytes[1]) == SEALED_VERSION;
+}
+
+ByteArray SecretStore::seal(const std::string& text) {
+    if (!loadKey()) return {};
+    const size_t sealedSize = HEADER_SIZE + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + text.size();
+    std::vector<unsigned char> out(sealedSize);
+    out[0] = SEALED_MARKER;
+    out[1] = SEALED_VERSION;
+    unsigned char* nonce = out.data() + HEADER_SIZE;
+    // A fresh nonce for every write: the same text never seals to the same bytes.
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(text.data()),
+                          text.size(), nonce, reinterpret_cast<const unsigned char*>(key.data()));
+    return ByteArrays::toSigned(out);
+}
+
+OptText SecretStore::open(const ByteArray& sealed) {
+    if (!isSealed(sealed)) return std::nullopt;
+    const size_t minimum = HEADER_SIZE + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (sealed.size() < minimum || !loadKey()) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
+    const unsigned char* nonce = bytes + HEADER_SIZE;
+    const unsigned char* box = nonce + crypto_secretbox_NONCEBYTES;
+    const size_t boxSize = sealed.size() - HEADER_SIZE - crypto_secretbox_NONCEBYTES;
+    std::string text(boxSize - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()), box, boxSize, nonce,
+                                   reinterpret_cast<const unsigned char*>(key.data())) != 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+void SecretStore::writeText(const std::string& storeKey, const std::string& text) {
+    if (text.empty()) {
+        try {
+            DataWriter writer;
+            writer.writeUTF(text);
+            LocalStore::writeBytes(storeKey, writer.toByteArray().value_or(ByteArray{}), true);
+            writer.close();
+        } catch (const std::exception&) {
+            Log::info(std::string("store text not written: ") + LocalStore::fileNameOf(storeKey));
+        }
+        return;
+    }
+    ByteArray sealed = seal(text);
+    // Without a key nothing is written: never the clear text in its place.
+    if (sealed.empty()) return;
+    LocalStore::writeBytes(storeKey, sealed, true);
+}
+
+OptText SecretStore::readText(const std::string& storeKey) {
+    auto bytes = LocalStore::readBytes(storeKey);
+    if (!bytes) return std::nullopt;
+    if (!isSealed(*bytes)) return LocalStore::readString(storeKey);
+    OptText text = open(*bytes);
+    if (!text) Log::info(OPEN_FAILED + LocalStore::fileNameOf(storeKey));
+    return text;
+}
+
+}  // namespace rpg

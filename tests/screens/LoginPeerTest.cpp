@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "app/MessageDialog.h"
+#include "app/Midlet.h"
+#include "app/SecretStore.h"
+#include "app/TextField.h"
+#include "dispatch/DispatchTestSupport.h"
+#include "dispatch/MessageHandler.h"
+#include "screens/LoginScreen.h"
+#include "screens/StartMenuScreen.h"
+#include "support/ProtocolPeer.h"
+
+namespace rpg {
+namespace {
+
+using test::ProtocolPeer;
+
+ProtocolPeer::Bytes bytesOf(const test::Body& body) {
+    ProtocolPeer::Bytes out;
+    for (int8_t b : body.bytes()) out.push_back(uint8_t(b));
+    return out;
+}
+
+// The login screen's roads against the loopback peer: the data packs are current, so the
+// opening ends on the start menu and the login follows.
+class LoginPeerTest : public test::DispatchTest {
+protected:
+    bool runUntil(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < limit) {
+            client->tick();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    static ProtocolPeer::Bytes loginBody(const std::string& user, const std::string& password, int kind) {
+        return bytesOf(test::Body().byte(0).utf(user).utf(password).utf(Midlet::clientVersion).byte(kind));
+    }
+    void scriptOpening(ProtocolPeer& peer) {
+        peer.standardOpening().expect(-29).sendLarge(-74, bytesOf(test::Body().byte(0).i32(7)));
+    }
+    void connect(ProtocolPeer& peer) {
+        Midlet::host = "127.0.0.1";
+        Midlet::port = peer.port();
+        StartMenuScreen::chosenServerIndex = 0;
+        LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
+        peer.start();
+        GameCanvas::connectMain();
+        ASSERT_TRUE(runUntil([] { return StartMenuScreen::menuMode; }));
+    }
+    std::string dialogText() const {
+        auto open = std::dynamic_pointer_cast<MessageDialog>(GameCanvas::currentDialog);
+        if (!open) return "";
+        std::string text;
+        for (const auto& line : open->lines) text += (text.empty() ? "" : " ") + line;
+        return text;
+    }
+    static std::string describe(const ProtocolPeer& peer) {
+        std::string text = "peer saw:";
+        for (const auto& frame : peer.frames()) text += " " + std::to_string(frame.command);
+        for (const auto& error : peer.errors()) text += "; " + error;
+        return text;
+    }
+    std::string everyStoredByte() const {
+        std::string all;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir())) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return all;
+    }
+};
+
+TEST_F(LoginPeerTest, TheGuestRoad) {
+    ProtocolPeer peer;
+    scriptOpening(peer);
+    peer.send(-101, bytesOf(test::Body().utf("guest-0042")))
+        .expect(-29)  // the client information again
+        .expect(-29, loginBody("guest-0042", "", 1))
+        .sendLarge(-28, bytesOf(test::Body().byte(4).byte(1).byte(1).byte(1).byte(1).byte(0).byte(0)));
+    connect(peer);
+    ASSERT_TRUE(runUntil([] { return LoginScreen::dataReadyAwaited; })) << describe(peer);
+    EXPECT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    EXPECT_TRUE(LoginScreen::canvasLoginScreen()->isGuest);
+    EXPECT_EQ(SecretStore::readText(LoginScreen::guestKeyOf(0)), OptText("guest-0042"));
+    EXPECT_EQ(everyStoredByte().find("guest-0042"), std::string::npos);
+    // A guest login forgets any saved account.
+    EXPECT_EQ(LocalStore::readString(LoginScreen::SAVED_USER_KEY), OptText(""));
+}
+
+TEST_F(LoginPeerTest, ATypedLoginIsAcceptedAndRemembered) {
+    ProtocolPeer peer;
+    scriptOpening(peer);
+    peer.expect(-29, loginBody("bo@example.org", "Typed-Secret", 0))
+        .sendLarge(-28, bytesOf(test::Body().byte(4).byte(1).byte(1).byte(1).byte(1).byte(0).byte(0)));
+    connect(peer);
+    auto login = LoginScreen::canvasLoginScreen();
+    login->switchToMe();
+    client->tick();
+    // A tap on the account field (logical pixels are two physical ones here), then typing.
+    const TextField& user = *login->userField;
+    client->tap(float(2 * (user.x + 10)), float(2 * (user.y + 5)));
+    client->tick();  // the release reaches the field on the next tick
+    EXPECT_TRUE(login->userField->isFocused());
+    client->typeText("bo@example.org");
+    ASSERT_EQ(login->userField->getText(), "bo@example.org");
+    login->passwordField->setText(std::string("Typed-Secret"));
+    login->perform(LoginScreen::ACTION_OK, nullptr);
+    ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    LoginScreen::canvasLoginScreen()->doLogin();
+    ASSERT_TRUE(runUntil([] { return LoginScreen::dataReadyAwaited; })) << describe(peer);
+    EXPECT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    EXPECT_EQ(SecretStore::readText(LoginScreen::SAVED_PASSWORD_KEY), OptText("typed-secret"));
+    const std::string stored = everyStoredByte();
+    EXPECT_EQ(stored.find("Typed-Secret"), std::string::npos);
+    EXPECT_EQ(stored.find("typed-secret"), std::string::npos);
+}
+
+TEST_F(LoginPeerTest, ARefusalShowsItsText) {
+    ProtocolPeer peer;
+    scriptOpening(peer);
+    peer.expect(-29, loginBody("ann", "pw", 0)).send(-26, bytesOf(test::Body().utf("Wrong password")));
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "pw");
+    connect(peer);
+    GameCanvas::closeDialog();
+    LoginScreen::canvasLoginScreen()->doLogin();
+    ASSERT_TRUE(runUntil([this] { return dialogText() == "Wrong password"; })) << dialogText();
+    EXPECT_FALSE(LoginScreen::loginPending);
+    EXPECT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+}  // namespace
+}  // namespace rpg
