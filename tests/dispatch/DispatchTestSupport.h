@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/SystemUtil.h"
@@ -35,6 +38,11 @@ public:
         return *this;
     }
     ByteArray bytes() const { return w_.toByteArray().value_or(ByteArray{}); }
+    // The same bytes unsigned, as the wire and the protocol peer see them.
+    std::vector<uint8_t> wire() const {
+        const ByteArray b = bytes();
+        return std::vector<uint8_t>(b.begin(), b.end());
+    }
 
 private:
     MessageWriter w_;
@@ -73,6 +81,18 @@ protected:
     }
 
     void handle(const MessagePtr& message) { MessageHandler::getInstance()->onMessage(message); }
+
+    // Runs client frames (the sessions are real threads) until the condition holds or five
+    // real seconds pass.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < limit) {
+            client->tick();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
 
     std::vector<SentRequest> sentWith(int command) const {
         std::vector<SentRequest> out;

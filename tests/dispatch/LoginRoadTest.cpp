@@ -21,27 +21,12 @@ namespace {
 
 using test::ProtocolPeer;
 
-ProtocolPeer::Bytes bytesOf(const test::Body& body) {
-    ProtocolPeer::Bytes out;
-    for (int8_t b : body.bytes()) out.push_back(uint8_t(b));
-    return out;
-}
+ProtocolPeer::Bytes bytesOf(const test::Body& body) { return body.wire(); }
 
 // The client against the loopback peer, from the connect to the server's answer to the
 // login: the key exchange, the client information, the data-pack check and download.
 class LoginRoadTest : public test::DispatchTest {
 protected:
-    // Runs client frames (the sessions are real threads) until the condition holds or five
-    // real seconds pass.
-    bool runUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < limit) {
-            client->tick();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
 
     static std::string describe(const ProtocolPeer& peer) {
         std::string text = "peer saw:";

@@ -24,25 +24,12 @@ namespace {
 
 using test::ProtocolPeer;
 
-ProtocolPeer::Bytes bytesOf(const test::Body& body) {
-    ProtocolPeer::Bytes out;
-    for (int8_t b : body.bytes()) out.push_back(uint8_t(b));
-    return out;
-}
+ProtocolPeer::Bytes bytesOf(const test::Body& body) { return body.wire(); }
 
 // The login screen's roads against the loopback peer: the data packs are current, so the
 // opening ends on the start menu and the login follows.
 class LoginPeerTest : public test::DispatchTest {
 protected:
-    bool runUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < limit) {
-            client->tick();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     static ProtocolPeer::Bytes loginBody(const std::string& user, const std::string& password, int kind) {
         return bytesOf(test::Body().byte(0).utf(user).utf(password).utf(Midlet::clientVersion).byte(kind));
     }
