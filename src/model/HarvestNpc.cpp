@@ -41,10 +41,10 @@ HarvestNpc::HarvestNpc(int32_t index, int32_t state, int32_t atX, int32_t atY, i
 std::shared_ptr<HarvestNpc> HarvestNpc::create(int32_t index, int32_t state, int32_t atX, int32_t atY, int32_t id,
                                                int32_t portrait) {
     auto npc = std::make_shared<HarvestNpc>(index, state, atX, atY, id, portrait);
-    npc->harvestPopup = std::make_shared<MapPopup>("", 0, 0);
-    // The command holds the NPC weakly; the map's NPC list keeps it.
-    npc->harvestPopup->command = std::make_shared<Command>("", npc, ACTION_HARVEST, npc);
-    MapPopup::addPopup(npc->harvestPopup);
+    auto popup = std::make_shared<MapPopup>("", 0, 0);
+    popup->command = std::make_shared<Command>("", npc, ACTION_HARVEST, npc);
+    npc->harvestPopup = popup;
+    MapPopup::addPopup(popup);
     return npc;
 }
 
@@ -95,11 +95,13 @@ void HarvestNpc::rebuildPopup() {
     } else {
         return;
     }
-    harvestPopup->setLines(texts, x, y - smallImageHeight(plantImageId) - 20);
+    if (const std::shared_ptr<MapPopup> popup = harvestPopup.lock())
+        popup->setLines(texts, x, y - smallImageHeight(plantImageId) - 20);
 }
 
 void HarvestNpc::updateHarvest() {
-    if (harvestPopup) harvestPopup->visible = harvestPopupVisible;
+    const std::shared_ptr<MapPopup> popup = harvestPopup.lock();
+    if (popup) popup->visible = harvestPopupVisible;
     const int64_t t = now();
     if (t - lastSecondTime >= 1000) {
         lastSecondTime = t;
@@ -120,15 +122,15 @@ void HarvestNpc::updateHarvest() {
             RequestService::getInstance().sendHarvestAction(REQUEST_STATE);
         }
     }
-    if (popupDirty && harvestPopup) {
+    if (popupDirty) {
         popupDirty = false;
         rebuildPopup();
     }
-    if (isCountingDown() && harvestPopup && !harvestPopup->lines.empty()) {
-        harvestPopup->lines.back() = FormatUtil::formatMinutesSeconds(secondsLeft);
+    if (isCountingDown() && popup && !popup->lines.empty()) {
+        popup->lines.back() = FormatUtil::formatMinutesSeconds(secondsLeft);
     }
     if (harvesting) {
-        if (harvestPopup) harvestPopup->visible = false;
+        if (popup) popup->visible = false;
         // The pieces fall one a tick down to the target; a target at or above the count ends
         // the harvest at once, so the count never runs below the target or off the offsets.
         if (pieceCount > pieceTarget && pieceCount > 0) {
@@ -140,7 +142,7 @@ void HarvestNpc::updateHarvest() {
             // TODO(background-popups): the harvest sound on even ticks.
         }
         if (pieceCount <= pieceTarget || pieceCount <= 0) {
-            if (harvestPopup) harvestPopup->visible = true;
+            if (popup) popup->visible = true;
             popupDirty = true;
             harvesting = false;
         }

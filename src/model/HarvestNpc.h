@@ -58,7 +58,8 @@ public:
     bool popupDirty = false;
     bool refreshPending = false;
     int32_t refreshDelay = 0;
-    std::shared_ptr<MapPopup> harvestPopup;
+    // Kept alive by the map's popup list; its command points back at this NPC.
+    std::weak_ptr<MapPopup> harvestPopup;
 
     static ImagePtr pieceImage;
     static bool harvestPopupVisible;

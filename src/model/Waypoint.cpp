@@ -47,12 +47,12 @@ std::shared_ptr<Waypoint> Waypoint::create(int16_t l, int16_t t, int16_t r, int1
         px = l;
         py = t - 24;
     }
-    w->labelPopup = std::make_shared<MapPopup>(label, px, py);
-    // The popup's command holds the waypoint weakly; the tile map's list keeps it.
-    w->labelPopup->command = std::make_shared<Command>(label, w, action, w);
-    w->labelPopup->visible = false;
-    w->labelPopup->delayed = true;
-    MapPopup::addPopup(w->labelPopup);
+    auto popup = std::make_shared<MapPopup>(label, px, py);
+    popup->command = std::make_shared<Command>(label, w, action, w);
+    popup->visible = false;
+    popup->delayed = true;
+    w->labelPopup = popup;
+    MapPopup::addPopup(popup);
     TileMap::waypoints.addElement(w);
     return w;
 }

@@ -36,7 +36,8 @@ public:
     int16_t bottom = 0;
     bool enterByCommand = false;
     bool classExit = false;
-    std::shared_ptr<MapPopup> labelPopup;
+    // Kept alive by the map's popup list; its command points back at this waypoint.
+    std::weak_ptr<MapPopup> labelPopup;
 
 private:
     // The own character walks to (targetX, targetY) and reports where it stands.
