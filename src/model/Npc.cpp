@@ -69,6 +69,8 @@ Npc::Npc(int32_t index, int32_t state, int32_t atX, int32_t atY, int32_t id, int
     x = groundX = atX;
     y = groundY = atY;
     actionState = state;
+    // The character update lets another character without HP die; an NPC has none to lose.
+    hp = maxHp = shownHp = 1;
     if (index != -1) {
         npcTemplate = at(npcTemplates, id);
         if (npcTemplate && !npcTemplate->name) npcTemplate->name = std::string();
