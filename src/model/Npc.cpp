@@ -54,6 +54,10 @@ std::shared_ptr<ImageEffectTemplate> imageEffectTemplate(int32_t n) {
 // TODO(world-keys-actions): the game screen's table of task-step NPCs.
 int32_t taskStepNpcTemplate() { return -1; }
 
+// Whether the own character's stage (9 or 10) lets the class master speak.
+// TODO(world-keys-actions): the own stage, with the message that sets it.
+bool ownStageCallsMaster() { return false; }
+
 }  // namespace
 
 void Npc::resetStatics() {
@@ -105,8 +109,7 @@ void Npc::chooseTalkIcon() {
     const CharacterPtr own = Character::myCharacter();
     const int32_t c = own->classTemplate ? own->classTemplate->index : own->classIndex;
     const int32_t master = c >= 0 && c < 7 ? MASTER_TEMPLATES[c] : -1;
-    // TODO(world-keys-actions): the own stage (9 or 10) that makes the class master speak.
-    const bool isMaster = false && c > 0 && templateId() == master;
+    const bool isMaster = ownStageCallsMaster() && c > 0 && templateId() == master;
     const int32_t g = taskStepNpcTemplate();
     const std::shared_ptr<WrappedTextEntry> task = own->taskRecord;
     if (!isMaster) {
