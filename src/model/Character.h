@@ -28,6 +28,7 @@ class SkillHitEffect;
 class SkillProjectile;
 class TaskProgressEntry;
 class TimedEffectIcon;
+class Waypoint;
 
 // Everything about one person on the map: the own character, the other players, the
 // companion, and (through subclasses) the NPCs and the boss character. The server fills
@@ -102,6 +103,10 @@ public:
     void checkGroundBelow();
     // Standing in a map exit that is entered by walking into it.
     bool isInExitZone() const;
+    // Command exits: the first waypoint holding the character that is entered by command with
+    // (A) or without (B) the alternative request; null while the task holds exits back.
+    std::shared_ptr<Waypoint> findCommandExitA() const;
+    std::shared_ptr<Waypoint> findCommandExitB() const;
     void dismissArrivalCommand();
     // Dies and flies to (atX, atY).
     void die(int32_t atX, int32_t atY);
