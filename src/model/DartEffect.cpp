@@ -40,8 +40,6 @@ void drawCentred(CanvasGraphics& g, int32_t id, int32_t x, int32_t y, int32_t tr
     SmallImageStore::drawSmallImage(g, id, x, y, transform, AnchorConstants::HCENTER_VCENTER);
 }
 
-bool inCameraSpan(int32_t x) { return x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- the shared motion
@@ -178,11 +176,8 @@ void DartEffect::strike() {
         }
     }
     if (keep) MapEffect::mapEffects.removeElement(keep);
-    if (mpLoss != MP_LOSS_EFFECT_ONLY) {
-        // TODO(world-paint-update): character image effect 81 on the target, and the hit
-        // sound when the dart is in the camera's span.
-        (void)inCameraSpan(motion.x);
-    }
+    // TODO(world-paint-update): unless the loss is MP_LOSS_EFFECT_ONLY, character image
+    // effect 81 on the target, and the hit sound when the dart is in the camera's span.
 }
 
 void DartEffect::paint(CanvasGraphics& g) {
