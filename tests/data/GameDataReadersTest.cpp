@@ -68,6 +68,11 @@ TEST_F(GameDataReadersTest, MapNameCountIsUnsignedWhileNpcAndMonsterCountsAreSig
     EXPECT_EQ(bat.dartKind, 0);
     EXPECT_EQ(bat.sprite, nullptr);
     EXPECT_EQ(r.available(), 0);
+
+    // The same for the monster count.
+    MessageReader monsters = reader(Body().byte(9).byte(0).byte(0).byte(200));
+    TemplateReaders::readTemplates(monsters);
+    EXPECT_TRUE(Monster::monsterTemplates.empty());
 }
 
 TEST_F(GameDataReadersTest, NpcTemplatesCarryTheirIdLookAndMenus) {
