@@ -69,5 +69,117 @@ int main(int argc, char** argv) {
     writeSeed(folder, "login-accepted", 1, [](auto& w) { w.writeBoolean(true); });
     writeSeed(folder, "login-answer-refused", 1, [](auto& w) { w.writeBoolean(false); w.writeUTF("no"); });
     writeSeed(folder, "no-character", 2, nullptr);
+    // Game data: the version check, one block of each kind, the small sub-codes.
+    writeSeed(folder, "data-version-check", -28, [](auto& w) {
+        w.writeByte(4);
+        for (int v : {1, 2, 3, 4, 0}) w.writeByte(v);
+        w.writeByte(2);
+        w.writeInt(0);
+        w.writeInt(0);
+        w.writeInt(0);
+        w.writeInt(100);
+    });
+    writeSeed(folder, "data-templates", -28, [](auto& w) {
+        w.writeByte(6);
+        w.writeByte(2);
+        w.writeByte(1);
+        w.writeUTF("Town");
+        w.writeByte(1);
+        w.writeUTF("Keeper");
+        for (int v : {1, 2, 3}) w.writeShort(v);
+        w.writeByte(1);
+        w.writeByte(1);
+        w.writeUTF("Talk");
+        w.writeByte(1);
+        w.writeByte(1);
+        w.writeUTF("Slime");
+        w.writeInt(100);
+        for (int v : {30, 2, 0}) w.writeByte(v);
+    });
+    writeSeed(folder, "data-skills", -28, [](auto& w) {
+        w.writeByte(7);
+        w.writeByte(3);
+        w.writeByte(1);
+        w.writeUTF("Power");
+        w.writeByte(1);
+        w.writeUTF("Fighter");
+        w.writeByte(1);
+        w.writeByte(0);
+        w.writeUTF("Strike");
+        for (int v : {3, 0, 1}) w.writeByte(v);
+        w.writeShort(7);
+        w.writeUTF("Hits");
+        w.writeUTF("Hits hard.");
+        w.writeByte(1);
+        w.writeShort(5);
+        w.writeByte(1);
+        w.writeInt(0);
+        w.writeInt(1000);
+        w.writeShort(10);
+        w.writeInt(800);
+        for (int v : {60, 30}) w.writeShort(v);
+        w.writeByte(1);
+        for (int v : {15, 3}) w.writeShort(v);
+        w.writeUTF("lvl");
+    });
+    writeSeed(folder, "data-item-range", -28, [](auto& w) {
+        w.writeByte(8);
+        w.writeByte(4);
+        w.writeByte(2);
+        w.writeShort(0);
+        w.writeShort(1);
+        w.writeByte(3);
+        w.writeByte(0);
+        w.writeUTF("Sword");
+        w.writeUTF("desc");
+        w.writeByte(1);
+        w.writeInt(5);
+        w.writeShort(40);
+        w.writeShort(-1);
+        w.writeByte(1);
+    });
+    writeSeed(folder, "data-animated-parts", -28, [](auto& w) {
+        w.writeByte(8);
+        w.writeByte(4);
+        w.writeByte(100);
+        w.writeShort(1);
+        w.writeByte(2);
+        w.writeShort(542);
+        w.writeShort(543);
+    });
+    for (int subCode : {16, 17, 18, 20, 35, 36}) {
+        writeSeed(folder, "data-sub-" + std::to_string(subCode), -28, [subCode](auto& w) {
+            w.writeByte(subCode);
+            if (subCode == 18) w.writeInt(77);
+            if (subCode == 20 || subCode == 36) w.writeByte(9);
+            if (subCode == 35) w.writeUTF("notice");
+        });
+    }
+    writeSeed(folder, "data-packs", -87, [](auto& w) {
+        w.writeByte(1);
+        // darts, projectile sets, image effects, regions, body parts, skill paints
+        w.writeInt(2);
+        w.writeShort(0);
+        w.writeInt(10);
+        for (int v : {1, 4, 100, 101, 102}) w.writeShort(v);
+        w.writeInt(7);
+        w.writeShort(1);
+        w.writeShort(1);
+        w.writeByte(1);
+        w.writeShort(300);
+        w.writeByte(0);
+        w.writeByte(0);
+        w.writeInt(0);
+        w.writeInt(15);
+        w.writeShort(1);
+        w.writeByte(0);
+        for (int i = 0; i < 3; ++i) {
+            w.writeShort(100 + i);
+            w.writeByte(0);
+            w.writeByte(0);
+        }
+        w.writeInt(2);
+        w.writeShort(0);
+    });
     return 0;
 }

@@ -8,6 +8,7 @@ bool AssistController::intLongFields = true;
 bool AssistController::intSmallFields = true;
 std::atomic<bool> AssistController::largeGameDataFrames{true};
 bool AssistController::intClientKind = false;
+bool AssistController::compactCounts = true;
 
 namespace {
 StaticReset assistReset(StartupRank::Assist, &AssistController::resetStatics);
@@ -18,6 +19,7 @@ void AssistController::resetStatics() {
     intSmallFields = true;
     largeGameDataFrames = true;
     intClientKind = false;
+    compactCounts = true;
 }
 
 bool AssistController::Chat(const std::string&) { return false; }

@@ -19,6 +19,9 @@ public:
     static std::atomic<bool> largeGameDataFrames;
     // While set, the client information sends the client kind as 4 bytes; nothing sets it.
     static bool intClientKind;
+    // While set (the default), the item-option count of the game data arrives as 4 bytes,
+    // else as one unsigned byte. TODO(assist): the assist menu entry that toggles it.
+    static bool compactCounts;
 
     // The assist chat commands: true when the line was one of them and has been handled.
     // TODO(assist): the commands; until they exist no line is taken and every line is chat.

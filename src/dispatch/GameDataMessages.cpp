@@ -1,55 +1,111 @@
 #include <array>
 #include <iterator>
+#include <memory>
+#include <string>
 
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/InputDialog.h"
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
+#include "app/TwoFieldFormScreen.h"
+#include "data/GameDataBlocks.h"
 #include "dispatch/MessageFamilies.h"
+#include "model/Character.h"
 #include "net/Message.h"
+#include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
 namespace {
 
-constexpr int32_t VERSION_CHECK = 4;
+constexpr int8_t VERSION_CHECK = 4;
+constexpr int8_t TEMPLATE_BLOCK = 6;
+constexpr int8_t SKILL_BLOCK = 7;
+constexpr int8_t ITEM_PART = 8;
+constexpr int8_t MAP_GRID = 10;
+constexpr int8_t OPEN_FORM = 16;
+constexpr int8_t CLEAR_TASK = 17;
+constexpr int8_t ASK_VALUE = 18;
+constexpr int8_t STORED_BYTE = 20;
+constexpr int8_t SHOW_TEXT = 35;
+constexpr int8_t NOTICE_BYTE = 36;
+// The canvas action of the value dialog; its parameter is the server's value.
+constexpr int32_t VALUE_DIALOG_ACTION = 88829;
 
 // Sub-code 4 opens the game data of an accepted login.
-void readVersionCheck(Message& message) {
-    MessageReader& r = message.getReader();
+void readVersionCheck(MessageReader& r) {
     auto login = LoginScreen::canvasLoginScreen();
     login->saveLogin();
     // TODO(control-combat): clear the game screen's attacking monster and its auto-fight switch.
     LoginScreen::dataReadyAwaited = true;
     LoginScreen::dataPending = {true, true, true, true};
-    std::array<int8_t, 4> serverVersions{};
-    for (int8_t& version : serverVersions) version = r.readByte();
-    r.readByte();
+    GameDataBlocks::readServerVersions(r);
     if (login->isGuest) {
         LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "");
         SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "");
     } else {
         SecretStore::writeText(LoginScreen::guestKeyOf(StartMenuScreen::chosenServerIndex), "");
     }
-    // TODO(game-data): compare the four versions with the stored ones, apply the current
-    // blocks and clear their pending flags, ask for the others, confirm, and read the level
-    // thresholds.
+    GameDataBlocks::checkVersions(r);
+}
+
+// Sub-code 10: the tile grid of a map whose grid is not packaged, which continues the kept
+// map info.
+// TODO(map-entry): the grid into the tile map, the kept map info applied, the dark-map
+// byte, and the switch to the game screen.
+void readMapGrid(Message& message) { MessageTable::notHandled(message); }
+
+void askForValue(MessageReader& r) {
+    // TODO(world-core): clear the canvas's map-loading flag.
+    GameCanvas::closeDialog();
+    const int32_t value = r.readInt();
+    auto command = std::make_shared<Command>(UiText::okCaption, GameCanvas::instance, VALUE_DIALOG_ACTION,
+                                             std::make_shared<BoxedInt>(value));
+    InputDialog::create()->open(UiText::panelCodeInputTitle, command, 0);
 }
 
 void handleGameData(Message& message) {
-    const int8_t subCode = message.getReader().readByte();
-    if (subCode == VERSION_CHECK) {
-        readVersionCheck(message);
+    MessageReader& r = message.getReader();
+    switch (r.readByte()) {
+    case VERSION_CHECK: readVersionCheck(r); return;
+    case TEMPLATE_BLOCK: GameDataBlocks::receiveTemplateBlock(r); return;
+    case SKILL_BLOCK: GameDataBlocks::receiveSkillBlock(r); return;
+    case ITEM_PART: GameDataBlocks::readItemDataMessage(r); return;
+    case MAP_GRID: readMapGrid(message); return;
+    case OPEN_FORM: TwoFieldFormScreen::getInstance()->switchToMe(); return;
+    case CLEAR_TASK:
+        // The NPCs' overhead marks go with the task (see clearTaskItems).
+        Character::myCharacter()->clearTaskItems();
+        return;
+    case ASK_VALUE: askForValue(r); return;
+    case STORED_BYTE:
+        Character::myCharacter()->storedByte = r.readByte();
+        // TODO(side-panel): show the text, the separator and the byte on the own info panel.
+        return;
+    case SHOW_TEXT: {
+        GameCanvas::closeDialog();
+        // TODO(control-combat): resetHudInput.
+        const std::string text = r.readUTF();
+        // TODO(side-panel): show the text on the own info panel.
+        (void)text;
         return;
     }
-    MessageTable::notHandled(message);
+    case NOTICE_BYTE: GameScreen::serverNoticeByte = r.readByte(); return;
+    default: return;  // the other sub-codes carry nothing this client reads
+    }
 }
 
+// -87: the pack block.
+void handlePackBlock(Message& message) { GameDataBlocks::receivePackBlock(message.getReader()); }
+
 // Game data, saved data and map info, routed to the data loaders.
-// TODO(game-data): the handlers other than the version check; until then each is logged as
-// not handled and changes nothing.
+// TODO(map-entry): the map info.
 const MessageRow rows[] = {
-    {-87, Stage::Main, &MessageTable::notHandled, "Saved data blob routed to the data loaders (subsystem 6)"},
+    {-87, Stage::Main, &handlePackBlock, "Saved data blob routed to the data loaders (subsystem 6)"},
     {-28, Stage::Main, &handleGameData, "Game-data block routed to handleGameData (subsystem 6)"},
     {-24, Stage::Main, &MessageTable::notHandled, "Map info routed to handleMapInfo (subsystem 6)"},
 };

@@ -13,6 +13,7 @@
 #include "app/Main.h"
 #include "app/NoticeBox.h"
 #include "app/SystemUtil.h"
+#include "data/DataPacks.h"
 #include "dispatch/MessageFamilies.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"
@@ -95,7 +96,7 @@ void readLoginAnswer(Message& message) {
 void readNoCharacter(Message&) {
     Character::waitingForMap = false;
     // TODO(world-keys-actions): clear the game screen's flag (which one is not settled).
-    // TODO(game-data): reload the body-part tables.
+    DataPacks::reloadBodyParts();
     GameCanvas::closeDialog();
     CreateCharacterScreen::justCreated = true;
     CreateCharacterScreen::getInstance()->switchToMe();

@@ -8,7 +8,6 @@
 namespace rpg {
 
 // The look and speed of one kind of homing dart.
-// TODO(game-data): the dart pack reader that fills the table.
 class DartTemplate : public Object {
 public:
     int16_t id = 0;
@@ -29,6 +28,8 @@ public:
     int16_t stepsPerTick = 0;
     // The speed a dart starts with, 1/1024 px per step.
     int32_t speed = 0;
+    // Not carried by the game data.
+    int16_t spare = 0;
 };
 
 }  // namespace rpg

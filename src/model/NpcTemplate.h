@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 namespace rpg {
 
 // The fixed record of one kind of NPC: its name, its three body parts and its menu.
-// TODO(game-data): the template reader that fills the table from the game data.
 class NpcTemplate : public Object {
 public:
     NpcTemplate() = default;
@@ -24,5 +24,7 @@ public:
     int16_t leg = 0;
     std::vector<std::vector<std::string>> menuTexts;
 };
+
+using NpcTemplatePtr = std::shared_ptr<NpcTemplate>;
 
 }  // namespace rpg

@@ -85,6 +85,11 @@ public:
     static std::vector<int64_t> levelExperience;
     // 0..3: the local versions of the four data blocks, as stored; 4..7: the server's.
     static std::array<int8_t, 8> dataVersions;
+    // Game data: set once the screen has been shown, cleared by every outdated block at the
+    // version check; while set, the check applies no stored templates and builds no packs.
+    static bool gameScreenShown;
+    // The last byte of the server's small notice 36; nothing reads it.
+    static int8_t serverNoticeByte;
 
     // Two bars of ten skills each (empty slots null), never resized.
     static std::vector<std::shared_ptr<Skill>> skillBar1;
@@ -224,6 +229,8 @@ public:
 
     void paint(CanvasGraphics& g) override;
     void update() override;
+    // Game data: marks the screen shown. TODO(world-paint-update): the rest of the switch.
+    void switchToMe() override;
 
     static void resetStatics();
 };

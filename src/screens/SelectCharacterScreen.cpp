@@ -7,6 +7,7 @@
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/StaticReset.h"
+#include "data/DataPacks.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -61,8 +62,8 @@ void SelectCharacterScreen::switchToMe() {
     StartMenuScreen::switchPending = false;
     // TODO(world-core): clear the canvas's wait flag (showWaiting).
     LoginScreen::loginPending = false;
-    // TODO(game-data): reload the body-part table before the figures are drawn.
-    SmallImageStore::reload();
+    // The body parts, and the small images they are cut from, before the figures are drawn.
+    DataPacks::reloadBodyParts();
     Screen::switchToMe();
 }
 
