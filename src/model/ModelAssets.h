@@ -54,4 +54,7 @@ inline std::string monsterSpriteImageName(int32_t templateId) {
 // The arrow strip (9 x 6 px pieces) the monster class holds for other screens.
 inline constexpr const char* MONSTER_ARROW_IMAGE = "/monster/arrow";
 
+// The ground shadow every boss monster draws under itself.
+inline constexpr const char* BOSS_SHADOW_IMAGE = "/monster/boss_shadow";
+
 }  // namespace rpg::ModelAssets
