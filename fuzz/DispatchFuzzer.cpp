@@ -15,12 +15,17 @@
 #include "app/Midlet.h"
 #include "app/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
+#include "model/BossMonster70.h"
+#include "model/BossMonster71.h"
+#include "model/BossMonster72.h"
+#include "model/LargeSpriteMonster.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
 #include "net/Message.h"
 #include "net/ThreadReaper.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "screens/GameScreen.h"
 #include "support/ClientHarness.h"
 #include "text/UiText.h"
 
@@ -57,6 +62,12 @@ void startClient() {
     // Messages that log in start connect threads; at exit they are joined before the
     // reaper's list is destroyed (the list exists now, so this handler runs first).
     rpg::ThreadReaper::liveCount();
+    // One boss of each kind on the map, so the boss messages reach past their lookup; the
+    // large-sprite monster stands at index 0, where its orders are addressed.
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::LargeSpriteMonster>(0, 100, 200, 40, 500, 1000));
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster70>(1, 100, 300, 70, 500, 1000, 0));
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster71>(2, 100, 300, 71, 500, 1000));
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster72>(3, 100, 300, 72, 500, 1000));
     std::atexit([] {
         rpg::GameSession::getInstance()->close();
         rpg::AuxSession::getInstance()->close();

@@ -181,5 +181,25 @@ int main(int argc, char** argv) {
         w.writeInt(2);
         w.writeShort(0);
     });
+    // The boss messages: a target list, a point, a large-sprite order.
+    writeSeed(folder, "boss70-throw", 101, [](auto& w) {
+        w.writeByte(0);
+        w.writeByte(2);
+        w.writeInt(11);
+        w.writeInt(40);
+        w.writeInt(12);
+        w.writeInt(50);
+    });
+    writeSeed(folder, "boss70-fly-off", 101, [](auto& w) { w.writeByte(3); w.writeShort(300); w.writeShort(200); });
+    writeSeed(folder, "boss72-slam", 102, [](auto& w) { w.writeByte(2); w.writeByte(1); w.writeInt(11); w.writeInt(9); });
+    writeSeed(folder, "boss71-move", 102, [](auto& w) { w.writeByte(5); w.writeShort(250); });
+    writeSeed(folder, "large-attack", 102, [](auto& w) {
+        w.writeByte(13);
+        w.writeByte(0);
+        w.writeByte(1);
+        w.writeInt(11);
+        w.writeInt(9);
+        w.writeByte(-1);
+    });
     return 0;
 }

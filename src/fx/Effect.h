@@ -26,6 +26,9 @@ public:
     // Attached effects: 0 paints them only while the character stands or idles.
     int32_t alwaysShown = 0;
     bool visible = true;
+    // Index into the sheet's sequence, and the facing handed to the frame paint (1 mirrored).
+    int32_t position = 0;
+    int32_t facing = 0;
 
     virtual void paint(CanvasGraphics& g);
 };

@@ -58,5 +58,16 @@ using CompanionSpritePtr = std::shared_ptr<CompanionSprite>;
 using MapItemPtr = std::shared_ptr<MapItem>;
 using MonsterPtr = std::shared_ptr<Monster>;
 using NpcPtr = std::shared_ptr<Npc>;
+// Bosses
+class BossCharacter;
+class BossMonster70;
+class BossMonster71;
+class BossMonster72;
+class LargeSpriteMonster;
+using BossCharacterPtr = std::shared_ptr<BossCharacter>;
+using BossMonster70Ptr = std::shared_ptr<BossMonster70>;
+using BossMonster71Ptr = std::shared_ptr<BossMonster71>;
+using BossMonster72Ptr = std::shared_ptr<BossMonster72>;
+using LargeSpriteMonsterPtr = std::shared_ptr<LargeSpriteMonster>;
 
 }  // namespace rpg

@@ -62,5 +62,7 @@ inline constexpr const char* MAP_ITEM_MARKER_B = "/item/marker_b";
 inline constexpr const char* MAP_ITEM_SPARK = "/item/spark";
 // One hanging piece of a harvestable plant.
 inline constexpr const char* HARVEST_PIECE = "/npc/piece";
+// The ground shadow every boss monster draws under itself.
+inline constexpr const char* BOSS_SHADOW_IMAGE = "/monster/boss_shadow";
 
 }  // namespace rpg::ModelAssets

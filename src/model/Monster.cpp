@@ -12,7 +12,11 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
+#include "model/BossMonster70.h"
+#include "model/BossMonster71.h"
+#include "model/BossMonster72.h"
 #include "model/Character.h"
+#include "model/LargeSpriteMonster.h"
 #include "model/ModelAssets.h"
 #include "model/MonsterTemplate.h"
 #include "net/Log.h"
@@ -165,9 +169,28 @@ void Monster::stopMoving() {
 }
 
 bool Monster::isBoss(const MonsterPtr& monster) {
-    // TODO(bosses): true for the four boss kinds.
-    (void)monster;
-    return false;
+    return std::dynamic_pointer_cast<BossMonster70>(monster) || std::dynamic_pointer_cast<BossMonster71>(monster) ||
+           std::dynamic_pointer_cast<BossMonster72>(monster) || std::dynamic_pointer_cast<LargeSpriteMonster>(monster);
+}
+
+namespace {
+
+template <class Boss>
+std::shared_ptr<Boss> firstOfKind() {
+    for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
+        if (auto boss = std::dynamic_pointer_cast<Boss>(GameScreen::monsters.elementAt(i))) return boss;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BossMonster70Ptr Monster::findBossMonster70() { return firstOfKind<BossMonster70>(); }
+BossMonster71Ptr Monster::findBossMonster71() { return firstOfKind<BossMonster71>(); }
+BossMonster72Ptr Monster::findBossMonster72() { return firstOfKind<BossMonster72>(); }
+
+LargeSpriteMonsterPtr Monster::largeMonsterAt(int8_t index) {
+    return std::dynamic_pointer_cast<LargeSpriteMonster>(GameScreen::monsters.elementAt(index));
 }
 
 // ---- HP bar ----
@@ -341,20 +364,24 @@ void Monster::update() {
             }
             break;
         case DROP_IN:
-            hurtTicks = 0;
-            stateTicks += 1;
-            y += stateTicks;
-            if (y >= homeY) {
-                y = homeY;
-                monsterState = MOVE;
-                stateTicks = 0;
-            }
+            updateDropIn();
             break;
         case HURT:
             updateHurt();
             break;
         default:
             break;
+    }
+}
+
+void Monster::updateDropIn() {
+    hurtTicks = 0;
+    stateTicks += 1;
+    y += stateTicks;
+    if (y >= homeY) {
+        y = homeY;
+        monsterState = MOVE;
+        stateTicks = 0;
     }
 }
 

@@ -94,6 +94,12 @@ public:
     // Returns the sprite (empty while the server has not sent it).
     static std::shared_ptr<EffectData> loadTemplateSprite(int32_t templateId);
     static bool isBoss(const MonsterPtr& monster);
+    // Bosses: the first boss of each kind in the game screen's monster list, or null; the
+    // large-sprite monster at a list position (a signed byte), null for anything else.
+    static BossMonster70Ptr findBossMonster70();
+    static BossMonster71Ptr findBossMonster71();
+    static BossMonster72Ptr findBossMonster72();
+    static LargeSpriteMonsterPtr largeMonsterAt(int8_t index);
 
     static void resetStatics();
 
@@ -152,6 +158,7 @@ protected:
     void updateAttack();
     void updateHurt();
     void updateFall();
+    void updateDropIn();
     void updateShadow();
     void landBlow();
     void face(int32_t targetX) { direction = targetX < x ? -1 : 1; }

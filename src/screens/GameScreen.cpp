@@ -459,6 +459,14 @@ std::shared_ptr<Character> GameScreen::firstFighter() {
     return nullptr;
 }
 
+std::shared_ptr<Character> GameScreen::findCharacter(int32_t charId) {
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        const std::shared_ptr<Character> c = characters.elementAt(i);
+        if (c && c->charId == charId) return c;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Character> GameScreen::secondFighter() {
     const std::shared_ptr<Character> first = firstFighter();
     bool passedFirst = false;

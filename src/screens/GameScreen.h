@@ -221,6 +221,9 @@ public:
     // The first character of the map with its fighter flag set, and the next one after it.
     static std::shared_ptr<Character> firstFighter();
     static std::shared_ptr<Character> secondFighter();
+    // Bosses: the first character of the map list with that id (the own character is never
+    // in it), or null.
+    static std::shared_ptr<Character> findCharacter(int32_t charId);
     // TODO(world-paint-update): addSpecialEffect, into the four special-effect layers.
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)

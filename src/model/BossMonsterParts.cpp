@@ -1,0 +1,99 @@
+#include "model/BossMonsterParts.h"
+
+#include <algorithm>
+
+#include "app/DataReader.h"
+#include "app/Fault.h"
+#include "fx/EffectData.h"
+#include "fx/FxAssets.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/Image.h"
+#include "model/CharacterDamage.h"
+#include "model/DartEffect.h"
+#include "model/ModelAssets.h"
+#include "net/ResourceLoader.h"
+#include "screens/GameScreen.h"
+
+namespace rpg {
+
+void BossMonsterParts::frameStep(int32_t& position, int32_t& frame, const FrameList& list) {
+    position += 1;
+    if (position >= int32_t(list.size()) || position < 0) position = 0;
+    frame = at(list, position);
+}
+
+void BossMonsterParts::glide(int32_t& x, int32_t& y, int32_t toX, int32_t toY) {
+    if (x == toX && y == toY) return;
+    x += (toX - x) / 4;
+    y += (toY - y) / 4;
+}
+
+std::shared_ptr<EffectData> BossMonsterParts::loadSheet(int32_t sheet, bool& found) {
+    auto data = std::make_shared<EffectData>();
+    data->id = sheet;
+    const std::string name = FxAssets::effectDataName(CanvasGraphics::zoom, sheet);
+    found = ResourceLoader::open(name) != nullptr;
+    if (found) {
+        data->loadEffectResource(name);
+        data->image = Image::loadImage(FxAssets::effectImageName(sheet));
+    }
+    return data;
+}
+
+void BossMonsterParts::hitVictims(const std::vector<CharacterPtr>& victims, const std::vector<int32_t>& damages,
+                                  int32_t imageEffectId) {
+    for (size_t i = 0; i < victims.size(); ++i) {
+        const CharacterPtr& victim = victims[i];
+        if (!victim) continue;
+        CharacterDamage::takeDamage(*victim, at(damages, int64_t(i)), 0, false, false);
+        // TODO(login-select): image effect imageEffectId at the victim's position (the map
+        // effects' image effects).
+        (void)imageEffectId;
+    }
+}
+
+void BossMonsterParts::throwDarts(const std::vector<CharacterPtr>& victims, const std::vector<int32_t>& damages,
+                                  int32_t fromX, int32_t fromY) {
+    for (size_t i = 0; i < victims.size(); ++i) {
+        if (!victims[i]) continue;
+        DartEffect::launchDartEffect(fromX, fromY, true, at(damages, int64_t(i)), 0, victims[i], 24);
+    }
+}
+
+void BossMonsterParts::paintBody(CanvasGraphics& g, const std::shared_ptr<EffectData>& sheet, int32_t frame,
+                                 bool imageMode, int32_t imageId, int32_t x, int32_t y, int32_t direction) {
+    const bool mirrored = direction != 1;
+    if (imageMode) {
+        SmallImageStore::drawSmallImage(g, imageId, x, y - 9,
+                                        mirrored ? CanvasGraphics::TRANS_MIRROR : CanvasGraphics::TRANS_NONE,
+                                        CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
+    } else if (sheet) {
+        sheet->paintFrame(g, frame, x, y, mirrored ? 1 : 0, 2);
+    }
+}
+
+void BossMonsterParts::paintDoubleHpBar(CanvasGraphics& g, const ImagePtr& hpBarImage, int32_t hpPercent,
+                                        int32_t x, int32_t top) {
+    if (!hpBarImage) return;
+    const int32_t w = CanvasGraphics::getImageWidth(hpBarImage);
+    const int32_t h = CanvasGraphics::getImageHeight(hpBarImage);
+    const int32_t d = w * hpPercent / 50;
+    const int32_t right = d > w ? d - w : 0;
+    const int32_t left = std::min(d, w);
+    const int32_t anchor = CanvasGraphics::TOP | CanvasGraphics::LEFT;
+    g.drawImage(GameScreen::imgMonsterHpFrame, x - w, top, anchor);
+    g.drawImage(GameScreen::imgMonsterHpFrame, x, top, anchor);
+    g.drawRegion(hpBarImage, 0, 0, left, h, 0, x - w, top, anchor);
+    g.drawRegion(hpBarImage, 0, 0, right, h, 0, x, top, anchor);
+}
+
+void BossMonsterParts::paintShadow(CanvasGraphics& g, const ImagePtr& shadow, int32_t x, int32_t y) {
+    g.drawImage(shadow, x, y, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+    // TODO(world-paint-update): the clip back to the game screen's view, once the world paint
+    // clips (nothing here sets one).
+}
+
+ImagePtr BossMonsterParts::loadShadowImage() { return Image::loadImage(ModelAssets::BOSS_SHADOW_IMAGE); }
+
+}  // namespace rpg
