@@ -11,7 +11,6 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
-#include "model/CharacterDamage.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {
@@ -30,7 +29,7 @@ namespace {
 StaticReset bossCharacterReset(StartupRank::Model, &BossCharacter::resetStatics);
 
 void hit(const CharacterPtr& victim, int32_t damage) {
-    if (victim) CharacterDamage::takeDamage(*victim, damage, 0, false, false);
+    if (victim) victim->takeDamage(damage, 0, false, false);
 }
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "model/CharacterDamage.h"
 #include "model/DartEffect.h"
 #include "model/ModelAssets.h"
 #include "net/ResourceLoader.h"
@@ -46,7 +45,7 @@ void BossMonsterParts::hitVictims(const std::vector<CharacterPtr>& victims, cons
     for (size_t i = 0; i < victims.size(); ++i) {
         const CharacterPtr& victim = victims[i];
         if (!victim) continue;
-        CharacterDamage::takeDamage(*victim, at(damages, int64_t(i)), 0, false, false);
+        victim->takeDamage(at(damages, int64_t(i)), 0, false, false);
         // TODO(login-select): image effect imageEffectId at the victim's position (the map
         // effects' image effects).
         (void)imageEffectId;
