@@ -210,6 +210,29 @@ public:
     // A dead character is in state 14 or 5.
     bool isDead() const { return actionState == STATE_DEAD || actionState == STATE_DYING; }
 
+    // ---- combat: skill use and focus, as the game-screen controls call them ----
+    // TODO(control-combat): the skill model's own versions (checks, cooldown, paint remaps,
+    // hold times of the charges, the focus cycle's fight-mode rules) replace these.
+    void useSkill(const SkillPaintPtr& paint, bool inAir);
+    void startCharge(bool held);
+    void stopSkill();
+    bool isSupportSkill() const;
+    bool isSelfSkill() const;
+    SkillPtr findLearnedSkill(int32_t templateId) const;
+    // The game screen's table entry, null outside it.
+    static SkillPaintPtr skillPaintAt(int32_t index);
+    // The game screen's repeat attack ends.
+    static void stopRepeatAttack();
+    // The own character casts its current skill on itself.
+    void useCurrentSkillPaint();
+    // Starts the current skill's charge: rising for template 10, held for 11.
+    void requestCharge();
+    void setFocus(const ObjectPtr& object);
+    void clearNpcFocus();
+    void autoFocus();
+    bool canAttackCharacter(const CharacterPtr& target) const;
+    bool hasAttackTarget() const;
+
     // ---- special pose ----
     void startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t argA, int32_t dir, int32_t effectArg,
                           int32_t argB);
@@ -461,6 +484,12 @@ public:
     bool regenCharging = false;
     int32_t serverPaintId = 0;
     int32_t actionCount = 0;
+
+    // =================== steering ===================
+    // Added to the run speed while running.
+    int32_t runDrift = 0;
+    // The character follows another one; walking by the keys ends it.
+    bool following = false;
 
     // =================== focus ===================
     MonsterPtr focusMonster;
