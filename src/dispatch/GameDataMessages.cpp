@@ -5,6 +5,7 @@
 #include "app/SecretStore.h"
 #include "dispatch/MessageFamilies.h"
 #include "net/Message.h"
+#include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
 
@@ -19,7 +20,8 @@ void readVersionCheck(Message& message) {
     MessageReader& r = message.getReader();
     auto login = LoginScreen::canvasLoginScreen();
     login->saveLogin();
-    // TODO(control-combat): clear the game screen's attacking monster and its auto-fight switch.
+    GameScreen::attackingMonster = false;
+    if (GameScreen::instance) GameScreen::instance->autoFightOn = false;
     LoginScreen::dataReadyAwaited = true;
     LoginScreen::dataPending = {true, true, true, true};
     std::array<int8_t, 4> serverVersions{};

@@ -302,7 +302,7 @@ void Character::updateOwnPosition(bool& stop) {
 
 void Character::endWalk() {
     moveStep.reset();
-    // TODO(control-combat): clears the game screen's walkMarkerPending.
+    if (GameScreen::instance) GameScreen::instance->walkMarkerPending = false;
     dismissArrivalCommand();
     vx = 0;
     vy = 0;
