@@ -40,7 +40,8 @@ constexpr int32_t VALUE_DIALOG_ACTION = 88829;
 void readVersionCheck(MessageReader& r) {
     auto login = LoginScreen::canvasLoginScreen();
     login->saveLogin();
-    // TODO(control-combat): clear the game screen's attacking monster and its auto-fight switch.
+    GameScreen::attackingMonster = false;
+    if (GameScreen::instance) GameScreen::instance->autoFightOn = false;
     LoginScreen::dataReadyAwaited = true;
     LoginScreen::dataPending = {true, true, true, true};
     GameDataBlocks::readServerVersions(r);

@@ -262,6 +262,10 @@ public:
     bool usePotionItem();
     void say(const std::string& text);
     void onHitLanded() {}
+    // The own character casts its current skill on itself.
+    void useCurrentSkillPaint();
+    // Starts the current skill's charge: rising for template 10, held for 11.
+    void requestCharge();
 
     // ---- special pose ----
     void startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t argA, int32_t dir, int32_t effectArg,
@@ -515,7 +519,7 @@ public:
     int32_t serverPaintId = 0;
     int32_t actionCount = 0;
 
-    // =================== combat ===================
+    // =================== combat ============
     // The own character does not die by `die` while set; its next damage kills it.
     bool diesOnNextHit = false;
     // The flags of the last takeDamage; a dart arriving at the own character reuses them.
@@ -524,6 +528,12 @@ public:
     // The HP loss a dart thrown at the own character deals when it arrives.
     // TODO(character-messages): the message that stores it.
     int64_t pendingHpLoss = 0;
+=======
+    // =================== steering ===================
+    // Added to the run speed while running.
+    int32_t runDrift = 0;
+    // The character follows another one; walking by the keys ends it.
+    bool following = false;
 
     // =================== focus ===================
     MonsterPtr focusMonster;

@@ -503,4 +503,28 @@ void Character::endRegenCharge() {
     if (isMe) sendSkillState(3);
 }
 
+// The fire key's use of the chosen skill: a normal skill plays its paint at once.
+void Character::useCurrentSkillPaint() {
+    if (isMe) stopRepeatAttack();
+    if (!currentSkill) return;
+    useSkill(skillPaintAt(currentSkill->id), !groundAt(x, y));
+}
+
+// The fire key's use of a charge skill: rising for template 10, held for 11, once the
+// cooldown allows it.
+void Character::requestCharge() {
+    if (eyesClosed || noExit) {
+        stopRepeatAttack();
+        return;
+    }
+    if (!currentSkill) return;
+    if (SystemUtil::currentTimeMillis() - currentSkill->lastUseMs < currentSkill->cooldownMs) {
+        currentSkill->cooldownWarned = true;
+        return;
+    }
+    const int32_t id = currentTemplateId();
+    if (id == 10) startCharge(false);
+    if (id == 11) startCharge(true);
+}
+
 }  // namespace rpg

@@ -190,6 +190,7 @@ void GameScreen::resetStatics() {
     shortSideSize = 0;
     lastTapTime = 0;
     dragActive = false;
+    resetControlStatics();
     for (ImagePtr* image : allImages()) image->reset();
 }
 
@@ -258,6 +259,7 @@ void GameScreen::loadImages() {
     imgPopupButtonPressed = Image::loadImage(a::POPUP_BUTTON_PRESSED);
     // TODO(world-paint-update): the guide mascot loads its image here.
     mobileFlag = Main::isMobile() ? 1 : 0;
+    joystickMode = Main::isMobile() ? 1 : 0;
     joystick = std::make_shared<VirtualJoystick>();
     imgArrow = Image::loadImage(a::ARROW);
     imgWorldMask = Image::loadImage(a::WORLD_MASK);

@@ -21,6 +21,7 @@ class DartTemplate;
 class ImageEffectTemplate;
 class ItemOptionTemplate;
 class MapItem;
+class MapObject;
 class Monster;
 class Npc;
 class ProjectileImageSet;
@@ -35,8 +36,7 @@ class VirtualJoystick;
 // state is class-wide: the lists of what stands on the map, the camera, the screen metrics
 // every world part reads, the skill bars as storage, the HUD images and their metrics.
 // TODO(world-paint-update): the world and HUD paint; TODO(world-keys-actions): the rest of
-// the per-tick update, input and the action handler; TODO(control-combat): targeting and the
-// skill bars' content.
+// the per-tick update, input, the action handler and the skill bars' content.
 class GameScreen : public Screen {
 public:
     static constexpr int32_t SKILL_BAR_LENGTH = 10;
@@ -192,11 +192,111 @@ public:
     bool mpFlash = false;
     int64_t mpFlashTicks = 0;
 
-    // Combat: the repeat-attack countdown, which the skill model stops, and the tap marker's
-    // pending flag, which the end of a walk clears.
-    // TODO(control-combat): the fire key's repeat that counts it down; the marker itself.
+    // --- Controls: fire key, movement keys, touch input, targeting ---
+    // The action of the command an approach leaves on the own character: act again on arrival.
+    static constexpr int32_t APPROACH_ACTION = 8002;
+    // The command floating over the focused character on touch layouts.
+    static constexpr int32_t FOCUS_BUTTON_ACTION = 11111;
+    // Fire twice within this starts the repeated attack; it acts every REPEAT_EVERY ticks.
+    static constexpr int64_t DOUBLE_FIRE_MS = 800;
+    static constexpr int32_t REPEAT_EVERY = 5;
+    // Two world taps within this are one double tap.
+    static constexpr int64_t DOUBLE_TAP_MS = 300;
+    // The texts of the skill test.
+    static constexpr const char* NOT_ENOUGH_MP_TEXT = "Not enough MP";
+    static constexpr const char* SKILL_NOT_LEARNED_TEXT = "You have not learned this skill yet";
+    // The item lying on the map that opens a dialogue instead of being picked up.
+    static constexpr int32_t SPECIAL_ITEM_TEMPLATE = 673;
+    // Bag items the special use button uses.
+    static constexpr int32_t SPECIAL_ITEM_A = 194;
+    static constexpr int32_t SPECIAL_ITEM_B = 193;
+    // 1 while the on-screen stick steers (phones), else 0.
+    static int32_t joystickMode;
+    // Set while the own character goes for a monster; auto-fight runs while it is set.
+    static bool attackingMonster;
+    // Button places of the touch HUD, set by the layout.
+    static int32_t chatButtonX, chatButtonY;
+    static int32_t fireButtonX, fireButtonY;
+    static int32_t actionButtonX, actionButtonY;
+    // 0 off; 10 when started, then counts down to 1 and stays there until stopped.
     int32_t repeatAttack = 0;
+    int64_t lastFirePress = 0;
+    bool autoFightOn = false;
+    // A skill fired this tick from the skill keys; the stand-state keys skip the tick.
+    bool skillActedThisTick = false;
+    // The server's typed-code challenge runs.
+    bool challengeActive = false;
+    std::string challengeTyped;
+    // Ticks until the next NPC talk request may go out.
+    int32_t talkCooldown = 0;
+    int32_t walkMarkerX = 0, walkMarkerY = 0;
     bool walkMarkerPending = false;
+    int32_t approachEffectCooldown = 0;
+    // Set while the server's letter challenge runs: only the NPC focus may be approached.
+    std::shared_ptr<Monster> letterChallengeMonster;
+    bool tapBlocked = false;
+    bool cornerTapped = false;
+    int32_t cornerTapTicks = 0;
+    bool dragMoved = false;
+    int32_t dragLastX = 0, dragLastY = 0, dragStartX = 0, dragStartY = 0, dragTicks = 0;
+    bool tapConsumed = false;
+    int32_t tapCameraX = 0, tapCameraY = 0;
+    int32_t hoveredSlot = -1;
+    // The three modes of the special use button.
+    bool specialButtonRequest = false;
+    bool specialButtonItemA = false;
+    bool specialButtonItemB = false;
+    // The pressed and the hovered HUD button (-1 none).
+    int32_t pressedButton = -1;
+    int32_t hoveredButton = -1;
+    // The skill of the previous selectSkill.
+    std::shared_ptr<Skill> lastChosenSkill;
+
+    // The fire key, its repeat, and using a chosen skill (GameScreenFire.cpp).
+    void updateRepeatAttack();
+    void fireAction(int32_t mark, int32_t noZone);
+    // The silent test of the current skill: learned and its MP cost met.
+    bool canUseCurrentSkill() const;
+    // The same test with its messages; a cost failure also ends the repeated attack.
+    bool checkSkillUsable();
+    void castSelfSkill(const std::shared_ptr<Skill>& skill);
+    void useSkillOnFocus(const std::shared_ptr<Skill>& skill, int32_t mark);
+    // TODO(world-keys-actions): the rest of selectSkill (self skills, skills used at a
+    // target, the HUD input reset, the attack it starts).
+    void selectSkill(const std::shared_ptr<Skill>& skill, int32_t charge);
+
+    // The movement keys of the own character by its action state (GameScreenMovement.cpp).
+    void updateMovementKeys();
+    void startJump(int32_t speedX);
+
+    // Touch input of the game screen (GameScreenTouch.cpp).
+    void handleWorldTouch();
+    void updateHoverHighlight();
+    void handleJoystickButtons();
+    void dragCamera();
+    void handleWorldPointer();
+    void handleWorldTap();
+
+    // Targeting, approach and attack (GameScreenTargeting.cpp).
+    bool attackFocus();
+    void approachObject(const std::shared_ptr<MapObject>& object);
+    bool tapWorld();
+    void doubleTapWorld();
+    void walkTo(int32_t x, int32_t y);
+    static std::shared_ptr<MapObject> findObjectAt(int32_t x, int32_t y);
+    void pickUpFocusItem();
+    void buildCharacterMenu();
+    bool canAttackMonster(const std::shared_ptr<Monster>& monster) const;
+    bool isBlockedAbove(const std::shared_ptr<MapObject>& object);
+    void updateWalkMarker();
+    bool tapInfoBubble(int32_t x, int32_t y);
+    void openSpecialItemDialog();
+    // The game key numbers of left and right, as fireKey and upKey give the others.
+    static int32_t leftKey();
+    static int32_t rightKey();
+    // The held and the pressed keys, all dropped.
+    static void clearKeys();
+    static void resetControlStatics();
 
     // Once at start-up, after the tile map and the interface painter.
     static void loadImages();
