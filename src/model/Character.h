@@ -519,7 +519,7 @@ public:
     int32_t serverPaintId = 0;
     int32_t actionCount = 0;
 
-    // =================== combat ============
+    // =================== combat ===================
     // The own character does not die by `die` while set; its next damage kills it.
     bool diesOnNextHit = false;
     // The flags of the last takeDamage; a dart arriving at the own character reuses them.
@@ -528,7 +528,7 @@ public:
     // The HP loss a dart thrown at the own character deals when it arrives.
     // TODO(character-messages): the message that stores it.
     int64_t pendingHpLoss = 0;
-=======
+
     // =================== steering ===================
     // Added to the run speed while running.
     int32_t runDrift = 0;
