@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/TestFixture.h"
+#include "app/ChatInputBox.h"
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
@@ -241,6 +242,38 @@ TEST_F(HudPaintTest, TimedIconsAndLinesSitUnderTheCentreCommand) {
     bool lineSeen = false;
     for (const std::string& t : texts()) lineSeen = lineSeen || t == "Event 1m";
     EXPECT_TRUE(lineSeen);
+}
+
+TEST_F(HudPaintTest, TheSkillBarAndTheNoticeBarInTheHudOrder) {
+    GameScreen::loadImages();
+    GameScreen::layoutSkillButtons();
+    GameScreen::skillBarShown = true;
+    names[GameScreen::imgSlot->texture()] = "slot";
+    GameScreen::worldNoticeBarShown = true;
+    screen->addWorldNotice("news");
+    const auto slotsDrawn = [&] {
+        int32_t n = 0;
+        for (const std::string& p : pictures()) n += p.rfind("slot ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    screen->paintHud(*g);
+    // A computer shows all ten slots of its bar; the notice bar is a dark band at the bottom.
+    EXPECT_EQ(slotsDrawn(), 10);
+    const std::vector<std::string> f = fills();
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f.back(), "0 0 400 15");  // relative to the band's clip
+    bool bandClip = false;
+    for (const RecordedCall& call : renderer.calls()) {
+        bandClip = bandClip || (call.op == RecordedCall::Op::PushClip && call.clip.x == 0 && call.clip.y == 287 &&
+                                call.clip.w == 400 && call.clip.h == 15);
+    }
+    EXPECT_TRUE(bandClip);
+    // Nothing of the layer while the chat box is open.
+    renderer.clear();
+    ChatInputBox::getInstance()->isOpen = true;
+    screen->paintHud(*g);
+    EXPECT_EQ(slotsDrawn(), 0);
+    EXPECT_EQ(renderer.clipDepth(), 0);
 }
 
 }  // namespace
