@@ -277,7 +277,7 @@ void GameScreen::paintSkillBar(CanvasGraphics& g) {
     for (int32_t i = 0; i < slots; ++i) {
         const int32_t sx = skillBarX + skillSlotOffsetsX[size_t(i)], sy = skillSlotOffsetsY[size_t(i)];
         const std::shared_ptr<Skill>& skill = bar[size_t(i)];
-        if (pc && GameFont::font03) {
+        if (pc && GameFont::font03 && GameFont::font05) {
             const int32_t t = slots > 5 && i < 5 ? 27 : -13;
             const std::string caption = SLOT_KEY_CAPTIONS[size_t(i)];
             GameFont::font05->drawString(g, caption, sx + 14, sy + t, GameFont::ALIGN_CENTER);
