@@ -54,6 +54,22 @@ public:
     int32_t getTranslateY() const;
     // Replaces the clip; it keeps the translation in force now, while a translation is on.
     void setClip(int32_t x, int32_t y, int32_t w, int32_t h);
+    // The clip as it stands, to be put back exactly by restoreClip after a painter that
+    // clips for itself.
+    struct ClipState {
+        bool on = false;
+        int32_t x = 0, y = 0, width = 0, height = 0, translateX = 0, translateY = 0;
+    };
+    ClipState saveClip() const { return {clipOn_, clipX_, clipY_, clipWidth_, clipHeight_, clipTranslateX_, clipTranslateY_}; }
+    void restoreClip(const ClipState& state) {
+        clipOn_ = state.on;
+        clipX_ = state.x;
+        clipY_ = state.y;
+        clipWidth_ = state.width;
+        clipHeight_ = state.height;
+        clipTranslateX_ = state.translateX;
+        clipTranslateY_ = state.translateY;
+    }
 
     void setColor(int32_t rgb);
     void setColorAlpha(int32_t rgb, float alpha);

@@ -328,6 +328,8 @@ public:
     int64_t mp = 0;
     int64_t maxMp = 0;
     int64_t shownHp = 0;
+    // HUD: another character's MP in percent, as its panel draws it.
+    int32_t mpPercent = 0;
     int32_t hpRegen = 0;
     int32_t mpRegen = 0;
     int64_t gold = 0;

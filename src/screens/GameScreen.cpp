@@ -51,12 +51,6 @@ std::vector<std::shared_ptr<Skill>> GameScreen::skillBar1(GameScreen::SKILL_BAR_
 std::vector<std::shared_ptr<Skill>> GameScreen::skillBar2(GameScreen::SKILL_BAR_LENGTH);
 std::shared_ptr<VirtualJoystick> GameScreen::joystick;
 
-std::array<std::string, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingTexts;
-std::array<int32_t, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingX{}, GameScreen::floatingY{},
-    GameScreen::floatingFont{}, GameScreen::floatingColour{};
-std::array<int32_t, GameScreen::FLOATING_TEXT_SLOTS> GameScreen::floatingSpeedX{}, GameScreen::floatingSpeedY{},
-    GameScreen::floatingAge{-1, -1, -1, -1, -1};
-std::array<int32_t, 8> GameScreen::floatingSpare{};
 
 int32_t GameScreen::moveReportCount = 0;
 int32_t GameScreen::shakeTicks = 0;
@@ -152,15 +146,7 @@ void GameScreen::resetStatics() {
     skillBar1.assign(SKILL_BAR_LENGTH, nullptr);
     skillBar2.assign(SKILL_BAR_LENGTH, nullptr);
     joystick.reset();
-    floatingTexts.fill(std::string());
-    floatingX.fill(0);
-    floatingY.fill(0);
-    floatingFont.fill(0);
-    floatingColour.fill(0);
-    floatingSpeedX.fill(0);
-    floatingSpeedY.fill(0);
-    floatingAge.fill(-1);
-    floatingSpare.fill(0);
+    resetHudStatics();
     moveReportCount = 0;
     shakeTicks = 0;
     paintEnabled = true;
@@ -229,6 +215,9 @@ void GameScreen::loadImages() {
     imgExtraBarBack = Image::loadImage(a::EXTRA_BAR_BACK);
     imgExtraBar = Image::loadImage(a::EXTRA_BAR);
     imgTargetHp = Image::loadImage(a::TARGET_HP);
+    hpPanelImage = Image::loadImage(a::HP_PANEL);
+    compactFrameImage = Image::loadImage(a::COMPACT_FRAME);
+    compactBarsImage = Image::loadImage(a::COMPACT_BARS);
     imgSlot = Image::loadImage(a::SLOT);
     imgSlotSelected = Image::loadImage(a::SLOT_SELECTED);
     imgMenuButton = Image::loadImage(a::MENU_BUTTON);
@@ -250,7 +239,7 @@ void GameScreen::loadImages() {
     imgFrame3 = Image::loadImage(a::FRAME3);
     imgFrame3Pressed = Image::loadImage(a::FRAME3_PRESSED);
 
-    floatingAge.fill(-1);
+    floatTextTravel.fill(-1);
     for (size_t i = 0; i < a::DATA_VERSION_KEYS.size(); ++i) {
         const std::optional<ByteArray> stored = LocalStore::readBytes(a::DATA_VERSION_KEYS[i]);
         if (stored && !stored->empty()) dataVersions[i] = int8_t((*stored)[0]);
@@ -396,18 +385,19 @@ std::shared_ptr<Monster> GameScreen::monsterAt(int8_t index) { return monsters.e
 
 void GameScreen::addWorldNotice(const std::string& text) {
     // TODO(assist): the boss tracker is offered every notice.
-    if (!noticeWidthKnown) {
-        // TODO(world-paint-update): the notice bar's own font.
-        const GameFontPtr font = UiPainter::mainFont();
-        noticeWidth = font ? font->stringWidth(text) : 0;
-        noticeWidthKnown = true;
-        noticeScrollX = GameCanvas::screenWidth;
-    }
     std::string notice = text;
     const std::string marker = URGENT_NOTICE_MARKER;
     if (notice.rfind(marker, 0) == 0) {
         notice.erase(0, marker.size());
         urgentNotice = true;
+    }
+    if (!noticeWidthKnown) {
+        // Measured as the notice bar draws it: without its marker, in the bar's font, so it
+        // leaves the bar exactly when its end has passed the edge.
+        const GameFontPtr font = noticeFont();
+        noticeWidth = font ? font->stringWidth(notice) : 0;
+        noticeWidthKnown = true;
+        noticeScrollX = GameCanvas::screenWidth;
     }
     for (const char* prefix : BOSS_NOTICE_PREFIXES) {
         if (notice.rfind(prefix, 0) != 0) continue;

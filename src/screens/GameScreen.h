@@ -96,11 +96,12 @@ public:
     static std::vector<std::shared_ptr<Skill>> skillBar2;
     static std::shared_ptr<VirtualJoystick> joystick;
 
-    // Floating texts: five slots as parallel arrays; a slot whose age is -1 is free.
-    static std::array<std::string, FLOATING_TEXT_SLOTS> floatingTexts;
-    static std::array<int32_t, FLOATING_TEXT_SLOTS> floatingX, floatingY, floatingFont, floatingColour;
-    static std::array<int32_t, FLOATING_TEXT_SLOTS> floatingSpeedX, floatingSpeedY, floatingAge;
-    static std::array<int32_t, 8> floatingSpare;
+    // Floating texts: five slots as parallel arrays; a slot whose travel is -1 is free.
+    static std::array<std::string, FLOATING_TEXT_SLOTS> floatTextStrings;
+    static std::array<int32_t, FLOATING_TEXT_SLOTS> floatTextX, floatTextY, floatTextDx, floatTextDy;
+    static std::array<int32_t, FLOATING_TEXT_SLOTS> floatTextTravel, floatTextLimit, floatTextHold;
+    // The font kind (0..10) of each slot; the array is longer than there are slots.
+    static std::array<int32_t, 8> floatTextFont;
 
     // Position requests sent since the last movement report; the request service counts.
     // TODO(world-keys-actions): the update's movement report, which reads and resets it.
@@ -329,6 +330,97 @@ public:
     // A tap at a map point: the first live popup whose box holds the point (edges included)
     // and that carries a command starts its countdown; true when one did.
     static bool tapMapPopup(int32_t x, int32_t y);
+
+    // --- HUD: status panel, bars, skill bar, timed lines, floating texts, sparks, number
+    // draw and notice ticker (GameScreenHud.cpp, GameScreenHpMpPanel.cpp and the files of
+    // each animation) ---
+    static constexpr int32_t HIT_SPARK_SLOTS = 2;
+    static constexpr int32_t BAR_BACK_COLOUR = 0x939090;
+    static constexpr int32_t POTION_COOLDOWN_COLOUR = 0x298861;
+    static constexpr int32_t NOTICE_TICKER_STEP = 2;
+    static constexpr int32_t POTION_COOLDOWN_MS = 10000;
+    static constexpr int32_t SMALL_IMAGE_POTION = 542;
+    static constexpr int32_t SMALL_IMAGE_ITEM_193 = 1087;
+    static constexpr int32_t SMALL_IMAGE_ITEM_194 = 1088;
+    static constexpr const char* EXTRA_BAR_JOINER = ": ";
+    static constexpr const char* VALUE_SEPARATOR = "/";
+    static constexpr const char* INFO_BOX_TITLE = "Info";
+    static constexpr std::array<const char*, 10> SLOT_KEY_CAPTIONS = {"1", "2", "3", "4", "5",
+                                                                      "6", "7", "8", "9", "0"};
+
+    static int32_t hudPanelWidth, hpBarWidth, mpBarWidth, extraBarWidth;
+    static ImagePtr hpPanelImage, compactFrameImage, compactBarsImage;
+    static std::array<ImagePtr, 3> sparkImages;
+    static std::array<int32_t, HIT_SPARK_SLOTS> sparkX, sparkY, sparkAge, sparkFrame, sparkDirection;
+    static int64_t numberDrawSecondMark, numberDrawNow;
+    static int32_t numberDrawSeconds;
+    // The own bag holds an item of template 194, or of 193; set by the item messages.
+    static bool ownsItem194, ownsItem193;
+    static int32_t potionCount;
+    static bool newsMarker;
+    static int64_t clockOffset;
+
+    // The eased values the bars draw under the real ones, and the pauses of their easing.
+    int64_t shownHp = 0, shownMp = 0;
+    bool hpFlash = false;
+    int64_t hpFlashTicks = 0;
+    int64_t lastPotionTime = 0;
+    // The duel countdown: seconds left and the time of the last counted second.
+    int32_t duelSeconds = 0;
+    int64_t duelCountdownStart = 0, duelCountdownMark = 0;
+    bool pointerBlink = false;
+    int32_t pointerBlinkTicks = 0;
+    bool infoBoxShown = false;
+    std::vector<int32_t> infoBoxValues;
+    // Skill slots the touch layout shows.
+    int32_t visibleSlots = GameScreen::SKILL_BAR_LENGTH;
+    std::vector<int32_t> numberDrawTargets, numberDrawDigits, numberDrawDelay, numberDrawCounters,
+        numberDrawExtraDelay;
+    int32_t numberDrawIndex = 0;
+    int32_t numberDrawTicks = 0;
+    std::string numberDrawMessage;
+    std::string bannerText;
+    std::vector<std::string> bannerLines;
+
+    // Per tick, from the update: the easing of shownHp and shownMp toward the own values.
+    void updateHpMpEasing();
+    static void addFloatingText(const std::string& text, int32_t x, int32_t y, int32_t dx, int32_t direction,
+                                int32_t fontKind);
+    static void updateFloatingTexts();
+    static void paintFloatingTexts(CanvasGraphics& g);
+    static bool addHitSpark(int32_t x, int32_t y, int32_t direction);
+    static void updateHitSparks();
+    // In world pixels, under the camera.
+    static void paintHitSparks(CanvasGraphics& g);
+    static void loadSparkImages();
+    static void setHudMetrics();
+    void startNumberDraw(const std::string& digits, const std::string& message);
+    void setBannerText(const std::string& text);
+    void updateNumberDraw();
+    void updateNoticeTicker();
+    // The font the notice bar draws (and so measures) a notice in.
+    static GameFontPtr noticeFont();
+    static void resetHudStatics();
+
+    // The HUD, in screen pixels, after the world.
+    void paintHud(CanvasGraphics& g);
+    void paintStatusPanel(CanvasGraphics& g);
+    void paintHudLayer(CanvasGraphics& g);
+    void paintPotionButtons(CanvasGraphics& g);
+    void paintSkillBar(CanvasGraphics& g);
+    void paintTouchMenuButton(CanvasGraphics& g);
+    void paintNoticeBar(CanvasGraphics& g);
+    void paintTimedIcons(CanvasGraphics& g);
+    void paintOffscreenClanMembers(CanvasGraphics& g);
+    void paintInfoBox(CanvasGraphics& g);
+    // The HP and MP panels.
+    void paintHpPanel(CanvasGraphics& g, const std::shared_ptr<Character>& character);
+    void paintOpponentBars(CanvasGraphics& g, const std::shared_ptr<Character>& character);
+    void paintCompactInfo(CanvasGraphics& g, int32_t x, int32_t y, const std::shared_ptr<Character>& character);
+    static void paintSlicedBar(const ImagePtr& leftImage, const ImagePtr& middleImage, const ImagePtr& rightImage,
+                               float x, float y, int32_t width, float clipWidth, CanvasGraphics& g);
+    // value * width / maximum; 0 for a maximum of 0 or below.
+    static int64_t barLength(int64_t value, int64_t width, int64_t maximum);
 
     void paint(CanvasGraphics& g) override;
     void update() override;

@@ -14,6 +14,13 @@ inline constexpr const char* VERSUS_SIDE = "/hud/versus_side";
 inline constexpr const char* VERSUS_SIDE2 = "/hud/versus_side2";
 inline constexpr const char* VERSUS_EXTRA = "/hud/versus_extra";
 
+// The status panel's frame, the compact box of narrow screens and its two-row bar strip
+// (MP above, HP below).
+inline constexpr const char* HP_PANEL = "/hud/hp_panel";
+inline constexpr const char* COMPACT_FRAME = "/hud/compact_frame";
+inline constexpr const char* COMPACT_BARS = "/hud/compact_bars";
+// The three frames of a hit spark.
+inline constexpr std::array<const char*, 3> SPARK_FRAMES = {"/hud/spark0", "/hud/spark1", "/hud/spark2"};
 inline constexpr const char* HP_SHOWN = "/hud/hp_shown";
 inline constexpr const char* HP_REAL = "/hud/hp_real";
 inline constexpr const char* MP_SHOWN = "/hud/mp_shown";

@@ -258,14 +258,14 @@ TEST_F(GameScreenTest, StartValuesOfTheClassWideState) {
     EXPECT_EQ(GameScreen::pendingZone, -1);
     EXPECT_EQ(GameScreen::creationFrameWidth, 140);
     EXPECT_EQ(GameScreen::creationFrameHeight, 160);
-    for (int32_t age : GameScreen::floatingAge) EXPECT_EQ(age, -1);
+    for (int32_t age : GameScreen::floatTextTravel) EXPECT_EQ(age, -1);
 }
 
 TEST_F(GameScreenTest, LoadImagesLoadsTheHudAndTheStoredDataVersions) {
     LocalStore::writeBytes(ScreensAssets::DATA_VERSION_KEYS[0], {7, 1});
     LocalStore::writeBytes(ScreensAssets::DATA_VERSION_KEYS[2], {-3});
     LocalStore::writeBytes(ScreensAssets::DATA_VERSION_KEYS[3], {});
-    GameScreen::floatingAge[2] = 4;
+    GameScreen::floatTextTravel[2] = 4;
     GameScreen::loadImages();
     for (const ImagePtr* image :
          {&GameScreen::imgVersusStrip, &GameScreen::imgHpShown, &GameScreen::imgMpReal, &GameScreen::imgSlot,
@@ -284,7 +284,7 @@ TEST_F(GameScreenTest, LoadImagesLoadsTheHudAndTheStoredDataVersions) {
     EXPECT_EQ(GameScreen::dataVersions[1], 0);  // nothing stored
     EXPECT_EQ(GameScreen::dataVersions[2], -3);
     EXPECT_EQ(GameScreen::dataVersions[3], 0);  // an empty value
-    EXPECT_EQ(GameScreen::floatingAge[2], -1);
+    EXPECT_EQ(GameScreen::floatTextTravel[2], -1);
     EXPECT_TRUE(GameScreen::joystick);
     EXPECT_EQ(GameScreen::mobileFlag, 0);
 }

@@ -72,6 +72,17 @@ const bool registered = [] {
     Register(zoom4(sa::VERSUS_SIDE), [] { return bar(60, 15, 0x5070E0, 0x203890); });
     Register(zoom4(sa::VERSUS_SIDE2), [] { return bar(60, 15, 0xE05050, 0x902020); });
     Register(zoom4(sa::VERSUS_EXTRA), [] { return framed(20, 20, 0x101010, 0x808080, 0xC0C0C0); });
+    Register(zoom4(sa::HP_PANEL), [] { return framed(150, 30, 0x101828, 0x6A7A98, 0x20283A); });
+    Register(zoom4(sa::COMPACT_FRAME), [] { return framed(80, 44, 0x101828, 0x6A7A98, 0x20283A); });
+    Register(zoom4(sa::COMPACT_BARS), [] {
+        PixelBuffer p(60 * S, 8 * S, 0);
+        gradient(p, 0, 0, p.width, 4 * S, rgba(0x90B0FF), rgba(0x2040C0));
+        gradient(p, 0, 4 * S, p.width, 4 * S, rgba(0xFF9090), rgba(0xC02020));
+        return p;
+    });
+    for (int f = 0; f < 3; ++f) {
+        Register(zoom4(sa::SPARK_FRAMES[size_t(f)]), [f] { return framed(6 + 4 * f, 6 + 4 * f, 0xFFF0A0, 0xFFD040, 0xFFFFFF); });
+    }
     Register(zoom4(sa::HP_SHOWN), [] { return bar(66, 6, 0xFF9090, 0xC02020); });
     Register(zoom4(sa::HP_REAL), [] { return bar(66, 6, 0xFF4040, 0x801010); });
     Register(zoom4(sa::MP_SHOWN), [] { return bar(59, 5, 0x90B0FF, 0x2040C0); });

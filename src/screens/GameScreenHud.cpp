@@ -1,0 +1,369 @@
+// The HUD of the game screen, painted in screen pixels after the world: the status panel,
+// the potion and item buttons, the skill bar, the touch menu button, the notice bar, the
+// soft keys, the clan members off screen, the timed icons and lines and the small boxes.
+#include <algorithm>
+
+#include "app/ChatInputBox.h"
+#include "app/Fault.h"
+#include "app/FormatUtil.h"
+#include "app/GameCanvas.h"
+#include "app/Menu.h"
+#include "app/StaticReset.h"
+#include "app/SystemUtil.h"
+#include "data/TileMap.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "model/Character.h"
+#include "model/Clan.h"
+#include "model/Monster.h"
+#include "model/MonsterTemplate.h"
+#include "model/Skill.h"
+#include "net/Log.h"
+#include "screens/GameScreen.h"
+#include "screens/ScreensAssets.h"
+#include "screens/TimedEffectIcon.h"
+#include "screens/VirtualJoystick.h"
+
+namespace rpg {
+
+int32_t GameScreen::hudPanelWidth = 84, GameScreen::hpBarWidth = 66, GameScreen::mpBarWidth = 59,
+        GameScreen::extraBarWidth = 61;
+ImagePtr GameScreen::hpPanelImage, GameScreen::compactFrameImage, GameScreen::compactBarsImage;
+bool GameScreen::ownsItem194 = false, GameScreen::ownsItem193 = false;
+int32_t GameScreen::potionCount = 0;
+bool GameScreen::newsMarker = false;
+int64_t GameScreen::clockOffset = 0;
+
+namespace {
+
+using CG = CanvasGraphics;
+constexpr int32_t CENTRED = CG::HCENTER | CG::VCENTER;
+
+// The translation undone as the context reports it, which leaves the origin at
+// (0, -keyboardOffsetY), and the clip over the screen and 200 pixels above it.
+void resetTransform(CanvasGraphics& g) {
+    g.translate(-g.getTranslateX(), -g.getTranslateY());
+    g.setClip(0, -200, GameCanvas::screenWidth, GameCanvas::screenHeight + 200);
+}
+
+void translateBack(CanvasGraphics& g) { g.translate(-g.getTranslateX(), -g.getTranslateY()); }
+
+// The pointer: the first frame of the arrow strip.
+void paintPointer(CanvasGraphics& g, int32_t x, int32_t y, int32_t anchor) {
+    const ImagePtr& image = GameScreen::imgArrow;
+    if (!image) return;
+    g.drawRegion(image, 0, 0, image->getWidth(), std::min(16, image->getHeight()), CG::TRANS_NONE, x, y, anchor);
+}
+
+bool keyHeld(int32_t index) { return GameCanvas::keysHeld[size_t(index)]; }
+
+}  // namespace
+
+void GameScreen::resetHudStatics() {
+    floatTextStrings.fill(std::string());
+    floatTextX.fill(0);
+    floatTextY.fill(0);
+    floatTextDx.fill(0);
+    floatTextDy.fill(0);
+    floatTextTravel.fill(-1);
+    floatTextLimit.fill(0);
+    floatTextHold.fill(0);
+    floatTextFont.fill(0);
+    for (ImagePtr& image : sparkImages) image.reset();
+    sparkX.fill(0);
+    sparkY.fill(0);
+    sparkAge.fill(-1);
+    sparkFrame.fill(0);
+    sparkDirection.fill(0);
+    numberDrawSecondMark = numberDrawNow = 0;
+    numberDrawSeconds = 0;
+    setHudMetrics();
+    hpPanelImage.reset();
+    compactFrameImage.reset();
+    compactBarsImage.reset();
+    ownsItem194 = ownsItem193 = false;
+    potionCount = 0;
+    newsMarker = false;
+    clockOffset = 0;
+}
+
+void GameScreen::setHudMetrics() {
+    hudPanelWidth = 84;
+    mpBarWidth = 59;
+    hpBarWidth = 66;
+    extraBarWidth = 61;
+}
+
+void GameScreen::paintHud(CanvasGraphics& g) {
+    // TODO(side-panel): nothing of the status panel while the side panel is open.
+    if (!hudHidden && statusPanelMode == 1) paintStatusPanel(g);
+    resetTransform(g);
+    if (!hudHidden) {
+        // TODO(assist): the assist overlay. TODO(world-keys-actions): the gauge of maps of
+        // kind 127 and 128, and the own and the others' timed marks.
+        resetTransform(g);
+        paintHudLayer(g);
+        resetTransform(g);
+        if (GameCanvas::widthAtLeast240) {
+            paintTouchMenuButton(g);
+            resetTransform(g);
+        }
+        paintNoticeBar(g);
+        // TODO(side-panel): also not while the side panel is open or a full-screen message shows.
+        if (!Character::npcDialog && GameCanvas::currentScreen.get() == this) {
+            Screen::paint(g);
+            // TODO(toolkit-input): the pointer over the centre command while its key is pressed.
+        }
+        resetTransform(g);
+        paintOffscreenClanMembers(g);
+        if (ChatInputBox::instance) ChatInputBox::instance->paint(g);
+        if (newsMarker && GameCanvas::tickCount % 4 == 0 && centreCommand) {
+            paintPointer(g, centreCommand->x + 15, centreCommand->y + 30, 0);
+        }
+        // TODO(world-paint-update): the flash advances here, with the world's flash state.
+        paintTimedIcons(g);
+        paintInfoBox(g);
+        // TODO(texts-startmenu): the clock, when the interface texts' clock setting is 1.
+        // TODO(world-keys-actions): the info lines, while the info text is not empty.
+    }
+    // TODO(world-paint-update): the versus score bar, the top special-effect layer and the two
+    // server-driven windows.
+}
+
+// --- status panel ------------------------------------------------------------------------
+
+void GameScreen::paintStatusPanel(CanvasGraphics& g) {
+    const int32_t W = GameCanvas::screenWidth;
+    const std::shared_ptr<Character> own = Character::myCharacter();
+    const std::shared_ptr<Character> first = firstFighter(), second = secondFighter();
+    if (TileMap::mapId == 130 && first && second) {
+        // The arena: the two fighters' panels side by side in the middle.
+        g.translate(W / 2 - 62, 0);
+        paintHpPanel(g, first);
+        g.translate(-(W / 2 - 65), 0);
+        paintOpponentBars(g, second);
+        translateBack(g);
+        first->drawHeadAt(g, 15, 20, CG::TRANS_NONE);
+        second->drawHeadAt(g, W - 15, 20, CG::TRANS_MIRROR);
+    } else {
+        // TODO(world-keys-actions): the duel with a focused character, the compact box of
+        // narrow screens while the versus bar shows, and the assist's detailed panel.
+        paintHpPanel(g, own);
+        const GameFontPtr& font = GameFont::font12;
+        const int32_t cx = hudPanelWidth / 2, top = CG::keyboardOffsetY;
+        if (font) {
+            // TODO(map-entry): the waypoint text while the own character stands in a waypoint,
+            // and a focused NPC's name and harvest counts.
+            if (own->focusMonster) {
+                const std::shared_ptr<MonsterTemplate> t = own->focusMonster->templ();
+                if (t) font->drawString(g, t->name, cx, top + 9, GameFont::ALIGN_CENTER);
+                font->drawString(g, FormatUtil::formatThousands(own->focusMonster->hp), cx, top + 22,
+                                 GameFont::ALIGN_CENTER);
+            } else if (!own->focusNpc) {
+                const std::shared_ptr<Character> c = own->focusCharacter;
+                font->drawString(g, c ? c->name : own->name, cx, top + 9, GameFont::ALIGN_CENTER);
+                font->drawString(g, FormatUtil::formatThousands(c ? c->hp : own->experience), cx, top + 22,
+                                 GameFont::ALIGN_CENTER);
+            }
+        }
+    }
+    translateBack(g);
+    if (duelSeconds > 0) {
+        // TODO(world-keys-actions): only during a duel view.
+        if (SystemUtil::currentTimeMillis() - duelCountdownMark > 999) {
+            duelSeconds -= 1;
+            duelCountdownMark = SystemUtil::currentTimeMillis();
+        }
+        if (GameFont::font03) {
+            GameFont::font03->drawStringEffect(g, std::to_string(duelSeconds), W / 2, 13, GameFont::ALIGN_CENTER,
+                                               GameFont::font05);
+        }
+    }
+    if (pointerBlink) {
+        paintPointer(g, 40, 35, 0);
+        pointerBlinkTicks -= 1;
+        if (pointerBlinkTicks < 0) pointerBlink = false;
+    }
+}
+
+// --- potion button and skill bar -----------------------------------------------------------
+
+void GameScreen::paintHudLayer(CanvasGraphics& g) {
+    // TODO(world-keys-actions): the letter-challenge view instead while a letter challenge runs.
+    // TODO(side-panel): nothing while the side panel is open or a full-screen message shows,
+    // nor under the HUD hide condition or the own character's HUD option.
+    if (Character::npcDialog) return;
+    if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
+    if (ChatInputBox::isShown()) return;
+    if (Character::myCharacter()->actionState != Character::STATE_DEAD) paintPotionButtons(g);
+    if (skillBarShown) paintSkillBar(g);
+    // TODO(control-combat): the touch controls follow.
+}
+
+void GameScreen::paintPotionButtons(CanvasGraphics& g) {
+    const int32_t qx = potionButtonX, qy = potionButtonY;
+    const int32_t px = skillBarX + potionButtonX, py = potionButtonY;
+    const int64_t e = SystemUtil::currentTimeMillis() - lastPotionTime;
+    const bool cooling = e <= POTION_COOLDOWN_MS - 1;
+    const int32_t h = cooling ? int32_t(e * 20 / POTION_COOLDOWN_MS) : 0;
+    const bool small = GameCanvas::screenWidth < 300 ||
+                       (joystick && joystick->mode == VirtualJoystick::Mode::Small);
+    const bool phone = mobileFlag == 1;
+    const bool potionDown = keyHeld(10);
+    const GameFontPtr& font = GameFont::font03;
+    const std::string count = std::to_string(potionCount);
+    // The grey back, then the white part that grows back as the cooldown runs out.
+    const auto cooldownBoxes = [&](int32_t x, int32_t y, int32_t w, int32_t fullH) {
+        g.setColor(BAR_BACK_COLOUR);
+        g.fillRect(x, y, w, fullH);
+        g.setColor(0xFFFFFF);
+        if (h > 0) {
+            g.fillRect(x, y + fullH - h, w, h);
+        } else {
+            g.fillRect(x, y, w, fullH);
+        }
+    };
+    int32_t itemFrameX = qx + 25, itemFrameY = qy - 16, itemIconX = qx + 18, itemIconY = qy - 23;
+    int32_t itemAnchor = CENTRED;
+    bool swapItemFrames = false;
+    if (small && phone) {
+        g.drawImage(potionDown ? imgSlotSelected : imgSlot, px - 1, py + 9, 0);
+        SmallImageStore::drawSmallImage(g, SMALL_IMAGE_POTION, px + 3, py + 13, 0, 0);
+        if (font) font->drawString(g, count, px + 22, py + 23, GameFont::ALIGN_RIGHT);
+        if (cooling) {
+            g.setColor(POTION_COOLDOWN_COLOUR);
+            g.fillRect(px + 3, py + 13 + h, 20, 20 - h);
+        }
+    } else if (small) {
+        cooldownBoxes(qx + 9, qy + 20, 22, 20);
+        g.drawImage(potionDown ? imgFrame2Pressed : imgFrame2, qx, qy + 10, 0);
+        if (font) font->drawString(g, count, qx + 20, qy + 25, GameFont::ALIGN_CENTER);
+        itemFrameX = qx + 5;
+        itemFrameY = qy - 36;
+        itemIconX = qx - 2;
+        itemIconY = qy - 43;
+        itemAnchor = 0;
+        swapItemFrames = true;
+    } else if (phone) {
+        cooldownBoxes(qx + 10, qy + 14, 20, 18);
+        g.drawImage(potionDown ? imgFrame3Pressed : imgFrame3, qx + 20, qy + 24, CENTRED);
+        if (font) font->drawString(g, count, qx + 20, qy + 19, GameFont::ALIGN_CENTER);
+    } else {
+        cooldownBoxes(qx + 9, qy + 4, 22, 20);
+        g.drawImage(potionDown ? imgFrame2Pressed : imgFrame2, qx, qy - 6, 0);
+        if (font) font->drawString(g, count, qx + 20, qy + 9, GameFont::ALIGN_CENTER);
+        itemFrameX = qx + 20;
+        itemFrameY = qy - 26;
+        itemIconX = qx + 13;
+        itemIconY = qy - 33;
+    }
+    if (!ownsItem194 && !ownsItem193) return;
+    const bool itemDown = keyHeld(14);
+    // On a computer with the small stick the two frames trade places.
+    const bool pressedLook = swapItemFrames ? !itemDown : itemDown;
+    g.drawImage(pressedLook ? imgPopupButtonPressed : imgPopupButton, itemFrameX, itemFrameY, itemAnchor);
+    SmallImageStore::drawSmallImage(g, ownsItem194 ? SMALL_IMAGE_ITEM_194 : SMALL_IMAGE_ITEM_193, itemIconX,
+                                    itemIconY, 0, 0);
+}
+
+void GameScreen::paintSkillBar(CanvasGraphics& g) {
+    const bool pc = mobileFlag != 1;
+    const std::vector<std::shared_ptr<Skill>>& bar = pc ? skillBar2 : skillBar1;
+    const int32_t slots = std::min<int32_t>(pc ? SKILL_BAR_LENGTH : visibleSlots,
+                                            int32_t(std::min(skillSlotOffsetsX.size(), bar.size())));
+    const std::shared_ptr<Character> own = Character::myCharacter();
+    for (int32_t i = 0; i < slots; ++i) {
+        const int32_t sx = skillBarX + skillSlotOffsetsX[size_t(i)], sy = skillSlotOffsetsY[size_t(i)];
+        const std::shared_ptr<Skill>& skill = bar[size_t(i)];
+        if (pc && GameFont::font03 && GameFont::font05) {
+            const int32_t t = slots > 5 && i < 5 ? 27 : -13;
+            const std::string caption = SLOT_KEY_CAPTIONS[size_t(i)];
+            GameFont::font05->drawString(g, caption, sx + 14, sy + t, GameFont::ALIGN_CENTER);
+            GameFont::font03->drawString(g, caption, sx + 14, sy + t + 1, GameFont::ALIGN_CENTER);
+        }
+        const bool current = skill && skill == own->currentSkill;
+        if (!current) g.drawImage(imgSlot, sx - 1, sy - 1, 0);
+        if (!skill) continue;
+        if (current) {
+            g.drawImage(imgSlotSelected, sx - 1, sy - 1, 0);
+            // TODO(movement-monsters): on phones the marker cut from the monster sprite image.
+        }
+        skill->paintIcon(sx + 13, sy + 13, g);
+        // TODO(control-combat): the chosen slot blinks only while no full-screen overlay is open.
+        if (i == markedSlot || (i == chosenBarSlot && GameCanvas::tickCount % 10 > 5)) {
+            paintPointer(g, sx + 13, sy + 14, 0);
+        }
+    }
+}
+
+void GameScreen::paintTouchMenuButton(CanvasGraphics& g) {
+    // TODO(control-combat): skipped while world input is blocked, and on maps that forbid it or
+    // during a duel.
+    const bool pressed = keyHeld(15);
+    const ImagePtr& image = mobileFlag == 1 ? (pressed ? imgTouchMenuPressed : imgTouchMenu)
+                                            : (pressed ? imgWorldButtonPressed : imgWorldButton);
+    g.drawImage(image, menuButtonX + 17, menuButtonY + CG::keyboardOffsetY + 17, CENTRED);
+}
+
+// --- clan members, timed icons, info box -------------------------------------------------
+
+void GameScreen::paintOffscreenClanMembers(CanvasGraphics& g) {
+    const std::shared_ptr<Character> own = Character::myCharacter();
+    if (!own->clan || !GameFont::font12) return;
+    const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+    const bool hasIcons = Character::timedIcons.size() > 0;
+    const int32_t top = hasIcons ? 12 * timedTexts.size() : 0;
+    const int32_t lastRow = (H - 160) / 12 - (hasIcons ? timedTexts.size() : 0);
+    int32_t leftRow = 0, rightRow = 0;
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        const std::shared_ptr<Character> c = characters.elementAt(i);
+        if (!c || c->clanId != own->clan->id) continue;
+        if (c->x >= cameraX && c->x <= cameraX + W) continue;
+        const bool left = c->x < own->x;
+        int32_t& row = left ? leftRow : rightRow;
+        if (row > lastRow) continue;
+        const int32_t nameY = top + 12 * row + 88, headY = top + 12 * row + 95;
+        row += 1;
+        // A mate whose head part is not known yet loses its head, not the rest of the HUD.
+        try {
+            if (left) {
+                GameFont::font12->drawString(g, c->name, 20, nameY, GameFont::ALIGN_LEFT);
+                c->drawHeadIcon(g, 10, headY, false);
+            } else {
+                GameFont::font12->drawString(g, c->name, W - 25, nameY, GameFont::ALIGN_RIGHT);
+                c->drawHeadIcon(g, W - 15, headY, true);
+            }
+        } catch (const Fault& fault) {
+            Log::error(std::string("clan mate head: ") + fault.what());
+        }
+    }
+}
+
+void GameScreen::paintTimedIcons(CanvasGraphics& g) {
+    const int32_t baseX = centreCommand ? centreCommand->x : 0;
+    const bool hasIcons = Character::timedIcons.size() > 0;
+    for (int32_t k = 0; k < Character::timedIcons.size(); ++k) {
+        const std::shared_ptr<TimedEffectIcon> icon = Character::timedIcons.elementAt(k);
+        if (icon) icon->paintIcon(g, baseX + 32 + 24 * k, 55);
+    }
+    for (int32_t k = 0; k < timedTexts.size(); ++k) {
+        const std::shared_ptr<TimedEffectIcon> line = timedTexts.elementAt(k);
+        if (line) line->paintTextLine(g, baseX + 5 + (hasIcons ? 0 : 20), 90 + 12 * k - (hasIcons ? 0 : 45));
+    }
+}
+
+void GameScreen::paintInfoBox(CanvasGraphics& g) {
+    if (!infoBoxShown) return;
+    g.setColor(0xFFFFFF);
+    g.fillRoundRect(20, 45, 95, 35, 6);
+    const GameFontPtr& font = GameFont::font12;
+    if (!font) return;
+    font->drawString(g, INFO_BOX_TITLE, 68, 50, GameFont::ALIGN_CENTER);
+    std::string values;
+    for (int32_t v : infoBoxValues) values += std::to_string(v) + VALUE_SEPARATOR;
+    font->drawString(g, values, 68, 65, GameFont::ALIGN_CENTER);
+}
+
+}  // namespace rpg

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/TestFixture.h"
+#include "app/ChatInputBox.h"
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/SystemUtil.h"
+#include "assist/AssistController.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "model/Character.h"
+#include "model/Clan.h"
+#include "screens/GameScreen.h"
+#include "screens/TimedEffectIcon.h"
+
+namespace rpg {
+namespace {
+
+using platform::RecordedCall;
+
+class HudPaintTest : public test::RecordingTest {
+protected:
+    void SetUp() override {
+        RecordingTest::SetUp();
+        screen = GameScreen::getInstance();
+        own = Character::myCharacter();
+        GameCanvas::tickCount = 0;
+        using G = GameScreen;
+        G::hpPanelImage = picture("panel", 150, 30);
+        G::imgHpShown = picture("hpShown", 66, 10);
+        G::imgHpReal = picture("hpReal", 66, 10);
+        G::imgMpShown = picture("mpShown", 59, 6);
+        G::imgMpReal = picture("mpReal", 59, 6);
+        G::imgExtraBarBack = picture("extraBack", 70, 12);
+        G::imgExtraBar = picture("extra", 61, 10);
+    }
+
+    ImagePtr picture(const std::string& label, int32_t w, int32_t h) {
+        ImagePtr image = Image::createImage(w, h);
+        names[image->texture()] = label;
+        return image;
+    }
+
+    // Each named picture drawn, as "NAME x y w" of the part the clip lets through (a layer
+    // clipped to nothing draws nothing).
+    std::vector<std::string> pictures() const {
+        std::vector<std::string> out;
+        for (const RecordedCall& call : renderer.calls()) {
+            if (call.op != RecordedCall::Op::DrawTexture) continue;
+            const auto named = names.find(call.texture);
+            if (named == names.end()) continue;
+            out.push_back(named->second + " " + std::to_string(int(call.rect.x)) + " " +
+                          std::to_string(int(call.rect.y)) + " " + std::to_string(int(call.rect.w)));
+        }
+        return out;
+    }
+
+    // The plain fills drawn: "x y w h".
+    std::vector<std::string> fills() const {
+        std::vector<std::string> out;
+        for (const RecordedCall& call : renderer.calls()) {
+            if (call.op != RecordedCall::Op::DrawTexture || names.count(call.texture)) continue;
+            const platform::PixelBuffer p = renderer.readPixels(call.texture);
+            if (p.width != 1 || p.height != 1) continue;
+            out.push_back(std::to_string(int(call.rect.x)) + " " + std::to_string(int(call.rect.y)) + " " +
+                          std::to_string(int(call.rect.w)) + " " + std::to_string(int(call.rect.h)));
+        }
+        return out;
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const RecordedCall& call : renderer.calls()) {
+            if (call.op == RecordedCall::Op::DrawText) out.push_back(call.text);
+        }
+        return out;
+    }
+
+    std::shared_ptr<GameScreen> screen;
+    std::shared_ptr<Character> own;
+    std::map<platform::TextureId, std::string> names;
+};
+
+TEST_F(HudPaintTest, TheOwnPanelLayersShowTheEasedAndTheRealValues) {
+    own->maxHp = 200;
+    own->hp = 100;
+    screen->shownHp = 150;
+    own->maxMp = 100;
+    own->mp = 100;
+    screen->shownMp = 100;
+    screen->paintHpPanel(*g, own);
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"panel 0 0 150", "hpShown 83 5 49", "hpReal 83 5 33",
+                                                    "mpShown 83 20 59", "mpReal 83 20 59"}));
+    // Numbers: four black copies around the white one.
+    const std::vector<std::string> t = texts();
+    ASSERT_EQ(t.size(), 10u);
+    EXPECT_EQ(t[4], "100");
+}
+
+TEST_F(HudPaintTest, AMaximumOfZeroDrawsEmptyBarsWithoutDividing) {
+    struct Case {
+        bool exactBars;
+        int32_t width;
+    };
+    // Without the exact switch an empty bar still shows one pixel.
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        renderer.clear();
+        AssistController::intLongFields = c.exactBars;
+        own->maxHp = own->maxMp = 0;
+        own->hp = own->mp = 0;
+        own->timedLabelSeconds = 3;
+        own->timedLabelMax = 0;
+        own->timedLabelValue = 5;
+        GameCanvas::tickCount = 0;
+        screen->paintHpPanel(*g, own);
+        std::vector<std::string> expected{"extraBack 58 29 70", "panel 0 0 150"};
+        if (c.width > 0) {
+            for (const char* layer : {"hpShown 83 5 1", "hpReal 83 5 1", "mpShown 83 20 1", "mpReal 83 20 1"}) {
+                expected.push_back(layer);
+            }
+        }
+        // The third bar's fill is clipped to nothing; its frame still shows.
+        EXPECT_EQ(pictures(), expected) << c.exactBars;
+    }
+    // Another character with a maximum of 0: both HP layers 0 wide.
+    renderer.clear();
+    auto other = std::make_shared<Character>();
+    other->mpPercent = 50;
+    own->timedLabelSeconds = 0;
+    own->mp = 1;
+    screen->paintHpPanel(*g, other);
+    // Only the frame's right 95 pixels, no HP layer, and MP from the percent.
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"panel 55 0 95", "mpShown 83 20 29", "mpReal 83 20 29"}));
+}
+
+TEST_F(HudPaintTest, TheEmptyMpBarBlinksATwoPixelMark) {
+    own->maxMp = 100;
+    own->mp = 0;
+    own->maxHp = own->hp = 10;
+    for (const int32_t tick : {5, 6}) {
+        renderer.clear();
+        GameCanvas::tickCount = tick;
+        screen->paintHpPanel(*g, own);
+        const std::vector<std::string> p = pictures();
+        EXPECT_EQ(p.back() == "mpShown 83 20 2", tick == 6) << tick;
+    }
+}
+
+TEST_F(HudPaintTest, PaintersPutBackTheClipTheyFound) {
+    g->setClip(10, 20, 30, 40);
+    const CanvasGraphics::ClipState before = g->saveClip();
+    own->maxHp = own->hp = 10;
+    screen->paintHpPanel(*g, own);
+    screen->paintOpponentBars(*g, own);
+    const ImagePtr l = picture("left", 15, 13), m = picture("middle", 15, 13), r = picture("right", 15, 13);
+    renderer.clear();
+    GameScreen::paintSlicedBar(l, m, r, 5, 6, 44, 30, *g);
+    // Width 44: no repeated middles; the pieces cover x to x + 44.
+    // Width 44 with a clip of 30: the right cap shows its first pixel.
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"left 5 6 15", "middle 19 6 15", "right 34 6 1"}));
+    const CanvasGraphics::ClipState after = g->saveClip();
+    EXPECT_EQ(after.on, before.on);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+    renderer.clear();
+    GameScreen::paintSlicedBar(l, m, r, 0, 0, 100, 100, *g);
+    EXPECT_EQ(pictures().size(), 4u + 3u);  // middles at k = 1 to 4
+    EXPECT_EQ(renderer.clipDepth(), 0);
+}
+
+TEST_F(HudPaintTest, ThePotionCooldownShrinksOverTenSeconds) {
+    struct Case {
+        int64_t sinceUse;
+        std::string whiteBox;
+    };
+    // The medium or large form on a computer: the grey box (9, 4, 22, 20) from the button's
+    // corner, the white part growing from its bottom.
+    GameScreen::potionButtonX = 100;
+    GameScreen::potionButtonY = 200;
+    GameScreen::skillBarShown = false;
+    for (const Case& c : {Case{5000, "109 214 22 10"}, Case{10000, "109 204 22 20"}, Case{9999, "109 205 22 19"}}) {
+        renderer.clear();
+        clock().advance(20000);
+        screen->lastPotionTime = SystemUtil::currentTimeMillis() - c.sinceUse;
+        screen->paintPotionButtons(*g);
+        const std::vector<std::string> f = fills();
+        ASSERT_EQ(f.size(), 2u) << c.sinceUse;
+        EXPECT_EQ(f[0], "109 204 22 20");
+        EXPECT_EQ(f[1], c.whiteBox) << c.sinceUse;
+    }
+}
+
+TEST_F(HudPaintTest, OffscreenClanMatesFillAColumnUpToTheScreensHeight) {
+    // Engine fonts, so every name is one recorded text.
+    CanvasGraphics::zoom = 2;
+    GameFont::createFonts();
+    useScreen(400, 280);
+    own->clan = std::make_shared<Clan>();
+    own->clan->id = 7;
+    own->x = 1000;
+    GameScreen::cameraX = 800;
+    for (int i = 0; i < 15; ++i) {
+        auto mate = std::make_shared<Character>();
+        mate->clanId = 7;
+        mate->x = 100;  // left of the view and of the own character
+        mate->name = "mate" + std::to_string(i);
+        GameScreen::characters.addElement(mate);
+    }
+    auto stranger = std::make_shared<Character>();
+    stranger->clanId = 8;
+    stranger->name = "stranger";
+    GameScreen::characters.addElement(stranger);
+    screen->paintOffscreenClanMembers(*g);
+    std::vector<std::string> listed;
+    for (const std::string& t : texts()) listed.push_back(t);
+    // (280 - 160) / 12 = 10: rows 0 to 10.
+    ASSERT_EQ(listed.size(), 11u);
+    EXPECT_EQ(listed.front(), "mate0");
+    EXPECT_EQ(listed.back(), "mate10");
+}
+
+TEST_F(HudPaintTest, TimedIconsAndLinesSitUnderTheCentreCommand) {
+    CanvasGraphics::zoom = 2;
+    GameFont::createFonts();
+    screen->centreCommand->x = 100;
+    GameScreen::timedTexts.addElement(std::make_shared<TimedEffectIcon>());
+    GameScreen::timedTexts.lastElement()->setTextLine(1, "Event", 65);
+    auto bar = std::make_shared<TimedEffectIcon>();
+    bar->setTextLine(14, "bar", 10);
+    bar->percentLeft = 50;
+    GameScreen::timedTexts.addElement(bar);
+    screen->paintTimedIcons(*g);
+    // The bar line is a fill near the bottom, in screen pixels at zoom 2.
+    EXPECT_EQ(fills(), (std::vector<std::string>{"320 440 160 4", "320 440 80 4"}));
+    bool lineSeen = false;
+    for (const std::string& t : texts()) lineSeen = lineSeen || t == "Event 1m";
+    EXPECT_TRUE(lineSeen);
+}
+
+TEST_F(HudPaintTest, TheSkillBarAndTheNoticeBarInTheHudOrder) {
+    GameScreen::loadImages();
+    GameScreen::layoutSkillButtons();
+    GameScreen::skillBarShown = true;
+    names[GameScreen::imgSlot->texture()] = "slot";
+    GameScreen::worldNoticeBarShown = true;
+    screen->addWorldNotice("news");
+    const auto slotsDrawn = [&] {
+        int32_t n = 0;
+        for (const std::string& p : pictures()) n += p.rfind("slot ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    screen->paintHud(*g);
+    // A computer shows all ten slots of its bar; the notice bar is a dark band at the bottom.
+    EXPECT_EQ(slotsDrawn(), 10);
+    const std::vector<std::string> f = fills();
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f.back(), "0 0 400 15");  // relative to the band's clip
+    bool bandClip = false;
+    for (const RecordedCall& call : renderer.calls()) {
+        bandClip = bandClip || (call.op == RecordedCall::Op::PushClip && call.clip.x == 0 && call.clip.y == 287 &&
+                                call.clip.w == 400 && call.clip.h == 15);
+    }
+    EXPECT_TRUE(bandClip);
+    // Nothing of the layer while the chat box is open.
+    renderer.clear();
+    ChatInputBox::getInstance()->isOpen = true;
+    screen->paintHud(*g);
+    EXPECT_EQ(slotsDrawn(), 0);
+    EXPECT_EQ(renderer.clipDepth(), 0);
+}
+
+}  // namespace
+}  // namespace rpg
