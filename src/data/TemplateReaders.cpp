@@ -16,6 +16,7 @@
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
 #include "model/Npc.h"
+#include "model/NpcTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillOptionTemplate.h"
 #include "model/SkillTemplate.h"

@@ -1,4 +1,5 @@
 #include "model/BossMonsterParts.h"
+#include "model/Character.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Character.h"
+#include "model/NpcTemplate.h"
 
 namespace rpg {
 

@@ -8,6 +8,7 @@
 #include "app/NoticeBox.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
+#include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
@@ -392,7 +393,7 @@ void GameScreen::pickUpFocusItem() {
         return;
     }
     clearKeys();
-    if (item->templateId() == SPECIAL_ITEM_TEMPLATE) {
+    if (item->itemTemplate && item->itemTemplate->templateId == SPECIAL_ITEM_TEMPLATE) {
         openSpecialItemDialog();
     } else {
         RequestService::getInstance().pickUpItem(item->mapItemId);

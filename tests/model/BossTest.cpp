@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fx/DartTemplate.h"
+#include "screens/GameScreen.h"
+
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,12 @@ protected:
         RecordingTest::SetUp();
         RequestService::setSink([](const Message&) {});
         makeTemplates(100);
+        for (int i = 0; i < 30; ++i) {
+            auto dart = std::make_shared<DartTemplate>();
+            dart->id = int16_t(i);
+            dart->speed = 2048;
+            GameScreen::dartTemplates.push_back(dart);
+        }
         Character::myCharacter()->x = 5000;
         GameCanvas::tickCount = 0;
     }
@@ -89,9 +98,9 @@ TEST_F(BossTest, Boss70ThrowFiresDartsOnItsEighthTickAndEndsOnTheLastElement) {
     EXPECT_EQ(thrown[0]->hpLoss, 40);
     EXPECT_EQ(thrown[1]->hpLoss, 60);
     EXPECT_TRUE(thrown[0]->strong);
-    EXPECT_EQ(thrown[0]->templateIndex, 24);
-    EXPECT_EQ(thrown[0]->startX, 120 + 45) << "facing its first victim on the right";
-    EXPECT_EQ(thrown[0]->startY, 270);
+    EXPECT_EQ(thrown[0]->dartTemplate, GameScreen::dartTemplates[24]);
+    EXPECT_EQ(thrown[0]->motion.x, 120 + 45) << "facing its first victim on the right";
+    EXPECT_EQ(thrown[0]->motion.y, 270);
     for (int n = 9; n <= 11; ++n) tickOnce(boss);
     EXPECT_EQ(boss.monsterState, Monster::ATTACK);
     tickOnce(boss);
@@ -195,8 +204,8 @@ TEST_F(BossTest, Boss72DartsFlyFromItsFrontAtEight) {
     for (int n = 1; n <= 8; ++n) tickOnce(boss);
     const auto thrown = darts();
     ASSERT_EQ(thrown.size(), 1u);
-    EXPECT_EQ(thrown[0]->startX, 120 - 45);
-    EXPECT_EQ(thrown[0]->startY, 275);
+    EXPECT_EQ(thrown[0]->motion.x, 120 - 45);
+    EXPECT_EQ(thrown[0]->motion.y, 275);
 }
 
 TEST_F(BossTest, ALargeSpriteMonsterDoesNothingUntilItsListsArrive) {

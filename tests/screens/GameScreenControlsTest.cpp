@@ -15,6 +15,7 @@
 #include "model/Monster.h"
 #include "model/MoveStep.h"
 #include "model/Npc.h"
+#include "model/NpcTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
@@ -25,6 +26,13 @@
 namespace rpg {
 namespace {
 
+// A lying item of the given template, as the map info makes it.
+MapItemPtr mapItemOf(int32_t id, const ItemTemplatePtr& itemTemplate, int32_t x, int32_t y) {
+    auto item = std::make_shared<MapItem>(-1, id, itemTemplate->templateId, x, y, 0);
+    item->itemTemplate = itemTemplate;
+    return item;
+}
+
 // Desktop key numbers of the canvas.
 constexpr int UP = 21, DOWN = 22, LEFT = 23, RIGHT = 24, FIRE = 25;
 
@@ -34,6 +42,9 @@ class GameScreenControlsTest : public test::RpgTest {
 protected:
     void SetUp() override {
         RpgTest::SetUp();
+        for (int id = 0; id < 10; ++id) {
+            Npc::npcTemplates.push_back(std::make_shared<NpcTemplate>(id, "N" + std::to_string(id), 0, 0, 0));
+        }
         RequestService::setObserver([this](const Message& message, bool) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
         });
@@ -452,14 +463,14 @@ TEST_F(GameScreenControlsTest, ANearItemIsPickedUpAndAFarOneWalkedTo) {
     auto special = std::make_shared<ItemTemplate>();
     special->templateId = GameScreen::SPECIAL_ITEM_TEMPLATE;
 
-    me->focusItem = std::make_shared<MapItem>(300, plain, 230, 120);
+    me->focusItem = mapItemOf(300, plain, 230, 120);
     EXPECT_FALSE(screen->attackFocus());
     ASSERT_EQ(commands(), std::vector<int8_t>{-20});
     EXPECT_EQ(sent[0].body, (ByteArray{0x01, 0x2C}));
     EXPECT_FALSE(me->moveStep);
 
     sent.clear();
-    me->focusItem = std::make_shared<MapItem>(301, plain, 260, 120);
+    me->focusItem = mapItemOf(301, plain, 260, 120);
     EXPECT_FALSE(screen->attackFocus());
     EXPECT_TRUE(sent.empty());
     ASSERT_TRUE(me->moveStep);
@@ -468,7 +479,7 @@ TEST_F(GameScreenControlsTest, ANearItemIsPickedUpAndAFarOneWalkedTo) {
     EXPECT_EQ(me->arrivalCommand->actionId, GameScreen::APPROACH_ACTION);
 
     me->moveStep.reset();
-    me->focusItem = std::make_shared<MapItem>(302, special, 210, 120);
+    me->focusItem = mapItemOf(302, special, 210, 120);
     EXPECT_FALSE(screen->attackFocus());
     EXPECT_TRUE(sent.empty());
 }
