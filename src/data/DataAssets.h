@@ -105,5 +105,7 @@ inline constexpr int PLATFORM_MAP = 2;   // platforms, walls and a ceiling
 inline constexpr int WATER_MAP = 3;      // a pond between two banks
 inline constexpr std::array<int, 3> DEMO_MAPS = {MEADOW_MAP, PLATFORM_MAP, WATER_MAP};
 inline constexpr std::array<int, 3> DEMO_TILE_SETS = {1, 2, 3};
+// The character-creation preview maps of the three classes.
+inline constexpr std::array<int, 3> PREVIEW_MAPS = {39, 40, 41};
 
 }  // namespace rpg::DataAssets
