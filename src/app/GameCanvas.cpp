@@ -545,8 +545,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             NoticeBox::showWait();
             break;
         case 100002:
-            // TODO(login-select): the login screen's second login operation.
-            LoginScreen::canvasLoginScreen();
+            LoginScreen::canvasLoginScreen()->doLogin();
             break;
         case 100005:
             if (Character::myCharacter()->actionState == Character::STATE_DEAD) {

@@ -6,6 +6,7 @@
 #include "app/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "screens/LoginScreen.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -71,7 +72,8 @@ void MessageDialog::showWaitMessage() {
 
 void MessageDialog::paint(CanvasGraphics& g) {
     g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
-    // TODO(login-select): nothing more while the login screen is busy.
+    // A login under way draws the canvas's wait overlay alone.
+    if (LoginScreen::loginPending) return;
     int32_t y = GameCanvas::screenHeight - boxHeight - 38;
     UiPainter::paintDialogFrame(margin, y, GameCanvas::screenWidth - 2 * margin, boxHeight, g);
     const int32_t step = fontHeight();

@@ -7,7 +7,7 @@ namespace rpg {
 bool AssistFeatures::plainBackground = false;
 bool AssistFeatures::customBackgroundOn = false;
 bool AssistFeatures::hideMap = false;
-bool AssistFeatures::simplifiedEntities = false;
+bool AssistFeatures::lightEntities = false;
 
 namespace {
 StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStatics);
@@ -17,7 +17,7 @@ void AssistFeatures::resetStatics() {
     plainBackground = false;
     customBackgroundOn = false;
     hideMap = false;
-    simplifiedEntities = false;
+    lightEntities = false;
 }
 
 }  // namespace rpg

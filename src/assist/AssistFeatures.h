@@ -4,7 +4,8 @@ namespace rpg {
 
 // The switches of the player-assist features.
 // TODO(assist): the features themselves, their settings and menus; only the two background
-// switches the map background reads and the hide-map switch the tile map reads are here.
+// switches the map background reads, the hide-map switch the tile map reads and the light
+// entities switch the creation screen reads are here.
 class AssistFeatures {
 public:
     // The map background is a plain sky-blue fill.
@@ -13,9 +14,8 @@ public:
     static bool customBackgroundOn;
     // The tile map and its water are not drawn.
     static bool hideMap;
-    // NPCs and map items are drawn as plain markers.
-    // TODO(assist): the menu entry that switches it.
-    static bool simplifiedEntities;
+    // Monsters, NPCs and map particles are not drawn; map items are plain markers.
+    static bool lightEntities;
 
     static void resetStatics();
 };

@@ -14,6 +14,17 @@ namespace rpg::DataAssets {
 inline constexpr const char* GRID_PREFIX = "map/grid";
 inline std::string gridName(int mapId) { return GRID_PREFIX + std::to_string(mapId); }
 
+// The decoration objects of a packaged map: OBJECTS_PREFIX + the map id in decimal. A
+// big-endian int16 count, then per object three int16: template id, x and y in tiles.
+inline constexpr const char* OBJECTS_PREFIX = "map/objects";
+inline std::string objectsName(int mapId) { return OBJECTS_PREFIX + std::to_string(mapId); }
+// The packaged image of a background object, drawn at zoom 4.
+inline constexpr const char* OBJECT_IMAGE_PREFIX = "/object/bg";
+inline constexpr const char* OBJECT_IMAGE_SUFFIX = "";
+inline std::string objectImageName(int imageId) {
+    return OBJECT_IMAGE_PREFIX + std::to_string(imageId) + OBJECT_IMAGE_SUFFIX;
+}
+
 // Tile images of a tile set s.
 // At zoom 1: 100 single images drawn at zoom 4, "/tile/set<s>_01" .. "/tile/set<s>_09",
 // "/tile/set<s>_10" .. "/tile/set<s>_100".
@@ -94,5 +105,7 @@ inline constexpr int PLATFORM_MAP = 2;   // platforms, walls and a ceiling
 inline constexpr int WATER_MAP = 3;      // a pond between two banks
 inline constexpr std::array<int, 3> DEMO_MAPS = {MEADOW_MAP, PLATFORM_MAP, WATER_MAP};
 inline constexpr std::array<int, 3> DEMO_TILE_SETS = {1, 2, 3};
+// The character-creation preview maps of the three classes.
+inline constexpr std::array<int, 3> PREVIEW_MAPS = {39, 40, 41};
 
 }  // namespace rpg::DataAssets

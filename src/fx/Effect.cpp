@@ -2,7 +2,7 @@
 
 namespace rpg {
 
-// TODO(login-select): the current frame of the effect's sheet.
+// TODO(world-paint-update): the current frame of the effect's sheet.
 void Effect::paint(CanvasGraphics&) {}
 
 }  // namespace rpg

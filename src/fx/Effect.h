@@ -10,8 +10,9 @@ namespace rpg {
 class CanvasGraphics;
 
 // One playing sprite-sheet effect, on the map or attached to a character.
-// TODO(login-select): the effect data cache, the play modes, the update and the paint of
-// the frames; only the fields a character's attached effects are handled by are here.
+// TODO(world-paint-update): the effect data cache, the play modes, the update and the paint
+// of the frames, with the effect list the world paint walks; only the fields a character's
+// attached effects are handled by are here.
 class Effect : public Object {
 public:
     Effect(int32_t id, int32_t x, int32_t y, int32_t layer, int32_t repeats, int32_t mode)

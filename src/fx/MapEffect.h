@@ -11,16 +11,25 @@ class CanvasGraphics;
 class MapEffect;
 using MapEffectPtr = std::shared_ptr<MapEffect>;
 
-// Something that lives on the map for a while, advanced every tick and painted every
-// frame by the game screen through these two operations.
-// TODO(world-paint-update): the image effects, the back list, and the game screen's walk
-// over both lists.
+// Something that lives on the map for a while, advanced every tick and painted every frame
+// through these two operations. The two lists own their effects; an effect takes itself out
+// of its list in its own update.
+// TODO(world-paint-update): the image effects and their templates, the dart templates, and
+// the game screen's walk over both lists.
 class MapEffect : public Object {
 public:
-    virtual void update() = 0;
-    virtual void paint(CanvasGraphics& g) = 0;
+    virtual void paint(CanvasGraphics& g);
+    virtual void update();
 
+    // Image effects, NPC dialogue bubbles and darts.
     static ObjectVector<MapEffectPtr> mapEffects;
+    // Image effects drawn behind the world.
+    static ObjectVector<MapEffectPtr> backEffects;
+
+    // One update of every effect of a list. The list is walked over a copy taken first, so
+    // an effect that leaves the list (or adds one) neither skips nor repeats another; an
+    // effect added during the walk is first updated on the next walk.
+    static void updateAll(ObjectVector<MapEffectPtr>& list);
 
     static void resetStatics();
 };

@@ -9,8 +9,7 @@ namespace rpg {
 
 class CanvasGraphics;
 
-// One picture of the small-image store, with a use counter.
-// TODO(login-select): the store that makes these (its atlas, per-id loading and requests).
+// One picture of the small-image store (SmallImageStore makes them), with a use counter.
 class Small : public Object {
 public:
     Small(ImagePtr image, int32_t id);

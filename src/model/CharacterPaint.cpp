@@ -304,7 +304,7 @@ void Character::paintSkillPose(CanvasGraphics& g) {
     const auto& steps = skillInAir ? skillPaintPlaying->flyingSteps : skillPaintPlaying->standingSteps;
     frameIndex = at(steps, skillStep).frame;
     paintFrame(g);
-    // TODO(login-select): the step's three effect slots, once image effect templates exist.
+    // TODO(control-combat): the step's three effect slots, part of the skill animation.
     ++skillStep;
 }
 

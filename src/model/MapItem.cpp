@@ -206,7 +206,7 @@ void MapItem::paintOrbit(CanvasGraphics& g) {
 void MapItem::paint(CanvasGraphics& g) {
     const int8_t s = motionState;
     const int32_t iconY = s <= 0 ? y + s + 3 : y + 3;
-    if (isOrbiting() || AssistFeatures::simplifiedEntities) {
+    if (isOrbiting() || AssistFeatures::lightEntities) {
         g.drawImage(TileMap::shadowImage, x + 3, y, CENTRE);
         g.drawImage(blinkCounter < 10 ? markerImageA : markerImageB, x, iconY, BOTTOM_CENTRE);
         return;

@@ -9,6 +9,7 @@
 #include "app/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
+#include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
@@ -320,8 +321,9 @@ void Monster::update() {
     // TODO(assist): the per-tick monster hook.
     if (heldByEffect) return;
     applyServerTables();
-    // TODO(login-select): image effect 113 while status40, Effect 41 while status41, the
-    // status effect every 5 ticks and the elite aura.
+    // TODO(world-paint-update): image effect 113 while status40, Effect 41 while status41, the
+    // status effect every 5 ticks and the elite aura (they need the image effects and the
+    // effect list, which are updated and painted with the world).
     // TODO(entity-item-messages): the dart volley at charging characters.
     if (!isActive()) return;
     if (hasShadow) updateShadow();
@@ -683,8 +685,13 @@ void Monster::updateShadow() {
 // ---- paint ----
 
 void Monster::paintBody(CanvasGraphics& g, int32_t px, int32_t py) {
-    // TODO(login-select): the small image imageId when imageMode (the small-image store).
-    if (imageMode) return;
+    if (imageMode) {
+        // Held, the picture stands at the held point; free, a little above the foot point.
+        SmallImageStore::drawSmallImage(g, imageId, px, heldByEffect ? py : py - 9,
+                                        direction == 1 ? CanvasGraphics::TRANS_NONE : CanvasGraphics::TRANS_MIRROR,
+                                        CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
+        return;
+    }
     const auto t = templ();
     if (!t || !t->sprite) return;
     t->sprite->paintFrame(g, frame, px, py, direction == 1 ? 0 : 1, 2);

@@ -168,7 +168,7 @@ int32_t Npc::countdownImageHeight() const {
 }
 
 void Npc::paintNpc(CanvasGraphics& g) {
-    if (isHidden() || AssistFeatures::simplifiedEntities) return;
+    if (isHidden() || AssistFeatures::lightEntities) return;
     if (fightMode != 0) {
         Character::paint(g);
         return;

@@ -34,6 +34,10 @@ public:
     // 0 name, 1 class, 2 look.
     static int32_t focusRow;
 
+    // The point the camera is placed by, and how far above the foot point it is.
+    int32_t previewX = 168;
+    int32_t previewY = 350;
+    int32_t heightOffset = 45;
     int32_t animationCounter = 0;
     int32_t animationFrame = 0;
 
@@ -41,6 +45,7 @@ public:
     static std::shared_ptr<CreateCharacterScreen> getInstance();
     void switchToMe() override;
     void update() override;
+    void updateKey() override;
     void keyPress(int32_t code) override;
     void paint(CanvasGraphics& g) override;
     void perform(int32_t actionId, const ObjectPtr& param) override;
@@ -48,12 +53,25 @@ public:
     // The head part id the create request carries.
     static int32_t chosenHead();
 
+    // Reads the packaged tile grids of the preview maps into CreateCharacterTables, entry i
+    // for map i; the first missing or damaged grid throws and leaves the rest unread.
+    static void loadPreviewMaps(const std::vector<int32_t>& mapIds);
+    // Reads the packaged decoration objects of the preview maps; a missing or damaged list
+    // is logged and ends the loading of the lists after it.
+    static void loadPreviewObjects(const std::vector<int32_t>& mapIds);
+    // Shows the chosen class's preview map and places the camera for the preview point.
+    void applyClassPreview();
+
     static void resetStatics();
 
 private:
     void makeCommands();
     void paintFigure(CanvasGraphics& g, int32_t x, int32_t y, int32_t frameIndex);
     void paintRow(CanvasGraphics& g, int32_t y, int32_t chosen, bool focused, const std::vector<std::string>& names);
+    void paintObjects(CanvasGraphics& g, int32_t layer);
+    void paintNarrow(CanvasGraphics& g);
+    // The dy of the chosen class's body image in the first standing frame.
+    static int32_t bodyImageDy();
 };
 
 }  // namespace rpg

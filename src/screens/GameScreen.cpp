@@ -69,6 +69,8 @@ int32_t GameScreen::chosenZoneIndex = 0;
 int32_t GameScreen::pendingZone = -1;
 int32_t GameScreen::creationFrameWidth = 140;
 int32_t GameScreen::creationFrameHeight = 160;
+int32_t GameScreen::creationFrameX = 0;
+int32_t GameScreen::creationFrameY = 0;
 
 int32_t GameScreen::screenWidth = 0, GameScreen::screenHeight = 0;
 int32_t GameScreen::halfWidth = 0, GameScreen::halfHeight = 0;
@@ -161,6 +163,8 @@ void GameScreen::resetStatics() {
     pendingZone = -1;
     creationFrameWidth = 140;
     creationFrameHeight = 160;
+    creationFrameX = 0;
+    creationFrameY = 0;
     screenWidth = screenHeight = halfWidth = halfHeight = 0;
     thirdWidth = thirdHeight = twoThirdsHeight = threeQuarterWidth = threeQuarterHeight = 0;
     sixthWidth = sixthHeight = tilesAcross = tilesDown = 0;

@@ -124,8 +124,9 @@ public:
     static int32_t mobileFlag;
     // The action handler's zone choice.
     static int32_t chosenZone, chosenZoneIndex, pendingZone;
-    // The character-creation screen's frame size.
+    // The character-creation screen's frame: its size, and where it stands on narrow screens.
     static int32_t creationFrameWidth, creationFrameHeight;
+    static int32_t creationFrameX, creationFrameY;
 
     // --- the layout, written by layoutScreen and layoutSkillButtons ---
     static int32_t screenWidth, screenHeight;

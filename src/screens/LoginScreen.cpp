@@ -11,6 +11,7 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "app/TextField.h"
+#include "fx/MapEffect.h"
 #include "app/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -353,7 +354,7 @@ void LoginScreen::update() {
     passwordField->hint = UiText::passwordLabel;
     userField->update();
     passwordField->update();
-    // TODO(login-select): update the effects of the mapEffects list once it exists.
+    MapEffect::updateAll(MapEffect::mapEffects);
     if (dataReadyAwaited && !dataPending[0] && !dataPending[1] && !dataPending[2] && !dataPending[3]) {
         dataReadyAwaited = false;
         // The ready request: character selection without an id.

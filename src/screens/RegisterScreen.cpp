@@ -6,6 +6,7 @@
 #include "app/Midlet.h"
 #include "app/StaticReset.h"
 #include "app/TextField.h"
+#include "fx/MapEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/MapBackground.h"
@@ -119,7 +120,7 @@ void RegisterScreen::show() {
 
 void RegisterScreen::update() {
     for (const auto& field : fields) field->update();
-    // TODO(login-select): update the effects of the mapEffects list once it exists.
+    MapEffect::updateAll(MapEffect::mapEffects);
     GameScreen::cameraX += 1;
     if (GameScreen::cameraX > 3 * W() + 100) GameScreen::cameraX = 100;
     // TODO(world-core): not while an NPC dialogue bubble shows.

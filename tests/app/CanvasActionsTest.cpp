@@ -13,6 +13,7 @@
 #include "app/LocalStore.h"
 #include "app/MessageDialog.h"
 #include "app/Midlet.h"
+#include "app/SecretStore.h"
 #include "app/TextField.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"
@@ -354,6 +355,19 @@ TEST_F(CanvasActionsTest, ActionsSendTheirRequestsWithTheirParameters) {
     }
     // A parameter of the wrong type is a checked fault, not a guess.
     EXPECT_THROW(canvas->perform(8887, std::make_shared<BoxedText>("5")), Fault);
+}
+
+TEST_F(CanvasActionsTest, TheLoginActionLogsInWithTheSavedLogin) {
+    // A saved account without a password: the login stops at moving the focus to it.
+    GameCanvas::loginScreen = nullptr;
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann@example.org");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "");
+    canvas->perform(100002, nullptr);
+    auto screen = std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->focusIndex, 1);
+    EXPECT_TRUE(screen->passwordField->isFocused());
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformationThenLogin) {

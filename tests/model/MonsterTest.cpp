@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "MonsterTestSupport.h"
 #include "app/GameCanvas.h"
+#include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/Image.h"
+#include "gfx/MapBackground.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
@@ -307,6 +311,38 @@ TEST_F(MonsterTest, ADeadPetTakesEveryMonsterOfItsIdOffTheList) {
     ASSERT_EQ(pet->monsterState, Monster::DEAD);
     ASSERT_EQ(GameScreen::monsters.size(), 1);
     EXPECT_EQ(GameScreen::monsters.elementAt(0), other);
+}
+
+TEST_F(MonsterTest, InImageModeTheSmallImageStandsAboveTheFootPointOrAtTheHeldPoint) {
+    GameScreen::cameraX = GameScreen::cameraY = 0;
+    const ImagePtr picture = Image::createImage(10, 8);
+    SmallImageStore::setImage(77, picture);
+    auto m = monster(0, 3, 100, 100, Monster::STAND);
+    m->imageMode = true;
+    m->imageId = 77;
+    const auto drawnAt = [&]() -> std::optional<platform::RectF> {
+        const size_t before = renderer.calls().size();
+        m->paint(*g);
+        for (size_t i = before; i < renderer.calls().size(); ++i) {
+            const auto& call = renderer.calls()[i];
+            if (call.op == platform::RecordedCall::Op::DrawTexture && call.texture == picture->texture())
+                return call.rect;
+        }
+        return std::nullopt;
+    };
+    // Bottom-centre at (x, y - 9), a screen pixel being CanvasGraphics::zoom logical ones.
+    const float z = float(CanvasGraphics::zoom);
+    auto rect = drawnAt();
+    ASSERT_TRUE(rect);
+    EXPECT_FLOAT_EQ(rect->x + rect->w / 2, 100 * z);
+    EXPECT_FLOAT_EQ(rect->y + rect->h, float(100 - 9 + MapBackground::groundOffsetY) * z);
+    m->heldByEffect = true;
+    m->heldX = 40;
+    m->heldY = 60;
+    rect = drawnAt();
+    ASSERT_TRUE(rect);
+    EXPECT_FLOAT_EQ(rect->x + rect->w / 2, 40 * z);
+    EXPECT_FLOAT_EQ(rect->y + rect->h, 60 * z);
 }
 
 TEST_F(MonsterTest, TheHpBarShowsOnlyForTheFocusedMonsterWithAFallingTrail) {

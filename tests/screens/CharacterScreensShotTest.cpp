@@ -80,6 +80,15 @@ TEST_F(CharacterScreensShotTest, TheSelectScreenWithTwoCharacters) {
 TEST_F(CharacterScreensShotTest, TheCreateScreenWithItsNameField) {
     auto screen = CreateCharacterScreen::getInstance();
     screen->switchToMe();
+    // The first class: its preview stands on the tile set the client packages.
+    // The placeholder outfits repeat up the table (head, body, legs in turn), so head 30,
+    // body 1 and legs 2 of the first class's second look are there.
+    const size_t outfits = GameScreen::bodyParts.size();
+    while (GameScreen::bodyParts.size() < 65) GameScreen::bodyParts.push_back(GameScreen::bodyParts[GameScreen::bodyParts.size() % outfits]);
+    CreateCharacterScreen::classIndex = 0;
+    CreateCharacterScreen::lookIndex = 1;
+    CreateCharacterScreen::focusRow = 1;
+    screen->applyClassPreview();
     client->tick(6);
     EXPECT_EQ(GameCanvas::currentScreen, screen);
     EXPECT_TRUE(anyColour(shoot("create.png")));

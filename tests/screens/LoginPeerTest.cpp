@@ -16,6 +16,7 @@
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
 #include "screens/LoginScreen.h"
+#include "screens/SelectCharacterScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ProtocolPeer.h"
 
@@ -129,6 +130,48 @@ TEST_F(LoginPeerTest, ARefusalShowsItsText) {
     EXPECT_FALSE(LoginScreen::loginPending);
     EXPECT_TRUE(peer.waitForScript());
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+TEST_F(LoginPeerTest, TheCharacterListArrivesAndTheChosenSlotIsSelected) {
+    ProtocolPeer peer;
+    scriptOpening(peer);
+    const auto slot = [](test::Body& body, int32_t id, const std::string& name) {
+        body.i32(id).utf(name).i16(9).i16(12).i16(13).i64(1000);
+    };
+    test::Body list;
+    list.byte(2);
+    slot(list, 501, "Alder");
+    slot(list, 0x0A0B0C0D, "Birch");
+    peer.expect(-29, loginBody("cy@example.org", "pw", 0))
+        .sendLarge(-28, bytesOf(test::Body().byte(4).byte(1).byte(1).byte(1).byte(1).byte(0).byte(0)))
+        .expect(-38, ProtocolPeer::Bytes{})  // the ready request carries no id
+        .send(0, bytesOf(list))
+        .expect(-38, ProtocolPeer::Bytes{0x0A, 0x0B, 0x0C, 0x0D});
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "cy@example.org");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "pw");
+    connect(peer);
+    auto login = LoginScreen::canvasLoginScreen();
+    login->switchToMe();
+    login->doLogin();
+    ASSERT_TRUE(runUntil([] { return LoginScreen::dataReadyAwaited; })) << describe(peer);
+    // The data blocks are current: the ready request goes on the login screen's next tick.
+    LoginScreen::dataPending = {false, false, false, false};
+    ASSERT_TRUE(runUntil([] {
+        return std::dynamic_pointer_cast<SelectCharacterScreen>(GameCanvas::currentScreen) != nullptr;
+    })) << describe(peer);
+    ASSERT_EQ(SelectCharacterScreen::slots.size(), 2u);
+    EXPECT_EQ(SelectCharacterScreen::slots[0]->name, "Alder");
+    auto select = SelectCharacterScreen::getInstance();
+    client->tick();
+    // A touch on the second slot (two physical pixels a logical one), then the select command.
+    const float x = float(2 * select->slotX[1]), y = float(2 * select->slotY[1]);
+    client->tap(x, y);
+    client->tick();
+    ASSERT_EQ(select->selectedSlot, 1);
+    select->perform(SelectCharacterScreen::ACTION_SELECT, nullptr);
+    EXPECT_TRUE(peer.waitForScript()) << describe(peer);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    EXPECT_FALSE(LoginScreen::dataReadyAwaited);
 }
 
 }  // namespace

@@ -295,6 +295,17 @@ Grid pond() {
     return g;
 }
 
+// The character-creation preview: a grass floor under the figure's foot point (168, 395)
+// with flowers and a bush beside it.
+Grid preview(int variant) {
+    Grid g(24, 20);
+    g.row(17, 0, 24, tile::GRASS);
+    g.block(0, 18, 24, 20, tile::EARTH);
+    for (int x = 2 + variant; x < 22; x += 5) g.set(x, 16, tile::FLOWER);
+    g.set(11 + variant, 16, tile::BUSH);
+    return g;
+}
+
 std::string withoutExtension(std::string name) {
     const std::string ext = da::IMAGE_EXTENSION;
     if (name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) {
@@ -324,6 +335,9 @@ const bool registered = [] {
     RegisterData("res/" + da::gridName(da::MEADOW_MAP), [] { return meadow().bytes(); });
     RegisterData("res/" + da::gridName(da::PLATFORM_MAP), [] { return platforms().bytes(); });
     RegisterData("res/" + da::gridName(da::WATER_MAP), [] { return pond().bytes(); });
+    for (int i = 0; i < 3; ++i) {
+        RegisterData("res/" + da::gridName(da::PREVIEW_MAPS[size_t(i)]), [=] { return preview(i).bytes(); });
+    }
     return true;
 }();
 
