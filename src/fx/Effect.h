@@ -28,6 +28,8 @@ public:
     bool visible = true;
 
     virtual void paint(CanvasGraphics& g);
+    // TODO(login-select): one tick of play by mode.
+    virtual void update();
 };
 
 }  // namespace rpg

@@ -499,20 +499,4 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
     return false;
 }
 
-void GameScreen::update() {
-    // TODO(world-keys-actions): the rest of the world tick, in its order around the popups.
-    MapPopup::updateAll();
-}
-
-void GameScreen::paint(CanvasGraphics& g) {
-    MapBackground::paintMapBackground(g);
-    // TODO(world-paint-update): the entities, effects and HUD; the popups are painted in map
-    // pixels, under the camera.
-    g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.translate(-cameraX, -cameraY);
-    TileMap::paintTiles(g);
-    TileMap::paintWater(g);
-    MapPopup::paintAll(g);
-}
-
 }  // namespace rpg

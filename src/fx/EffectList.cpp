@@ -1,0 +1,51 @@
+#include "fx/EffectList.h"
+
+#include "app/StaticReset.h"
+#include "fx/Effect.h"
+
+namespace rpg {
+
+ObjectVector<EffectPtr> EffectList::effects;
+
+namespace {
+StaticReset effectListReset(StartupRank::Effects, &EffectList::resetStatics);
+}
+
+void EffectList::resetStatics() { effects.removeAllElements(); }
+
+void EffectList::add(const EffectPtr& effect) { effects.addElement(effect); }
+
+EffectPtr EffectList::find(int32_t id) {
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e && e->id == id) return e;
+    }
+    return nullptr;
+}
+
+void EffectList::removeById(int32_t id) {
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e && e->id == id) {
+            effects.removeElementAt(i);
+            return;
+        }
+    }
+}
+
+void EffectList::updateAll() {
+    // An effect may take itself out while it updates; the size is read again each pass.
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e) e->update();
+    }
+}
+
+void EffectList::paintLayer(CanvasGraphics& g, int32_t layer) {
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e && e->layer == layer) e->paint(g);
+    }
+}
+
+}  // namespace rpg

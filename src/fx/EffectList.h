@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/ObjectVector.h"
+#include "fx/Fwd.h"
+
+namespace rpg {
+
+class CanvasGraphics;
+
+// The effects that play on the map, in insertion order; the list owns them. The game
+// screen updates them every tick and paints layers 1 to 3 at their points of the world.
+// TODO(login-select): the background layers (0 and below) and the canvas's layer 4.
+class EffectList {
+public:
+    static ObjectVector<EffectPtr> effects;
+
+    static void add(const EffectPtr& effect);
+    static EffectPtr find(int32_t id);
+    static void removeById(int32_t id);
+    static void updateAll();
+    static void paintLayer(CanvasGraphics& g, int32_t layer);
+
+    static void resetStatics();
+};
+
+}  // namespace rpg

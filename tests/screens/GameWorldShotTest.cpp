@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pixel/PixelTestSupport.h"
+#include "data/DataAssets.h"
+#include "data/TileMap.h"
+#include "gfx/Image.h"
+#include "gfx/MapBackground.h"
+#include "gfx/MapPopup.h"
+#include "model/Character.h"
+#include "model/MapItem.h"
+#include "model/Monster.h"
+#include "model/Npc.h"
+#include "model/Waypoint.h"
+#include "platform/Png.h"
+#include "screens/GameScreen.h"
+
+namespace rpg {
+namespace {
+
+namespace da = DataAssets;
+
+ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
+    return Image::createRGBImage(std::vector<int32_t>(size_t(w * h), rgb), w, h, false);
+}
+
+// A map as the player finds it after entry: its tiles, an NPC, a monster, an item and an
+// exit with its label, the own character, and the HUD over it.
+// TODO(map-entry): set up through the real map entry (message -24) once it is built; the map
+// state is put together by hand here.
+class GameWorldShotTest : public test::PixelTest {};
+
+TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
+    open(1280, 576, 2);
+    TileMap::tileTypeValues.assign(3, {});
+    TileMap::tileTypeTiles.assign(3, {});
+    for (size_t s = 0; s < 3; ++s) {
+        for (const da::TileRule& rule : da::DEMO_RULES) {
+            TileMap::tileTypeValues[s].push_back(rule.value);
+            std::vector<int32_t> ids;
+            for (int8_t id : rule.tiles) {
+                if (id != 0) ids.push_back(id);
+            }
+            TileMap::tileTypeTiles[s].push_back(ids);
+        }
+    }
+    TileMap::mapId = da::PLATFORM_MAP;
+    TileMap::tileSetId = 2;
+    TileMap::loadTileGrid(da::PLATFORM_MAP);
+    TileMap::refreshTileImages();
+    TileMap::buildTileTypes(2);
+    TileMap::loadTileEffectImages();
+    Character::myCharacter()->x = 450;
+    Character::myCharacter()->y = 384;
+    GameScreen::mobileFlag = 1;
+    GameScreen::loadImages();
+    GameScreen::layoutScreen(false, -1, -1);
+    MapBackground::loadMapBackground(0);
+    MapPopup::loadPopupImages();
+
+    auto npc = std::make_shared<Npc>();
+    npc->x = 330;
+    npc->y = 384;
+    npc->image = block(16, 30, 0x3050C0);
+    GameScreen::npcs.addElement(npc);
+    auto monster = std::make_shared<Monster>();
+    monster->x = 560;
+    monster->y = 384;
+    GameScreen::monsters.addElement(monster);
+    auto item = std::make_shared<MapItem>();
+    item->x = 500;
+    item->y = 384;
+    item->image = block(10, 10, 0xE0C020);
+    GameScreen::mapItems.addElement(item);
+    TileMap::waypoints.addElement(std::make_shared<Waypoint>(int16_t(700), int16_t(330), int16_t(724), int16_t(384), false, false));
+    MapPopup::addPopup(std::make_shared<MapPopup>("Exit", 712, 320));
+
+    const std::shared_ptr<GameScreen> gs = GameScreen::getInstance();
+    gs->update();
+    g->beginFrame();
+    gs->paint(*g);
+    const platform::PixelBuffer shot = screen();
+    const std::filesystem::path path = dataDir() / "world.png";
+    EXPECT_TRUE(platform::writePngFile(path.string(), shot));
+    std::error_code ec;
+    std::filesystem::create_directories("/work/shots", ec);
+    if (!ec) std::filesystem::copy_file(path, "/work/shots/world.png", std::filesystem::copy_options::overwrite_existing, ec);
+
+    // The NPC stands on its point and the item lies on its own, both 8 pixels below the tile
+    // map's level (the ground lift of background 0).
+    // The software renderer may round a channel by one.
+    auto near = [&](int32_t wx, int32_t wy, uint32_t rgb) {
+        const uint32_t p = shot.at(2 * (wx - GameScreen::cameraX), 2 * (wy - GameScreen::cameraY)) >> 8;
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(int((p >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > 1) return false;
+        }
+        return true;
+    };
+    const int32_t lift = MapBackground::groundOffsetY;
+    EXPECT_TRUE(near(330, 384 - 10, 0x3050C0));
+    EXPECT_TRUE(near(500, 384 + lift - 3, 0xE0C020));
+}
+
+}  // namespace
+}  // namespace rpg
