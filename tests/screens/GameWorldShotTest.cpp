@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "pixel/PixelTestSupport.h"
+#include "model/MonsterTestSupport.h"
 #include "data/DataAssets.h"
 #include "data/TileMap.h"
+#include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
+#include "model/MonsterTemplate.h"
 #include "model/Npc.h"
 #include "model/Waypoint.h"
 #include "platform/Png.h"
@@ -61,23 +64,29 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     GameScreen::layoutScreen(false, -1, -1);
     MapBackground::loadMapBackground(0);
     MapPopup::loadPopupImages();
+    GameFont::createFonts();
 
     auto npc = std::make_shared<Npc>();
-    npc->x = 330;
+    npc->x = 300;
     npc->y = 384;
     npc->image = block(16, 30, 0x3050C0);
     GameScreen::npcs.addElement(npc);
-    auto monster = std::make_shared<Monster>();
-    monster->x = 560;
-    monster->y = 384;
+    test::makeTemplates(4);
+    auto monster = std::make_shared<Monster>(1, false, false, false, false, false, int8_t(3), int8_t(0), 1000, int8_t(0),
+                                             1000, int16_t(640), int16_t(376), int8_t(Monster::MOVE), int8_t(0));
+    auto sprite = test::spriteOf(24, 20);
+    sprite->image = block(24, 20, 0xC03030);
+    Monster::monsterTemplates[3]->sprite = sprite;
+    monster->loadSprite();
     GameScreen::monsters.addElement(monster);
     auto item = std::make_shared<MapItem>();
     item->x = 500;
-    item->y = 384;
+    item->y = 376;
     item->image = block(10, 10, 0xE0C020);
     GameScreen::mapItems.addElement(item);
-    TileMap::waypoints.addElement(std::make_shared<Waypoint>(int16_t(700), int16_t(330), int16_t(724), int16_t(384), false, false));
-    MapPopup::addPopup(std::make_shared<MapPopup>("Exit", 712, 320));
+    TileMap::waypoints.addElement(std::make_shared<Waypoint>(int16_t(388), int16_t(330), int16_t(412), int16_t(384), false, false));
+    // The exit's label shows while the own character is near it.
+    MapPopup::addPopup(std::make_shared<MapPopup>("Exit", 400, 330));
 
     const std::shared_ptr<GameScreen> gs = GameScreen::getInstance();
     gs->update();
@@ -101,8 +110,9 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
         return true;
     };
     const int32_t lift = MapBackground::groundOffsetY;
-    EXPECT_TRUE(near(330, 384 - 10, 0x3050C0));
-    EXPECT_TRUE(near(500, 384 + lift - 3, 0xE0C020));
+    EXPECT_TRUE(near(300, 384 - 10, 0x3050C0));
+    EXPECT_TRUE(near(500, 376 + lift - 3, 0xE0C020));
+    EXPECT_TRUE(near(640, 376 + lift - 5, 0xC03030));
 }
 
 }  // namespace
