@@ -14,6 +14,10 @@
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "gfx/CanvasGraphics.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/Image.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
@@ -63,10 +67,36 @@ struct World {
         platform::Clock::setCurrent(nullptr);
     }
 
+    // A head, legs and a body, each picture a small image, so the characters paint their
+    // whole look rather than stopping at a missing part.
+    static void lookParts() {
+        GameScreen::bodyParts.clear();
+        int32_t id = 100;
+        for (int32_t kind : {BodyPart::KIND_HEAD, BodyPart::KIND_LEGS, BodyPart::KIND_BODY}) {
+            auto part = std::make_shared<BodyPart>(kind);
+            for (size_t i = 0; i < part->images.size(); ++i, ++id) {
+                part->images[i] = std::make_shared<BodyPartImage>(int16_t(id), int8_t(i), int8_t(-int32_t(i)));
+                SmallImageStore::setImage(id, Image::createImage(10, 10));
+            }
+            GameScreen::bodyParts.push_back(part);
+        }
+    }
+
+    static CharacterPtr looked(const CharacterPtr& c) {
+        c->headPart = 0;
+        c->legPart = 1;
+        c->bodyPart = 2;
+        c->backSetId = -1;
+        c->actionState = Character::STATE_STAND;
+        return c;
+    }
+
     // 100 characters, 100 monsters, 300 items and 50 effects at scale 100.
     void crowd(int32_t scale) {
+        lookParts();
+        looked(Character::myCharacter());
         for (int32_t i = 0; i < scale; ++i) {
-            auto c = std::make_shared<Character>();
+            auto c = looked(std::make_shared<Character>());
             c->x = 100 + i * 40 % 4000;
             c->y = 300;
             GameScreen::characters.addElement(c);
