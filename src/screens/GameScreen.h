@@ -336,6 +336,7 @@ public:
     static bool isMapInBand();
     static bool isBagFull();
     static void clearInstance();
+    void switchToMe() override;
 
     // --- HUD entry points the tick and the paint call; the HUD work owns them ---
     // TODO(world-paint-update): the HUD work replaces this block and GameScreenHud.cpp.

@@ -192,4 +192,20 @@ bool GameScreen::isBagFull() {
 
 void GameScreen::clearInstance() { instance.reset(); }
 
+// --- entering the screen -----------------------------------------------------------------
+
+void GameScreen::switchToMe() {
+    // TODO(world-paint-update): the HUD's notice lines are emptied.
+    // TODO(login-select): the waiting flags of the start menu and the login screen; on maps
+    // 39 to 41 a character just made drops the right soft command.
+    Character::waitingForMap = false;
+    // Coming back from the catch game or the mission list is no new arrival.
+    if (!overlayScreenShown) RequestService::getInstance().sendMapEntered();
+    // TODO(background-popups): both info panels are enabled.
+    // TODO(world-keys-actions): resetScreenState.
+    enteredOnce = true;
+    overlayScreenShown = false;
+    Screen::switchToMe();
+}
+
 }  // namespace rpg

@@ -6,6 +6,7 @@
 #include "support/TestFixture.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
+#include "dispatch/MessageHandler.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "app/WrappedTextEntry.h"
@@ -472,6 +473,58 @@ TEST_F(GameWorldTest, NpcArrowPointsAtTheGuideNpcOffScreen) {
     bool left = false;
     for (const std::string& line : renderer.lines()) left |= line.find("src 0 0 13 16 dst 17 168 -13 -16") != std::string::npos;
     EXPECT_TRUE(left);
+}
+
+TEST_F(GameWorldTest, TickStepsTheMapAndItsTimers) {
+    GameCanvas::tickCount = 200;
+    TileMap::mapId = GameScreen::SHAKING_MAP;
+    MessageHandler::messagesHeld = true;
+    GameScreen::holdReleaseTicks = 2;
+    screen->npcTalkCooldown = 1;
+    screen->leavingMap = true;
+    screen->arrivalY = 300;
+    GameScreen::cameraY = GameScreen::cameraTargetY = 400;
+    struct CountingMonster : Monster {
+        int ticks = 0;
+        void update() override { ++ticks; }
+    };
+    auto m = std::make_shared<CountingMonster>();
+    GameScreen::monsters.addElement(m);
+    struct CountingEffect : Effect {
+        CountingEffect() : Effect(1, 0, 0, 1, -1, 1) {}
+        int ticks = 0;
+        void update() override { ++ticks; }
+    };
+    auto e = std::make_shared<CountingEffect>();
+    EffectList::add(e);
+
+    screen->update();
+    EXPECT_EQ(GameScreen::shakeTicks, 30);  // map 137 shakes at every 100th tick
+    EXPECT_TRUE(MessageHandler::messagesHeld);
+    EXPECT_EQ(screen->npcTalkCooldown, 0);
+    EXPECT_EQ(GameScreen::cameraY, 200);  // pulled up while leaving the map
+    EXPECT_EQ(m->ticks, 1);
+    EXPECT_EQ(e->ticks, 1);
+
+    GameCanvas::tickCount = 201;
+    GameScreen::shakeTicks = 0;
+    screen->update();
+    EXPECT_EQ(GameScreen::shakeTicks, 0);
+    EXPECT_FALSE(MessageHandler::messagesHeld);  // the hold runs out
+    EXPECT_EQ(GameScreen::holdReleaseTicks, 0);
+    EXPECT_EQ(screen->npcTalkCooldown, 0);
+}
+
+TEST_F(GameWorldTest, EnteringTheScreenTellsTheServerUnlessBackFromAnOverlay) {
+    screen->switchToMe();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, -39);
+    EXPECT_TRUE(GameScreen::enteredOnce);
+    GameScreen::overlayScreenShown = true;
+    screen->switchToMe();
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(GameScreen::overlayScreenShown);
+    EXPECT_TRUE(GameScreen::isCurrent());
 }
 
 }  // namespace
