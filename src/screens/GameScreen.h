@@ -35,9 +35,8 @@ class VirtualJoystick;
 // The world screen, current while the player is on a map. One instance; nearly all of its
 // state is class-wide: the lists of what stands on the map, the camera, the screen metrics
 // every world part reads, the skill bars as storage, the HUD images and their metrics.
-// TODO(world-paint-update): the world and HUD paint; TODO(world-keys-actions): the rest of
-// the per-tick update, input and the action handler; TODO(control-combat): targeting and the
-// skill bars' content.
+// TODO(world-paint-update): the HUD paint; TODO(world-keys-actions): input and the action
+// handler; TODO(control-combat): targeting and the skill bars' content.
 class GameScreen : public Screen {
 public:
     static constexpr int32_t SKILL_BAR_LENGTH = 10;
@@ -98,8 +97,8 @@ public:
     static std::array<int32_t, FLOATING_TEXT_SLOTS> floatingSpeedX, floatingSpeedY, floatingAge;
     static std::array<int32_t, 8> floatingSpare;
 
-    // Position requests sent since the last movement report; the request service counts.
-    // TODO(world-keys-actions): the update's movement report, which reads and resets it.
+    // Position requests sent since the last movement report; the request service counts,
+    // the tick's movement report reads and resets it.
     static int32_t moveReportCount;
 
     // Screen shake while shakeTicks is at least 1.
@@ -184,7 +183,7 @@ public:
     int32_t noticeWidth = 0;
     int32_t noticeScrollX = 0;
     // A 20-tick pause of the MP bar's easing; the position request starts one when flying
-    // costs MP. TODO(world-keys-actions): the update counts the ticks and clears the flag.
+    // costs MP. TODO(world-paint-update): the HUD easing counts the ticks and clears the flag.
     bool mpFlash = false;
     int64_t mpFlashTicks = 0;
 
@@ -294,7 +293,6 @@ public:
     int32_t npcTalkCooldown = 0;
     int32_t skillBarCount = 0;
     bool leavingMap = false;
-    // The ticks the map effects, capsules and other layers step through while they are built.
     void updateMovementReport();
     void updateSkillBarCount();
     static void purgeImageCache();
