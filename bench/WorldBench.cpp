@@ -19,6 +19,7 @@
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
+#include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "platform/Clock.h"
@@ -105,10 +106,12 @@ struct World {
             m->y = 300;
             GameScreen::monsters.addElement(m);
         }
+        auto itemTemplate = std::make_shared<ItemTemplate>();
+        itemTemplate->iconId = 600;
+        SmallImageStore::setImage(600, Image::createImage(10, 10));
         for (int32_t i = 0; i < 3 * scale; ++i) {
-            auto item = std::make_shared<MapItem>();
-            item->x = 90 + i * 13 % 4000;
-            item->y = 300;
+            auto item = std::make_shared<MapItem>(0, i, 0, 90 + i * 13 % 4000, 300, 0);
+            item->itemTemplate = itemTemplate;
             GameScreen::mapItems.addElement(item);
         }
         for (int32_t i = 0; i < scale / 2; ++i) {

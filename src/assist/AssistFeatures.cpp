@@ -7,6 +7,7 @@ namespace rpg {
 bool AssistFeatures::plainBackground = false;
 bool AssistFeatures::customBackgroundOn = false;
 bool AssistFeatures::hideMap = false;
+bool AssistFeatures::simplifiedEntities = false;
 
 namespace {
 StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStatics);
@@ -16,6 +17,7 @@ void AssistFeatures::resetStatics() {
     plainBackground = false;
     customBackgroundOn = false;
     hideMap = false;
+    simplifiedEntities = false;
 }
 
 }  // namespace rpg

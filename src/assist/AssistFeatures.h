@@ -13,6 +13,9 @@ public:
     static bool customBackgroundOn;
     // The tile map and its water are not drawn.
     static bool hideMap;
+    // NPCs and map items are drawn as plain markers.
+    // TODO(assist): the menu entry that switches it.
+    static bool simplifiedEntities;
 
     static void resetStatics();
 };

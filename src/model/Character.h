@@ -28,11 +28,12 @@ class SkillHitEffect;
 class SkillProjectile;
 class TaskProgressEntry;
 class TimedEffectIcon;
+class Waypoint;
 
 // Everything about one person on the map: the own character, the other players, the
 // companion, and (through subclasses) the NPCs and the boss character. The server fills
 // the fields; the update advances them and the paint draws them.
-class Character : public MapObject {
+class Character : public MapObject, public std::enable_shared_from_this<Character> {
 public:
     // Action states.
     static constexpr int32_t STATE_STAND = 1;
@@ -102,6 +103,10 @@ public:
     void checkGroundBelow();
     // Standing in a map exit that is entered by walking into it.
     bool isInExitZone() const;
+    // Command exits: the first waypoint holding the character that is entered by command with
+    // (A) or without (B) the alternative request; null while the task holds exits back.
+    std::shared_ptr<Waypoint> findCommandExitA() const;
+    std::shared_ptr<Waypoint> findCommandExitB() const;
     void dismissArrivalCommand();
     // Dies and flies to (atX, atY).
     void die(int32_t atX, int32_t atY);
@@ -209,6 +214,54 @@ public:
     const std::vector<SkillPaintStep>* skillSteps() const;
     // A dead character is in state 14 or 5.
     bool isDead() const { return actionState == STATE_DEAD || actionState == STATE_DYING; }
+
+    // ---- combat: skill use and animation (CharacterSkillUse.cpp) ----
+    // Starts a skill on this character; the own character checks, pays and sends.
+    void useSkill(const SkillPaintPtr& paint, bool inAir);
+    // Chooses the played variant of a paint and starts it.
+    void setSkillPaint(const SkillPaintPtr& paint, bool inAir);
+    void updateSkillAnimation();
+    // The hit list of the played paint; the own character also sends the attack.
+    void finishSkillHit();
+    void startCharge(bool held);
+    void stopSkill();
+    bool isSupportSkill() const;
+    bool isSelfSkill() const;
+    bool isRandomVariantPaint() const;
+    SkillPtr findLearnedSkill(int32_t templateId) const;
+    // One tick of the hit list, and of the two hit flashes.
+    void updateHitEffects();
+    // The exclusive branches of the update; each runs only while its flag is on.
+    void updateGuardStance();
+    void updateHeldCharge();
+    void updateRisingCharge();
+    // After the state handler, while regenCharging.
+    void updateRegenCharge();
+    // Movement ends the regeneration charge.
+    void endRegenCharge();
+    // The current skill's template id, -1 without one.
+    int32_t currentTemplateId() const;
+    // The game screen's table entry, null outside it.
+    static SkillPaintPtr skillPaintAt(int32_t index);
+    // The game screen's repeat attack ends.
+    static void stopRepeatAttack();
+    // On each short pulse: the timed effects by their template's kind.
+    void applyTimedEffects();
+
+    // ---- combat: focus, damage and fight rules (CharacterCombat.cpp) ----
+    void setFocus(const ObjectPtr& object);
+    void clearFocusExcept(int32_t kind);
+    void clearNpcFocus();
+    void autoFocus();
+    void pickNearestItem();
+    bool canAttackCharacter(const CharacterPtr& target) const;
+    static bool isTruceMap();
+    bool hasAttackTarget() const;
+    void takeDamage(int64_t hpLoss, int64_t mpLoss, bool critical, bool forceText);
+    void hurt();
+    bool usePotionItem();
+    void say(const std::string& text);
+    void onHitLanded() {}
 
     // ---- special pose ----
     void startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t argA, int32_t dir, int32_t effectArg,
@@ -461,6 +514,16 @@ public:
     bool regenCharging = false;
     int32_t serverPaintId = 0;
     int32_t actionCount = 0;
+
+    // =================== combat ===================
+    // The own character does not die by `die` while set; its next damage kills it.
+    bool diesOnNextHit = false;
+    // The flags of the last takeDamage; a dart arriving at the own character reuses them.
+    bool criticalHit = false;
+    bool forcedText = false;
+    // The HP loss a dart thrown at the own character deals when it arrives.
+    // TODO(character-messages): the message that stores it.
+    int64_t pendingHpLoss = 0;
 
     // =================== focus ===================
     MonsterPtr focusMonster;

@@ -16,6 +16,9 @@
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
+#include "model/CharacterDart.h"
+#include "model/SkillHitEffect.h"
+#include "model/SkillProjectile.h"
 #include "model/CharacterStateTable.h"
 #include "model/CharacterWorld.h"
 #include "model/Clan.h"
@@ -147,7 +150,11 @@ void Character::paintSteps(CanvasGraphics& g) {
     if (delayedTeleport && (*delayedTeleport)[0] > 0) return;
     paintNamePlate(g);
     if (!skillStepsLeft()) paintFrame(g);
-    // TODO(control-combat): the projectile's and the dart's paint, and the hit effects.
+    if (const std::shared_ptr<SkillProjectile> shot = projectile) shot->paint(g);
+    if (const std::shared_ptr<CharacterDart> thrown = dart) thrown->paintDart(g);
+    for (const std::shared_ptr<SkillHitEffect>& entry : hitEffects) {
+        if (entry) entry->paint(g);
+    }
     paintMountFront(g);
     paintHaloFront(g);
     paintStandAura(g);

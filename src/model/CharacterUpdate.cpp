@@ -10,8 +10,10 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
+#include "model/CharacterDart.h"
 #include "model/Monster.h"
 #include "model/MoveStep.h"
+#include "model/SkillProjectile.h"
 #include "model/Waypoint.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
@@ -89,15 +91,32 @@ void Character::update() {
         actionState = groundAt(x, y) ? STATE_STAND : STATE_FALL;
         return;
     }
-    // TODO(control-combat): the skill sound step.
+    // TODO(world-paint-update): the skill sound step (the hover loop and the swing sound).
     if (serverFrozen) return;
-    // TODO(control-combat): the exclusive branches (eyes closed, guard stance, held and
-    // rising charge) and the floating focus button.
+    // TODO(world-paint-update): the eyes-closed state, the first exclusive branch.
+    if (guardStance) {
+        updateGuardStance();
+        return;
+    }
+    if (chargingHold) {
+        updateHeldCharge();
+        return;
+    }
+    if (chargingRise) {
+        updateRisingCharge();
+        return;
+    }
+    // TODO(side-panel): the floating focus button over the focused character in touch mode,
+    // which reads the side panel's command list and the game screen's prompt.
     if (trackGround) updateGroundPoint();
     if (inTransport) return;
     // TODO(world-paint-update): the bubble queue is advanced.
     if (trailTicks > 0) trailTicks -= 1;
-    // TODO(control-combat): skill animation, pet, projectile, dart and hit effects.
+    updateSkillAnimation();
+    // TODO(world-paint-update): the pet.
+    if (const std::shared_ptr<SkillProjectile> shot = projectile) shot->update();
+    if (const std::shared_ptr<CharacterDart> thrown = dart) thrown->updateDart();
+    updateHitEffects();
     if (heldInPlace != 0) {
         // TODO(world-paint-update): every 5th tick an Effect of kind 32 under the character.
         return;
@@ -117,7 +136,7 @@ void Character::update() {
         }
     }
     if (hp > 0) {
-        // TODO(control-combat): the timed effects of timedEffects by their template's kind.
+        if (GameCanvas::pulse780) applyTimedEffects();
         if (GameCanvas::pulse7800) {
             if (hpRegen > 0) hp += hpRegen;
             if (mpRegen > 0) mp += mpRegen;
@@ -178,12 +197,12 @@ void Character::update() {
                 } else {
                     actionState = STATE_FALL;
                 }
-                // TODO(control-combat): the skill animation with SkillPaint 38.
+                setSkillPaint(skillPaintAt(38), actionState == STATE_FALL);
             }
         }
     }
     if (actionState != STATE_FLY) bobOffset = 0;
-    // TODO(control-combat): the regeneration charge.
+    updateRegenCharge();
     if (ascending) {
         actionState = STATE_JUMP;
         vy = -8;
@@ -302,7 +321,7 @@ void Character::updateOwnPosition(bool& stop) {
 
 void Character::endWalk() {
     moveStep.reset();
-    // TODO(control-combat): clears the game screen's walkMarkerPending.
+    if (GameScreen::instance) GameScreen::instance->walkMarkerPending = false;
     dismissArrivalCommand();
     vx = 0;
     vy = 0;
@@ -518,8 +537,8 @@ void Character::die(int32_t atX, int32_t atY) {
     form = 0;
     guardStance = false;
     if (isMe) {
-        // TODO(control-combat): diesOnNextHit holds the own character back here; the side
-        // panels drop their dialogs.
+        if (diesOnNextHit) return;
+        // TODO(side-panel): both side panels drop their panelDialog.
         inputLocked = true;
         for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
             const CharacterPtr other = GameScreen::characters.elementAt(i);
@@ -533,7 +552,7 @@ void Character::die(int32_t atX, int32_t atY) {
     hp = 0;
     duelPartner = -9999;
     feudPartner = -9999;
-    // TODO(control-combat): the own character's current skill (other than template 14) stops.
+    if (isMe && currentSkill && currentTemplateId() != 14) stopSkill();
     fightMode = 0;
 }
 
@@ -556,8 +575,8 @@ void Character::updateStand() {
 
 void Character::updateRun() {
     const int32_t k = (form == 1 && !isMe) ? 2 : 1;
-    // TODO(world-paint-update): the step sound while on screen. TODO(control-combat): the
-    // regeneration charge ends.
+    // TODO(world-paint-update): the step sound while on screen.
+    endRegenCharge();
     idleTicks = 0;
     eyesClosed = false;
     stateTicks = stateTicks >= 9 ? 0 : stateTicks + 1;
@@ -625,7 +644,8 @@ void Character::wallsFly() {
 }
 
 void Character::updateJump() {
-    // TODO(world-paint-update): the mount check. TODO(control-combat): the regeneration charge ends.
+    // TODO(world-paint-update): the mount check.
+    endRegenCharge();
     idleTicks = 0;
     eyesClosed = false;
     x += vx;
@@ -740,7 +760,7 @@ bool Character::flyToTarget() {
 
 void Character::updateDying() {
     eyesClosed = false;
-    // TODO(control-combat): the regeneration charge ends.
+    endRegenCharge();
     if (flyToTarget()) {
         actionState = STATE_DEAD;
         if (isMe) {
@@ -791,7 +811,7 @@ void Character::updateIdle() {
 
 void Character::updateHop() {
     eyesClosed = false;
-    // TODO(control-combat): the regeneration charge ends.
+    endRegenCharge();
     const int32_t before = hopSpeed;
     y += hopSpeed;
     hopSpeed += 1;

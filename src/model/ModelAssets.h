@@ -54,4 +54,13 @@ inline std::string monsterSpriteImageName(int32_t templateId) {
 // The arrow strip (9 x 6 px pieces) the monster class holds for other screens.
 inline constexpr const char* MONSTER_ARROW_IMAGE = "/monster/arrow";
 
+// Map items: the glow under an item, the two blink frames of the marker of an orbiting
+// item, and the spark that circles it.
+inline constexpr const char* MAP_ITEM_GLOW = "/item/glow";
+inline constexpr const char* MAP_ITEM_MARKER_A = "/item/marker_a";
+inline constexpr const char* MAP_ITEM_MARKER_B = "/item/marker_b";
+inline constexpr const char* MAP_ITEM_SPARK = "/item/spark";
+// One hanging piece of a harvestable plant.
+inline constexpr const char* HARVEST_PIECE = "/npc/piece";
+
 }  // namespace rpg::ModelAssets

@@ -13,7 +13,6 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "model/Character.h"
-#include "model/CharacterDamage.h"
 #include "model/ModelAssets.h"
 #include "model/MonsterTemplate.h"
 #include "net/Log.h"
@@ -305,7 +304,7 @@ void Monster::update() {
     if (hasShadow) updateShadow();
     if (monsterState != ATTACK && hitPending) {
         if (targetCharacter) {
-            CharacterDamage::takeDamage(*targetCharacter, hpDamage, mpDamage, false, true);
+            targetCharacter->takeDamage(hpDamage, mpDamage, false, true);
         } else if (targetMonster) {
             targetMonster->hurt();
         }
@@ -496,7 +495,7 @@ void Monster::landBlow() {
         // target (a dummy Character with id -100 for a monster), strong when isLarge or
         // elite, with the damage and the template's dart kind.
     } else if (targetCharacter) {
-        CharacterDamage::takeDamage(*targetCharacter, hpDamage, mpDamage, false, true);
+        targetCharacter->takeDamage(hpDamage, mpDamage, false, true);
     } else if (targetMonster) {
         targetMonster->hurt();
     }

@@ -187,6 +187,12 @@ public:
     bool mpFlash = false;
     int64_t mpFlashTicks = 0;
 
+    // Combat: the repeat-attack countdown, which the skill model stops, and the tap marker's
+    // pending flag, which the end of a walk clears.
+    // TODO(control-combat): the fire key's repeat that counts it down; the marker itself.
+    int32_t repeatAttack = 0;
+    bool walkMarkerPending = false;
+
     // Once at start-up, after the tile map and the interface painter.
     static void loadImages();
     // Lays the screen out for the canvas size and the map, and places the camera on the

@@ -111,9 +111,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(world-keys-actions): the own character's world command button.
     // TODO(control-combat): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
-    eachOf(npcs, [&](const NpcPtr& npc) {
-        if (npc->hp > 0) npc->paintShadow(g);
-    });
+    // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
 
     g.translate(0, lift);
@@ -132,7 +130,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
 
     // TODO(background-popups): the two overlay images; the dialogue-level map effects.
     // TODO(map-entry): background objects of layer 3; the foreground strip of map 48.
-    eachOf(npcs, [&](const NpcPtr& npc) { npc->paintName(g); });
+    eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
     EffectList::paintLayer(g, 3);
     // TODO(map-entry): the NPCs' bubbles; TODO(character-messages): the characters' bubbles.
     // TODO(control-combat): the lower-middle and upper-middle special-effect layers.
@@ -242,14 +240,14 @@ void GameScreen::paintNpcArrow(CanvasGraphics& g) {
         int32_t best = 0;
         for (int32_t i = 0; i < npcs.size(); ++i) {
             const NpcPtr npc = npcs.elementAt(i);
-            if (!npc || npc->templateId != guideNpcKind) continue;
+            if (!npc || npc->templateId() != guideNpcKind) continue;
             const int32_t d = std::abs(npc->x - own->x);
             if (!nearest || d < best) {
                 nearest = npc;
                 best = d;
             }
         }
-        if (!nearest || nearest->state == Npc::STATE_HIDDEN) return;
+        if (!nearest || nearest->actionState == Character::STATE_HIDDEN) return;
         const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
         if (nearest->x > cameraX && nearest->x < cameraX + W && nearest->y > cameraY && nearest->y < cameraY + H) return;
         if (imod(GameCanvas::tickCount, 10) < 5) return;

@@ -71,7 +71,7 @@ std::shared_ptr<Npc> GameScreen::findNpc(int32_t templateId) {
     const int16_t id = int16_t(templateId);
     for (int32_t i = 0; i < npcs.size(); ++i) {
         const NpcPtr npc = npcs.elementAt(i);
-        if (npc && npc->templateId == id) return npc;
+        if (npc && npc->npcTemplate && int16_t(npc->templateId()) == id) return npc;
     }
     return nullptr;
 }

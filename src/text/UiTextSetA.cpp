@@ -196,6 +196,7 @@ void loadMessagesAndRecords() {
     UiText::noticeLastPart = ".";
     UiText::harvestReadyText = "Ready to harvest";
     UiText::harvestCountLabel = "Pieces: ";
+    UiText::harvestRegrowingText = "Growing again";
     UiText::collectionLevelLabel = "Level";
     UiText::collectionOptionLabel = "Bonus";
     UiText::clanRoleA = "Leader";

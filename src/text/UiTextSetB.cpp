@@ -194,6 +194,7 @@ void loadMessagesAndRecords() {
     UiText::noticeLastPart = " erhalten.";
     UiText::harvestReadyText = "Bereit zur Ernte";
     UiText::harvestCountLabel = "Stück: ";
+    UiText::harvestRegrowingText = "Wächst nach";
     UiText::collectionLevelLabel = "Stufe";
     UiText::collectionOptionLabel = "Bonus";
     UiText::clanRoleA = "Anführer";

@@ -42,8 +42,40 @@ TEST_F(ProtocolPeerScriptTest, AScriptFileDrivesThePeerAgainstTheClient) {
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 
+TEST_F(ProtocolPeerScriptTest, RulesAnswerAwaitSkipsAndTimersRepeat) {
+    std::vector<ProtocolPeer::Step> steps;
+    std::string error;
+    ASSERT_TRUE(ProtocolPeer::parseScript("expect-key\n"
+                                          "key 01 02\n"
+                                          "on 5 send 21 i8:7\n"
+                                          "await 6 01\n"
+                                          "every 20 send 22 09\n",
+                                          steps, error))
+        << error;
+    ProtocolPeer peer;
+    peer.setScript(steps);
+    peer.start();
+    auto game = GameSession::getInstance();
+    auto events = std::make_shared<test::RecordingListener>();
+    game->setListener(events);
+    game->connect("127.0.0.1", peer.port());
+    game->sendMessage(test::request(4));
+    game->sendMessage(test::request(5));
+    game->sendMessage(test::request(6, {2}));  // not the awaited body: skipped
+    game->sendMessage(test::request(6, {1}));
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= 3; }));
+    const auto messages = events->messages();
+    EXPECT_EQ(messages[0]->command, 21);
+    EXPECT_EQ(messages[0]->getReader().readByte(), 7);
+    EXPECT_EQ(messages[1]->command, 22);
+    EXPECT_EQ(messages[2]->command, 22);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    EXPECT_EQ(peer.frames().size(), 5u);  // the key request and the four requests
+}
+
 TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
-    for (const char* script : {"expect\n", "send 20 zz\n", "dance\n", "send 300\n"}) {
+    for (const char* script : {"expect\n", "send 20 zz\n", "dance\n", "send 300\n", "await\n", "on 5 21\n",
+                               "every 0 send 3\n", "every x send 3\n", "wait -1\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;

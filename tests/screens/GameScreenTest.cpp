@@ -303,8 +303,8 @@ TEST_F(GameScreenTest, MonsterAtReadsTheListByPosition) {
 TEST_F(GameScreenTest, ClearMapListsEmptiesTheMapButKeepsHeldObjectsAlive) {
     const auto monster = std::make_shared<Monster>();
     GameScreen::monsters.addElement(monster);
-    GameScreen::npcs.addElement(std::make_shared<Npc>());
-    GameScreen::mapItems.addElement(std::make_shared<MapItem>());
+    GameScreen::npcs.addElement(std::make_shared<Npc>(-1, 1, 0, 0, 1, 0));
+    GameScreen::mapItems.addElement(std::make_shared<MapItem>(-1, 1, 1, 0, 0, 0));
     GameScreen::characters.addElement(std::make_shared<Character>());
     GameScreen::worldNotices.addElement(std::string("kept"));
     Character::myCharacter()->moveQueue.addElement(nullptr);

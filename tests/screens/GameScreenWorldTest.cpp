@@ -18,7 +18,10 @@
 #include "model/Item.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
+#include "model/ItemTemplate.h"
 #include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "fx/SmallImageStore.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
@@ -44,19 +47,30 @@ struct MarkEffect : Effect {
     void paint(CanvasGraphics& g) override { mark(g, markId, x, y); }
 };
 struct MarkNpc : Npc {
+    MarkNpc() : Npc(-1, Character::STATE_STAND, 0, 0, 0, 0) {}
     void paint(CanvasGraphics& g) override { mark(g, 4, x, y); }
-    void paintShadow(CanvasGraphics& g) override { mark(g, 3, x, y); }
-    void paintName(CanvasGraphics& g) override { mark(g, 8, x, y); }
 };
+
+// An NPC of a template with that id.
+NpcPtr npcOf(int32_t templateId) {
+    auto npc = std::make_shared<Npc>(-1, Character::STATE_STAND, 0, 0, 0, 0);
+    npc->npcTemplate = std::make_shared<NpcTemplate>(templateId, std::nullopt, 0, 0, 0);
+    return npc;
+}
 struct MarkMonster : Monster {
     void paint(CanvasGraphics& g) override { mark(g, 6, x, y); }
 };
 struct MarkCharacter : Character {
     void paint(CanvasGraphics& g) override { mark(g, 7, x, y); }
 };
-struct MarkItem : MapItem {
-    void paint(CanvasGraphics& g) override { mark(g, 9, x, y); }
-};
+// A map item whose icon is a 9 x 1 small image: its bar marks it like the others.
+MapItemPtr markItem(int32_t x, int32_t y) {
+    SmallImageStore::setImage(555, Image::createImage(9, 1));
+    auto item = std::make_shared<MapItem>(0, 1, 0, x, y, 0);
+    item->itemTemplate = std::make_shared<ItemTemplate>();
+    item->itemTemplate->iconId = 555;
+    return item;
+}
 
 class GameWorldTest : public test::RecordingTest {
 protected:
@@ -118,17 +132,14 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     other->x = 250;
     other->y = 100;
     GameScreen::characters.addElement(other);
-    auto item = std::make_shared<MarkItem>();
-    item->x = 300;
-    item->y = 100;
-    GameScreen::mapItems.addElement(item);
+    GameScreen::mapItems.addElement(markItem(300, 100));
 
     paintFrame();
-    // Layer 1, NPC shadow and NPC at the tile map's level; then, 8 pixels lower, layer 2, the
-    // monsters, the characters and the items; then the NPC names and layer 3 back at the tile
-    // map's level.
-    const std::vector<std::string> expected = {"1@-100,-40", "3@50,60",  "4@50,60",  "5@-100,-32", "6@100,68",
-                                               "7@150,68",  "9@200,68", "8@50,60", "10@-100,-40"};
+    // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the monsters,
+    // the characters and the items (the icon stands on its bottom centre, 3 below the point);
+    // then layer 3 back at the tile map's level.
+    const std::vector<std::string> expected = {"1@-100,-40", "4@50,60",  "5@-100,-32", "6@100,68",
+                                               "7@150,68",  "9@196,70", "10@-100,-40"};
     EXPECT_EQ(marks(), expected);
 }
 
@@ -284,8 +295,7 @@ TEST_F(GameWorldTest, LookupsFindTheFirstMatchOrNone) {
     GameScreen::monsters.addElement(m);
     EXPECT_EQ(GameScreen::findMonster(3), m);
     EXPECT_EQ(GameScreen::findMonster(4), nullptr);
-    auto npc = std::make_shared<Npc>();
-    npc->templateId = 5;
+    const NpcPtr npc = npcOf(5);
     GameScreen::npcs.addElement(npc);
     EXPECT_EQ(GameScreen::findNpc(5), npc);
     EXPECT_EQ(GameScreen::findNpc(65536 + 5), npc);  // compared as a short
@@ -444,8 +454,7 @@ TEST_F(GameWorldTest, NpcArrowPointsAtTheGuideNpcOffScreen) {
     GameScreen::cameraY = 0;
     Character::myCharacter()->x = 300;
     Character::myCharacter()->y = 100;
-    auto npc = std::make_shared<Npc>();
-    npc->templateId = 5;
+    const NpcPtr npc = npcOf(5);
     npc->y = 100;
     GameScreen::npcs.addElement(npc);
     GameCanvas::tickCount = 7;

@@ -17,7 +17,10 @@
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
+#include "model/ItemTemplate.h"
 #include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "fx/SmallImageStore.h"
 #include "model/Waypoint.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
@@ -66,10 +69,11 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     MapPopup::loadPopupImages();
     GameFont::createFonts();
 
-    auto npc = std::make_shared<Npc>();
-    npc->x = 300;
-    npc->y = 384;
-    npc->image = block(16, 30, 0x3050C0);
+    // A signpost NPC (a look of its own) and an item of a template whose icon is a block.
+    Npc::npcTemplates.assign(size_t(Npc::TEMPLATE_SIGN + 1), nullptr);
+    Npc::npcTemplates[size_t(Npc::TEMPLATE_SIGN)] = std::make_shared<NpcTemplate>(Npc::TEMPLATE_SIGN, "Sign", 0, 0, 0);
+    SmallImageStore::setImage(Npc::SIGN_IMAGE, block(16, 30, 0x3050C0));
+    auto npc = std::make_shared<Npc>(0, Character::STATE_STAND, 300, 384, Npc::TEMPLATE_SIGN, 0);
     GameScreen::npcs.addElement(npc);
     test::makeTemplates(4);
     auto monster = std::make_shared<Monster>(1, false, false, false, false, false, int8_t(3), int8_t(0), 1000, int8_t(0),
@@ -79,10 +83,10 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     Monster::monsterTemplates[3]->sprite = sprite;
     monster->loadSprite();
     GameScreen::monsters.addElement(monster);
-    auto item = std::make_shared<MapItem>();
-    item->x = 500;
-    item->y = 376;
-    item->image = block(10, 10, 0xE0C020);
+    SmallImageStore::setImage(600, block(10, 10, 0xE0C020));
+    auto item = std::make_shared<MapItem>(0, 1, 0, 500, 376, 0);
+    item->itemTemplate = std::make_shared<ItemTemplate>();
+    item->itemTemplate->iconId = 600;
     GameScreen::mapItems.addElement(item);
     TileMap::waypoints.addElement(std::make_shared<Waypoint>(int16_t(388), int16_t(330), int16_t(412), int16_t(384), false, false));
     // The exit's label shows while the own character is near it.
@@ -99,8 +103,8 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     std::filesystem::create_directories("/work/shots", ec);
     if (!ec) std::filesystem::copy_file(path, "/work/shots/world.png", std::filesystem::copy_options::overwrite_existing, ec);
 
-    // The NPC stands on its point and the item lies on its own, both 8 pixels below the tile
-    // map's level (the ground lift of background 0).
+    // The NPC stands on its point at the tile map's level; the item and the monster stand 8
+    // pixels lower (the ground lift of background 0).
     // The software renderer may round a channel by one.
     auto near = [&](int32_t wx, int32_t wy, uint32_t rgb) {
         const uint32_t p = shot.at(2 * (wx - GameScreen::cameraX), 2 * (wy - GameScreen::cameraY)) >> 8;
@@ -111,7 +115,7 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     };
     const int32_t lift = MapBackground::groundOffsetY;
     EXPECT_TRUE(near(300, 384 - 10, 0x3050C0));
-    EXPECT_TRUE(near(500, 376 + lift - 3, 0xE0C020));
+    EXPECT_TRUE(near(500, 376 + lift + 1, 0xE0C020));  // the icon stands 3 below the point
     EXPECT_TRUE(near(640, 376 + lift - 5, 0xC03030));
 }
 

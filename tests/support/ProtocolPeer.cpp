@@ -1,6 +1,7 @@
 #include "ProtocolPeer.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 namespace rpg::test {
 
@@ -131,6 +133,37 @@ ProtocolPeer& ProtocolPeer::sendKeyBody(Bytes body) {
 
 ProtocolPeer& ProtocolPeer::expect(int8_t command, std::optional<Bytes> body) {
     script_.push_back(makeStep(Step::Kind::Expect, command, std::move(body)));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::await(int8_t command, std::optional<Bytes> body) {
+    script_.push_back(makeStep(Step::Kind::Await, command, std::move(body)));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::on(int8_t command, int8_t replyCommand, Bytes reply, bool large) {
+    Step step = makeStep(Step::Kind::Rule, command);
+    step.replyCommand = replyCommand;
+    step.reply = std::move(reply);
+    step.replyLarge = large;
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::every(int32_t millis, int8_t replyCommand, Bytes reply, bool large) {
+    Step step = makeStep(Step::Kind::Every);
+    step.millis = millis;
+    step.replyCommand = replyCommand;
+    step.reply = std::move(reply);
+    step.replyLarge = large;
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::wait(int32_t millis) {
+    Step step = makeStep(Step::Kind::Wait);
+    step.millis = millis;
+    script_.push_back(std::move(step));
     return *this;
 }
 
@@ -270,6 +303,44 @@ bool ProtocolPeer::writeBytes(const Bytes& plain) {
     return true;
 }
 
+bool ProtocolPeer::readFrameWithin(Frame& frame, int timeoutMs, bool& timedOut) {
+    timedOut = false;
+    pollfd p{clientFd_.load(), POLLIN, 0};
+    const int ready = ::poll(&p, 1, timeoutMs);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) {
+        timedOut = true;
+        return true;
+    }
+    if (ready < 0) return false;
+    return readFrame(frame);
+}
+
+bool ProtocolPeer::sendFrame(int8_t command, const Bytes& body, bool large) {
+    const size_t head = large ? 4 : 3;
+    Bytes frame(head + body.size());
+    frame[0] = uint8_t(command);
+    if (!large) {
+        frame[1] = uint8_t(body.size() >> 8);
+        frame[2] = uint8_t(body.size());
+    } else {
+        for (size_t i = 0; i < 3; ++i) frame[1 + i] = uint8_t((body.size() >> (8 * i)) ^ 0x80);
+    }
+    std::copy(body.begin(), body.end(), frame.begin() + long(head));
+    return writeBytes(frame);
+}
+
+void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std::string&)>& event) {
+    for (const Step* rule : rules_) {
+        if (rule->command != frame.command) continue;
+        if (!sendFrame(rule->replyCommand, rule->reply, rule->replyLarge)) {
+            fail("could not answer " + std::to_string(frame.command));
+            return;
+        }
+        if (event) event("answered " + std::to_string(frame.command) + " with " + std::to_string(rule->replyCommand) +
+                         " [" + hexOf(rule->reply) + "]");
+    }
+}
+
 void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>& onEvent) {
     auto event = [&](const std::string& text) {
         if (onEvent) onEvent(text);
@@ -279,6 +350,8 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     connected_ = true;
     key_.clear();
     inIndex_ = outIndex_ = 0;
+    rules_.clear();
+    std::vector<const Step*> timers;
     bool closed = false;
     for (const Step& step : script_) {
         if (stopping_) break;
@@ -338,23 +411,40 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                     fail("expected " + std::to_string(step.command) + (step.body ? " [" + hexOf(*step.body) + "]" : "") +
                          ", received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
                 }
+                answer(frame, event);
+                break;
+            }
+            case Step::Kind::Await: {
+                Frame frame;
+                bool found = false;
+                while (!stopping_ && readFrame(frame)) {
+                    event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+                    answer(frame, event);
+                    if (frame.command == step.command && (!step.body || frame.body == *step.body)) {
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found) fail("client closed while awaiting request " + std::to_string(step.command));
                 break;
             }
             case Step::Kind::Send:
             case Step::Kind::SendLarge: {
-                const Bytes& body = *step.body;
-                const size_t head = step.kind == Step::Kind::Send ? 3 : 4;
-                Bytes frame(head + body.size());
-                frame[0] = uint8_t(step.command);
-                if (head == 3) {
-                    frame[1] = uint8_t(body.size() >> 8);
-                    frame[2] = uint8_t(body.size());
-                } else {
-                    for (size_t i = 0; i < 3; ++i) frame[1 + i] = uint8_t((body.size() >> (8 * i)) ^ 0x80);
+                if (!sendFrame(step.command, *step.body, step.kind == Step::Kind::SendLarge)) {
+                    fail("could not send " + std::to_string(step.command));
                 }
-                std::copy(body.begin(), body.end(), frame.begin() + long(head));
-                if (!writeBytes(frame)) fail("could not send " + std::to_string(step.command));
-                event("sent " + std::to_string(step.command) + " [" + hexOf(body) + "]");
+                event("sent " + std::to_string(step.command) + " [" + hexOf(*step.body) + "]");
+                break;
+            }
+            case Step::Kind::Rule:
+                rules_.push_back(&step);
+                break;
+            case Step::Kind::Every:
+                timers.push_back(&step);
+                break;
+            case Step::Kind::Wait: {
+                std::unique_lock lock(mutex_);
+                changed_.wait_for(lock, std::chrono::milliseconds(step.millis), [&] { return bool(stopping_); });
                 break;
             }
             case Step::Kind::SendRaw:
@@ -380,10 +470,32 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
         scriptDone_ = true;
         changed_.notify_all();
     }
-    // Whatever else the client sends is recorded until it goes.
-    Frame frame;
-    while (!closed && !stopping_ && readFrame(frame)) {
+    // Whatever else the client sends is recorded (and answered by the rules) until it goes,
+    // while the timers send their messages.
+    using SteadyClock = std::chrono::steady_clock;
+    std::vector<SteadyClock::time_point> due;
+    for (const Step* timer : timers) due.push_back(SteadyClock::now() + std::chrono::milliseconds(timer->millis));
+    while (!closed && !stopping_) {
+        int waitMs = -1;
+        const auto now = SteadyClock::now();
+        for (size_t i = 0; i < timers.size(); ++i) {
+            if (due[i] <= now) {
+                if (!sendFrame(timers[i]->replyCommand, timers[i]->reply, timers[i]->replyLarge)) {
+                    closed = true;
+                    break;
+                }
+                due[i] = now + std::chrono::milliseconds(std::max(1, timers[i]->millis));
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due[i] - now).count();
+            waitMs = waitMs < 0 ? int(std::max<int64_t>(left, 1)) : std::min(waitMs, int(std::max<int64_t>(left, 1)));
+        }
+        if (closed) break;
+        Frame frame;
+        bool timedOut = false;
+        if (!readFrameWithin(frame, waitMs, timedOut)) break;
+        if (timedOut) continue;
         event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+        answer(frame, event);
     }
     {
         std::lock_guard lock(mutex_);
@@ -497,6 +609,50 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
             Bytes body;
             if (!bodyFrom(2, body)) return false;
             step.body = body;
+        } else if (verb == "await") {
+            step.kind = Step::Kind::Await;
+            if (!commandAt(1, step.command)) {
+                error = where + "await needs a command";
+                return false;
+            }
+            if (tokens.size() > 2 && tokens[2] != "*") {
+                Bytes body;
+                if (!bodyFrom(2, body)) return false;
+                step.body = body;
+            }
+        } else if (verb == "on" || verb == "every") {
+            // on <command> send|send-large <reply command> [fields]
+            // every <millis> send|send-large <command> [fields]
+            step.kind = verb == "on" ? Step::Kind::Rule : Step::Kind::Every;
+            if (verb == "on" && !commandAt(1, step.command)) {
+                error = where + "on needs a command";
+                return false;
+            }
+            if (verb == "every") {
+                char* end = nullptr;
+                const long millis = tokens.size() > 1 ? std::strtol(tokens[1].c_str(), &end, 10) : -1;
+                if (tokens.size() < 2 || *end != '\0' || millis < 1 || millis > 3600000) {
+                    error = where + "every needs a period in milliseconds";
+                    return false;
+                }
+                step.millis = int32_t(millis);
+            }
+            if (tokens.size() < 3 || (tokens[2] != "send" && tokens[2] != "send-large") ||
+                !commandAt(3, step.replyCommand)) {
+                error = where + verb + " needs 'send <command>' after it";
+                return false;
+            }
+            step.replyLarge = tokens[2] == "send-large";
+            if (!bodyFrom(4, step.reply)) return false;
+        } else if (verb == "wait") {
+            step.kind = Step::Kind::Wait;
+            char* end = nullptr;
+            const long millis = tokens.size() > 1 ? std::strtol(tokens[1].c_str(), &end, 10) : -1;
+            if (tokens.size() < 2 || *end != '\0' || millis < 0 || millis > 3600000) {
+                error = where + "wait needs milliseconds";
+                return false;
+            }
+            step.millis = int32_t(millis);
         } else if (verb == "raw") {
             step.kind = Step::Kind::SendRaw;
             Bytes body;

@@ -26,7 +26,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { ExpectKeyRequest, SendKey, Expect, Send, SendLarge, SendRaw, Hold, Close };
+        enum class Kind { ExpectKeyRequest, SendKey, Expect, Await, Send, SendLarge, SendRaw, Hold, Close, Wait, Rule, Every };
         Kind kind = Kind::Expect;
         int8_t command = 0;
         std::optional<Bytes> body;  // Expect: absent matches any body
@@ -35,6 +35,11 @@ public:
         int32_t secondPort = 0;
         uint8_t secondEnabled = 0;
         std::optional<Bytes> keyBody;  // SendKey: a whole body of our own instead
+        int32_t millis = 0;             // Wait: how long; Every: the period
+        // Rule and Every: the reply; Rule fires on each frame of `command` from then on.
+        int8_t replyCommand = 0;
+        bool replyLarge = false;
+        Bytes reply;
     };
 
     // Listens on 127.0.0.1 at the port (0 picks a free one).
@@ -52,6 +57,15 @@ public:
     // The key exchange with a body of our own (for malformed replies).
     ProtocolPeer& sendKeyBody(Bytes body);
     ProtocolPeer& expect(int8_t command, std::optional<Bytes> body = std::nullopt);
+    // Reads frames until one of this command (and body, when given) arrives; the frames
+    // before it are recorded and answered by the rules but are not mismatches.
+    ProtocolPeer& await(int8_t command, std::optional<Bytes> body = std::nullopt);
+    // From this step on, every frame of `command` the client sends is answered with the reply.
+    ProtocolPeer& on(int8_t command, int8_t replyCommand, Bytes reply = {}, bool large = false);
+    // Once the script has run, the reply is sent every `millis` (real time) while connected.
+    ProtocolPeer& every(int32_t millis, int8_t replyCommand, Bytes reply = {}, bool large = false);
+    // Pauses the script for real time (pacing a demo; tests order events with hold()).
+    ProtocolPeer& wait(int32_t millis);
     ProtocolPeer& send(int8_t command, Bytes body = {});
     ProtocolPeer& sendLarge(int8_t command, Bytes body = {});
     // Bytes as they stand in the plain stream, enciphered when a key is set.
@@ -92,6 +106,10 @@ private:
     void runOnce(int clientFd, const std::function<void(const std::string&)>& onEvent);
     bool readBytes(uint8_t* out, size_t count);
     bool readFrame(Frame& frame);
+    // The trailing loop's read: false when the client went; `timedOut` when nothing came.
+    bool readFrameWithin(Frame& frame, int timeoutMs, bool& timedOut);
+    bool sendFrame(int8_t command, const Bytes& body, bool large);
+    void answer(const Frame& frame, const std::function<void(const std::string&)>& event);
     bool writeBytes(const Bytes& plain);
     uint8_t cipherIn(uint8_t b);
     uint8_t cipherOut(uint8_t b);
@@ -99,6 +117,7 @@ private:
     void notify();
 
     std::vector<Step> script_;
+    std::vector<const Step*> rules_;  // the Rule steps reached so far on this connection
     int listenFd_ = -1;
     std::atomic<int> clientFd_{-1};
     uint16_t port_ = 0;

@@ -1,0 +1,32 @@
+#include "model/SkillHitEffect.h"
+
+#include "app/AnchorConstants.h"
+#include "fx/ImageEffectTemplate.h"
+#include "fx/SmallImageStore.h"
+#include "model/Character.h"
+#include "model/Monster.h"
+
+namespace rpg {
+
+int32_t SkillHitEffect::currentImage() const {
+    if (!effectTemplate || frame < 0 || frame >= int32_t(effectTemplate->frames.size())) return 0;
+    return effectTemplate->frames[size_t(frame)].imageId;
+}
+
+void SkillHitEffect::paint(CanvasGraphics& g) {
+    int32_t atX = 0;
+    int32_t atY = 0;
+    if (targetMonster) {
+        atX = targetMonster->x;
+        atY = targetMonster->y;
+        // TODO(bosses): raised by 60 px for a BossMonster70, 50 for a BossMonster72, 40 for a BossMonster71.
+    } else if (targetCharacter) {
+        atX = targetCharacter->x;
+        atY = targetCharacter->y;
+    } else {
+        return;
+    }
+    SmallImageStore::drawSmallImage(g, currentImage(), atX, atY, 0, AnchorConstants::BOTTOM_HCENTER);
+}
+
+}  // namespace rpg

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/Object.h"
+#include "model/Fwd.h"
+
+namespace rpg {
+
+class CanvasGraphics;
+class ImageEffectTemplate;
+
+// One entry of a caster's hit list: an animation on one target that, on its first tick,
+// shows the target's hit reaction.
+class SkillHitEffect : public Object {
+public:
+    // The small image of the current frame; 0 without a frame to show.
+    int32_t currentImage() const;
+    // Bottom-centred on the target; nothing without one.
+    void paint(CanvasGraphics& g);
+
+    int32_t frame = 0;
+    MonsterPtr targetMonster;
+    CharacterPtr targetCharacter;
+    std::shared_ptr<ImageEffectTemplate> effectTemplate;
+    bool applied = false;
+};
+
+}  // namespace rpg
