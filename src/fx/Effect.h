@@ -32,6 +32,8 @@ public:
     int32_t facing = 0;
 
     virtual void paint(CanvasGraphics& g);
+    // TODO(login-select): one tick of play by mode.
+    virtual void update();
 };
 
 }  // namespace rpg

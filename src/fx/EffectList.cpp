@@ -33,4 +33,19 @@ void EffectList::removeById(int32_t id) {
     }
 }
 
+void EffectList::updateAll() {
+    // An effect may take itself out while it updates; the size is read again each pass.
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e) e->update();
+    }
+}
+
+void EffectList::paintLayer(CanvasGraphics& g, int32_t layer) {
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e && e->layer == layer) e->paint(g);
+    }
+}
+
 }  // namespace rpg

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/ObjectVector.h"
 #include "fx/Fwd.h"
 
 namespace rpg {
 
-// The live sprite-sheet effects of the map, in the order they were added; the list owns them.
-// TODO(world-paint-update): updateAll on the game screen's tick and paintLayer in its world paint.
+class CanvasGraphics;
+
+// The effects that play on the map, in insertion order; the list owns them. The game
+// screen updates them every tick and paints layers 1 to 3 at their points of the world.
+// TODO(login-select): the background layers (0 and below) and the canvas's layer 4.
 class EffectList {
 public:
     static ObjectVector<EffectPtr> effects;
 
     static void add(const EffectPtr& effect);
-    // The first effect of that id, or null.
     static EffectPtr find(int32_t id);
     static void removeById(int32_t id);
+    static void updateAll();
+    static void paintLayer(CanvasGraphics& g, int32_t layer);
 
     static void resetStatics();
 };

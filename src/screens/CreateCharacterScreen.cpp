@@ -165,15 +165,15 @@ void CreateCharacterScreen::loadPreviewObjects(const std::vector<int32_t>& mapId
                 object->x = tileX * PREVIEW_TILE_SIZE;
                 object->y = tileY * PREVIEW_TILE_SIZE;
                 list.addElement(object);
-                const std::string key = MapBackgroundObject::imageKey(object->imageId);
-                if (!MapBackgroundObject::backgroundImageCache.containsKey(key)) {
+                const std::string key = MapBackgroundObject::plainKey(object->imageId);
+                if (!MapBackgroundObject::backgroundImageCache.count(key)) {
                     ImagePtr image = Image::loadImage(DataAssets::objectImageName(object->imageId));
                     if (!image) {
                         // Drawn blank until the server sends the picture.
                         image = Image::createImage(1, 1);
                         RequestService::getInstance().requestBackgroundImage(object->imageId);
                     }
-                    MapBackgroundObject::backgroundImageCache.put(key, image);
+                    MapBackgroundObject::backgroundImageCache[key] = image;
                     MapBackgroundObject::loadedImageKeys.push_back(key);
                 }
                 if (!MapBackgroundObject::isMapImageKey(key)) MapBackgroundObject::mapImageKeys.push_back(key);

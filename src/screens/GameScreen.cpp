@@ -455,14 +455,6 @@ std::shared_ptr<Character> GameScreen::firstFighter() {
     return nullptr;
 }
 
-std::shared_ptr<Character> GameScreen::findCharacter(int32_t charId) {
-    for (int32_t i = 0; i < characters.size(); ++i) {
-        const std::shared_ptr<Character> c = characters.elementAt(i);
-        if (c && c->charId == charId) return c;
-    }
-    return nullptr;
-}
-
 std::shared_ptr<Character> GameScreen::secondFighter() {
     const std::shared_ptr<Character> first = firstFighter();
     bool passedFirst = false;
@@ -501,22 +493,6 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
         }
     }
     return false;
-}
-
-void GameScreen::update() {
-    // TODO(world-keys-actions): the rest of the world tick, in its order around the popups.
-    MapPopup::updateAll();
-}
-
-void GameScreen::paint(CanvasGraphics& g) {
-    MapBackground::paintMapBackground(g);
-    // TODO(world-paint-update): the entities, effects and HUD; the popups are painted in map
-    // pixels, under the camera.
-    g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.translate(-cameraX, -cameraY);
-    TileMap::paintTiles(g);
-    TileMap::paintWater(g);
-    MapPopup::paintAll(g);
 }
 
 }  // namespace rpg

@@ -23,6 +23,7 @@ class ItemOptionTemplate;
 class MapItem;
 class MapObject;
 class Monster;
+class Message;
 class Npc;
 class ProjectileImageSet;
 class Skill;
@@ -35,8 +36,7 @@ class VirtualJoystick;
 // The world screen, current while the player is on a map. One instance; nearly all of its
 // state is class-wide: the lists of what stands on the map, the camera, the screen metrics
 // every world part reads, the skill bars as storage, the HUD images and their metrics.
-// TODO(world-paint-update): the world and HUD paint; TODO(world-keys-actions): the rest of
-// the per-tick update, input, the action handler and the skill bars' content.
+// TODO(world-keys-actions): the world keys, the action handler and the skill bars' content.
 class GameScreen : public Screen {
 public:
     static constexpr int32_t SKILL_BAR_LENGTH = 10;
@@ -103,8 +103,8 @@ public:
     // The font kind (0..10) of each slot; the array is longer than there are slots.
     static std::array<int32_t, 8> floatTextFont;
 
-    // Position requests sent since the last movement report; the request service counts.
-    // TODO(world-keys-actions): the update's movement report, which reads and resets it.
+    // Position requests sent since the last movement report; the request service counts,
+    // the tick's movement report reads and resets it.
     static int32_t moveReportCount;
 
     // Screen shake while shakeTicks is at least 1.
@@ -190,7 +190,7 @@ public:
     int32_t noticeWidth = 0;
     int32_t noticeScrollX = 0;
     // A 20-tick pause of the MP bar's easing; the position request starts one when flying
-    // costs MP. TODO(world-keys-actions): the update counts the ticks and clears the flag.
+    // costs MP. TODO(world-paint-update): the HUD easing counts the ticks and clears the flag.
     bool mpFlash = false;
     int64_t mpFlashTicks = 0;
 
@@ -323,9 +323,6 @@ public:
     // The first character of the map with its fighter flag set, and the next one after it.
     static std::shared_ptr<Character> firstFighter();
     static std::shared_ptr<Character> secondFighter();
-    // Bosses: the first character of the map list with that id (the own character is never
-    // in it), or null.
-    static std::shared_ptr<Character> findCharacter(int32_t charId);
     // TODO(world-paint-update): addSpecialEffect, into the four special-effect layers.
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)
@@ -423,10 +420,126 @@ public:
     // value * width / maximum; 0 for a maximum of 0 or below.
     static int64_t barLength(int64_t value, int64_t width, int64_t maximum);
 
+    // --- World paint: the world half of the frame, in camera coordinates
+    // (GameScreenPaint.cpp) ---
+    static constexpr int32_t ARRIVAL_EFFECT = 17;
+    static constexpr int32_t ARRIVAL_EFFECT_ALT = 25;
+    static constexpr int32_t LEAVE_MAP_EFFECT = 20;
+    static constexpr int32_t BURST_EFFECT_SMALL = 19;
+    static constexpr int32_t BURST_EFFECT_LARGE = 18;
+    static constexpr int32_t NPC_ARROW_FRAME_W = 13;
+    static constexpr int32_t NPC_ARROW_FRAME_H = 16;
+    static constexpr const char* PAINT_FAILED_TEXT = "game screen paint failed";
+    static constexpr const char* SHADOW_FAILED_TEXT = "character shadow failed";
+    static constexpr const char* NPC_ARROW_FAILED_TEXT = "npc arrow failed";
+    // Events of one frame, counted by other parts; the paint starts it at 0.
+    static int32_t frameEvents;
+    // The flash keeps its sound from repeating while it runs; the HUD half advances it.
+    static bool flashRunning;
+    static int32_t flashRadius, flashSpeed, flashX, flashY;
+    // The NPC template kind the task guide points at; -1 none.
+    // TODO(world-keys-actions): the task guide sets it.
+    static int32_t guideNpcKind;
+    // The boss progress bar of maps of kind 120, empty and full.
+    // TODO(bosses): loaded with the boss images.
+    static ImagePtr imgBossBarEmpty, imgBossBarFull;
+    bool arrivalPending = false;
+    int32_t arrivalTicks = 0;
+    bool arrivalAtPoint = false;
+    int32_t arrivalX = 0, arrivalY = 0;
+    bool catchSpotMode = false;
+    bool altArrivalEffect = false;
+    int8_t bossBarPercent = 100;
+    bool bossBurst = false;
+    int32_t bossBurstTicks = 0;
+    // Entities stand this much lower than the tile map.
+    static int32_t groundLift();
+    // The world half; false when the frame ended early (blank flicker frame or the arrival
+    // frame), so the HUD half is not painted.
+    bool paintWorld(CanvasGraphics& g);
+    void startArrivalEffect(int32_t x, int32_t y);
+    void clearArrivalEffects();
+    void startFlash(int32_t x, int32_t y);
+    void paintNpcArrow(CanvasGraphics& g);
+    void paintBossBar(CanvasGraphics& g);
+    void updateBossBurst();
+    void paintParallaxDecoration(CanvasGraphics& g);
+    void paintArrivalFrame(CanvasGraphics& g);
+
+    // --- Camera, touch controls, letter challenge and input guards (GameScreenUpdate.cpp) ---
+    static std::array<int32_t, 2> cameraFraction;
+    static std::array<int32_t, 2> cameraStep;
+    static bool cameraFrozen;
+    static int32_t optionBoxX, optionBoxY, optionBoxWidth, optionBoxHeight;
+    std::string challengeLetters;
+    std::string typedLetters;
+    std::vector<int32_t> letterHighlight;
+    static void updateCamera();
+    static void updateTileWindow();
+    void paintTouchControls(CanvasGraphics& g);
+    static void layoutOptionBox(int32_t width, int32_t height);
+    static bool isOverlayOpen();
+    void updateLetterChallenge();
+    bool isLetterBarTouched() const;
+    static bool isWorldInputBlocked();
+
+    // --- Per-tick update (GameScreenUpdate.cpp) ---
+    static constexpr int32_t MOVE_REPORT_CYCLE = 100;
+    static constexpr int32_t SHAKING_MAP = 137;
+    static int64_t moveReportStart, moveReportEnd;
+    static int32_t holdReleaseTicks;
+    // The own-character object the character-info message kept.
+    static std::shared_ptr<Character> extraCharacter;
+    int32_t npcTalkCooldown = 0;
+    int32_t skillBarCount = 0;
+    bool leavingMap = false;
+    void updateMovementReport();
+    void updateSkillBarCount();
+    static void purgeImageCache();
+
+    // --- Services: lookups, prompts, the look table, the current skill, the zone list,
+    // screen effects (GameScreenServices.cpp) ---
+    static constexpr int32_t ACTION_REQUEST_ACCEPT = 12002;
+    static constexpr int32_t ACTION_REQUEST_DECLINE = 12003;
+    static constexpr int32_t ACTION_TRADE_ACCEPT = 11114;
+    static constexpr int32_t ACTION_REFUSE = 2009;
+    static constexpr int32_t ACTION_PLAYER_REQUEST_KIND4 = 2005;
+    static constexpr int32_t ACTION_PLAYER_REQUEST_KIND3 = 2000;
+    static constexpr int32_t DUEL_SECONDS = 180;
+    static constexpr const char* ZONE_LIST_FAILED_TEXT = "zone list read failed";
+    // Per step of the own task: the NPC template to visit and that step's map.
+    static std::vector<int8_t> taskStepNpcIds;
+    static std::vector<int16_t> taskStepMapIds;
+    static bool overlayScreenShown, enteredOnce;
+    std::vector<int32_t> zoneNumbers, zoneLoads, zonePlayers, zoneCapacities;
+    std::vector<OptText> zoneDetailA, zoneDetailB;
+    std::vector<int32_t> zoneDetailANumber, zoneDetailBNumber;
+    bool teleportPending = false;
+    bool screenFlash = false;
+    int32_t flashColour = 0;
+    static std::shared_ptr<Character> findCharacter(int32_t characterId);
+    static std::shared_ptr<Monster> findMonster(int32_t monsterId);
+    static std::shared_ptr<Npc> findNpc(int32_t templateId);
+    static std::shared_ptr<Npc> findTaskNpc();
+    static int32_t taskStepMapId();
+    static int8_t taskStepNpcId();
+    void setCurrentSkill(const std::vector<int8_t>& templateIds);
+    void startLeaveMapEffect(bool withEffect);
+    void clearLeaveMapEffect();
+    bool isLeavingMap() const { return leavingMap; }
+    static bool isDuelView();
+    void readZoneList(Message& message);
+    static bool isNarrowScreen();
+    static bool isMapAbove62();
+    static bool isMapInBand();
+    static bool isBagFull();
+    static void clearInstance();
+    void switchToMe() override;
+
+    void startDuelCountdown();
+
     void paint(CanvasGraphics& g) override;
     void update() override;
-    // Game data: marks the screen shown. TODO(world-paint-update): the rest of the switch.
-    void switchToMe() override;
 
     static void resetStatics();
 };

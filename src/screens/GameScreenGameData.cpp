@@ -14,9 +14,4 @@ void resetGameDataFlags() {
 const StaticReset registrar(StartupRank::Screens, &resetGameDataFlags);
 }  // namespace
 
-void GameScreen::switchToMe() {
-    gameScreenShown = true;
-    Screen::switchToMe();
-}
-
 }  // namespace rpg

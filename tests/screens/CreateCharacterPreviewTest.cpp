@@ -156,10 +156,10 @@ TEST_F(CreatePreviewTest, ObjectsTakeTheirTemplateAndAMissingImageIsRequestedOnc
     // Image 7 stands in as a blank and is asked for once, though two objects use it.
     ASSERT_EQ(sent, std::vector<int8_t>{RequestService::BACKGROUND_IMAGE});
     EXPECT_EQ(bodies[0], (ByteArray{0, 7}));
-    const ImagePtr blank = MapBackgroundObject::backgroundImageCache.get("7");
+    const ImagePtr blank = MapBackgroundObject::backgroundImageCache["7"];
     ASSERT_TRUE(blank);
     EXPECT_LE(blank->getWidth(), 1);
-    ASSERT_TRUE(MapBackgroundObject::backgroundImageCache.get("8"));
+    ASSERT_TRUE(MapBackgroundObject::backgroundImageCache["8"]);
     EXPECT_EQ(MapBackgroundObject::loadedImageKeys, (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(MapBackgroundObject::mapImageKeys, (std::vector<std::string>{"7", "8"}));
 }

@@ -1,0 +1,274 @@
+// The world half of the game screen's frame: the arrival flicker, the camera with its
+// shake, and the fixed order in which the layers of the world are drawn.
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "app/Fault.h"
+#include "app/GameCanvas.h"
+#include "app/IntOps.h"
+#include "data/TileMap.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/Image.h"
+#include "gfx/MapBackground.h"
+#include "gfx/MapPopup.h"
+#include "model/Character.h"
+#include "model/MapItem.h"
+#include "model/Monster.h"
+#include "model/Npc.h"
+#include "net/Log.h"
+#include "net/GameMath.h"
+#include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
+
+namespace rpg {
+
+namespace {
+
+void resetTranslation(CanvasGraphics& g) { g.translate(-g.getTranslateX(), -g.getTranslateY()); }
+
+template <typename T, typename F>
+void eachOf(ObjectVector<std::shared_ptr<T>>& list, F&& f) {
+    // The size is read again on every pass: an element added while painting is painted too.
+    for (int32_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<T> element = list.elementAt(i);
+        if (element) f(element);
+    }
+}
+
+}  // namespace
+
+int32_t GameScreen::frameEvents = 0;
+bool GameScreen::flashRunning = false;
+int32_t GameScreen::flashRadius = 0, GameScreen::flashSpeed = 0, GameScreen::flashX = 0, GameScreen::flashY = 0;
+int32_t GameScreen::guideNpcKind = -1;
+ImagePtr GameScreen::imgBossBarEmpty, GameScreen::imgBossBarFull;
+
+int32_t GameScreen::groundLift() { return MapBackground::groundOffsetY; }
+
+void GameScreen::paint(CanvasGraphics& g) {
+    // One guard for the whole frame: a fault ends this frame's painting, the next paints again.
+    try {
+        if (paintWorld(g)) paintHud(g);
+    } catch (const std::exception& e) {
+        Log::reportError(std::string(PAINT_FAILED_TEXT) + ": " + e.what());
+        resetTranslation(g);
+    }
+}
+
+bool GameScreen::paintWorld(CanvasGraphics& g) {
+    frameEvents = 0;
+    if (!paintEnabled) return false;
+
+    if (arrivalPending && !NpcDialog::dialogOpen) {
+        ++arrivalTicks;
+        if (arrivalTicks >= 0 && arrivalTicks <= 29) {
+            if (imod(GameCanvas::tickCount, 4) == 0) return false;
+        } else if (arrivalTicks >= 30 && arrivalTicks <= 50) {
+            if (imod(GameCanvas::tickCount, 3) == 0) return false;
+        } else if (arrivalTicks > 50) {
+            arrivalPending = false;
+            arrivalTicks = 0;
+            if (arrivalAtPoint) startArrivalEffect(arrivalX, arrivalY);
+            else clearArrivalEffects();
+            paintArrivalFrame(g);
+            return false;
+        }
+    }
+
+    const CharacterPtr own = Character::myCharacter();
+    const int32_t lift = groundLift();
+    const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+
+    MapBackground::paintMapBackground(g);
+    resetTranslation(g);
+
+    // TODO(background-popups): the canvas's no-mask flag and the map's background mode 3.
+    if ((catchSpotMode || urgentNotice) && imgWorldMask) {
+        // TODO(drawing): a stretched image draw; until then the mask is laid as tiles.
+        const int32_t mw = imgWorldMask->getWidth(), mh = imgWorldMask->getHeight();
+        for (int32_t my = 0; mw > 0 && mh > 0 && my < H; my += mh) {
+            for (int32_t mx = 0; mx < W; mx += mw) g.drawImageTopLeft(imgWorldMask, mx, my);
+        }
+    }
+
+    if (shakeTicks >= 1) {
+        const int32_t s = imod(shakeTicks, 4);
+        g.translate(shakeOffsetsX[size_t(s)] - cameraX, shakeOffsetsY[size_t(s)] - cameraY);
+        --shakeTicks;
+    } else {
+        g.translate(-cameraX, -cameraY);
+    }
+
+    EffectList::paintLayer(g, 1);
+    TileMap::paintTiles(g);
+    TileMap::paintWater(g);
+    // TODO(control-combat): in maps of kind 128 the heads alone of the head-only characters.
+    // TODO(map-entry): background objects of layer 2, unless the assist hides them.
+    // TODO(world-keys-actions): the own character's world command button.
+    // TODO(control-combat): the bottom special-effect layer, the main map-effect list and the
+    // back parts of the transport capsules.
+    // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
+    eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
+
+    g.translate(0, lift);
+    // TODO(side-panel): the side panel covering the map hides the other characters.
+    const bool panelCovers = false;
+    // TODO(movement-monsters): the ground shadows of the characters whose shadow flag is set,
+    // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
+    EffectList::paintLayer(g, 2);
+    eachOf(monsters, [&](const MonsterPtr& m) { m->paint(g); });
+    // TODO(control-combat): the front parts of the transport capsules.
+    if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
+    own->paint(g);
+    // TODO(control-combat): the skill animations and projectiles of the own and other characters.
+    eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
+    g.translate(0, -lift);
+
+    // TODO(background-popups): the two overlay images; the dialogue-level map effects.
+    // TODO(map-entry): background objects of layer 3; the foreground strip of map 48.
+    eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
+    EffectList::paintLayer(g, 3);
+    // TODO(map-entry): the NPCs' bubbles; TODO(character-messages): the characters' bubbles.
+    // TODO(control-combat): the lower-middle and upper-middle special-effect layers.
+    // TODO(map-entry): background objects above layer 3.
+    MapPopup::paintAll(g);
+    if (TileMap::mapId == 120) {
+        paintBossBar(g);
+        updateBossBurst();
+    }
+    paintParallaxDecoration(g);
+    paintFloatingTexts(g);
+    paintNpcArrow(g);
+    resetTranslation(g);
+    g.setClip(0, 0, W, H);
+    return true;
+}
+
+void GameScreen::paintArrivalFrame(CanvasGraphics& g) {
+    paintStatusPanel(g);
+    resetTranslation(g);
+    g.translate(-cameraX, -cameraY + groundLift());
+    Character::myCharacter()->paint(g);
+    resetTranslation(g);
+    paintFloatingTexts(g);
+    paintHudLayer(g);
+}
+
+void GameScreen::paintBossBar(CanvasGraphics& g) {
+    if (bossBarPercent == 100) return;
+    const ImagePtr empty = imgBossBarEmpty, full = imgBossBarFull;
+    if (!empty || !full) return;
+    const int32_t x = TileMap::pixelWidth / 2 - empty->getWidth() / 2;
+    g.drawImageTopLeft(empty, x, 220);
+    g.setClip(x, 220, idiv(bossBarPercent * full->getWidth(), 100), 10);
+    g.drawImageTopLeft(full, x, 220);
+    g.setClip(cameraX, cameraY, GameCanvas::screenWidth, GameCanvas::screenHeight);
+}
+
+void GameScreen::updateBossBurst() {
+    if (!bossBurst) return;
+    ++bossBurstTicks;
+    const int32_t centre = TileMap::pixelWidth / 2;
+    if (imod(bossBurstTicks, 3) == 0) {
+        EffectList::add(std::make_shared<Effect>(BURST_EFFECT_SMALL, centre + GameMath::randomRange(-50, 51), 340, 2, 1, -1));
+    }
+    if (imod(bossBurstTicks, 15) == 0) {
+        EffectList::add(std::make_shared<Effect>(BURST_EFFECT_LARGE, centre + GameMath::randomRange(-5, 6),
+                                                 GameMath::randomRange(300, 321), 2, 1, -1));
+    }
+    if (bossBurstTicks == 100) startFlash(centre, 300);
+    if (bossBurstTicks == 110) {
+        bossBurstTicks = 0;
+        bossBurst = false;
+    }
+}
+
+void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
+    // TODO(foundation): the two small phone models named by the start-up flags.
+    if (CanvasGraphics::zoom <= 1 || catchSpotMode || TileMap::mapId == 28) return;
+    const ImagePtr deco = TileMap::topDecorationImage;
+    if (!deco || deco->getWidth() <= 0) return;
+    const int32_t iw = deco->getWidth(), ih = deco->getHeight();
+    const int32_t quotient = idiv(TileMap::pixelWidth, iw + 50);
+    const int32_t n = quotient < 2 ? 0 : quotient - 1;
+    for (int32_t c = 0; c <= n; ++c) {
+        // Drawn under the camera like the rest of the world; half the camera's x is taken
+        // off, so the strip drifts against the tiles.
+        const int32_t x = c * (iw + 50) - cameraX / 2 + 100;
+        if (x + iw <= cameraX || x >= cameraX + GameCanvas::screenWidth) continue;
+        if (ih - 20 < cameraY) continue;
+        g.drawImageTopLeft(deco, x, -20);
+    }
+}
+
+void GameScreen::startArrivalEffect(int32_t x, int32_t y) {
+    Log::info("arrival effect at " + std::to_string(x) + "," + std::to_string(y));
+    catchSpotMode = true;
+    // TODO(world-keys-actions): the mask tint from the map's last background colour.
+    EffectList::add(std::make_shared<Effect>(altArrivalEffect ? ARRIVAL_EFFECT_ALT : ARRIVAL_EFFECT, x, y - 77, 2, -1, 1));
+}
+
+void GameScreen::clearArrivalEffects() {
+    catchSpotMode = false;
+    EffectList::removeById(ARRIVAL_EFFECT);
+    if (altArrivalEffect) {
+        altArrivalEffect = false;
+        EffectList::removeById(ARRIVAL_EFFECT_ALT);
+    }
+}
+
+void GameScreen::startFlash(int32_t x, int32_t y) {
+    if (flashRunning) return;
+    // TODO(background-popups): the flash sound.
+    flashRunning = true;
+    flashRadius = 0;
+    flashSpeed = 0;
+    flashX = x - cameraX;
+    flashY = y - cameraY;
+}
+
+void GameScreen::paintNpcArrow(CanvasGraphics& g) {
+    if (NpcDialog::dialogOpen) return;
+    try {
+        if (guideNpcKind == -1) return;
+        const CharacterPtr own = Character::myCharacter();
+        NpcPtr nearest;
+        int32_t best = 0;
+        for (int32_t i = 0; i < npcs.size(); ++i) {
+            const NpcPtr npc = npcs.elementAt(i);
+            if (!npc || npc->templateId() != guideNpcKind) continue;
+            const int32_t d = std::abs(npc->x - own->x);
+            if (!nearest || d < best) {
+                nearest = npc;
+                best = d;
+            }
+        }
+        if (!nearest || nearest->actionState == Character::STATE_HIDDEN) return;
+        const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+        if (nearest->x > cameraX && nearest->x < cameraX + W && nearest->y > cameraY && nearest->y < cameraY + H) return;
+        if (imod(GameCanvas::tickCount, 10) < 5) return;
+        const int32_t dx = nearest->x - own->x, dy = nearest->y - own->y;
+        int32_t transform = 0, ax = 0, ay = 0;
+        if (std::abs(dx) < std::abs(dy)) {
+            if (dy < 0) transform = 6, ax = W / 2, ay = 10;
+            else transform = 5, ax = W / 2, ay = H - 10;
+        } else {
+            if (dx >= 0) transform = 0, ax = W - 10, ay = H / 2 + 10;
+            else transform = 3, ax = 10, ay = H / 2 + 10;
+        }
+        resetTranslation(g);
+        g.setClip(0, 0, W, H);
+        if (imgArrow) {
+            g.drawRegion(imgArrow, 0, 0, NPC_ARROW_FRAME_W, NPC_ARROW_FRAME_H, transform, ax, ay,
+                         CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+        }
+    } catch (const std::exception&) {
+        Log::reportError(NPC_ARROW_FAILED_TEXT);
+    }
+}
+
+}  // namespace rpg

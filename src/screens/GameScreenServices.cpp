@@ -1,0 +1,213 @@
+// The small operations the message handlers, the side panel and the screen's own code ask of
+// the game screen: lookups in the map lists, the own task's step, the current skill, the
+// duel countdown, the leave-map effect and the zone list.
+
+#include <exception>
+#include <string>
+
+#include "app/Fault.h"
+#include "app/GameCanvas.h"
+#include "app/NoticeBox.h"
+#include "app/StaticReset.h"
+#include "app/WrappedTextEntry.h"
+#include "data/TileMap.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "model/Character.h"
+#include "model/Item.h"
+#include "model/Monster.h"
+#include "model/Npc.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
+#include "net/Log.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "net/RequestService.h"
+#include "platform/Clock.h"
+#include "screens/GameScreen.h"
+
+namespace rpg {
+
+std::vector<int8_t> GameScreen::taskStepNpcIds;
+std::vector<int16_t> GameScreen::taskStepMapIds;
+bool GameScreen::overlayScreenShown = false;
+bool GameScreen::enteredOnce = false;
+
+namespace {
+
+void resetServiceStatics() {
+    GameScreen::taskStepNpcIds.clear();
+    GameScreen::taskStepMapIds.clear();
+    GameScreen::overlayScreenShown = false;
+    GameScreen::enteredOnce = false;
+}
+
+StaticReset gameScreenServiceReset(StartupRank::Screens, &resetServiceStatics);
+
+// The own task's record; null while there is no task.
+std::shared_ptr<WrappedTextEntry> ownTask() { return Character::myCharacter()->taskRecord; }
+
+}  // namespace
+
+// --- lookups -----------------------------------------------------------------------------
+
+std::shared_ptr<Character> GameScreen::findCharacter(int32_t characterId) {
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        const CharacterPtr c = characters.elementAt(i);
+        if (c && c->charId == characterId) return c;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Monster> GameScreen::findMonster(int32_t monsterId) {
+    for (int32_t i = 0; i < monsters.size(); ++i) {
+        const MonsterPtr m = monsters.elementAt(i);
+        if (m && m->monsterId == monsterId) return m;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Npc> GameScreen::findNpc(int32_t templateId) {
+    const int16_t id = int16_t(templateId);
+    for (int32_t i = 0; i < npcs.size(); ++i) {
+        const NpcPtr npc = npcs.elementAt(i);
+        if (npc && npc->npcTemplate && int16_t(npc->templateId()) == id) return npc;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Npc> GameScreen::findTaskNpc() { return findNpc(taskStepNpcId()); }
+
+int32_t GameScreen::taskStepMapId() {
+    const auto task = ownTask();
+    if (!task) return -1;
+    // A step outside the table names no map (the table comes from the server).
+    const int32_t step = task->stepIndex;
+    if (step < 0 || step >= int32_t(taskStepMapIds.size())) return -1;
+    return taskStepMapIds[size_t(step)];
+}
+
+int8_t GameScreen::taskStepNpcId() {
+    const auto task = ownTask();
+    if (!task) return -1;
+    const int32_t step = task->stepIndex;
+    if (step < 0 || step >= int32_t(taskStepNpcIds.size())) return 0;
+    return taskStepNpcIds[size_t(step)];
+}
+
+// --- the current skill -------------------------------------------------------------------
+
+void GameScreen::setCurrentSkill(const std::vector<int8_t>& templateIds) {
+    Log::info("set current skill");
+    const CharacterPtr own = Character::myCharacter();
+    if (!templateIds.empty()) {
+        for (int32_t i = 0; i < own->usableSkills.size(); ++i) {
+            const SkillPtr skill = own->usableSkills.elementAt(i);
+            if (skill && deref(skill->skillTemplate).id == templateIds[0]) {
+                own->currentSkill = skill;
+                break;
+            }
+        }
+    } else if (own->usableSkills.size() > 0) {
+        own->currentSkill = own->usableSkills.elementAt(0);
+    }
+    if (own->currentSkill) RequestService::getInstance().selectSkill(deref(own->currentSkill->skillTemplate).id);
+}
+
+// --- duel, leaving the map ---------------------------------------------------------------
+
+void GameScreen::startDuelCountdown() {
+    duelCountdownStart = duelCountdownMark = platform::Clock::current().currentTimeMillis();
+    duelSeconds = DUEL_SECONDS;
+}
+
+bool GameScreen::isDuelView() {
+    const int32_t map = TileMap::mapId;
+    if (map != 51 && map != 103 && map != 112 && map != 113 && map != 129 && map != 130) return false;
+    if (Character::myCharacter()->fighter) return true;
+    return map == 130 && firstFighter() && secondFighter();
+}
+
+void GameScreen::startLeaveMapEffect(bool withEffect) {
+    teleportPending = leavingMap = arrivalPending = true;
+    if (withEffect) {
+        const CharacterPtr own = Character::myCharacter();
+        EffectList::add(std::make_shared<Effect>(LEAVE_MAP_EFFECT, own->x, own->y - 77, 2, 8, 1));
+    }
+}
+
+void GameScreen::clearLeaveMapEffect() {
+    teleportPending = false;
+    leavingMap = false;
+    arrivalPending = true;
+}
+
+// --- the zone list -----------------------------------------------------------------------
+
+void GameScreen::readZoneList(Message& message) {
+    NoticeBox::hide();
+    MessageReader& r = message.getReader();
+    const int32_t n = r.readByte();
+    // A negative count is a fault of the message, not an empty list.
+    if (n < 0) throwFault(FaultKind::IndexOutOfRange, "negative zone count");
+    zoneNumbers.assign(size_t(n), 0);
+    zoneLoads.assign(size_t(n), 0);
+    zonePlayers.assign(size_t(n), 0);
+    zoneCapacities.assign(size_t(n), 0);
+    zoneDetailA.assign(size_t(n), std::nullopt);
+    zoneDetailB.assign(size_t(n), std::nullopt);
+    zoneDetailANumber.assign(size_t(n), 0);
+    zoneDetailBNumber.assign(size_t(n), 0);
+    try {
+        for (size_t i = 0; i < size_t(n); ++i) {
+            zoneNumbers[i] = r.readByte();
+            zoneLoads[i] = r.readByte();
+            zonePlayers[i] = r.readByte();
+            zoneCapacities[i] = r.readByte();
+            if (r.readByte() != 1) continue;
+            zoneDetailA[i] = r.readUTF();
+            zoneDetailANumber[i] = r.readInt();
+            zoneDetailB[i] = r.readUTF();
+            zoneDetailBNumber[i] = r.readInt();
+        }
+    } catch (const std::exception& e) {
+        Log::reportError(std::string(ZONE_LIST_FAILED_TEXT) + ": " + e.what());
+    }
+    // TODO(side-panel): open content type 3 on the main panel, unless the assist asks for the
+    // list by itself.
+}
+
+// --- small predicates --------------------------------------------------------------------
+
+bool GameScreen::isNarrowScreen() { return screenWidth <= 320; }
+bool GameScreen::isMapAbove62() { return TileMap::mapId > 62; }
+bool GameScreen::isMapInBand() { return TileMap::mapId >= 53 && TileMap::mapId <= 62; }
+
+bool GameScreen::isBagFull() {
+    for (const ItemPtr& item : Character::myCharacter()->bag) {
+        if (!item) return false;
+    }
+    return true;
+}
+
+void GameScreen::clearInstance() { instance.reset(); }
+
+// --- entering the screen -----------------------------------------------------------------
+
+void GameScreen::switchToMe() {
+    // TODO(world-paint-update): the HUD's notice lines are emptied.
+    // TODO(login-select): the waiting flags of the start menu and the login screen; on maps
+    // 39 to 41 a character just made drops the right soft command.
+    Character::waitingForMap = false;
+    // Coming back from the catch game or the mission list is no new arrival.
+    if (!overlayScreenShown) RequestService::getInstance().sendMapEntered();
+    // TODO(background-popups): both info panels are enabled.
+    // TODO(world-keys-actions): resetScreenState.
+    enteredOnce = true;
+    overlayScreenShown = false;
+    // The game data's version check re-applies stored blocks only before the first showing.
+    gameScreenShown = true;
+    Screen::switchToMe();
+}
+
+}  // namespace rpg

@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestFixture.h"
+#include "app/GameCanvas.h"
+#include "data/TileMap.h"
+#include "dispatch/MessageHandler.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "app/WrappedTextEntry.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "gfx/MapBackground.h"
+#include "model/Character.h"
+#include "model/Item.h"
+#include "model/MapItem.h"
+#include "model/Monster.h"
+#include "model/ItemTemplate.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "fx/SmallImageStore.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "net/MessageWriter.h"
+#include "net/RequestService.h"
+#include "platform/RecordingRenderer.h"
+#include "screens/GameScreen.h"
+
+namespace rpg {
+namespace {
+
+// Each marker paints one 1-pixel-high bar whose width names it, at its world point, so the
+// recorded draw list shows both the order of the layers and the translation they are under.
+void mark(CanvasGraphics& g, int32_t id, int32_t x, int32_t y) {
+    g.setColor(0xFFFFFF);
+    g.fillRect(x, y, id, 1);
+}
+
+struct MarkEffect : Effect {
+    MarkEffect(int32_t mark, int32_t layer) : Effect(900 + mark, 0, 0, layer, -1, 1), markId(mark) {}
+    int32_t markId;
+    void paint(CanvasGraphics& g) override { mark(g, markId, x, y); }
+};
+struct MarkNpc : Npc {
+    MarkNpc() : Npc(-1, Character::STATE_STAND, 0, 0, 0, 0) {}
+    void paint(CanvasGraphics& g) override { mark(g, 4, x, y); }
+};
+
+// An NPC of a template with that id.
+NpcPtr npcOf(int32_t templateId) {
+    auto npc = std::make_shared<Npc>(-1, Character::STATE_STAND, 0, 0, 0, 0);
+    npc->npcTemplate = std::make_shared<NpcTemplate>(templateId, std::nullopt, 0, 0, 0);
+    return npc;
+}
+struct MarkMonster : Monster {
+    void paint(CanvasGraphics& g) override { mark(g, 6, x, y); }
+};
+struct MarkCharacter : Character {
+    void paint(CanvasGraphics& g) override { mark(g, 7, x, y); }
+};
+// A map item whose icon is a 9 x 1 small image: its bar marks it like the others.
+MapItemPtr markItem(int32_t x, int32_t y) {
+    SmallImageStore::setImage(555, Image::createImage(9, 1));
+    auto item = std::make_shared<MapItem>(0, 1, 0, x, y, 0);
+    item->itemTemplate = std::make_shared<ItemTemplate>();
+    item->itemTemplate->iconId = 555;
+    return item;
+}
+
+class GameWorldTest : public test::RecordingTest {
+protected:
+    void SetUp() override {
+        RecordingTest::SetUp();
+        CanvasGraphics::zoom = 1;
+        TileMap::tileSize = 24;
+        TileMap::mapWidth = 200;
+        TileMap::mapHeight = 50;
+        GameScreen::cameraMaxX = 24 * 199 - 400;
+        GameScreen::cameraMaxY = 24 * 49 - 300;
+        RequestService::setSink([this](const Message& message) {
+            sent.push_back({message.command, message.getData().value_or(ByteArray{})});
+        });
+        screen = GameScreen::getInstance();
+    }
+
+    // The markers' bars, in paint order, as "id@x,y" in screen pixels.
+    std::vector<std::string> marks() const {
+        std::vector<std::string> out;
+        for (const platform::RecordedCall& call : renderer.calls()) {
+            // A fill is a textured draw of its colour.
+            if (call.op != platform::RecordedCall::Op::DrawTexture || call.rect.h != 1) continue;
+            out.push_back(std::to_string(int(call.rect.w)) + "@" + std::to_string(int(call.rect.x)) + "," +
+                          std::to_string(int(call.rect.y)));
+        }
+        return out;
+    }
+
+    void paintFrame() {
+        renderer.clear();
+        screen->paint(*g);
+    }
+
+    struct Sent {
+        int8_t command;
+        ByteArray body;
+    };
+    std::vector<Sent> sent;
+    std::shared_ptr<GameScreen> screen;
+};
+
+TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
+    GameScreen::cameraX = 100;
+    GameScreen::cameraY = 40;
+    MapBackground::groundOffsetY = 8;
+    EffectList::add(std::make_shared<MarkEffect>(5, 2));
+    EffectList::add(std::make_shared<MarkEffect>(10, 3));
+    EffectList::add(std::make_shared<MarkEffect>(1, 1));
+    auto npc = std::make_shared<MarkNpc>();
+    npc->x = 150;
+    npc->y = 100;
+    GameScreen::npcs.addElement(npc);
+    auto monster = std::make_shared<MarkMonster>();
+    monster->x = 200;
+    monster->y = 100;
+    GameScreen::monsters.addElement(monster);
+    auto other = std::make_shared<MarkCharacter>();
+    other->x = 250;
+    other->y = 100;
+    GameScreen::characters.addElement(other);
+    GameScreen::mapItems.addElement(markItem(300, 100));
+
+    paintFrame();
+    // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the monsters,
+    // the characters and the items (the icon stands on its bottom centre, 3 below the point);
+    // then layer 3 back at the tile map's level.
+    const std::vector<std::string> expected = {"1@-100,-40", "4@50,60",  "5@-100,-32", "6@100,68",
+                                               "7@150,68",  "9@196,70", "10@-100,-40"};
+    EXPECT_EQ(marks(), expected);
+}
+
+TEST_F(GameWorldTest, ShakeOffsetsTheWorldForItsFramesAndStops) {
+    GameScreen::cameraX = 100;
+    GameScreen::cameraY = 40;
+    EffectList::add(std::make_shared<MarkEffect>(1, 1));
+    GameScreen::shakeTicks = 5;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        paintFrame();
+        ASSERT_EQ(marks().size(), 1u);
+        seen.push_back(marks()[0]);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1@-101,-41", "1@-99,-39", "1@-101,-39", "1@-99,-41", "1@-101,-41",
+                                              "1@-100,-40"}));
+    EXPECT_EQ(GameScreen::shakeTicks, 0);
+}
+
+TEST_F(GameWorldTest, ArrivalFlickerBlanksFramesThenPaintsOnlyTheArrivalFrame) {
+    EffectList::add(std::make_shared<MarkEffect>(1, 1));
+    screen->arrivalPending = true;
+    screen->arrivalAtPoint = true;
+    screen->arrivalX = 500;
+    screen->arrivalY = 300;
+    std::vector<int> blank;
+    for (int tick = 1; tick <= 50; ++tick) {
+        GameCanvas::tickCount = tick;
+        paintFrame();
+        if (marks().empty()) blank.push_back(tick);
+    }
+    // Every fourth tick while the count is up to 29, every third from 30 to 50.
+    std::vector<int> expected;
+    for (int t = 1; t <= 50; ++t) {
+        if ((t <= 29 && t % 4 == 0) || (t >= 30 && t % 3 == 0)) expected.push_back(t);
+    }
+    EXPECT_EQ(blank, expected);
+    GameCanvas::tickCount = 51;
+    paintFrame();
+    EXPECT_TRUE(marks().empty());  // only the panel, the own character and the HUD
+    EXPECT_FALSE(screen->arrivalPending);
+    EXPECT_EQ(screen->arrivalTicks, 0);
+    EXPECT_TRUE(screen->catchSpotMode);
+    const EffectPtr arrival = EffectList::find(GameScreen::ARRIVAL_EFFECT);
+    ASSERT_TRUE(arrival);
+    EXPECT_EQ(arrival->x, 500);
+    EXPECT_EQ(arrival->y, 223);
+    paintFrame();
+    EXPECT_EQ(marks().size(), 1u);
+
+    // Without a point the departure effects go.
+    screen->altArrivalEffect = true;
+    EffectList::add(std::make_shared<Effect>(GameScreen::ARRIVAL_EFFECT_ALT, 0, 0, 2, -1, 1));
+    screen->clearArrivalEffects();
+    EXPECT_FALSE(EffectList::find(GameScreen::ARRIVAL_EFFECT));
+    EXPECT_FALSE(EffectList::find(GameScreen::ARRIVAL_EFFECT_ALT));
+    EXPECT_FALSE(screen->catchSpotMode);
+    EXPECT_FALSE(screen->altArrivalEffect);
+}
+
+TEST_F(GameWorldTest, DisabledPaintDrawsNothing) {
+    EffectList::add(std::make_shared<MarkEffect>(1, 1));
+    GameScreen::paintEnabled = false;
+    paintFrame();
+    EXPECT_TRUE(renderer.calls().empty());
+}
+
+TEST_F(GameWorldTest, CameraEasesAQuarterOfTheGapWithSubPixelCarry) {
+    GameScreen::cameraX = 100;
+    GameScreen::cameraTargetX = 200;
+    GameScreen::cameraY = GameScreen::cameraTargetY = 0;
+    GameScreen::updateCamera();
+    EXPECT_EQ(GameScreen::cameraX, 125);
+    GameScreen::updateCamera();
+    EXPECT_EQ(GameScreen::cameraX, 143);
+    EXPECT_EQ(GameScreen::cameraFraction[0], 12);
+
+    // Never below x 24, never past the far edges.
+    GameScreen::cameraX = 30;
+    GameScreen::cameraTargetX = 0;
+    GameScreen::cameraFraction = {0, 0};
+    GameScreen::updateCamera();
+    EXPECT_EQ(GameScreen::cameraX, 24);
+    GameScreen::cameraY = 0;
+    GameScreen::cameraTargetY = 100000;
+    GameScreen::updateCamera();
+    GameScreen::updateCamera();
+    EXPECT_LE(GameScreen::cameraY, GameScreen::cameraMaxY);
+
+    // Frozen, it stands still.
+    GameScreen::cameraFrozen = true;
+    const int32_t x = GameScreen::cameraX;
+    GameScreen::cameraTargetX = 2000;
+    GameScreen::updateCamera();
+    EXPECT_EQ(GameScreen::cameraX, x);
+}
+
+TEST_F(GameWorldTest, TileWindowFollowsTheCamera) {
+    GameScreen::tilesAcross = 20;
+    GameScreen::tilesDown = 14;
+    GameScreen::cameraX = GameScreen::cameraTargetX = 240;
+    GameScreen::cameraY = GameScreen::cameraTargetY = 1000;
+    GameScreen::updateCamera();
+    EXPECT_EQ(GameScreen::firstTileColumn, 9);
+    EXPECT_EQ(GameScreen::lastTileColumn, 29);
+    EXPECT_EQ(GameScreen::firstTileRow, 41);
+    EXPECT_EQ(GameScreen::lastTileRow, 49);  // at most the last row
+}
+
+TEST_F(GameWorldTest, MovementReportEveryHundredthPositionRequest) {
+    // Three cycles of 100 position requests, each 2.5 seconds long, then one shorter than a
+    // second: one report per cycle, carrying its whole seconds.
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        for (int n = 1; n <= 100; ++n) {
+            GameScreen::moveReportCount = n;
+            screen->updateMovementReport();
+            clock().advance(cycle < 3 ? 25 : 5);
+        }
+        EXPECT_EQ(GameScreen::moveReportCount, 0);
+    }
+    ASSERT_EQ(sent.size(), 4u);
+    const std::vector<int32_t> seconds = {2, 2, 2, 0};
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].command, -78);
+        MessageReader reader(sent[i].body);
+        EXPECT_EQ(reader.readInt(), seconds[i]) << i;
+    }
+}
+
+TEST_F(GameWorldTest, SkillBarGoesOffScreenWithOneSlotOnTouch) {
+    GameCanvas::isTouch = true;
+    GameScreen::skillBar1[0] = std::make_shared<Skill>();
+    screen->updateSkillBarCount();
+    EXPECT_EQ(screen->skillBarCount, 1);
+    EXPECT_EQ(GameScreen::skillBarX, -200);
+    GameScreen::skillBar1[1] = std::make_shared<Skill>();
+    screen->updateSkillBarCount();
+    EXPECT_EQ(screen->skillBarCount, 2);
+    EXPECT_EQ(GameScreen::skillBarX, 17);
+}
+
+TEST_F(GameWorldTest, LookupsFindTheFirstMatchOrNone) {
+    auto a = std::make_shared<Character>();
+    a->charId = 7;
+    auto b = std::make_shared<Character>();
+    b->charId = 7;
+    GameScreen::characters.addElement(a);
+    GameScreen::characters.addElement(b);
+    EXPECT_EQ(GameScreen::findCharacter(7), a);
+    EXPECT_EQ(GameScreen::findCharacter(8), nullptr);
+    auto m = std::make_shared<Monster>();
+    m->monsterId = 3;
+    GameScreen::monsters.addElement(m);
+    EXPECT_EQ(GameScreen::findMonster(3), m);
+    EXPECT_EQ(GameScreen::findMonster(4), nullptr);
+    const NpcPtr npc = npcOf(5);
+    GameScreen::npcs.addElement(npc);
+    EXPECT_EQ(GameScreen::findNpc(5), npc);
+    EXPECT_EQ(GameScreen::findNpc(65536 + 5), npc);  // compared as a short
+}
+
+TEST_F(GameWorldTest, TaskStepOutsideItsTableGivesNoMap) {
+    EXPECT_EQ(GameScreen::taskStepMapId(), -1);  // no task
+    EXPECT_EQ(GameScreen::taskStepNpcId(), -1);
+    GameFont::createFonts();
+    const auto task = std::make_shared<WrappedTextEntry>(1, 1, "t", "x", std::vector<std::string>{},
+                                                         std::vector<int16_t>{}, 0, std::vector<std::string>{});
+    Character::myCharacter()->taskRecord = task;
+    GameScreen::taskStepMapIds = {10, 20};
+    GameScreen::taskStepNpcIds = {4, 6};
+    EXPECT_EQ(GameScreen::taskStepMapId(), 20);
+    EXPECT_EQ(GameScreen::taskStepNpcId(), 6);
+    for (int32_t step : {2, -1, 1000}) {
+        task->stepIndex = step;
+        EXPECT_EQ(GameScreen::taskStepMapId(), -1) << step;
+        EXPECT_EQ(GameScreen::taskStepNpcId(), 0) << step;
+    }
+}
+
+TEST_F(GameWorldTest, CurrentSkillPicksTheFirstUsableOfTheTemplate) {
+    const CharacterPtr own = Character::myCharacter();
+    screen->setCurrentSkill({});
+    EXPECT_TRUE(sent.empty());  // nothing usable, nothing sent
+    auto skillOf = [](int8_t id) {
+        auto t = std::make_shared<SkillTemplate>();
+        t->id = id;
+        auto s = std::make_shared<Skill>();
+        s->skillTemplate = t;
+        return s;
+    };
+    const SkillPtr first = skillOf(3), second = skillOf(9);
+    own->usableSkills.addElement(first);
+    own->usableSkills.addElement(second);
+    screen->setCurrentSkill({9, 3});
+    EXPECT_EQ(own->currentSkill, second);
+    screen->setCurrentSkill({42});
+    EXPECT_EQ(own->currentSkill, second);  // no match keeps it
+    screen->setCurrentSkill({});
+    EXPECT_EQ(own->currentSkill, first);
+    ASSERT_EQ(sent.size(), 3u);
+    for (const Sent& s : sent) EXPECT_EQ(s.command, 34);
+    EXPECT_EQ(MessageReader(sent[2].body).readShort(), 3);
+}
+
+TEST_F(GameWorldTest, ZoneListKeepsTheRowsReadBeforeAFault) {
+    MessageWriter w;
+    w.writeByte(3);
+    for (int8_t v : {1, 2, 3, 4}) w.writeByte(v);
+    w.writeByte(1);
+    w.writeUTF("east");
+    w.writeInt(11);
+    w.writeUTF("west");
+    w.writeInt(12);
+    for (int8_t v : {5, 6}) w.writeByte(v);  // the second row breaks off
+    Message m(29, *w.toByteArray());
+    screen->readZoneList(m);
+    ASSERT_EQ(screen->zoneNumbers.size(), 3u);
+    EXPECT_EQ(screen->zoneNumbers[0], 1);
+    EXPECT_EQ(screen->zoneCapacities[0], 4);
+    EXPECT_EQ(screen->zoneDetailA[0], "east");
+    EXPECT_EQ(screen->zoneDetailBNumber[0], 12);
+    EXPECT_EQ(screen->zoneNumbers[1], 5);
+    EXPECT_EQ(screen->zoneDetailA[2], std::nullopt);
+
+    MessageWriter empty;
+    empty.writeByte(0);
+    Message none(29, *empty.toByteArray());
+    screen->readZoneList(none);
+    EXPECT_TRUE(screen->zoneNumbers.empty());
+}
+
+TEST_F(GameWorldTest, LeaveMapEffectAndItsCameraPull) {
+    Character::myCharacter()->x = 300;
+    Character::myCharacter()->y = 200;
+    screen->startLeaveMapEffect(true);
+    EXPECT_TRUE(screen->isLeavingMap());
+    const EffectPtr e = EffectList::find(GameScreen::LEAVE_MAP_EFFECT);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->y, 123);
+    EXPECT_EQ(e->repeats, 8);
+    screen->clearLeaveMapEffect();
+    EXPECT_FALSE(screen->isLeavingMap());
+    EXPECT_TRUE(screen->arrivalPending);
+}
+
+TEST_F(GameWorldTest, BagIsFullWithoutAnEmptySlot) {
+    const CharacterPtr own = Character::myCharacter();
+    own->bag.clear();
+    EXPECT_TRUE(GameScreen::isBagFull());
+    own->bag = {std::make_shared<Item>(), nullptr};
+    EXPECT_FALSE(GameScreen::isBagFull());
+    own->bag[1] = std::make_shared<Item>();
+    EXPECT_TRUE(GameScreen::isBagFull());
+}
+
+TEST_F(GameWorldTest, OptionBoxOnA208HighCanvasNeverAbove10) {
+    useScreen(176, 208);
+    GameScreen::halfWidth = 88;
+    GameScreen::halfHeight = 104;
+    GameScreen::layoutOptionBox(140, 160);
+    EXPECT_EQ(GameScreen::optionBoxWidth, 126);
+    EXPECT_GE(GameScreen::optionBoxY, 10);
+}
+
+TEST_F(GameWorldTest, TappedLetterReplacesTheFirstTypedLetter) {
+    GameCanvas::widthAtLeast240 = true;
+    GameScreen::letterCellWidth = 40;
+    screen->challengeLetters = "abc";
+    screen->typedLetters = "XYZ";
+    screen->letterHighlight.assign(3, -1);
+    // The row is 120 wide, centred on 200, at y 260: the second cell is 180..220.
+    GameCanvas::pointerX = 190;
+    GameCanvas::pointerY = 270;
+    GameCanvas::pointerReleased = true;
+    screen->updateLetterChallenge();
+    EXPECT_EQ(screen->typedLetters, "YZB");
+    EXPECT_EQ(screen->letterHighlight, (std::vector<int32_t>{-1, 1, -1}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, -85);
+}
+
+TEST_F(GameWorldTest, BossBarOfMap120FillsByItsPercent) {
+    TileMap::mapId = 120;
+    TileMap::pixelWidth = 600;
+    GameScreen::imgBossBarEmpty = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0x404040), 80, 10, false);
+    GameScreen::imgBossBarFull = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0xC02020), 80, 10, false);
+    // The clip cuts the source of the full bar: its draw shows how much of it is filled.
+    auto bars = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : renderer.lines()) {
+            if (line.rfind("drawTexture", 0) == 0 && line.find(" 220 ") != std::string::npos) out.push_back(line);
+        }
+        return out;
+    };
+    screen->bossBarPercent = 100;
+    paintFrame();
+    EXPECT_TRUE(bars().empty());
+    screen->bossBarPercent = 0;
+    paintFrame();
+    ASSERT_EQ(bars().size(), 1u);
+    EXPECT_NE(bars()[0].find("src 0 0 80 10 dst 260 220 80 10"), std::string::npos) << bars()[0];
+    screen->bossBarPercent = 50;
+    paintFrame();
+    ASSERT_EQ(bars().size(), 2u);
+    EXPECT_NE(bars()[1].find("src 0 0 40 10 dst 260 220 40 10"), std::string::npos) << bars()[1];
+}
+
+TEST_F(GameWorldTest, NpcArrowPointsAtTheGuideNpcOffScreen) {
+    GameScreen::imgArrow = Image::createRGBImage(std::vector<int32_t>(13 * 16, 0xFFFFFF), 13, 16, false);
+    GameScreen::guideNpcKind = 5;
+    GameScreen::cameraX = 100;
+    GameScreen::cameraY = 0;
+    Character::myCharacter()->x = 300;
+    Character::myCharacter()->y = 100;
+    const NpcPtr npc = npcOf(5);
+    npc->y = 100;
+    GameScreen::npcs.addElement(npc);
+    GameCanvas::tickCount = 7;
+    auto arrows = [&] {
+        int n = 0;
+        for (const std::string& line : renderer.lines()) n += line.find("src 0 0 13 16") != std::string::npos;
+        return n;
+    };
+    struct Case {
+        int32_t npcX, tick;
+        int expected;
+    };
+    // Exactly on the left edge counts as off screen; inside, none; it blinks by ticks.
+    for (const Case& c : {Case{100, 7, 1}, Case{101, 7, 0}, Case{40, 7, 1}, Case{40, 3, 0}}) {
+        npc->x = c.npcX;
+        GameCanvas::tickCount = c.tick;
+        paintFrame();
+        EXPECT_EQ(arrows(), c.expected) << c.npcX << " " << c.tick;
+    }
+    // Left of the character: turned half round (transform 3), centred on (10, H/2 + 10); the
+    // drawing layer writes the turn as a rectangle run backwards from its far corner.
+    npc->x = 40;
+    GameCanvas::tickCount = 7;
+    paintFrame();
+    bool left = false;
+    for (const std::string& line : renderer.lines()) left |= line.find("src 0 0 13 16 dst 17 168 -13 -16") != std::string::npos;
+    EXPECT_TRUE(left);
+}
+
+TEST_F(GameWorldTest, TickStepsTheMapAndItsTimers) {
+    GameCanvas::tickCount = 200;
+    TileMap::mapId = GameScreen::SHAKING_MAP;
+    MessageHandler::messagesHeld = true;
+    GameScreen::holdReleaseTicks = 2;
+    screen->npcTalkCooldown = 1;
+    screen->leavingMap = true;
+    screen->arrivalY = 300;
+    GameScreen::cameraY = GameScreen::cameraTargetY = 400;
+    struct CountingMonster : Monster {
+        int ticks = 0;
+        void update() override { ++ticks; }
+    };
+    auto m = std::make_shared<CountingMonster>();
+    GameScreen::monsters.addElement(m);
+    struct CountingEffect : Effect {
+        CountingEffect() : Effect(1, 0, 0, 1, -1, 1) {}
+        int ticks = 0;
+        void update() override { ++ticks; }
+    };
+    auto e = std::make_shared<CountingEffect>();
+    EffectList::add(e);
+
+    screen->update();
+    EXPECT_EQ(GameScreen::shakeTicks, 30);  // map 137 shakes at every 100th tick
+    EXPECT_TRUE(MessageHandler::messagesHeld);
+    EXPECT_EQ(screen->npcTalkCooldown, 0);
+    EXPECT_EQ(GameScreen::cameraY, 200);  // pulled up while leaving the map
+    EXPECT_EQ(m->ticks, 1);
+    EXPECT_EQ(e->ticks, 1);
+
+    GameCanvas::tickCount = 201;
+    GameScreen::shakeTicks = 0;
+    screen->update();
+    EXPECT_EQ(GameScreen::shakeTicks, 0);
+    EXPECT_FALSE(MessageHandler::messagesHeld);  // the hold runs out
+    EXPECT_EQ(GameScreen::holdReleaseTicks, 0);
+    EXPECT_EQ(screen->npcTalkCooldown, 0);
+}
+
+TEST_F(GameWorldTest, EnteringTheScreenTellsTheServerUnlessBackFromAnOverlay) {
+    screen->switchToMe();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, -39);
+    EXPECT_TRUE(GameScreen::enteredOnce);
+    GameScreen::overlayScreenShown = true;
+    screen->switchToMe();
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(GameScreen::overlayScreenShown);
+    EXPECT_TRUE(GameScreen::isCurrent());
+}
+
+}  // namespace
+}  // namespace rpg
