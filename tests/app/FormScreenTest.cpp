@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/MessageDialog.h"
@@ -174,9 +176,13 @@ TEST_F(FormScreenTest, TheWorldUpdatesAndPaintsBehindTheForm) {
     ASSERT_EQ(still.size(), moved.size());
     EXPECT_EQ(still.front().text, "WORLD");
     EXPECT_FLOAT_EQ(moved.front().rect.x, still.front().rect.x - 2 * 100);
-    ASSERT_GE(still.size(), 2u);
-    EXPECT_EQ(still[1].text, form->descriptionLines[0]);
-    EXPECT_FLOAT_EQ(moved[1].rect.x, still[1].rect.x);
+    // The form's own lines stay where they are (the HUD paints texts of its own between).
+    const auto line = std::find_if(still.begin(), still.end(),
+                                   [&](const auto& call) { return call.text == form->descriptionLines[0]; });
+    ASSERT_NE(line, still.end());
+    const size_t at = size_t(line - still.begin());
+    EXPECT_EQ(moved[at].text, line->text);
+    EXPECT_FLOAT_EQ(moved[at].rect.x, line->rect.x);
 }
 
 // The dialogs need the running canvas.

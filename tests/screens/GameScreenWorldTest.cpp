@@ -102,6 +102,8 @@ protected:
 
     void paintFrame() {
         renderer.clear();
+        // The canvas starts every frame with the clip over the whole screen.
+        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
         screen->paint(*g);
     }
 

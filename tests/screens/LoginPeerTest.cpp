@@ -144,7 +144,8 @@ TEST_F(LoginPeerTest, TheCharacterListArrivesAndTheChosenSlotIsSelected) {
     slot(list, 0x0A0B0C0D, "Birch");
     peer.expect(-29, loginBody("cy@example.org", "pw", 0))
         .sendLarge(-28, bytesOf(test::Body().byte(4).byte(1).byte(1).byte(1).byte(1).byte(0).byte(0)))
-        .expect(-38, ProtocolPeer::Bytes{})  // the ready request carries no id
+        // The empty store asks for the outdated blocks first; the ready request carries no id.
+        .await(-38, ProtocolPeer::Bytes{})
         .send(0, bytesOf(list))
         .expect(-38, ProtocolPeer::Bytes{0x0A, 0x0B, 0x0C, 0x0D});
     LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "cy@example.org");
