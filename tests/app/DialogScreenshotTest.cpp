@@ -10,6 +10,7 @@
 #include "app/MessageDialog.h"
 #include "app/Midlet.h"
 #include "app/Screen.h"
+#include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
@@ -36,10 +37,7 @@ protected:
     void shoot(const std::string& name) {
         const auto path = dataDir() / name;
         ASSERT_TRUE(client->writeScreenshot(path.string()));
-        std::error_code ignored;
-        std::filesystem::create_directories("/work/shots", ignored);
-        std::filesystem::copy_file(path, std::filesystem::path("/work/shots") / name,
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        test::keepScreenshot(path);
     }
     std::unique_ptr<test::ClientHarness> client;
 };

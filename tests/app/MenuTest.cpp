@@ -14,6 +14,7 @@
 #include "gfx/Image.h"
 #include "platform/Png.h"
 #include "platform/RecordingRenderer.h"
+#include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
@@ -625,10 +626,7 @@ TEST_F(MenuOnCanvasTest, ScreenshotOfTheOpenMenuOverAnEmptyScreen) {
     EXPECT_TRUE(lit(left + 20, top + 20));
     EXPECT_FALSE(lit(left + 20, top - 20));
 
-    std::error_code error;
-    std::filesystem::create_directories("/work/shots", error);
-    if (!error) std::filesystem::copy_file(shot, "/work/shots/menu.png",
-                                           std::filesystem::copy_options::overwrite_existing, error);
+    test::keepScreenshot(shot);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/Screenshots.h"
 #include "pixel/PixelTestSupport.h"
 #include "data/DataAssets.h"
 #include "data/TileMap.h"
@@ -62,10 +63,7 @@ protected:
     std::filesystem::path keep(const platform::PixelBuffer& shot, const std::string& name) {
         const std::filesystem::path path = dataDir() / (name + ".png");
         EXPECT_TRUE(platform::writePngFile(path.string(), shot));
-        const std::filesystem::path shots = "/work/shots";
-        std::error_code ec;
-        std::filesystem::create_directories(shots, ec);
-        if (!ec) std::filesystem::copy_file(path, shots / path.filename(), std::filesystem::copy_options::overwrite_existing, ec);
+        test::keepScreenshot(path);
         return path;
     }
 };

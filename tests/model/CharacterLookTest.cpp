@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Screenshots.h"
 #include "gfx/BackgroundTestSupport.h"
 #include "pixel/PixelTestSupport.h"
 #include "app/Fault.h"
@@ -353,10 +354,7 @@ TEST_F(CharacterShotTest, AFewCharacters) {
     }
     const std::filesystem::path path = dataDir() / "characters.png";
     ASSERT_TRUE(platform::writePngFile(path.string(), shot));
-    std::error_code ec;
-    std::filesystem::create_directories("/work/shots", ec);
-    if (!ec) std::filesystem::copy_file(path, "/work/shots/characters.png",
-                                        std::filesystem::copy_options::overwrite_existing, ec);
+    test::keepScreenshot(path);
     // Each figure put its skin and its outfit on the sky above the ground.
     auto count = [&](uint32_t rgb) {
         int n = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Screenshots.h"
 #include "PixelTestSupport.h"
 #include "data/TileMap.h"
 #include "gfx/MapBackground.h"
@@ -43,14 +44,7 @@ protected:
         return path;
     }
 
-    static void share(const std::filesystem::path& path) {
-        const std::filesystem::path shots = "/work/shots";
-        std::error_code ec;
-        std::filesystem::create_directories(shots, ec);
-        if (!ec)
-            std::filesystem::copy_file(path, shots / path.filename(), std::filesystem::copy_options::overwrite_existing,
-                                       ec);
-    }
+    static void share(const std::filesystem::path& path) { test::keepScreenshot(path); }
 
     static uint32_t rgbOf(uint32_t rgba) { return rgba >> 8; }
 };

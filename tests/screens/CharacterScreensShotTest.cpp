@@ -12,6 +12,7 @@
 #include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/SelectCharacterScreen.h"
+#include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
@@ -51,10 +52,7 @@ protected:
     platform::PixelBuffer shoot(const std::string& name) {
         const auto path = dataDir() / name;
         EXPECT_TRUE(client->writeScreenshot(path.string()));
-        std::error_code ignored;
-        std::filesystem::create_directories("/work/shots", ignored);
-        std::filesystem::copy_file(path, std::filesystem::path("/work/shots") / name,
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        test::keepScreenshot(path);
         return client->screen();
     }
     static bool anyColour(const platform::PixelBuffer& shot) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Screenshots.h"
 #include "pixel/PixelTestSupport.h"
 #include "model/MonsterTestSupport.h"
 #include "data/DataAssets.h"
@@ -99,9 +100,7 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     const platform::PixelBuffer shot = screen();
     const std::filesystem::path path = dataDir() / "world.png";
     EXPECT_TRUE(platform::writePngFile(path.string(), shot));
-    std::error_code ec;
-    std::filesystem::create_directories("/work/shots", ec);
-    if (!ec) std::filesystem::copy_file(path, "/work/shots/world.png", std::filesystem::copy_options::overwrite_existing, ec);
+    test::keepScreenshot(path);
 
     // The NPC stands on its point at the tile map's level; the item and the monster stand 8
     // pixels lower (the ground lift of background 0).

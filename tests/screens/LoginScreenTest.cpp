@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "support/Screenshots.h"
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
@@ -336,9 +337,7 @@ TEST_F(LoginScreenTest, TheLoginScreenOnScreen) {
     EXPECT_EQ(login()->passwordField->shownText(), "******");
     const auto path = dataDir() / "login.png";
     ASSERT_TRUE(client->writeScreenshot(path.string()));
-    std::error_code ignored;
-    std::filesystem::create_directories("/work/shots", ignored);
-    std::filesystem::copy_file(path, "/work/shots/login.png", std::filesystem::copy_options::overwrite_existing, ignored);
+    test::keepScreenshot(path);
     const platform::PixelBuffer shot = client->screen();
     EXPECT_NE(shot.at(512, 300), shot.at(4, 590));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/Screenshots.h"
 #include "app/Command.h"
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
@@ -88,10 +89,7 @@ TEST_F(RegisterScreenTest, TheRegisterScreenOnScreen) {
     client->tick(3);
     const auto path = dataDir() / "register.png";
     ASSERT_TRUE(client->writeScreenshot(path.string()));
-    std::error_code ignored;
-    std::filesystem::create_directories("/work/shots", ignored);
-    std::filesystem::copy_file(path, "/work/shots/register.png", std::filesystem::copy_options::overwrite_existing,
-                               ignored);
+    test::keepScreenshot(path);
 }
 
 }  // namespace
