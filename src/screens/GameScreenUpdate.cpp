@@ -76,7 +76,7 @@ void GameScreen::update() {
     // TODO(control-combat): Tab and the right soft key focus the nearest target (autoFocus);
     // Q focuses the nearest item and picks it up.
     if (imod(GameCanvas::tickCount, 100) == 0 && TileMap::mapId == SHAKING_MAP) shakeTicks = 30;
-    // TODO(world-keys-actions): the auto-fight tick while it is on.
+    if (attackingMonster) autoFightTick();
     updateNumberDraw();
     // TODO(login-select): the login screen's waiting flag is cleared.
     updateMovementReport();
@@ -93,7 +93,7 @@ void GameScreen::update() {
     // TODO(control-combat): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
     own->update();
-    // TODO(world-keys-actions): the open countdown popup.
+    updatePrompt();
     EffectList::updateAll();
     for (int32_t i = 0; i < monsters.size(); ++i) {
         const MonsterPtr m = monsters.elementAt(i);
