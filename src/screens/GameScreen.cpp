@@ -486,7 +486,7 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
             y > popup->boxY + popup->boxHeight) {
             continue;
         }
-        // TODO(world-keys-actions): on maps 45, 46 and 48 a popup whose top is at 24 or less
+        // TODO(world-paint-update): on maps 45, 46 and 48 a popup whose top is at 24 or less
         // refuses the tap while the own character fights.
         if (popup->command) {
             popup->countdown = 10;

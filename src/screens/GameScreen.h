@@ -497,7 +497,7 @@ public:
     static bool flashRunning;
     static int32_t flashRadius, flashSpeed, flashX, flashY;
     // The NPC template kind the task guide points at; -1 none.
-    // TODO(world-keys-actions): the task guide sets it.
+    // TODO(world-paint-update): the task guide sets it.
     static int32_t guideNpcKind;
     // The boss progress bar of maps of kind 120, empty and full.
     // TODO(bosses): loaded with the boss images.

@@ -174,7 +174,7 @@ void GameScreen::updateCamera() {
         if (cameraY > cameraMaxY) cameraY = cameraMaxY;
     }
     updateTileWindow();
-    // TODO(world-keys-actions): the two scroll lists of the HUD ease (updateMotion).
+    // TODO(world-paint-update): the two scroll lists of the HUD ease (updateMotion).
 }
 
 void GameScreen::updateTileWindow() {
@@ -196,7 +196,7 @@ void GameScreen::paintTouchControls(CanvasGraphics& g) {
     const int32_t centre = CanvasGraphics::HCENTER | CanvasGraphics::VCENTER;
     const ImagePtr attack = pressedButton == 5 ? imgFrame2Pressed : imgFrame2;
     if (attack) g.drawImage(attack, touchButtonX1 + 20, touchButtonY1 + 20, centre);
-    // TODO(world-keys-actions): the stick's paint.
+    // TODO(world-paint-update): the stick's paint.
     const ImagePtr action = pressedButton == 13 ? imgFrame3Pressed : imgFrame3;
     if (action) g.drawImage(action, touchButtonX2 + 20, touchButtonY2 + 20, centre);
 }
