@@ -8,6 +8,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "screens/GameScreen.h"
 #include "net/Log.h"
 #include "text/UiText.h"
 
@@ -69,12 +70,15 @@ void Command::performAction() {
         SoundManager::getInstance()->playClick();
     }
     if (actionId <= 0) return;
+    // Copies: the action may drop the owner that keeps this command.
+    const int32_t id = actionId;
+    const ObjectPtr heldParam = param;
     if (auto target = listener.lock()) {
-        target->perform(actionId, param);
+        target->perform(id, heldParam);
         return;
     }
-    // TODO(world-keys-actions): without a listener the game screen's action handler gets the
-    // action.
+    // Without a listener the game screen's action handler gets the action.
+    if (const std::shared_ptr<GameScreen> screen = GameScreen::getInstance()) screen->perform(id, heldParam);
 }
 
 void Command::performText(const std::string& text) {

@@ -1,3 +1,4 @@
+#include "screens/GameScreen.h"
 #include "app/DelayedAction.h"
 
 #include <exception>
@@ -26,7 +27,7 @@ void DelayedAction::poll() {
     armed = false;
     if (actionId <= 0) return;
     try {
-        // TODO(world-keys-actions): perform of the game screen with actionId and no parameter.
+        GameScreen::getInstance()->perform(actionId, nullptr);
     } catch (const std::exception&) {
         // A failing action is dropped; the tick goes on.
     }

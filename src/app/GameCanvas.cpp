@@ -270,7 +270,7 @@ void GameCanvas::updateGuarded() {
         tickCount = 0;
     }
     if (currentScreen) {
-        // TODO(world-keys-actions): the NPC dialogues come first.
+        // TODO(side-panel): the NPC dialogues come first.
         // TODO(side-panel): the side panels.
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
@@ -458,7 +458,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
-            // TODO(world-keys-actions): the game screen's leave-game clean-up.
+            // TODO(side-panel): the game screen's leave-game clean-up.
             if (currentScreen != loginScreen && startMenuScreen) {
                 if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
                     menuScreen->returnToMenu();
@@ -485,7 +485,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88817:
         case 88822:
-            // TODO(world-keys-actions): an NpcDialog on the focused NPC, then menu(its template
+            // TODO(side-panel): an NpcDialog on the focused NPC, then menu(its template
             // id, chosenMenuIndex(), 0).
             break;
         case 88818:
@@ -497,7 +497,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88820:
         case 88821:
-            // TODO(world-keys-actions): the focused NPC's menu (88820 opens the bottom menu of
+            // TODO(side-panel): the focused NPC's menu (88820 opens the bottom menu of
             // its texts, 88821 sends menu with its template id).
             break;
         case 88823: showOkDialog(UiText::canvasNotice88823); break;
@@ -679,7 +679,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         NoticeBox::hide();
         // TODO(world-paint-update): both info panels emptied, the second one losing its
         // target; the task guide arrow switched off.
-        // TODO(world-keys-actions): the paged NpcDialog dropped.
+        // TODO(side-panel): the paged NpcDialog dropped.
         MessageHandler::messagesHeld = false;
         GameScreen::layoutScreen(true, -1, -1);
         GameScreen::cameraX = 100;
@@ -688,7 +688,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
     });
     guarded("lists", [] {
-        // TODO(side-panel): the notice entries. TODO(world-keys-actions): four of the game
+        // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
         // screen's lists. TODO(map-entry): a tile map list. TODO(fx): the effect list and the
         // live effects.
     });
@@ -904,14 +904,14 @@ void GameCanvas::keyReleased(int32_t code) {
 namespace {
 // Digit keys 1-6 and 8 count only on the screens that read them as digits: the game screen
 // while digit keys are enabled and the chat box is closed.
-// TODO(world-keys-actions): and always on the catch game screen.
+// TODO(side-panel): and always on the catch game screen.
 bool digitCondition() {
     const ScreenPtr& screen = GameCanvas::currentScreen;
     return screen && screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
 }
 
 // The arrows and fire do nothing but drop every key while the own character may not move.
-// TODO(world-keys-actions): the catch game screen locks the same way.
+// TODO(side-panel): the catch game screen locks the same way.
 bool movementLock() {
     if (!std::dynamic_pointer_cast<GameScreen>(GameCanvas::currentScreen)) return false;
     return Character::myCharacter()->inputLocked;

@@ -100,7 +100,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
         return;
     }
     playMenuSound();
-    // TODO(world-keys-actions): the NPC dialogue's open-dialogue reference is cleared.
+    // TODO(side-panel): the NPC dialogue's open-dialogue reference is cleared.
     // TODO(world-paint-update): the live map-effect list and the second effect list are
     // emptied.
     hideNotice();
@@ -207,7 +207,7 @@ void Menu::finishClose() {
     hideNotice();
     if (closeOnly) {
         clearBubbles();
-        // TODO(world-keys-actions): the character class's pending dialogue is cleared.
+        // TODO(side-panel): the character class's pending dialogue is cleared.
         return;
     }
     if (!closeAndFire) return;

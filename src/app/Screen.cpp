@@ -155,7 +155,7 @@ bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
         focusedSoftKey = 2;
         return pointerReleasedNow();
     }
-    // TODO(world-keys-actions): also any command while a paged NPC dialogue is open.
+    // TODO(side-panel): also any command while a paged NPC dialogue is open.
     if (command == screen->centreCommand && inCentreArea()) {
         focusedSoftKey = 1;
         return pointerReleasedNow();

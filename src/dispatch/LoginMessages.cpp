@@ -95,7 +95,7 @@ void readLoginAnswer(Message& message) {
 // 2: no character on this server yet.
 void readNoCharacter(Message&) {
     Character::waitingForMap = false;
-    // TODO(world-keys-actions): clear the game screen's flag (which one is not settled).
+    // TODO(login-select): clear the game screen's flag (which one is not settled).
     DataPacks::reloadBodyParts();
     GameCanvas::closeDialog();
     CreateCharacterScreen::justCreated = true;

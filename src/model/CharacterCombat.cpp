@@ -147,7 +147,7 @@ void Character::pickNearestItem() {
     int32_t best = 0;
     for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
         const MapItemPtr item = GameScreen::mapItems.elementAt(i);
-        // TODO(map-entry): the item's position; TODO(world-keys-actions): while the repeat
+        // TODO(map-entry): the item's position; TODO(control-combat): while the repeat
         // attack runs with a full bag, only items of template type 9.
         const MapObjectPtr placed = std::dynamic_pointer_cast<MapObject>(ObjectPtr(item));
         if (!placed) continue;

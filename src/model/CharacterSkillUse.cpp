@@ -115,7 +115,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 break;
             case 6:
                 sendSkillState(0);
-                // TODO(world-keys-actions): the game screen's skill-6 screen effect starts.
+                // TODO(world-paint-update): the game screen's skill-6 screen effect starts.
                 // TODO(world-paint-update): the skill-6 sound.
                 break;
             case 8:

@@ -51,11 +51,11 @@ std::shared_ptr<ImageEffectTemplate> imageEffectTemplate(int32_t n) {
 }
 
 // The NPC template that the own task's current step points at: none (-1) without a task.
-// TODO(world-keys-actions): the game screen's table of task-step NPCs.
+// TODO(character-messages): the game screen's table of task-step NPCs.
 int32_t taskStepNpcTemplate() { return -1; }
 
 // Whether the own character's stage (9 or 10) lets the class master speak.
-// TODO(world-keys-actions): the own stage, with the message that sets it.
+// TODO(character-messages): the own stage, with the message that sets it.
 bool ownStageCallsMaster() { return false; }
 
 }  // namespace

@@ -431,7 +431,8 @@ void GameScreen::loadSkillBarLayout() {
     const std::optional<ByteArray> stored =
         LocalStore::readBytes(SKILL_BAR_KEY + std::to_string(Character::myCharacter()->charId));
     if (!stored) return;
-    for (size_t k = 0; k < stored->size(); ++k) at(skillBar1, int64_t(k)) = learnedSkillFor((*stored)[k]);
+    // A layout stored longer than the bar counts with its first ten ids.
+    for (size_t k = 0; k < stored->size() && k < skillBar1.size(); ++k) skillBar1[k] = learnedSkillFor((*stored)[k]);
 }
 
 std::shared_ptr<Skill> GameScreen::learnedSkillFor(int32_t templateId) {
@@ -485,7 +486,7 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
             y > popup->boxY + popup->boxHeight) {
             continue;
         }
-        // TODO(world-keys-actions): on maps 45, 46 and 48 a popup whose top is at 24 or less
+        // TODO(world-paint-update): on maps 45, 46 and 48 a popup whose top is at 24 or less
         // refuses the tap while the own character fights.
         if (popup->command) {
             popup->countdown = 10;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ActionListener.h"
+#include "app/ChatListener.h"
+#include "app/LocalStore.h"
 #include "app/Object.h"
 #include "app/ObjectVector.h"
 #include "app/Screen.h"
@@ -17,6 +20,8 @@ class BodyPart;
 class CanvasGraphics;
 class Character;
 class CharacterClassTemplate;
+class Command;
+class CountdownPopup;
 class DartTemplate;
 class ImageEffectTemplate;
 class ItemOptionTemplate;
@@ -36,8 +41,9 @@ class VirtualJoystick;
 // The world screen, current while the player is on a map. One instance; nearly all of its
 // state is class-wide: the lists of what stands on the map, the camera, the screen metrics
 // every world part reads, the skill bars as storage, the HUD images and their metrics.
-// TODO(world-keys-actions): the world keys, the action handler and the skill bars' content.
-class GameScreen : public Screen {
+// It is also the action handler of its own commands and of every command without a
+// listener, and the listener of the chat box it opens.
+class GameScreen : public Screen, public ActionListener, public ChatListener {
 public:
     static constexpr int32_t SKILL_BAR_LENGTH = 10;
     static constexpr int32_t FLOATING_TEXT_SLOTS = 5;
@@ -254,6 +260,59 @@ public:
     // The skill of the previous selectSkill.
     std::shared_ptr<Skill> lastChosenSkill;
 
+    // --- World keys, action handler, chat input, skill bars, auto-fight and the prompt
+    // (GameScreenKeys.cpp, GameScreenActions.cpp, GameScreenChat.cpp, GameScreenSkillBar.cpp,
+    // GameScreenAutoFight.cpp) ---
+    static constexpr int32_t KEY_STAR = 10;
+    static constexpr int32_t KEY_HASH = 11;
+    static constexpr int32_t TYPED_SPACE = 32;
+    static constexpr int32_t TYPED_YES = 121;
+    static constexpr int32_t TYPED_CHAT = 114;
+    static constexpr int32_t ACTION_SLOT_BAR1 = 11120;
+    static constexpr int32_t ACTION_SLOT_BAR2 = 11121;
+    static constexpr int32_t ACTION_REVIVE_MENU = 11038;
+    static constexpr int32_t AUTO_FIGHT_RECOVERY_EVERY = 150;
+    static constexpr const char* ACTION_LOG_TEXT = "game screen action ";
+    static constexpr const char* CHAT_LOG_TEXT = "game screen chat input";
+    static constexpr const char* SET_BAR_LOG_TEXT = "set skill bar";
+    static constexpr const char* FILL_BAR_LOG_TEXT = "fill skill bar";
+    static constexpr std::array<const char*, 3> REVIVE_CAPTIONS = {"Wait", "Revive in town", "Revive here"};
+    static constexpr const char* SAME_ZONE_TEXT = "You are already in zone 0";
+    // The typed-code challenge: a typed character whose text is empty or this one is shown
+    // as the second.
+    static constexpr const char* CHALLENGE_REPLACED_TEXT = " ";
+    static constexpr const char* CHALLENGE_REPLACING_TEXT = "_";
+    // Set when another player's skill hits the own character during auto-fight; cleared on
+    // every map entry.
+    static bool autoFightSuspended;
+    // The open yes/no prompt with its countdown; null when none.
+    std::shared_ptr<CountdownPopup> yesNoPopup;
+    void updateKey() override;
+    void perform(int32_t actionId, const ObjectPtr& param) override;
+    void onChatInput(const std::string& text, const std::string& title) override;
+    void onChatCancel() override;
+    std::shared_ptr<GameScreen> self();
+    void showReviveMenu();
+    void showMainPanel();
+    void openChat();
+    void typeChallengeCharacter(int32_t code);
+    // Bar 1 or 2 from a layout list of template ids; none fills it from the learned skills
+    // and sends it. Only the first ten ids count.
+    void setSkillBar(int32_t bar, const std::optional<ByteArray>& ids);
+    void fillSkillBar1FromLearned();
+    void fillSkillBar2FromLearned();
+    void sendSkillBar(int32_t bar);
+    static ByteArray skillBarLayout(int32_t bar);
+    // Puts the skill into the slot named by the text, out of any other slot of that bar.
+    void assignSkillSlot(int32_t bar, const ObjectPtr& param);
+    // Bar 1 as the per-character layout of the local store.
+    static void storeSkillBarLayout();
+    void usePotion();
+    void autoFightTick();
+    void resetHudInput();
+    void showYesNo(const std::string& text, const std::shared_ptr<Command>& yes, const std::shared_ptr<Command>& no);
+    void updatePrompt();
+
     // The fire key, its repeat, and using a chosen skill (GameScreenFire.cpp).
     void updateRepeatAttack();
     void fireAction(int32_t mark, int32_t noZone);
@@ -263,8 +322,8 @@ public:
     bool checkSkillUsable();
     void castSelfSkill(const std::shared_ptr<Skill>& skill);
     void useSkillOnFocus(const std::shared_ptr<Skill>& skill, int32_t mark);
-    // TODO(world-keys-actions): the rest of selectSkill (self skills, skills used at a
-    // target, the HUD input reset, the attack it starts).
+    // Makes the skill current: a first pick of another skill only selects it, a second pick
+    // of the same skill fires it where that is possible.
     void selectSkill(const std::shared_ptr<Skill>& skill, int32_t charge);
 
     // The movement keys of the own character by its action state (GameScreenMovement.cpp).
@@ -315,7 +374,7 @@ public:
     // The own character's learned skills in ascending template id.
     static void sortLearnedSkills();
     // The first skill bar as stored for the own character, when it is stored: slot k holds
-    // the learned skill of the k-th stored template id. More than ten stored ids is a fault.
+    // the learned skill of the k-th stored template id; ids past the tenth are ignored.
     static void loadSkillBarLayout();
     // The own character's learned skill of its class's template with that id; null when the
     // class has no such template.
@@ -438,7 +497,7 @@ public:
     static bool flashRunning;
     static int32_t flashRadius, flashSpeed, flashX, flashY;
     // The NPC template kind the task guide points at; -1 none.
-    // TODO(world-keys-actions): the task guide sets it.
+    // TODO(world-paint-update): the task guide sets it.
     static int32_t guideNpcKind;
     // The boss progress bar of maps of kind 120, empty and full.
     // TODO(bosses): loaded with the boss images.

@@ -139,7 +139,7 @@ void GameScreen::castSelfSkill(const SkillPtr& skill) {
     chosenBarSlot = -1;
     if (!skill) return;
     RequestService::getInstance().selectSkill(skill->skillTemplate ? skill->skillTemplate->id : 0);
-    // TODO(world-keys-actions): resetHudInput.
+    resetHudInput();
     me->currentSkill = skill;
     me->useCurrentSkillPaint();
     repeatAttack = 0;
@@ -155,37 +155,9 @@ void GameScreen::useSkillOnFocus(const SkillPtr& skill, int32_t mark) {
     chosenBarSlot = -1;
     if (!skill) return;
     RequestService::getInstance().selectSkill(skill->skillTemplate ? skill->skillTemplate->id : 0);
-    // TODO(world-keys-actions): resetHudInput.
+    resetHudInput();
     me->currentSkill = skill;
     fireAction(mark, 1);
-}
-
-void GameScreen::selectSkill(const SkillPtr& skill, int32_t charge) {
-    const CharacterPtr me = Character::myCharacter();
-    // TODO(world-keys-actions): nothing before the task that teaches skills; skills of type 4
-    // used at the target and self skills; resetHudInput.
-    if (me->chargeReleased) return;
-    me->currentSkill = skill;
-    auto sendSelect = [&] {
-        if (skill) RequestService::getInstance().selectSkill(skill->skillTemplate ? skill->skillTemplate->id : 0);
-    };
-    if (lastChosenSkill && lastChosenSkill != skill) {
-        // The first pick of another skill only selects it.
-        sendSelect();
-        lastChosenSkill = skill;
-        chosenBarSlot = -1;
-        repeatAttack = 0;
-        return;
-    }
-    chosenBarSlot = -1;
-    if (!skill) return;
-    if (skill != lastChosenSkill) sendSelect();
-    lastChosenSkill = skill;
-    if (me->isSupportSkill() && !me->focusCharacter) return;
-    if (me->hasAttackTarget()) {
-        fireAction(charge, 1);
-        skillActedThisTick = true;
-    }
 }
 
 }  // namespace rpg

@@ -101,7 +101,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     if (!hudHidden && statusPanelMode == 1) paintStatusPanel(g);
     resetTransform(g);
     if (!hudHidden) {
-        // TODO(assist): the assist overlay. TODO(world-keys-actions): the gauge of maps of
+        // TODO(assist): the assist overlay. TODO(world-paint-update): the gauge of maps of
         // kind 127 and 128, and the own and the others' timed marks.
         resetTransform(g);
         paintHudLayer(g);
@@ -126,7 +126,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintTimedIcons(g);
         paintInfoBox(g);
         // TODO(texts-startmenu): the clock, when the interface texts' clock setting is 1.
-        // TODO(world-keys-actions): the info lines, while the info text is not empty.
+        // TODO(world-paint-update): the info lines, while the info text is not empty.
     }
     // TODO(world-paint-update): the versus score bar, the top special-effect layer and the two
     // server-driven windows.
@@ -148,7 +148,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         first->drawHeadAt(g, 15, 20, CG::TRANS_NONE);
         second->drawHeadAt(g, W - 15, 20, CG::TRANS_MIRROR);
     } else {
-        // TODO(world-keys-actions): the duel with a focused character, the compact box of
+        // TODO(world-paint-update): the duel with a focused character, the compact box of
         // narrow screens while the versus bar shows, and the assist's detailed panel.
         paintHpPanel(g, own);
         const GameFontPtr& font = GameFont::font12;
@@ -171,7 +171,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
     }
     translateBack(g);
     if (duelSeconds > 0) {
-        // TODO(world-keys-actions): only during a duel view.
+        // TODO(world-paint-update): only during a duel view.
         if (SystemUtil::currentTimeMillis() - duelCountdownMark > 999) {
             duelSeconds -= 1;
             duelCountdownMark = SystemUtil::currentTimeMillis();
@@ -191,7 +191,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
 // --- potion button and skill bar -----------------------------------------------------------
 
 void GameScreen::paintHudLayer(CanvasGraphics& g) {
-    // TODO(world-keys-actions): the letter-challenge view instead while a letter challenge runs.
+    // TODO(world-paint-update): the letter-challenge view instead while a letter challenge runs.
     // TODO(side-panel): nothing while the side panel is open or a full-screen message shows,
     // nor under the HUD hide condition or the own character's HUD option.
     if (Character::npcDialog) return;

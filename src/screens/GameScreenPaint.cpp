@@ -108,7 +108,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     TileMap::paintWater(g);
     // TODO(control-combat): in maps of kind 128 the heads alone of the head-only characters.
     // TODO(map-entry): background objects of layer 2, unless the assist hides them.
-    // TODO(world-keys-actions): the own character's world command button.
+    // TODO(world-paint-update): the own character's world command button.
     // TODO(control-combat): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
@@ -208,7 +208,7 @@ void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
 void GameScreen::startArrivalEffect(int32_t x, int32_t y) {
     Log::info("arrival effect at " + std::to_string(x) + "," + std::to_string(y));
     catchSpotMode = true;
-    // TODO(world-keys-actions): the mask tint from the map's last background colour.
+    // TODO(world-paint-update): the mask tint from the map's last background colour.
     EffectList::add(std::make_shared<Effect>(altArrivalEffect ? ARRIVAL_EFFECT_ALT : ARRIVAL_EFFECT, x, y - 77, 2, -1, 1));
 }
 

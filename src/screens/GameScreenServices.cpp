@@ -202,7 +202,7 @@ void GameScreen::switchToMe() {
     // Coming back from the catch game or the mission list is no new arrival.
     if (!overlayScreenShown) RequestService::getInstance().sendMapEntered();
     // TODO(background-popups): both info panels are enabled.
-    // TODO(world-keys-actions): resetScreenState.
+    // TODO(map-entry): resetScreenState.
     enteredOnce = true;
     overlayScreenShown = false;
     // The game data's version check re-applies stored blocks only before the first showing.

@@ -218,7 +218,7 @@ bool GameScreen::isBlockedAbove(const std::shared_ptr<MapObject>& object) {
 void GameScreen::approachObject(const std::shared_ptr<MapObject>& object) {
     if (!object) return;
     const CharacterPtr me = Character::myCharacter();
-    // TODO(world-keys-actions): nothing while the reward list is shown.
+    // TODO(side-panel): nothing while the reward list is shown.
     if (letterChallengeMonster && !sameObject(object, me->focusNpc)) return;
     if (isBlockedAbove(object)) return;
     // TODO(world-paint-update): showApproachEffect on the object.
@@ -334,7 +334,7 @@ void GameScreen::doubleTapWorld() {
 
 void GameScreen::walkTo(int32_t x, int32_t y) {
     if (joystick && joystick->isActive()) return;
-    // TODO(world-keys-actions): nothing while the reward list is shown.
+    // TODO(side-panel): nothing while the reward list is shown.
     const CharacterPtr me = Character::myCharacter();
     const int32_t w = TileMap::pixelWidth;
     // Near an edge the walk goes to the edge itself.
@@ -420,7 +420,7 @@ bool GameScreen::tapInfoBubble(int32_t, int32_t) {
 }
 
 void GameScreen::openSpecialItemDialog() {
-    // TODO(world-keys-actions): the speaker NPC, its two-choice menu and the dialogue bubble.
+    // TODO(side-panel): the speaker NPC, its two-choice menu and the dialogue bubble.
 }
 
 }  // namespace rpg

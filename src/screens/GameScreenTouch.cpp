@@ -65,7 +65,7 @@ void setKeyPressed(int32_t index) { GameCanvas::keysPressed[size_t(index)] = tru
 }  // namespace
 
 void GameScreen::handleWorldTouch() {
-    // TODO(world-keys-actions): nothing while the reward list is shown.
+    // TODO(side-panel): nothing while the reward list is shown.
     // TODO(assist): the two assist buttons beside the chat button.
     if (isTouchBlocked()) return;
     const CharacterPtr me = Character::myCharacter();
@@ -88,8 +88,8 @@ void GameScreen::handleWorldTouch() {
         dragActive = false;
         GameCanvas::pointerUsed = false;
         if (releasedOnButton()) {
-            // TODO(world-keys-actions): the chat box opens for the game screen as its listener.
             SoundManager::getInstance()->playClick();
+            openChat();
             me->moveStep.reset();
             GameCanvas::resetPointer();
             return;
@@ -148,7 +148,7 @@ void GameScreen::handleWorldTouch() {
         }
     }
     if (challengeActive) {
-        // TODO(world-keys-actions): tapChallengeRow.
+        // TODO(side-panel): tapChallengeRow.
     } else if (skillBarShown && !skillSlotOffsetsX.empty() && skillSlotOffsetsX.size() > 5 &&
                skillSlotOffsetsY.size() > 5) {
         hoveredSlot = -1;
@@ -231,7 +231,7 @@ void GameScreen::handleJoystickButtons() {
 
 void GameScreen::dragCamera() {
     if (joystickMode != 0 || (joystick && joystick->isActive())) return;
-    // TODO(world-keys-actions): nor while the reward list is shown.
+    // TODO(side-panel): nor while the reward list is shown.
     const CharacterPtr me = Character::myCharacter();
     me->cameraFollows = true;
     if (GameCanvas::pointerUsed) {
@@ -289,7 +289,7 @@ void GameScreen::dragCamera() {
 
 void GameScreen::handleWorldPointer() {
     // TODO(world-paint-update): the open prompt's accept button is taken first.
-    // TODO(world-keys-actions): nothing over the typed-code challenge row.
+    // TODO(side-panel): nothing over the typed-code challenge row.
     const int64_t now = SystemUtil::currentTimeMillis();
     if (lastTapTime != 0 && now - lastTapTime > DOUBLE_TAP_MS) {
         lastTapTime = 0;

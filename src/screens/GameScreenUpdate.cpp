@@ -76,7 +76,7 @@ void GameScreen::update() {
     // TODO(control-combat): Tab and the right soft key focus the nearest target (autoFocus);
     // Q focuses the nearest item and picks it up.
     if (imod(GameCanvas::tickCount, 100) == 0 && TileMap::mapId == SHAKING_MAP) shakeTicks = 30;
-    // TODO(world-keys-actions): the auto-fight tick while it is on.
+    if (attackingMonster) autoFightTick();
     updateNumberDraw();
     // TODO(login-select): the login screen's waiting flag is cleared.
     updateMovementReport();
@@ -93,7 +93,7 @@ void GameScreen::update() {
     // TODO(control-combat): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
     own->update();
-    // TODO(world-keys-actions): the open countdown popup.
+    updatePrompt();
     EffectList::updateAll();
     for (int32_t i = 0; i < monsters.size(); ++i) {
         const MonsterPtr m = monsters.elementAt(i);
@@ -174,7 +174,7 @@ void GameScreen::updateCamera() {
         if (cameraY > cameraMaxY) cameraY = cameraMaxY;
     }
     updateTileWindow();
-    // TODO(world-keys-actions): the two scroll lists of the HUD ease (updateMotion).
+    // TODO(world-paint-update): the two scroll lists of the HUD ease (updateMotion).
 }
 
 void GameScreen::updateTileWindow() {
@@ -196,7 +196,7 @@ void GameScreen::paintTouchControls(CanvasGraphics& g) {
     const int32_t centre = CanvasGraphics::HCENTER | CanvasGraphics::VCENTER;
     const ImagePtr attack = pressedButton == 5 ? imgFrame2Pressed : imgFrame2;
     if (attack) g.drawImage(attack, touchButtonX1 + 20, touchButtonY1 + 20, centre);
-    // TODO(world-keys-actions): the stick's paint.
+    // TODO(world-paint-update): the stick's paint.
     const ImagePtr action = pressedButton == 13 ? imgFrame3Pressed : imgFrame3;
     if (action) g.drawImage(action, touchButtonX2 + 20, touchButtonY2 + 20, centre);
 }

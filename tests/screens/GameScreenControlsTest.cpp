@@ -8,6 +8,8 @@
 #include "app/ByteArrays.h"
 #include "app/Command.h"
 #include "app/GameCanvas.h"
+#include "app/WrappedTextEntry.h"
+#include "gfx/GameFont.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
@@ -546,6 +548,10 @@ protected:
 };
 
 TEST_F(GameScreenTouchTest, ATapOnASlotSelectsItsSkillAndRowBHoldsSlotsFiveToNine) {
+    // Skills are chosen only once the task that teaches them is reached.
+    GameFont::createFonts();
+    me->taskRecord = std::make_shared<WrappedTextEntry>(5, 0, "", "", std::vector<std::string>{},
+                                                        std::vector<int16_t>{}, 0, std::vector<std::string>{});
     for (int i : {0, 3, 5, 9}) {
         SCOPED_TRACE(i);
         sent.clear();

@@ -410,10 +410,10 @@ TEST_F(OwnSkillsTest, TheStoredBarLayoutFillsTheFirstBar) {
     EXPECT_EQ(GameScreen::skillBar1[2], one);
     EXPECT_EQ(GameScreen::skillBar1[3], nullptr);  // not learned
 
-    // More ids than slots is the stored data's fault; the slots before it are filled.
+    // More ids than slots: the first ten count, the rest is ignored.
     GameScreen::skillBar1.assign(GameScreen::SKILL_BAR_LENGTH, nullptr);
     ASSERT_TRUE(LocalStore::writeBytes(std::string(GameScreen::SKILL_BAR_KEY) + "42", ByteArray(11, 1)));
-    EXPECT_THROW(GameScreen::loadSkillBarLayout(), Fault);
+    EXPECT_NO_THROW(GameScreen::loadSkillBarLayout());
     EXPECT_EQ(GameScreen::skillBar1[9], one);
     EXPECT_EQ(GameScreen::skillBar1.size(), size_t(GameScreen::SKILL_BAR_LENGTH));
 }

@@ -1,0 +1,32 @@
+// What the chat box opened from the world reports back: a private reply, an assist
+// quantity or a chat line.
+
+#include <string>
+
+#include "app/ChatInputBox.h"
+#include "model/Character.h"
+#include "net/Log.h"
+#include "net/RequestService.h"
+#include "screens/GameScreen.h"
+#include "text/UiText.h"
+
+namespace rpg {
+
+void GameScreen::onChatInput(const std::string& text, const std::string& title) {
+    Log::info(CHAT_LOG_TEXT);
+    const std::shared_ptr<ChatInputBox> box = ChatInputBox::instance;
+    if (box) box->isOpen = false;
+    if (title == UiText::privateMessageTitle) {
+        // TODO(background-popups): the reply goes to the character whose message the second
+        // info panel showed last, unless that is the own character.
+        (void)text;
+        return;
+    }
+    // TODO(assist): the assist's quantity input takes the text when the box asks for a
+    // quantity; the box's purpose, label and mode go back to their defaults.
+    if (!text.empty()) RequestService::getInstance().chat(text);
+}
+
+void GameScreen::onChatCancel() {}
+
+}  // namespace rpg

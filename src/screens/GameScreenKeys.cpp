@@ -1,0 +1,183 @@
+// The game screen's per-tick input: who gets this tick's keys, typed character and pointer,
+// in a fixed order.
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "app/ChatInputBox.h"
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/Menu.h"
+#include "app/NoticeBox.h"
+#include "app/Utf8.h"
+#include "dispatch/MessageHandler.h"
+#include "model/Character.h"
+#include "model/Skill.h"
+#include "net/RequestService.h"
+#include "screens/CountdownPopup.h"
+#include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
+
+namespace rpg {
+
+namespace {
+bool pressed(int32_t index) { return GameCanvas::keysPressed[size_t(index)]; }
+
+bool anyKeyPressed() {
+    for (bool k : GameCanvas::keysPressed) {
+        if (k) return true;
+    }
+    return false;
+}
+
+// Runs the command while holding it: the action may drop the owner that keeps it.
+void run(const std::shared_ptr<Command>& command) {
+    const std::shared_ptr<Command> held = command;
+    if (held) held->performAction();
+}
+
+// The open prompt's accept command, with the prompt held while it runs: the command may
+// close the prompt that owns it.
+bool acceptPrompt(const std::shared_ptr<CountdownPopup>& prompt) {
+    const std::shared_ptr<CountdownPopup> held = prompt;
+    if (!held) return false;
+    const std::shared_ptr<Command> command = held->yesCommand;
+    if (command) command->performAction();
+    return true;
+}
+}  // namespace
+
+void GameScreen::updateKey() {
+    const CharacterPtr me = Character::myCharacter();
+    // TODO(character-messages): nor while the own character rides a transport capsule or
+    // performs a skill-driven move (their flags come with the messages that set them).
+    if (MessageHandler::messagesHeld || NoticeBox::noticeIsWait) return;
+    // TODO(assist): the extra feature window takes the tick while open; then the assist's
+    // letter shortcuts.
+    if (GameCanvas::isTouch && !ChatInputBox::isShown() && !(GameCanvas::menu && GameCanvas::menu->isOpen)) {
+        handleWorldTouch();
+    }
+    updateRepeatAttack();
+
+    const int32_t fire = fireKey();
+    const std::shared_ptr<ChatInputBox> chat = ChatInputBox::isShown() ? ChatInputBox::instance : nullptr;
+    if (Character::npcDialog) {
+        // TODO(world-paint-update): the dialogue's own command, once the dialogue has one.
+        if (pressed(fire)) {
+            GameCanvas::pointerUsed = false;
+            GameCanvas::keysPressed[size_t(fire)] = false;
+            focusedSoftKey = -1;
+        }
+    } else if (chat) {
+        if (chat->leftCommand() && (pressed(LEFT_SOFT_KEY) || isCommandTapped(chat->leftCommand()))) {
+            run(chat->leftCommand());
+        }
+        if (chat->rightCommand() && (pressed(RIGHT_SOFT_KEY) || isCommandTapped(chat->rightCommand()))) {
+            run(chat->rightCommand());
+        }
+        // The box has no centre command of its own on this build.
+    } else {
+        if (leftCommand && (pressed(LEFT_SOFT_KEY) || isCommandTapped(leftCommand))) {
+            GameCanvas::pointerReleased = GameCanvas::pointerUsed = false;
+            GameCanvas::keysPressed[LEFT_SOFT_KEY] = false;
+            focusedSoftKey = -1;
+            run(leftCommand);
+        }
+        if (rightCommand && (pressed(RIGHT_SOFT_KEY) || isCommandTapped(rightCommand))) {
+            GameCanvas::pointerReleased = GameCanvas::pointerUsed = false;
+            GameCanvas::keysPressed[RIGHT_SOFT_KEY] = false;
+            focusedSoftKey = -1;
+            run(rightCommand);
+        }
+        if (centreCommand && (pressed(fire) || isCommandTapped(centreCommand))) {
+            GameCanvas::pointerUsed = false;
+            GameCanvas::keysPressed[size_t(fire)] = false;
+            focusedSoftKey = -1;
+            run(centreCommand);
+        }
+    }
+
+    if (me->moveStep && anyKeyPressed()) me->moveStep.reset();
+    if (ChatInputBox::isShown() && GameCanvas::lastKeyCode != 0) {
+        ChatInputBox::instance->keyPress(GameCanvas::lastKeyCode);
+        GameCanvas::lastKeyCode = 0;
+        return;
+    }
+    // TODO(character-messages): nor while the own character changes map.
+    if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
+
+    if (pressed(KEY_STAR)) {
+        GameCanvas::keysPressed[KEY_STAR] = false;
+        usePotion();
+        GameCanvas::clearKeysPressed();
+    }
+    if (pressed(KEY_HASH) && !challengeActive) {
+        acceptPrompt(yesNoPopup);
+        // TODO(background-popups): without a prompt, the side panel's content 8 opens when
+        // the second info panel's current message has a sender.
+        GameCanvas::keysPressed[KEY_HASH] = false;
+        GameCanvas::clearKeysPressed();
+    }
+    if (GameCanvas::lastKeyCode == TYPED_SPACE) {
+        usePotion();
+        GameCanvas::lastKeyCode = 0;
+        GameCanvas::clearKeysPressed();
+    }
+    if (GameCanvas::lastKeyCode == TYPED_YES && !challengeActive) {
+        // TODO(background-popups): or content 8 for the second info panel's sender.
+        if (acceptPrompt(yesNoPopup)) {
+            GameCanvas::lastKeyCode = 0;
+            GameCanvas::clearKeysPressed();
+        }
+    }
+    dragCamera();
+    if (!me->isChargeSkill()) handleWorldPointer();
+    if (me->focusButton && me->focusButton->hitTestOffset(17, 17)) run(me->focusButton);
+    if (me->skillPaint) return;
+
+    if (GameCanvas::lastKeyCode != 0) {
+        if (challengeActive) {
+            typeChallengeCharacter(GameCanvas::lastKeyCode);
+        } else {
+            static constexpr int32_t DIGIT_ORDER[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+            bool digit = false;
+            for (int32_t slot = 0; slot < SKILL_BAR_LENGTH; ++slot) {
+                if (!pressed(DIGIT_ORDER[slot])) continue;
+                digit = true;
+                const SkillPtr skill = skillBar2[size_t(slot)];
+                if (skill) selectSkill(skill, 1);
+                break;
+            }
+            if (!digit && GameCanvas::lastKeyCode == TYPED_CHAT) openChat();
+        }
+        GameCanvas::lastKeyCode = 0;
+    }
+    updateMovementKeys();
+    if (pressed(downKey())) {
+        GameCanvas::keysPressed[size_t(downKey())] = false;
+        me->hoverTicks = 0;
+    }
+    GameCanvas::clearKeysPressed();
+    GameCanvas::pointerUsed = false;
+    skillActedThisTick = false;
+}
+
+void GameScreen::openChat() {
+    const std::shared_ptr<ChatInputBox> box = ChatInputBox::getInstance();
+    box->listener = self();
+    box->open(self(), "");
+}
+
+void GameScreen::typeChallengeCharacter(int32_t code) {
+    std::u32string typed = Utf8::decode(challengeTyped);
+    if (!typed.empty()) typed.erase(0, 1);
+    std::string text = Utf8::encode(std::u32string(1, char32_t(code)));
+    if (text.empty() || text == CHALLENGE_REPLACED_TEXT) text = CHALLENGE_REPLACING_TEXT;
+    std::string rebuilt = Utf8::encode(typed) + text;
+    for (char& c : rebuilt) c = char(std::toupper(static_cast<unsigned char>(c)));
+    challengeTyped = rebuilt;
+    RequestService::getInstance().sendLetter(code);
+}
+
+}  // namespace rpg
