@@ -165,7 +165,7 @@ void readOwnRecord(Message& message) {
         own.footImageId = r.readByte();
         own.overlayImageId = r.readShort();
     } catch (const Fault& fault) {
-        if (fault.kind() != FaultKind::EndOfBody) throw;
+        if (!CharacterUpdateHandler::endedEarly(fault)) throw;
     }
 }
 
@@ -234,6 +234,10 @@ void readCombatFlag(Message& message) {
 }
 
 }  // namespace
+
+bool CharacterUpdateHandler::endedEarly(const Fault& fault) {
+    return fault.kind() == FaultKind::EndOfBody || fault.kind() == FaultKind::IndexOutOfRange;
+}
 
 CharacterPtr CharacterUpdateHandler::ownOrListed(int32_t characterId) {
     if (isOwn(characterId)) return Character::myCharacter();
@@ -332,7 +336,7 @@ bool CharacterUpdateHandler::readCharacterParts(const CharacterPtr& character, M
             if (effect->effectTemplate && effect->effectTemplate->makesInvisible()) c.notTargetable = true;
         }
     } catch (const Fault& fault) {
-        if (fault.kind() != FaultKind::EndOfBody) throw;
+        if (!CharacterUpdateHandler::endedEarly(fault)) throw;
         return false;
     }
     return true;
@@ -429,7 +433,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
                 c->footImageId = r.readByte();
                 c->overlayImageId = r.readShort();
             } catch (const Fault& fault) {
-                if (fault.kind() != FaultKind::EndOfBody) throw;
+                if (!CharacterUpdateHandler::endedEarly(fault)) throw;
                 return;
             }
             if (c->auraEffectId >= 201) {

@@ -8,6 +8,7 @@
 
 namespace rpg {
 
+class Fault;
 class MessageReader;
 
 // The character update message (-30) and the readers it shares with the messages of a
@@ -32,6 +33,9 @@ public:
     // The attached aura of 201..254 set anew, or every such aura removed.
     static void applyAura(Character& character);
     static bool isAuraEffect(int32_t id) { return id >= 201 && id <= 254; }
+    // The fault of a read past the end of the body: a byte at the end, or a wider value
+    // running off it.
+    static bool endedEarly(const Fault& fault);
 };
 
 }  // namespace rpg

@@ -132,7 +132,7 @@ void readCompanionSprite(Message& message) {
         b = r.readShort();
     } catch (const Fault& fault) {
         // A body cut short keeps what was read.
-        if (fault.kind() != FaultKind::EndOfBody) throw;
+        if (!CharacterUpdateHandler::endedEarly(fault)) throw;
     }
     sprite->setCustomFrames(n, frames, a, b);
 }
@@ -148,7 +148,7 @@ void readEffect(Message& message) {
         y = r.readShort();
         mode = r.readShort();
     } catch (const Fault& fault) {
-        if (fault.kind() != FaultKind::EndOfBody) throw;
+        if (!CharacterUpdateHandler::endedEarly(fault)) throw;
     }
     EffectList::add(std::make_shared<Effect>(id, x, y, layer, loops, mode));
 }
