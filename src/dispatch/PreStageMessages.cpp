@@ -324,7 +324,7 @@ void readCharacterEffect(Message& message) {
 // Pre-stage messages: character effects, server forms, status marks, timers, the travel screen,
 // guest and automatic login, shop tabs, effects and small settings.
 // TODO(entity-item-messages): -100 (the shop tab, with the shop's tab arrays).
-// TODO(world-keys-actions): the commands still logged as not handled (forms, timers, the
+// TODO(character-messages): the commands still logged as not handled (forms, timers, the
 // travel screen, game-screen settings, NPC updates, boss moves and the start-menu return).
 const MessageRow rows[] = {
     {-128, Stage::Pre, &readCharacterEffect, "Character effects add/remove (handleCharacterEffect)"},
