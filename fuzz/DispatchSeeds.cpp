@@ -48,6 +48,31 @@ int main(int argc, char** argv) {
                   row.command, nullptr);
     }
     // A valid body for each command with a built handler.
+    // The character families: entering, the own record, a hit, a task, stored blocks.
+    writeSeed(folder, "char-enters", -5, [](auto& w) {
+        w.writeInt(20); w.writeInt(0);
+        w.writeByte(5); w.writeByte(0); w.writeByte(0); w.writeByte(0); w.writeByte(0); w.writeShort(1);
+        w.writeUTF("a"); w.writeInt(5); w.writeInt(9); w.writeShort(-1); w.writeShort(-1); w.writeByte(0);
+        w.writeByte(0); w.writeShort(3); w.writeShort(4); w.writeShort(0); w.writeShort(0); w.writeByte(0);
+        w.writeByte(2); w.writeByte(0); w.writeShort(30000); w.writeByte(1); w.writeShort(0); w.writeByte(0);
+        w.writeShort(0);
+    });
+    writeSeed(folder, "char-update-hp", -30, [](auto& w) { w.writeByte(5); w.writeInt(40); });
+    writeSeed(folder, "char-update-parts", -30, [](auto& w) { w.writeByte(11); w.writeInt(20); });
+    writeSeed(folder, "monster-hit", -9, [](auto& w) { w.writeByte(0); w.writeInt(3); w.writeInt(0); w.writeByte(0); w.writeByte(-1); });
+    writeSeed(folder, "monster-drop", -12, [](auto& w) {
+        w.writeByte(0); w.writeInt(3); w.writeByte(1); w.writeByte(1);
+        for (int i = 0; i < 4; ++i) w.writeShort(i);
+        w.writeInt(7);
+    });
+    writeSeed(folder, "task-new", 40, [](auto& w) {
+        w.writeShort(1); w.writeByte(0); w.writeUTF("t"); w.writeUTF("x"); w.writeByte(1);
+        w.writeUTF("s"); w.writeByte(1); w.writeShort(2); w.writeUTF("h"); w.writeShort(0); w.writeShort(3);
+    });
+    writeSeed(folder, "stored-block", -110, [](auto& w) { w.writeByte(0); w.writeInt(1); w.writeShort(1); w.writeByte(9); });
+    writeSeed(folder, "status-mark", -124, [](auto& w) { w.writeByte(1); w.writeByte(0); w.writeByte(32); w.writeInt(20); w.writeInt(21); });
+    writeSeed(folder, "companion", -107, [](auto& w) { w.writeByte(2); w.writeShort(1); w.writeByte(0); });
+    writeSeed(folder, "cooldowns", -94, [](auto& w) { w.writeShort(1); w.writeInt(100); });
     writeSeed(folder, "client-type", -92, [](auto& w) { w.writeByte(4); });
     writeSeed(folder, "pack-version", -74, [](auto& w) { w.writeByte(0); w.writeInt(7); });
     writeSeed(folder, "pack-announce", -74, [](auto& w) { w.writeByte(1); w.writeShort(2); });

@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
 
 namespace rpg {
@@ -7,10 +8,9 @@ namespace rpg {
 namespace {
 
 // Character update messages (the -30 sub-dispatcher).
-// TODO(character-messages): the handlers; until then each command is logged as not handled and
-// changes nothing.
 const MessageRow rows[] = {
-    {-30, Stage::Main, &MessageTable::notHandled, "Character update sub-dispatcher (22 sub-codes below)"},
+    {-30, Stage::Main, &CharacterUpdateHandler::handleCharacterUpdate,
+     "Character update sub-dispatcher (22 sub-codes below)"},
 };
 
 }  // namespace

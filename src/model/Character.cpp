@@ -31,6 +31,7 @@ ObjectVector<std::shared_ptr<TimedEffectIcon>> Character::timedIcons;
 bool Character::waitingForMap = false;
 bool Character::positionReportsStopped = false;
 bool Character::inputBlocked = false;
+bool Character::fightModeOn = false;
 std::vector<int16_t> Character::headIcons;
 std::vector<int16_t> Character::headIconIds;
 std::shared_ptr<NpcDialog> Character::npcDialog;
@@ -488,6 +489,7 @@ void Character::resetStatics() {
     waitingForMap = false;
     positionReportsStopped = false;
     inputBlocked = false;
+    fightModeOn = false;
     headIcons.clear();
     headIconIds.clear();
     npcDialog.reset();

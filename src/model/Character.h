@@ -341,8 +341,8 @@ public:
     int32_t reserveGold = 0;
     int32_t hpBarScale = 100;
     bool canFly = true;
-    // TODO(character-messages): the rest of the base stats, with the own-stats message that writes
-    // them; the position request reads this one as the MP cost of flying (per 100).
+    // The own-stats message writes it; the position request reads it as the MP cost of flying
+    // (per 100).
     int64_t baseStatB = 0;
     // TODO(entity-item-messages): kept by the mount check of the jump and fly handlers; while set,
     // flying costs no MP.
@@ -599,6 +599,73 @@ public:
     int16_t timedLabelSeconds = 0;
     int64_t timedLabelStart = 0;
     int64_t timedLabelTick = 0;
+
+    // =================== kept by the character messages ===================
+    // What the server tells about a character entering the map, its updates, its state and
+    // the own character's numbers; the panels and the paint read them.
+    int8_t progressStage = 0;
+    int8_t infoFlag = 0;
+    // An attached effect of 201..254 shows it; other values show none.
+    int32_t auraEffectId = 0;
+    bool specialMark = false;
+    bool partsLoaded = false;
+    bool nearMapBottom = false;
+    bool statusFlag = false;
+    int32_t idleImageId = -1;
+    int8_t footImageId = -1;
+    int32_t overlayImageId = -1;
+    int32_t lastPositionX = 0;
+    int32_t lastPositionY = 0;
+    int64_t statPoints = 0;
+    int32_t pendingMoney = 0;
+    // The own character was killed and is not revived yet.
+    bool deadMark = false;
+    int32_t serverWordA = 0;
+    int32_t serverWordB = 0;
+    int64_t lastMoveTime = 0;
+    bool disguised = false;
+    int8_t disguiseKind = 0;
+    bool stateChanged = false;
+    bool shapeFlag = false;
+    bool lookShown = false;
+    bool lookAlt = false;
+    bool lookFlag396 = false;
+    bool lookFlag532 = false;
+    int8_t groupNumber = 0;
+    bool inCapsule = false;
+    bool capsuleArrival = false;
+    bool departing = false;
+    // The last hit the server reported on this character.
+    int64_t hitValue = 0;
+    bool hitFlagA = false;
+    bool hitFlagB = false;
+    bool hitShown = false;
+    int16_t taskHintA = 0;
+    int16_t taskHintB = 0;
+    int32_t secondaryPoints = 0;
+    // The companion: whether the own character has one, and the companion's own record.
+    bool hasCompanion = false;
+    std::string statusText;
+    int8_t companionKind = 0;
+    int16_t stamina = 0;
+    int16_t maxStamina = 0;
+    std::vector<SkillPtr> skillSlots;
+    int64_t baseStatA = 0;
+    int64_t baseStatC = 0;
+    int64_t baseStatD = 0;
+    int64_t baseStatE = 0;
+    int8_t statStepA = 0;
+    int8_t statStepB = 0;
+    int8_t statStepC = 0;
+    int16_t statCostFactor = 0;
+    int64_t shownStatA = 0;
+    int64_t shownStatB = 0;
+    int64_t shownStatC = 0;
+    int32_t serverValue = 0;
+    // Another character's pending hit points, applied when a monster's blow lands.
+    int64_t pendingHp = 0;
+    // Set by the server's fight messages; the fight rules read it.
+    static bool fightModeOn;
 
     // =================== class-wide ===================
     static CharacterPtr ownCharacter;

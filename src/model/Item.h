@@ -48,6 +48,9 @@ public:
     std::optional<std::vector<ItemOptionPtr>> options;
     // The options of the equipment-detail message; none when absent.
     std::optional<ObjectVector<ItemOptionPtr>> optionList;
+    // The two texts the character messages send with an item record.
+    std::string infoText;
+    std::string detailText;
     // Slot in its container.
     int32_t bagIndex = 0;
     int32_t quantity = 0;

@@ -1,0 +1,534 @@
+#include "dispatch/CharacterUpdateHandler.h"
+
+#include <string>
+#include <vector>
+
+#include "app/Fault.h"
+#include "app/LocalStore.h"
+#include "app/NoticeBox.h"
+#include "app/SystemUtil.h"
+#include "data/TileMap.h"
+#include "fx/Effect.h"
+#include "model/Character.h"
+#include "model/CharacterEffect.h"
+#include "model/CharacterEffectTemplate.h"
+#include "model/Item.h"
+#include "model/ItemOption.h"
+#include "model/ItemTemplate.h"
+#include "model/Monster.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
+#include "net/GameMath.h"
+#include "net/Log.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "net/RequestService.h"
+#include "net/SkillTable.h"
+#include "net/TemplateTableById.h"
+#include "screens/GameScreen.h"
+#include "text/UiText.h"
+
+namespace rpg {
+
+namespace {
+
+// The texts of the floating HP and MP changes of the own character.
+constexpr const char* GAIN_PREFIX = "+";
+constexpr const char* LOSS_PREFIX = "-";
+// The saved-option flag is kept under the character's name followed by this.
+constexpr const char* SAVED_OPTION_SUFFIX = "_option";
+
+bool isOwn(int32_t id) { return id == Character::myCharacter()->charId; }
+
+CharacterClassTemplatePtr classTemplateAt(int32_t index) { return at(GameScreen::classTemplates, index); }
+
+// A message whose reader is at its end: the optional tails stop there.
+bool atEnd(Message& message) { return message.getReader().available() <= 0; }
+
+void readSkillList(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t n = r.readByte();
+    for (int32_t i = 0; i < n; ++i) {
+        CharacterUpdateHandler::addOwnSkill(SkillTable::get(r.readShort()));
+    }
+    GameScreen::sortLearnedSkills();
+}
+
+void clearOwnSkills(Character& own) {
+    own.learnedSkills.removeAllElements();
+    own.usableSkills.removeAllElements();
+}
+
+// Sub-code 0: the complete own record when the player enters the world.
+void readOwnRecord(Message& message) {
+    MessageReader& r = message.getReader();
+    const CharacterPtr ownPtr = Character::myCharacter();
+    Character& own = *ownPtr;
+    // TODO(entity-item-messages): the mission list's entries and the live capsules are
+    // emptied here once they exist.
+    GameScreen::characters.removeAllElements();
+    GameScreen::mapItems.removeAllElements();
+    Character::timedIcons.removeAllElements();
+    // TODO(map-entry): the tile map's shared map images are loaded when missing.
+    own.cameraFollows = true;
+
+    own.charId = r.readInt();
+    own.progressStage = r.readByte();
+    own.classIndex = r.readByte();
+    own.headPart = r.readShort();
+    own.name = r.readUTF();
+    own.infoFlag = r.readByte();
+    own.fightMode = r.readByte();
+    own.experience = r.readLong();
+    own.updateLevel();
+    own.hpRegen = r.readShort();
+    own.mpRegen = r.readShort();
+    own.classTemplate = classTemplateAt(r.readByte());
+
+    clearOwnSkills(own);
+    if (GameScreen::instance) {
+        GameScreen::instance->shownHp = own.hp;
+        GameScreen::instance->shownMp = own.mp;
+    }
+    readSkillList(message);
+
+    // The third amount comes before the second.
+    own.gold = r.readLong();
+    own.thirdCurrency = r.readInt();
+    own.secondCurrency = r.readInt();
+    own.goldText = GameMath::shortAmount(own.gold);
+    own.secondCurrencyText = SystemUtil::formatShortNumber(own.secondCurrency);
+    own.thirdCurrencyText = SystemUtil::formatShortNumber(own.thirdCurrency);
+
+    const int8_t worn = r.readByte();
+    own.equipment.assign(size_t(std::max<int32_t>(worn, 0)), nullptr);
+    own.setDefaultParts();
+    for (int32_t i = 0; i < worn; ++i) {
+        ItemPtr item = CharacterUpdateHandler::readItem(message, true);
+        own.equipment[size_t(i)] = item;
+        if (!item || !item->itemTemplate) continue;
+        if (item->itemTemplate->itemType == 0) own.bodyPart = item->itemTemplate->partId;
+        else if (item->itemTemplate->itemType == 1) own.legPart = item->itemTemplate->partId;
+    }
+
+    const int8_t bagSize = r.readByte();
+    own.bag.assign(size_t(std::max<int32_t>(bagSize, 0)), nullptr);
+    GameScreen::potionCount = 0;
+    GameScreen::ownsItem193 = false;
+    GameScreen::ownsItem194 = false;
+    for (int32_t i = 0; i < bagSize; ++i) {
+        ItemPtr item = CharacterUpdateHandler::readItem(message, false);
+        own.bag[size_t(i)] = item;
+        if (!item) continue;
+        item->bagIndex = i;
+        // TODO(side-panel): the panel value of each stored option.
+        if (!item->itemTemplate) continue;
+        if (item->itemTemplate->itemType == 6) GameScreen::potionCount += item->quantity;
+        if (item->itemTemplate->templateId == GameScreen::SPECIAL_ITEM_A) GameScreen::ownsItem194 = item->quantity >= 1;
+        if (item->itemTemplate->templateId == GameScreen::SPECIAL_ITEM_B && !GameScreen::ownsItem194)
+            GameScreen::ownsItem193 = item->quantity >= 1;
+    }
+
+    const int8_t boxSize = r.readByte();
+    own.box.assign(size_t(std::max<int32_t>(boxSize, 0)), nullptr);
+    // TODO(side-panel): the panel's count of occupied box slots and the options' panel values.
+    for (int32_t i = 0; i < boxSize; ++i) own.box[size_t(i)] = CharacterUpdateHandler::readItem(message, false);
+
+    own.actionState = Character::STATE_FALL;
+    // TODO(world-keys-actions): the game screen's saved-option flag from this stored value.
+    Log::info("saved option " +
+              std::to_string(LocalStore::readInt(own.name + SAVED_OPTION_SUFFIX)));
+
+    const int16_t pairs = r.readShort();
+    if (pairs > r.available()) throw Fault(FaultKind::EndOfBody, "head icon pairs");
+    Character::headIcons.assign(size_t(std::max<int32_t>(pairs, 0)), 0);
+    Character::headIconIds.assign(size_t(std::max<int32_t>(pairs, 0)), 0);
+    for (int32_t i = 0; i < pairs; ++i) {
+        Character::headIcons[size_t(i)] = r.readShort();
+        Character::headIconIds[size_t(i)] = r.readShort();
+    }
+    // TODO(background-popups): the info panel's per-class table gets the three values.
+    for (int32_t i = 0; i < 3; ++i) r.readShort();
+    own.statusFlag = r.readByte() == 1;
+    const int32_t seconds = r.readInt();
+    GameScreen::clockOffset = SystemUtil::currentTimeMillis() - int64_t(seconds) * 1000;
+    // TODO(world-keys-actions): the game screen's server mode byte.
+    r.readByte();
+
+    RequestService& requests = RequestService::getInstance();
+    requests.sendClassIndex(int8_t(own.classIndex));
+    requests.sendClientText();
+
+    if (atEnd(message)) return;
+    try {
+        own.idleImageId = r.readShort();
+        own.footImageId = r.readByte();
+        own.overlayImageId = r.readShort();
+    } catch (const Fault& fault) {
+        if (!CharacterUpdateHandler::endedEarly(fault)) throw;
+    }
+}
+
+// Sub-codes 5 and 6: the own HP or MP with its floating change.
+void readOwnVital(Message& message, bool isHp) {
+    const CharacterPtr ownPtr = Character::myCharacter();
+    Character& own = *ownPtr;
+    if (!isHp && own.isDead()) return;
+    int64_t& value = isHp ? own.hp : own.mp;
+    const int64_t old = value;
+    value = message.readLongOrInt();
+    const std::string suffix = isHp ? UiText::gainSuffixA : UiText::gainSuffixB;
+    const int32_t textY = own.y - own.height - (isHp ? 20 : 23);
+    const int32_t font = isHp ? 0 : 1;
+    if (value > old && (!isHp || own.fightMode != 4)) {
+        GameScreen::addFloatingText(GAIN_PREFIX + std::to_string(value - old) + suffix, own.x, textY, 0,
+                                    isHp ? -1 : -2, font);
+        // TODO(world-paint-update): the gain sound and the companion sprite's dart (kinds 5003, 5001).
+    } else if (value < old) {
+        GameScreen::addFloatingText(LOSS_PREFIX + std::to_string(old - value) + suffix, own.x, textY, 0,
+                                    isHp ? -1 : -2, font);
+    }
+    if (GameScreen::instance) (isHp ? GameScreen::instance->shownHp : GameScreen::instance->shownMp) = value;
+}
+
+void readOnePart(Message& message, int32_t subCode) {
+    MessageReader& r = message.getReader();
+    const CharacterPtr c = GameScreen::findCharacter(r.readInt());
+    if (!c) return;
+    c->hp = message.readLongOrInt();
+    c->maxHp = message.readLongOrInt();
+    c->hpRegen = r.readShort();
+    c->mpRegen = r.readShort();
+    const int16_t part = r.readShort();
+    if (subCode == 10) c->backSetId = part;
+    else if (subCode == 11) c->bodyPart = part;
+    else c->legPart = part;
+    CharacterUpdateHandler::defaultMissingParts(*c);
+}
+
+// Sub-code 35: the fight flag of a character, and the own focus by it.
+void readCombatFlag(Message& message) {
+    MessageReader& r = message.getReader();
+    const int32_t id = r.readInt();
+    // TODO(world-keys-actions): the 180-second countdown of map 130 and of an active fight.
+    const CharacterPtr ownPtr = Character::myCharacter();
+    Character& own = *ownPtr;
+    if (id == own.charId) {
+        own.fightMode = r.readByte();
+        own.focusNpc.reset();
+        // TODO(control-combat): the monster focus stays while the game screen may still target it.
+        own.focusMonster.reset();
+        own.focusItem.reset();
+    } else if (const CharacterPtr c = GameScreen::findCharacter(id)) {
+        c->fightMode = r.readByte();
+        if (c->fightMode == 3 || c->fightMode == 4) own.focusCharacter = c;
+    }
+    for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
+        const CharacterPtr c = GameScreen::characters.elementAt(i);
+        if (!c || c->fightMode == 0 || c->fightMode != own.fightMode) continue;
+        if (own.focusMonster && !own.focusMonster->isPet) own.focusMonster.reset();
+        own.focusNpc.reset();
+        own.focusItem.reset();
+        break;
+    }
+}
+
+}  // namespace
+
+bool CharacterUpdateHandler::endedEarly(const Fault& fault) {
+    return fault.kind() == FaultKind::EndOfBody || fault.kind() == FaultKind::IndexOutOfRange;
+}
+
+CharacterPtr CharacterUpdateHandler::ownOrListed(int32_t characterId) {
+    if (isOwn(characterId)) return Character::myCharacter();
+    return GameScreen::findCharacter(characterId);
+}
+
+void CharacterUpdateHandler::defaultMissingParts(Character& c) {
+    if (c.backSetId == -1 && c.classIndex == 0) c.backSetId = 0;
+    if (c.bodyPart == -1) c.setDefaultBody();
+    if (c.legPart == -1) c.setDefaultLeg();
+}
+
+void CharacterUpdateHandler::applyAura(Character& c) {
+    for (int32_t id = 201; id <= 254; ++id) {
+        if (c.findAttachedEffect(id)) c.removeEffects(0, id);
+    }
+    if (!isAuraEffect(c.auraEffectId)) return;
+    auto aura = std::make_shared<Effect>(c.auraEffectId, c.x, c.y, 2, -1, 1);
+    // TODO(world-paint-update): the attached aura plays ten frames, a frame every 5 ticks.
+    c.attachEffect(aura);
+}
+
+ItemPtr CharacterUpdateHandler::readItem(Message& message, bool unsignedOptionCount) {
+    MessageReader& r = message.getReader();
+    const int16_t templateId = r.readShort();
+    if (templateId == -1) return nullptr;
+    auto item = std::make_shared<Item>();
+    item->itemTemplate = TemplateTableById::get(templateId);
+    item->quantity = r.readInt();
+    item->infoText = r.readUTF();
+    item->detailText = r.readUTF();
+    const int32_t n = unsignedOptionCount ? r.readUnsignedByte() : r.readByte();
+    if (n <= 0) return item;
+    // Each option takes at least two bytes: a count the body cannot hold is refused first.
+    if (n > r.available()) throw Fault(FaultKind::EndOfBody, "item options");
+    std::vector<ItemOptionPtr> options(static_cast<size_t>(n));
+    const auto& table = GameScreen::getInstance()->itemOptionTemplates;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t optionId = message.readUByteOrInt();
+        const int32_t param = message.readUShortOrInt();
+        if (optionId != -1) options[size_t(i)] = ItemOption::fromId(optionId, param, table);
+    }
+    item->options = std::move(options);
+    return item;
+}
+
+void CharacterUpdateHandler::addOwnSkill(const SkillPtr& skill) {
+    const CharacterPtr ownPtr = Character::myCharacter();
+    Character& own = *ownPtr;
+    if (!skill) return;
+    if (!own.currentSkill || skill->skillTemplate == own.currentSkill->skillTemplate) own.currentSkill = skill;
+    own.learnedSkills.addElement(skill);
+    const SkillTemplatePtr t = skill->skillTemplate;
+    if (!t || t->type < 1 || t->type > 4) return;
+    if (t->maxPoints != 0 && (t->maxPoints < 0 || skill->point <= 0)) return;
+    // TODO(world-keys-actions): the select-skill request again when this is the selected template.
+    own.usableSkills.addElement(skill);
+}
+
+bool CharacterUpdateHandler::readCharacterParts(const CharacterPtr& character, Message& message) {
+    Character& c = deref(character);
+    MessageReader& r = message.getReader();
+    try {
+        c.level = r.readByte();
+        c.notTargetable = r.readBoolean();
+        c.fightMode = r.readByte();
+        c.classTemplate = classTemplateAt(r.readByte());
+        c.classIndex = r.readByte();
+        c.headPart = r.readShort();
+        c.name = r.readUTF();
+        c.hp = message.readLongOrInt();
+        c.shownHp = c.hp;
+        if (c.hp == 0) c.actionState = Character::STATE_DEAD;
+        c.maxHp = message.readLongOrInt();
+        if (c.y >= TileMap::pixelHeight - 100) c.nearMapBottom = true;
+        c.bodyPart = r.readShort();
+        c.legPart = r.readShort();
+        c.auraEffectId = r.readUnsignedByte();
+        c.partsLoaded = true;
+        r.readByte();
+        defaultMissingParts(c);
+        c.x = r.readShort();
+        c.y = r.readShort();
+        c.lastPositionX = c.x;
+        c.lastPositionY = c.y;
+        c.hpRegen = r.readShort();
+        c.mpRegen = r.readShort();
+        const int8_t n = r.readByte();
+        for (int32_t i = 0; i < n; ++i) {
+            const int8_t kind = r.readByte();
+            const int32_t start = r.readInt();
+            const int32_t duration = r.readInt();
+            const int16_t value = r.readShort();
+            auto effect = std::make_shared<CharacterEffect>(kind, start, duration, value);
+            c.timedEffects.addElement(effect);
+            if (effect->effectTemplate && effect->effectTemplate->makesInvisible()) c.notTargetable = true;
+        }
+    } catch (const Fault& fault) {
+        if (!CharacterUpdateHandler::endedEarly(fault)) throw;
+        return false;
+    }
+    return true;
+}
+
+void CharacterUpdateHandler::handleSkillUpdate(Message& message) {
+    MessageReader& r = message.getReader();
+    const int16_t id = r.readShort();
+    int8_t mode = -1;
+    if (r.available() > 0) mode = r.readByte();
+    const CharacterPtr ownPtr = Character::myCharacter();
+    Character& own = *ownPtr;
+    if (mode == -1) {
+        const SkillPtr skill = SkillTable::get(id);
+        if (!skill) return;
+        const auto sameTemplate = [&](const SkillPtr& s) { return s && s->skillTemplate == skill->skillTemplate; };
+        for (auto* list : {&own.learnedSkills, &own.usableSkills}) {
+            for (int32_t i = 0; i < list->size(); ++i) {
+                if (sameTemplate(list->elementAt(i))) {
+                    list->setElementAt(skill, i);
+                    break;
+                }
+            }
+        }
+        for (auto* bar : {&GameScreen::skillBar1, &GameScreen::skillBar2}) {
+            for (auto& slot : *bar) {
+                if (sameTemplate(slot)) {
+                    slot = skill;
+                    break;
+                }
+            }
+        }
+        if (sameTemplate(own.currentSkill)) own.currentSkill = skill;
+        // TODO(background-popups): the info panel's line of the upgraded skill.
+    } else if (mode == 0) {
+        const int16_t value = r.readShort();
+        for (int32_t i = 0; i < own.learnedSkills.size(); ++i) {
+            const SkillPtr s = own.learnedSkills.elementAt(i);
+            if (s && s->id == id) {
+                s->percentValue = value;
+                break;
+            }
+        }
+    } else if (mode == 1) {
+        const int8_t level = r.readByte();
+        // TODO(world-paint-update): the twenty frame images of the skill's effect at this level.
+        Log::info("skill " + std::to_string(id) + " frames of level " + std::to_string(level));
+    }
+}
+
+void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t subCode = r.readByte();
+    const CharacterPtr ownPtr = Character::myCharacter();
+    Character& own = *ownPtr;
+    switch (subCode) {
+        case 0: readOwnRecord(message); break;
+        case 1:
+            own.classTemplate = classTemplateAt(r.readByte());
+            own.statPoints = r.readLong();
+            clearOwnSkills(own);
+            own.currentSkill.reset();
+            break;
+        case 2:
+            if (!own.isDead()) {
+                own.hp = own.maxHp;
+                own.mp = own.maxMp;
+            }
+            clearOwnSkills(own);
+            readSkillList(message);
+            // TODO(world-keys-actions): the option mode's index and its two soft keys.
+            break;
+        case 4:
+            own.gold = r.readLong();
+            own.secondCurrency = r.readInt();
+            own.hp = message.readLongOrInt();
+            own.mp = message.readLongOrInt();
+            own.thirdCurrency = r.readInt();
+            own.goldText = GameMath::shortAmountFine(own.gold);
+            own.secondCurrencyText = SystemUtil::formatShortNumber(own.secondCurrency);
+            own.thirdCurrencyText = SystemUtil::formatShortNumber(own.thirdCurrency);
+            break;
+        case 5: readOwnVital(message, true); break;
+        case 6: readOwnVital(message, false); break;
+        case 7: {
+            const CharacterPtr c = GameScreen::findCharacter(r.readInt());
+            if (!c) return;
+            c->clanId = r.readInt();
+            if (c->clanId == -2) c->specialMark = true;
+            if (!readCharacterParts(c, message)) return;
+            if (atEnd(message)) return;
+            try {
+                c->idleImageId = r.readShort();
+                c->footImageId = r.readByte();
+                c->overlayImageId = r.readShort();
+            } catch (const Fault& fault) {
+                if (!CharacterUpdateHandler::endedEarly(fault)) throw;
+                return;
+            }
+            if (c->auraEffectId >= 201) {
+                c->attachEffect(std::make_shared<Effect>(c->auraEffectId, c->x, c->y, 2, -1, 1));
+            } else {
+                c->removeEffects(0, 201);
+            }
+            break;
+        }
+        case 8: {
+            const CharacterPtr c = GameScreen::findCharacter(r.readInt());
+            if (c) c->speed = r.readByte();
+            break;
+        }
+        case 9: {
+            const CharacterPtr c = GameScreen::findCharacter(r.readInt());
+            if (!c) return;
+            c->hp = message.readLongOrInt();
+            c->maxHp = message.readLongOrInt();
+            break;
+        }
+        case 10:
+        case 11:
+        case 12: readOnePart(message, subCode); break;
+        case 13: {
+            const CharacterPtr c = ownOrListed(r.readInt());
+            if (!c) return;
+            c->hp = message.readLongOrInt();
+            c->maxHp = message.readLongOrInt();
+            c->hpRegen = r.readShort();
+            c->mpRegen = r.readShort();
+            break;
+        }
+        case 14: {
+            const CharacterPtr c = GameScreen::findCharacter(r.readInt());
+            if (!c) return;
+            c->hp = message.readLongOrInt();
+            const int8_t kind = r.readByte();
+            // TODO(world-paint-update): kind 1 shows image effects 11 (layer 5) and 104 (layer 4).
+            if (kind == 2) c->hurt();
+            if (r.available() >= 4) c->maxHp = message.readLongOrInt();
+            break;
+        }
+        case 15: {
+            const CharacterPtr c = GameScreen::findCharacter(r.readInt());
+            if (!c) return;
+            c->hp = message.readLongOrInt();
+            c->maxHp = message.readLongOrInt();
+            c->x = r.readShort();
+            c->y = r.readShort();
+            c->targetY = 3;
+            c->actionState = Character::STATE_STAND;
+            // TODO(world-paint-update): image effect 109 in layer 2 on the character.
+            break;
+        }
+        case 19: own.mergeBoxStacks(); break;
+        case 21: {
+            const int32_t n = r.readInt();
+            own.reserveGold -= n;
+            own.gold += n;
+            own.goldText = SystemUtil::formatShortNumber(own.gold);
+            break;
+        }
+        case 23: {
+            const int16_t id = r.readShort();
+            addOwnSkill(SkillTable::get(id));
+            // TODO(background-popups): the info line of the learned skill, unless the id is 0, 14 or 28.
+            break;
+        }
+        case 35: readCombatFlag(message); break;
+        case 61: {
+            const std::string key = r.readUTF();
+            const int32_t length = r.readInt();
+            if (length < 0 || length > r.available()) throw Fault(FaultKind::EndOfBody, "client data");
+            ByteArray bytes(static_cast<size_t>(length));
+            r.readFully(bytes);
+            // TODO(world-keys-actions): the two skill bars and the chosen skill from these bytes.
+            Log::info("client data " + key + " of " + std::to_string(length) + " bytes");
+            break;
+        }
+        case 62: handleSkillUpdate(message); break;
+        case 63: {
+            const int8_t n = r.readByte();
+            if (n < 1) return;
+            // TODO(side-panel): the action list of the focused character as panel commands.
+            for (int32_t i = 0; i < n; ++i) {
+                r.readUTF();
+                r.readUTF();
+                r.readShort();
+            }
+            NoticeBox::hide();
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace rpg
