@@ -95,11 +95,12 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     // TODO(world-keys-actions): in catch-spot mode, the arrival effect at the spot the server
     // named when its map and zone are these, and the mode switched on again above zoom 1.
 
-    NoticeBox::hide();
-    NoticeBox::show(TileMap::mapName, UiText::zoneLabel + ZONE_SEPARATOR + std::to_string(TileMap::zoneId),
-                    NOTICE_TICKS);
-
+    // An open dialog is closed before the map's name is shown: closing a dialog also hides
+    // the notice box, which would take the name away the moment it appeared.
     GameCanvas::closeDialog();
+    NoticeBox::hide();
+    NoticeBox::show(TileMap::mapName, UiText::dispatchNoticeB + ZONE_SEPARATOR + std::to_string(TileMap::zoneId),
+                    NOTICE_TICKS);
     GameCanvas::mapLoading = false;
     // TODO(world-keys-actions): the task guide arrow picks its monster and NPC targets again.
 }

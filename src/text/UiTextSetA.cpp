@@ -181,7 +181,6 @@ void loadMessagesAndRecords() {
     UiText::dispatchMessageD = "No game data was found. Please start the game again.";
     UiText::dispatchMessageE = "Loading game data...";
     UiText::mapLabel = "Map";
-    UiText::zoneLabel = "Zone";
     UiText::dispatchNoticeA = "You have entered a new area.";
     UiText::dispatchNoticeB = "Zone";
     UiText::dispatchMessageF = "New skill learned";

@@ -179,7 +179,6 @@ void loadMessagesAndRecords() {
     UiText::dispatchMessageD = "Es wurden keine Spieldaten gefunden. Bitte starte das Spiel erneut.";
     UiText::dispatchMessageE = "Spieldaten werden geladen ...";
     UiText::mapLabel = "Karte";
-    UiText::zoneLabel = "Zone";
     UiText::dispatchNoticeA = "Du hast ein neues Gebiet betreten.";
     UiText::dispatchNoticeB = "Zone";
     UiText::dispatchMessageF = "Neue Fähigkeit gelernt";

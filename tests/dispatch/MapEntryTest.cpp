@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
+#include "app/NoticeBox.h"
 #include "data/DataAssets.h"
 #include "data/MapEntry.h"
 #include "data/TileMap.h"
@@ -205,6 +206,10 @@ TEST_F(MapEntryTest, APackagedMapEmptiesTheOldListsAndSpreadsAMovingGroup) {
     EXPECT_EQ(readyRequests(), 1u) << "the game screen tells the server once";
     EXPECT_EQ(MessageHandler::keptMapMessage, nullptr);
     EXPECT_TRUE(sentWith(-28).empty()) << "a packaged grid is not asked for";
+    EXPECT_TRUE(NoticeBox::noticeVisible);
+    EXPECT_EQ(NoticeBox::noticeLine1, "Meadow");
+    EXPECT_EQ(NoticeBox::noticeLine2, OptText(UiText::dispatchNoticeB + " 3"));
+    EXPECT_EQ(NoticeBox::noticeTicks, 30);
 }
 
 TEST_F(MapEntryTest, TheMonsterKindFollowsTheFirstRuleThatApplies) {
