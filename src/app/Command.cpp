@@ -126,7 +126,7 @@ void Command::paint(CanvasGraphics& g) {
         if (focusImage) {
             g.drawImageTopLeft(focusImage, x, top);
         }
-        // TODO(map-entry): without its own focus image, the map items' focus frame (centred
+        // TODO(world-paint-update): without its own focus image, the map items' focus frame (centred
         // 8 pixels in when itemFrame is set, else at the corner; 10 pixels left for the game
         // screen's menu button).
     }

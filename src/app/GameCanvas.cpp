@@ -88,6 +88,8 @@ std::array<ScreenPoint, 4> GameCanvas::pointerTrail{};
 int32_t GameCanvas::pointerTrailIndex = 0;
 int64_t GameCanvas::lastInputTime = 0;
 bool GameCanvas::lowGraphics = false;
+int32_t GameCanvas::graphicsLevel = -1;
+bool GameCanvas::mapLoading = false;
 bool GameCanvas::digitKeysEnabled = true;
 bool GameCanvas::screenUpdatePaused = false;
 bool GameCanvas::showCornerBadge = false;
@@ -140,6 +142,8 @@ void GameCanvas::resetStatics() {
     pointerTrailIndex = 0;
     lastInputTime = 0;
     lowGraphics = false;
+    graphicsLevel = -1;
+    mapLoading = false;
     digitKeysEnabled = true;
     screenUpdatePaused = false;
     showCornerBadge = false;
@@ -207,7 +211,8 @@ void GameCanvas::initCanvas() {
             SystemUtil::clientType = storedType;
         }
     }
-    lowGraphics = LocalStore::readInt(GRAPHICS_KEY) == 1;
+    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
+    lowGraphics = graphicsLevel == 1;
     Command::loadImages();
     StartMenuScreen::initClass();
     startMenuScreen = StartMenuScreen::create();

@@ -96,6 +96,11 @@ public:
     static int64_t lastInputTime;
 
     static bool lowGraphics;
+    // --- map entry ---
+    // The stored graphics setting: -1 unset, 0 full, 1 reduced (lowGraphics), 2 or more minimal.
+    static int32_t graphicsLevel;
+    // Set while a map is being entered.
+    static bool mapLoading;
     static bool digitKeysEnabled;
     static bool screenUpdatePaused;
     static bool showCornerBadge;

@@ -16,6 +16,7 @@
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/MapBackgroundObject.h"
+#include "model/MapItem.h"
 #include "net/Log.h"
 #include "net/ResourceLoader.h"
 #include "screens/GameScreen.h"
@@ -47,6 +48,7 @@ int32_t TileMap::loadedWorldRegion = 255;
 int32_t TileMap::backgroundKind = 0;
 int32_t TileMap::backgroundVariant = 0;
 int32_t TileMap::lastBackgroundKind = -1;
+int32_t TileMap::worldBackgroundKind = 0;
 int32_t TileMap::lastBackgroundVariant = -1;
 bool TileMap::darkMap = false;
 std::vector<std::string> TileMap::mapNames;
@@ -88,6 +90,7 @@ void TileMap::resetStatics() {
     loadedWorldRegion = 255;
     backgroundKind = backgroundVariant = 0;
     lastBackgroundKind = lastBackgroundVariant = -1;
+    worldBackgroundKind = 0;
     darkMap = false;
     mapNames.clear();
     waypoints.removeAllElements();
@@ -306,8 +309,10 @@ void TileMap::paintCell(CanvasGraphics& g, int32_t x, int32_t y) {
 
 void TileMap::paintTiles(CanvasGraphics& g) {
     if (Character::waitingForMap || AssistFeatures::hideMap) return;
-    // TODO(map-entry): the background objects of layer 1, and each map item's orbit, are
-    // drawn here first.
+    paintBackgroundLayer(g, 1, 1);
+    for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
+        if (const std::shared_ptr<MapItem> item = GameScreen::mapItems.elementAt(i)) item->paintOrbit(g);
+    }
     const int32_t firstColumn = GameScreen::firstTileColumn, lastColumn = GameScreen::lastTileColumn;
     const int32_t firstRow = GameScreen::firstTileRow, lastRow = GameScreen::lastTileRow;
     for (int32_t x = firstColumn; x < lastColumn; ++x) {
@@ -334,6 +339,20 @@ int32_t TileMap::waterLineColour(int32_t kind) {
         case 7: return 0x56DEC5;
         case 19: return 0xFF0000;
         default: return 0xFFFFFF;
+    }
+}
+
+int32_t TileMap::chooseWorldBackgroundKind() {
+    int32_t kind = int32_t(SystemUtil::currentTimeMillis() % 9);
+    if (kind == 5 || kind == 6) kind = 4;
+    worldBackgroundKind = kind;
+    return kind;
+}
+
+void TileMap::paintBackgroundLayer(CanvasGraphics& g, int32_t first, int32_t last) {
+    for (int32_t i = 0; i < backgroundObjects.size(); ++i) {
+        const std::shared_ptr<MapBackgroundObject> object = backgroundObjects.elementAt(i);
+        if (object && object->layer >= first && object->layer <= last) object->paintBackgroundObject(g);
     }
 }
 

@@ -68,6 +68,10 @@ public:
     // unchanged one is not reloaded.
     static int32_t backgroundKind, backgroundVariant;
     static int32_t lastBackgroundKind, lastBackgroundVariant;
+    // Picked once per start screen for the rest of the run: the time modulo 9, kinds 5 and
+    // 6 shown as 4.
+    static int32_t worldBackgroundKind;
+    static int32_t chooseWorldBackgroundKind();
     static bool darkMap;
     static std::vector<std::string> mapNames;
     static ObjectVector<std::shared_ptr<Waypoint>> waypoints;
@@ -106,6 +110,8 @@ public:
     // With the graphics translated by the camera: the tiles first, then the water.
     static void paintTiles(CanvasGraphics& g);
     static void paintWater(CanvasGraphics& g);
+    // The background objects whose layer lies from first to last, in list order.
+    static void paintBackgroundLayer(CanvasGraphics& g, int32_t first, int32_t last);
     // The colour of the water-surface line on a background kind.
     static int32_t waterLineColour(int32_t backgroundKind);
 

@@ -10,6 +10,7 @@
 #include "app/SecretStore.h"
 #include "app/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
+#include "data/MapEntry.h"
 #include "dispatch/MessageFamilies.h"
 #include "model/Character.h"
 #include "net/Message.h"
@@ -54,12 +55,6 @@ void readVersionCheck(MessageReader& r) {
     GameDataBlocks::checkVersions(r);
 }
 
-// Sub-code 10: the tile grid of a map whose grid is not packaged, which continues the kept
-// map info.
-// TODO(map-entry): the grid into the tile map, the kept map info applied, the dark-map
-// byte, and the switch to the game screen.
-void readMapGrid(Message& message) { MessageTable::notHandled(message); }
-
 void askForValue(MessageReader& r) {
     // TODO(world-core): clear the canvas's map-loading flag.
     GameCanvas::closeDialog();
@@ -76,7 +71,7 @@ void handleGameData(Message& message) {
     case TEMPLATE_BLOCK: GameDataBlocks::receiveTemplateBlock(r); return;
     case SKILL_BLOCK: GameDataBlocks::receiveSkillBlock(r); return;
     case ITEM_PART: GameDataBlocks::readItemDataMessage(r); return;
-    case MAP_GRID: readMapGrid(message); return;
+    case MAP_GRID: MapEntry::receiveMapGrid(r); return;
     case OPEN_FORM: TwoFieldFormScreen::getInstance()->switchToMe(); return;
     case CLEAR_TASK:
         // The NPCs' overhead marks go with the task (see clearTaskItems).
@@ -103,12 +98,13 @@ void handleGameData(Message& message) {
 // -87: the pack block.
 void handlePackBlock(Message& message) { GameDataBlocks::receivePackBlock(message.getReader()); }
 
+void handleMapInfo(Message& message) { MapEntry::receiveMapInfo(message); }
+
 // Game data, saved data and map info, routed to the data loaders.
-// TODO(map-entry): the map info.
 const MessageRow rows[] = {
     {-87, Stage::Main, &handlePackBlock, "Saved data blob routed to the data loaders (subsystem 6)"},
     {-28, Stage::Main, &handleGameData, "Game-data block routed to handleGameData (subsystem 6)"},
-    {-24, Stage::Main, &MessageTable::notHandled, "Map info routed to handleMapInfo (subsystem 6)"},
+    {-24, Stage::Main, &handleMapInfo, "Map info routed to handleMapInfo (subsystem 6)"},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ bool MessageHandler::dataDownloadActive = false;
 bool MessageHandler::dataPackIncomplete = false;
 std::atomic<uint32_t> MessageHandler::sessionEvents{0};
 std::function<void(Stage, int8_t)> MessageHandler::stageObserver;
+MessagePtr MessageHandler::keptMapMessage;
 
 namespace {
 StaticReset handlerReset(StartupRank::Dispatch, &MessageHandler::resetStatics);
@@ -29,6 +30,7 @@ StaticReset handlerReset(StartupRank::Dispatch, &MessageHandler::resetStatics);
 
 void MessageHandler::resetStatics() {
     instance.reset();
+    keptMapMessage.reset();
     connectedFlag = false;
     connectFailedFlag = false;
     disconnectedFlag = false;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dispatch/MessageTable.h"
+#include "net/Fwd.h"
 #include "net/MessageListener.h"
 
 namespace rpg {
@@ -83,6 +84,11 @@ public:
 
     // Test seam: told each stage a message reaches, just before that stage's handler runs.
     static std::function<void(Stage, int8_t)> stageObserver;
+
+    // --- map entry ---
+    // A map info whose header has been read while its grid is fetched from the server; null
+    // otherwise. The grid reply runs the rest of it.
+    static MessagePtr keptMapMessage;
 
     static void resetStatics();
 

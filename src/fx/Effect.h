@@ -30,6 +30,11 @@ public:
     // Index into the sheet's sequence, and the facing handed to the frame paint (1 mirrored).
     int32_t position = 0;
     int32_t facing = 0;
+    // The extra parameters a map's effect entry may carry.
+    // TODO(world-paint-update): what the play of each mode makes of them.
+    int32_t extraParam1 = 1;
+    int32_t extraParam2 = -1;
+    int32_t extraParam3 = -1;
 
     virtual void paint(CanvasGraphics& g);
     // TODO(login-select): one tick of play by mode.

@@ -21,6 +21,7 @@
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
+#include "model/Npc.h"
 #include "screens/NpcDialog.h"
 
 namespace rpg {
@@ -235,7 +236,7 @@ void Character::clearTaskItems() {
     for (ItemPtr& item : own->bag) {
         if (item && item->itemTemplate && item->itemTemplate->itemType == TASK_ITEM_TYPE) item = nullptr;
     }
-    // TODO(map-entry): every NPC of the map resets its task marker.
+    Npc::clearTalkIcons();
 }
 
 CharacterPtr Character::copyForEffect() const {

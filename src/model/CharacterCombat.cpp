@@ -110,7 +110,6 @@ void Character::autoFocus() {
         focusItem.reset();
     } else {
         for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
-            // TODO(map-entry): map items are placed objects; until then they have no position.
             const MapObjectPtr item = std::dynamic_pointer_cast<MapObject>(GameScreen::mapItems.elementAt(i));
             if (item && inside(item->getX(), item->getY())) focusCandidates.addElement(item);
         }
@@ -119,7 +118,6 @@ void Character::autoFocus() {
             if (m && m->monsterState > Monster::DYING && inside(m->x, m->y)) focusCandidates.addElement(m);
         }
         for (int32_t i = 0; i < GameScreen::npcs.size(); ++i) {
-            // TODO(map-entry): NPCs are characters on the map; until then they have no position.
             const CharacterPtr n = std::dynamic_pointer_cast<Character>(GameScreen::npcs.elementAt(i));
             if (n && n->actionState != STATE_HIDDEN && inside(n->x, n->y)) focusCandidates.addElement(n);
         }
@@ -147,7 +145,7 @@ void Character::pickNearestItem() {
     int32_t best = 0;
     for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
         const MapItemPtr item = GameScreen::mapItems.elementAt(i);
-        // TODO(map-entry): the item's position; TODO(control-combat): while the repeat
+        // TODO(world-keys-actions): while the repeat
         // attack runs with a full bag, only items of template type 9.
         const MapObjectPtr placed = std::dynamic_pointer_cast<MapObject>(ObjectPtr(item));
         if (!placed) continue;

@@ -17,6 +17,7 @@
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
+#include "model/CompanionSprite.h"
 #include "model/SkillHitEffect.h"
 #include "model/SkillProjectile.h"
 #include "model/CharacterStateTable.h"
@@ -131,7 +132,7 @@ void Character::paintSteps(CanvasGraphics& g) {
     }
     if (!isOnScreen()) return;
     if (!isMe && GameScreen::hideOtherCharacters) return;
-    // TODO(map-entry): the companion sprite's paint.
+    if (companionSprite) companionSprite->paintSprite(g);
     paintMountBack(g);
     // Near the bottom edge of a map left downward the character is already on its way out.
     if (TileMap::isBottomExitMap() && y >= TileMap::pixelHeight - 48) return;

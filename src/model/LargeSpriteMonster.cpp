@@ -187,7 +187,7 @@ void LargeSpriteMonster::paint(CanvasGraphics& g) {
         return;
     }
     if (bossHasShadow) {
-        // TODO(map-entry): the clip by the tiles beside the ground point, as a monster's
+        // TODO(movement-monsters): the clip by the tiles beside the ground point, as a monster's
         // shadow has it (none on maps 114 to 120, 127 and 128).
         BossMonsterParts::paintShadow(g, bossShadowImage, groundX, groundY - 5);
     }

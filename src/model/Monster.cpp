@@ -704,7 +704,7 @@ void Monster::paint(CanvasGraphics& g) {
         paintBody(g, heldX, heldY);
         return;
     }
-    // TODO(map-entry): the ground shadow, clipped by the tiles beside it.
+    // TODO(movement-monsters): the ground shadow, clipped by the tiles beside it.
     const auto t = templ();
     const bool onScreen = x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth &&
                           y >= GameScreen::cameraY && y <= GameScreen::cameraY + GameScreen::screenHeight + 30 &&

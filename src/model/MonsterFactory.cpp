@@ -10,8 +10,6 @@
 
 namespace rpg {
 
-// TODO(map-entry): the map-info handler calls this for each monster record and puts the
-// result, and only it, into the game screen's monster list.
 MonsterPtr MonsterFactory::forRecord(const MonsterPtr& record, int32_t index) {
     const Monster& m = deref(record);
     if (m.isLarge) {

@@ -20,6 +20,7 @@
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"
+#include "model/HarvestNpc.h"
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
@@ -34,6 +35,8 @@ ObjectVector<std::shared_ptr<Character>> GameScreen::characters;
 ObjectVector<std::shared_ptr<Monster>> GameScreen::monsters;
 ObjectVector<std::shared_ptr<MapItem>> GameScreen::mapItems;
 ObjectVector<std::shared_ptr<Npc>> GameScreen::npcs;
+std::shared_ptr<HarvestNpc> GameScreen::harvestNpc;
+bool GameScreen::ownEffect30Shown = false;
 ObjectVector<std::shared_ptr<TeamIcon>> GameScreen::teamIcons;
 ObjectVector<OptText> GameScreen::worldNotices;
 ObjectVector<std::shared_ptr<TimedEffectIcon>> GameScreen::timedTexts;
@@ -134,6 +137,8 @@ void GameScreen::resetStatics() {
     monsters.removeAllElements();
     mapItems.removeAllElements();
     npcs.removeAllElements();
+    harvestNpc.reset();
+    ownEffect30Shown = false;
     teamIcons.removeAllElements();
     worldNotices.removeAllElements();
     timedTexts.removeAllElements();

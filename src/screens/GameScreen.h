@@ -24,6 +24,7 @@ class Command;
 class CountdownPopup;
 class DartTemplate;
 class ImageEffectTemplate;
+class HarvestNpc;
 class ItemOptionTemplate;
 class MapItem;
 class MapObject;
@@ -74,6 +75,11 @@ public:
     static ObjectVector<std::shared_ptr<MapItem>> mapItems;
     static ObjectVector<std::shared_ptr<Npc>> npcs;
     static ObjectVector<std::shared_ptr<TeamIcon>> teamIcons;
+    // --- map entry ---
+    // The map's harvest plant, when it has one; also in npcs.
+    static std::shared_ptr<HarvestNpc> harvestNpc;
+    // The own character's effect 30 is showing; a map entry ends it.
+    static bool ownEffect30Shown;
     // Newest last.
     static ObjectVector<OptText> worldNotices;
     static ObjectVector<std::shared_ptr<TimedEffectIcon>> timedTexts;

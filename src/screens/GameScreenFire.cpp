@@ -1,12 +1,15 @@
 #include <memory>
 
+#include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "gfx/MapPopup.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/Skill.h"
+#include "model/Waypoint.h"
 #include "model/SkillTemplate.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
@@ -72,10 +75,20 @@ void GameScreen::fireAction(int32_t mark, int32_t noZone) {
     // The mark only tells where the press came from; every caller acts alike.
     (void)mark;
     const CharacterPtr me = Character::myCharacter();
-    // TODO(map-entry): standing in a trigger zone (the command exits found under the own
-    // character), a press that lets zones take it runs the zone's popup command unless a
-    // monster with a non-zero template id is focused.
-    (void)noZone;
+    // Standing in a trigger zone, the press enters it (through its label's command), unless
+    // it is aimed at a real monster.
+    if (noZone == 0) {
+        const bool monsterAimed = me->focusMonster && me->focusMonster->templateId != 0;
+        for (const std::shared_ptr<Waypoint>& zone : {me->findCommandExitA(), me->findCommandExitB()}) {
+            if (!zone || monsterAimed) continue;
+            const std::shared_ptr<MapPopup> label = zone->labelPopup.lock();
+            if (label && label->command) {
+                const std::shared_ptr<Command> command = label->command;
+                command->performAction();
+            }
+            return;
+        }
+    }
     if (TileMap::mapId == 51 && me->focusNpc) return;
     if (me->actionState == Character::STATE_DEAD) return;
     me->vx = 0;

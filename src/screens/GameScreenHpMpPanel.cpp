@@ -12,6 +12,8 @@
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {
@@ -172,7 +174,11 @@ void GameScreen::paintCompactInfo(CanvasGraphics& g, int32_t x, int32_t y, const
             hasSecond = true;
         }
     } else if (character->focusNpc) {
-        // TODO(map-entry): the NPC's template name.
+        const std::shared_ptr<NpcTemplate> t = character->focusNpc->npcTemplate;
+        if (t) {
+            second = t->name.value_or(std::string());
+            hasSecond = true;
+        }
     } else if (character->focusCharacter) {
         second = character->focusCharacter->name;
         hasSecond = true;

@@ -154,7 +154,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         const GameFontPtr& font = GameFont::font12;
         const int32_t cx = hudPanelWidth / 2, top = CG::keyboardOffsetY;
         if (font) {
-            // TODO(map-entry): the waypoint text while the own character stands in a waypoint,
+            // TODO(world-paint-update): the waypoint text while the own character stands in a waypoint,
             // and a focused NPC's name and harvest counts.
             if (own->focusMonster) {
                 const std::shared_ptr<MonsterTemplate> t = own->focusMonster->templ();

@@ -1,6 +1,7 @@
 // The world half of the game screen's frame: the arrival flicker, the camera with its
 // shake, and the fixed order in which the layers of the world are drawn.
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -107,8 +108,9 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     TileMap::paintTiles(g);
     TileMap::paintWater(g);
     // TODO(control-combat): in maps of kind 128 the heads alone of the head-only characters.
-    // TODO(map-entry): background objects of layer 2, unless the assist hides them.
-    // TODO(world-paint-update): the own character's world command button.
+    // TODO(assist): unless the assist hides them.
+    TileMap::paintBackgroundLayer(g, 2, 2);
+    // TODO(world-keys-actions): the own character's world command button.
     // TODO(control-combat): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
@@ -129,12 +131,13 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     g.translate(0, -lift);
 
     // TODO(background-popups): the two overlay images; the dialogue-level map effects.
-    // TODO(map-entry): background objects of layer 3; the foreground strip of map 48.
+    TileMap::paintBackgroundLayer(g, 3, 3);
+    // TODO(world-paint-update): the foreground strip of map 48.
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
     EffectList::paintLayer(g, 3);
-    // TODO(map-entry): the NPCs' bubbles; TODO(character-messages): the characters' bubbles.
+    // TODO(world-paint-update): the NPCs' bubbles; TODO(character-messages): the characters' bubbles.
     // TODO(control-combat): the lower-middle and upper-middle special-effect layers.
-    // TODO(map-entry): background objects above layer 3.
+    TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
     MapPopup::paintAll(g);
     if (TileMap::mapId == 120) {
         paintBossBar(g);
@@ -208,7 +211,7 @@ void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
 void GameScreen::startArrivalEffect(int32_t x, int32_t y) {
     Log::info("arrival effect at " + std::to_string(x) + "," + std::to_string(y));
     catchSpotMode = true;
-    // TODO(world-paint-update): the mask tint from the map's last background colour.
+    // TODO(world-keys-actions): the mask tint from the map's last background colour.
     EffectList::add(std::make_shared<Effect>(altArrivalEffect ? ARRIVAL_EFFECT_ALT : ARRIVAL_EFFECT, x, y - 77, 2, -1, 1));
 }
 

@@ -11,6 +11,7 @@
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "app/TextField.h"
+#include "data/TileMap.h"
 #include "fx/MapEffect.h"
 #include "app/Utf8.h"
 #include "gfx/CanvasGraphics.h"
@@ -108,8 +109,7 @@ void LoginScreen::startReloginCountdown(int16_t seconds) {
 }
 
 LoginScreen::LoginScreen() {
-    // TODO(map-entry): the world background kind for the rest of the run (time modulo 9,
-    // kinds 5 and 6 as 4), read by the map loader.
+    TileMap::chooseWorldBackgroundKind();
     GameScreen::layoutScreen(true, -1, -1);
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 200;

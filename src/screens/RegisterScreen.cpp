@@ -6,6 +6,7 @@
 #include "app/Midlet.h"
 #include "app/StaticReset.h"
 #include "app/TextField.h"
+#include "data/TileMap.h"
 #include "fx/MapEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -71,7 +72,7 @@ std::shared_ptr<RegisterScreen> RegisterScreen::getInstance(int8_t preset) {
 }
 
 RegisterScreen::RegisterScreen(int8_t preset) {
-    // TODO(map-entry): the world background kind for the rest of the run, as the login screen.
+    TileMap::chooseWorldBackgroundKind();
     GameScreen::layoutScreen(true, -1, -1);
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 200;

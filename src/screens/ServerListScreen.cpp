@@ -10,6 +10,7 @@
 #include "app/Main.h"
 #include "app/StaticReset.h"
 #include "app/SystemUtil.h"
+#include "data/TileMap.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -72,10 +73,7 @@ void ServerListScreen::resetStatics() {
 int32_t ServerListScreen::rowPitch() { return Screen::softKeyHeight + 5; }
 
 ServerListScreen::ServerListScreen() {
-    // TODO(map-entry): the tile map's world background kind, used for every map entered
-    // later, takes this value.
-    int32_t kind = int32_t(SystemUtil::currentTimeMillis() % 9);
-    if (kind == 5 || kind == 6) kind = 4;
+    const int32_t kind = TileMap::chooseWorldBackgroundKind();
     Log::info("world background kind " + std::to_string(kind));
     StartMenuScreen::layoutEntryView();
     GameScreen::cameraX = 100;

@@ -9,6 +9,7 @@
 #include "pixel/PixelTestSupport.h"
 #include "model/MonsterTestSupport.h"
 #include "data/DataAssets.h"
+#include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -23,6 +24,9 @@
 #include "model/NpcTemplate.h"
 #include "fx/SmallImageStore.h"
 #include "model/Waypoint.h"
+#include "net/Message.h"
+#include "net/MessageWriter.h"
+#include "net/TemplateTableById.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
 
@@ -35,11 +39,59 @@ ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
     return Image::createRGBImage(std::vector<int32_t>(size_t(w * h), rgb), w, h, false);
 }
 
-// A map as the player finds it after entry: its tiles, an NPC, a monster, an item and an
-// exit with its label, the own character, and the HUD over it.
-// TODO(map-entry): set up through the real map entry (message -24) once it is built; the map
-// state is put together by hand here.
+// A map as the player finds it after entry (message -24): its tiles, an NPC, a monster, an
+// item and an exit with its label, the own character, and the HUD over it.
 class GameWorldShotTest : public test::PixelTest {};
+
+// The map info of the platform map with one record of each kind.
+ByteArray platformMapInfo() {
+    MessageWriter w;
+    w.writeByte(da::PLATFORM_MAP);
+    w.writeByte(0);  // region
+    w.writeByte(2);  // tile set
+    w.writeByte(0);  // background kind
+    w.writeByte(0);
+    w.writeUTF("Platforms");
+    w.writeByte(1);  // zone
+    w.writeShort(450);
+    w.writeShort(384);
+    w.writeByte(1);  // the exit
+    for (int v : {388, 330, 412, 384}) w.writeShort(v);
+    w.writeBoolean(false);
+    w.writeBoolean(false);
+    w.writeUTF("Exit");
+    w.writeByte(1);  // a monster of template 3
+    for (int i = 0; i < 5; ++i) w.writeBoolean(false);
+    w.writeByte(3);
+    w.writeByte(0);
+    w.writeInt(1000);
+    w.writeByte(0);
+    w.writeInt(1000);
+    w.writeShort(640);
+    w.writeShort(376);
+    w.writeByte(Monster::MOVE);
+    w.writeByte(0);
+    w.writeBoolean(false);
+    w.writeByte(0);
+    w.writeByte(1);  // the signpost, standing 3 lower than its record
+    w.writeByte(Character::STATE_STAND);
+    w.writeShort(300);
+    w.writeShort(381);
+    w.writeByte(Npc::TEMPLATE_SIGN);
+    w.writeShort(0);
+    w.writeByte(1);  // an item of template 0
+    w.writeShort(1);
+    w.writeShort(0);
+    w.writeShort(500);
+    w.writeShort(376);
+    w.writeInt(0);
+    w.writeShort(0);  // no background objects
+    w.writeShort(0);  // no effects
+    w.writeByte(0);
+    w.writeByte(0);   // arrival mode
+    w.writeByte(0);   // not dark
+    return w.toByteArray().value_or(ByteArray{});
+}
 
 TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     open(1280, 576, 2);
@@ -55,44 +107,33 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
             TileMap::tileTypeTiles[s].push_back(ids);
         }
     }
-    TileMap::mapId = da::PLATFORM_MAP;
-    TileMap::tileSetId = 2;
-    TileMap::loadTileGrid(da::PLATFORM_MAP);
-    TileMap::refreshTileImages();
-    TileMap::buildTileTypes(2);
     TileMap::loadTileEffectImages();
-    Character::myCharacter()->x = 450;
-    Character::myCharacter()->y = 384;
     GameScreen::mobileFlag = 1;
     GameScreen::loadImages();
-    GameScreen::layoutScreen(false, -1, -1);
-    MapBackground::loadMapBackground(0);
     MapPopup::loadPopupImages();
     GameFont::createFonts();
+    // The body parts stay as they are (the pack was read once already).
+    GameScreen::gameScreenShown = true;
 
-    // A signpost NPC (a look of its own) and an item of a template whose icon is a block.
+    // The signpost NPC has a look of its own; the item's template has a block for its icon.
     Npc::npcTemplates.assign(size_t(Npc::TEMPLATE_SIGN + 1), nullptr);
     Npc::npcTemplates[size_t(Npc::TEMPLATE_SIGN)] = std::make_shared<NpcTemplate>(Npc::TEMPLATE_SIGN, "Sign", 0, 0, 0);
     SmallImageStore::setImage(Npc::SIGN_IMAGE, block(16, 30, 0x3050C0));
-    auto npc = std::make_shared<Npc>(0, Character::STATE_STAND, 300, 384, Npc::TEMPLATE_SIGN, 0);
-    GameScreen::npcs.addElement(npc);
     test::makeTemplates(4);
-    auto monster = std::make_shared<Monster>(1, false, false, false, false, false, int8_t(3), int8_t(0), 1000, int8_t(0),
-                                             1000, int16_t(640), int16_t(376), int8_t(Monster::MOVE), int8_t(0));
     auto sprite = test::spriteOf(24, 20);
     sprite->image = block(24, 20, 0xC03030);
     Monster::monsterTemplates[3]->sprite = sprite;
-    monster->loadSprite();
-    GameScreen::monsters.addElement(monster);
     SmallImageStore::setImage(600, block(10, 10, 0xE0C020));
-    auto item = std::make_shared<MapItem>(0, 1, 0, 500, 376, 0);
-    item->itemTemplate = std::make_shared<ItemTemplate>();
-    item->itemTemplate->iconId = 600;
-    GameScreen::mapItems.addElement(item);
-    TileMap::waypoints.addElement(std::make_shared<Waypoint>(int16_t(388), int16_t(330), int16_t(412), int16_t(384), false, false));
-    // The exit's label shows while the own character is near it.
-    MapPopup::addPopup(std::make_shared<MapPopup>("Exit", 400, 330));
+    auto itemTemplate = std::make_shared<ItemTemplate>();
+    itemTemplate->templateId = 0;
+    itemTemplate->iconId = 600;
+    TemplateTableById::add(itemTemplate);
 
+    Message info(-24, platformMapInfo());
+    MapEntry::receiveMapInfo(info);
+    ASSERT_EQ(GameScreen::monsters.size(), 1);
+    ASSERT_EQ(GameScreen::npcs.size(), 1);
+    ASSERT_EQ(GameScreen::mapItems.size(), 1);
     const std::shared_ptr<GameScreen> gs = GameScreen::getInstance();
     gs->update();
     g->beginFrame();

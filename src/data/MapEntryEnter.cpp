@@ -1,0 +1,108 @@
+#include <memory>
+#include <string>
+
+#include "app/Fault.h"
+#include "app/GameCanvas.h"
+#include "app/NoticeBox.h"
+#include "data/DataPacks.h"
+#include "data/MapEntry.h"
+#include "data/TileMap.h"
+#include "fx/SoundManager.h"
+#include "gfx/MapBackground.h"
+#include "model/Character.h"
+#include "model/CharacterEffect.h"
+#include "model/CharacterEffectTemplate.h"
+#include "net/GameMath.h"
+#include "net/RequestService.h"
+#include "screens/CreateCharacterScreen.h"
+#include "screens/GameScreen.h"
+#include "text/UiText.h"
+
+namespace rpg {
+
+namespace {
+
+// The own character stands in a timed effect that holds its input on arrival.
+bool ownInputHeld(Character& me) {
+    for (int32_t i = 0; i < me.timedEffects.size(); ++i) {
+        const CharacterEffectPtr effect = me.timedEffects.elementAt(i);
+        if (effect && effect->effectTemplate &&
+            effect->effectTemplate->kind == CharacterEffectTemplate::KIND_MAP_ENTRY)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MapEntry::enterMap(int32_t arrivalMode) {
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+    const CharacterPtr me = Character::myCharacter();
+
+    screen->repeatAttack = 0;
+    // TODO(world-keys-actions): the auto-fight pause flag and the countdown of a pending
+    // server wait are cleared.
+    // TODO(side-panel): both info panels show their first entry; the side panel's hold flag
+    // is cleared.
+    CreateCharacterScreen::instance.reset();
+    SoundManager::getInstance()->stopAll();
+
+    // TODO(login-select): also kept while the creation screen has loaded its own parts.
+    if (!GameScreen::gameScreenShown) DataPacks::reloadBodyParts();
+
+    GameScreen::layoutScreen(false, arrivalMode == 1 ? me->x : -1, arrivalMode == 0 ? -1 : 0);
+    TileMap::refreshTileImages();
+    TileMap::buildTileTypes(TileMap::tileSetId);
+
+    me->vx = 0;
+    me->actionState = Character::STATE_FALL;
+    me->moveStep.reset();
+    me->focusMonster.reset();
+    me->focusCharacter.reset();
+    me->focusNpc.reset();
+    me->focusItem.reset();
+    me->skillPaint.reset();
+    me->skillPaintPlaying.reset();
+    me->suspended = false;
+
+    GameCanvas::resetPointer();
+    GameScreen::dragActive = false;
+    screen->dragMoved = false;
+
+    // Arriving at the very bottom: the character rises into the map a little aside.
+    if (me->y >= TileMap::pixelHeight - 100) {
+        me->ascending = true;
+        me->x += GameMath::randomBelow(80);
+        RequestService::getInstance().sendPosition();
+    }
+
+    GameScreen::setHudMetrics();
+    MapBackground::loadMapBackground(TileMap::backgroundKind);
+
+    Character::inputBlocked = ownInputHeld(*me);
+    GameScreen::clearKeys();
+    screen->shownHp = me->hp;
+    screen->shownMp = me->mp;
+    Character::positionReportsStopped = false;
+
+    screen->switchToMe();
+
+    // TODO(world-paint-update): at y 10 or less, arrival modes other than 0 and 2 land the
+    // own character in a transport capsule (of its class in mode 1, else of the mode's kind)
+    // and set its inTransport.
+    // TODO(character-messages): arrival mode 2 makes the own character reappear with its
+    // effect.
+    // TODO(world-keys-actions): in catch-spot mode, the arrival effect at the spot the server
+    // named when its map and zone are these, and the mode switched on again above zoom 1.
+
+    // An open dialog is closed before the map's name is shown: closing a dialog also hides
+    // the notice box, which would take the name away the moment it appeared.
+    GameCanvas::closeDialog();
+    NoticeBox::hide();
+    NoticeBox::show(TileMap::mapName, UiText::dispatchNoticeB + ZONE_SEPARATOR + std::to_string(TileMap::zoneId),
+                    NOTICE_TICKS);
+    GameCanvas::mapLoading = false;
+    // TODO(world-keys-actions): the task guide arrow picks its monster and NPC targets again.
+}
+
+}  // namespace rpg

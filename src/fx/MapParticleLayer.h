@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/Object.h"
+#include "app/ObjectVector.h"
+
+namespace rpg {
+
+// A layer of drifting particles over a whole map (snow, leaves and the like), of a kind the
+// map's effect entries name.
+// TODO(world-paint-update): the particles of each kind, their shared state, update and paint.
+class MapParticleLayer : public Object {
+public:
+    explicit MapParticleLayer(int32_t kind) : kind(kind) {}
+
+    int32_t kind = 0;
+
+    // The layers of the current map.
+    static ObjectVector<std::shared_ptr<MapParticleLayer>> layers;
+    // The state the layers share, put back for a new map.
+    static void resetShared();
+
+    static void resetStatics();
+};
+
+}  // namespace rpg
