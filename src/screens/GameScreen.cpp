@@ -382,6 +382,23 @@ void GameScreen::layoutSkillButtons() {
 // --- lists -------------------------------------------------------------------------------
 
 void GameScreen::clearMapLists() {
+    // A monster and the character it fights hold each other (its target and last hitter, the
+    // character's focus); untie them so the old map's objects go with their lists.
+    for (int32_t i = 0; i < monsters.size(); ++i) {
+        if (const MonsterPtr m = monsters.elementAt(i)) {
+            m->targetCharacter.reset();
+            m->lastHitter.reset();
+        }
+    }
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        if (const CharacterPtr c = characters.elementAt(i)) {
+            c->focusMonster.reset();
+            c->focusCharacter.reset();
+            c->focusNpc.reset();
+            c->focusItem.reset();
+            c->focusCandidates.removeAllElements();
+        }
+    }
     characters.removeAllElements();
     // TODO(world-paint-update): the transport capsules and the five map-effect lists.
     mapItems.removeAllElements();

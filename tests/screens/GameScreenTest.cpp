@@ -318,6 +318,23 @@ TEST_F(GameScreenTest, ClearMapListsEmptiesTheMapButKeepsHeldObjectsAlive) {
     EXPECT_EQ(monster.use_count(), 1);
 }
 
+TEST_F(GameScreenTest, ClearMapListsLetsAFightingPairGo) {
+    auto fighter = std::make_shared<Character>();
+    auto monster = std::make_shared<Monster>();
+    fighter->focusMonster = monster;
+    monster->targetCharacter = fighter;
+    monster->lastHitter = fighter;
+    GameScreen::characters.addElement(fighter);
+    GameScreen::monsters.addElement(monster);
+    const std::weak_ptr<Character> fighterLeft = fighter;
+    const std::weak_ptr<Monster> monsterLeft = monster;
+    fighter.reset();
+    monster.reset();
+    GameScreen::clearMapLists();
+    EXPECT_TRUE(fighterLeft.expired());
+    EXPECT_TRUE(monsterLeft.expired());
+}
+
 TEST_F(GameScreenTest, WorldNoticesDropTheUrgentMarkerAndKeepFiveBossNotices) {
     screen(240, 160);
     const auto screen = GameScreen::getInstance();
