@@ -19,6 +19,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "model/Monster.h"
 #include "model/Character.h"
 #include "model/HarvestNpc.h"
 #include "model/CharacterClassTemplate.h"
