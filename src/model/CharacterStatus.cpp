@@ -101,7 +101,7 @@ bool Character::updateEyesClosed() {
             }
         }
     }
-    if (TileMap::tileTypeAt(x, y, -1)) return true;
+    if (TileMap::tileTypeAtPixel(x, y) != 0) return true;
     bobTick += 1;
     if (bobTick >= 10) {
         bobTick = 0;
