@@ -9,6 +9,7 @@
 #include "app/LocalStore.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
+#include "dispatch/MessageTable.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/EntityTestSupport.h"
@@ -474,6 +475,89 @@ TEST_F(EntityItemMessagesTest, BackgroundObjectsAndTileRules) {
     ASSERT_EQ(TileMap::tileTypeValues.size(), 1u);
     EXPECT_EQ(TileMap::tileTypeValues[0], std::vector<int32_t>{16});
     EXPECT_EQ(TileMap::tileTypeTiles[0][0], (std::vector<int32_t>{3, 9}));
+}
+
+
+// Every command of these families, with a valid body cut at every length and with bytes
+// beyond the layout: each is handled or dropped with its log line, never worse.
+TEST_F(EntityItemMessagesTest, EveryCommandOfTheFamiliesSurvivesEveryCutOfItsBody) {
+    const std::vector<std::pair<int, Body>> bodies = [] {
+        std::vector<std::pair<int, Body>> b;
+        b.emplace_back(-4, Body().i32(50).byte(3).byte(1).byte(0).i32(60).i32(61));
+        b.emplace_back(54, Body().i32(50).byte(3).byte(0).byte(1));
+        b.emplace_back(-112, Body().byte(1).byte(0).i16(12));
+        b.emplace_back(-84, Body().byte(0).i32(500));
+        b.emplace_back(-14, Body().i32(50).i16(9).i16(SWORD).i16(100).i16(120));
+        b.emplace_back(-18, Body().byte(0).i16(9).i16(100).i16(120));
+        b.emplace_back(-19, Body().i16(9).i32(50));
+        b.emplace_back(-20, Body().i16(9).utf("").i16(5).i16(7));
+        b.emplace_back(-21, Body().i16(9));
+        b.emplace_back(-22, Body());
+        b.emplace_back(56, Body().i32(50).i32(80).i32(20).boolean(true).byte(2));
+        b.emplace_back(-95, Body().byte(0).i32(50).i16(5).i32(300));
+        b.emplace_back(-95, Body().byte(1).i32(50).byte(50));
+        b.emplace_back(-95, Body().byte(2).i32(3).i32(50).i32(20).i32(80));
+        b.emplace_back(-95, Body().byte(3).i32(50).i32(3).i32(80).i32(0));
+        b.emplace_back(-95, Body().byte(5).i32(50).byte(2).i32(3).i32(20).i32(80));
+        b.emplace_back(-95, Body().byte(6).i32(50));
+        b.emplace_back(-95, Body().byte(7).i32(50));
+        b.emplace_back(83, Body().i32(50).byte(0));
+        b.emplace_back(-45, Body().byte(0).i32(50).i16(42).byte(1).byte(0).byte(9).byte(1).i32(50).byte(7));
+        b.emplace_back(-45, Body().byte(20).i32(50).i16(24).byte(9).byte(1).i16(500).byte(1).byte(3).byte(4));
+        b.emplace_back(-45, Body().byte(21).i32(50).i16(3).i16(1).i16(2).i16(3).i16(4).byte(5).byte(2).byte(0).byte(7)
+                                .byte(1).i32(9));
+        for (int sub : {1, 3, 4, 5, 6, 7, 8}) b.emplace_back(-45, Body().byte(sub).i32(50).i16(3).i16(2000));
+        b.emplace_back(-37, Body().byte(0).i16(30).byte(1).i16(SWORD).i32(1).utf("a").utf("b").byte(1).i32(0).i32(5));
+        b.emplace_back(-36, Body().byte(0).byte(2).i16(COUNTED).i32(3).utf("").utf("").byte(0).i16(-1));
+        b.emplace_back(-36, Body().byte(2).byte(0).i32(1));
+        b.emplace_back(-35, Body().byte(0).byte(1).i16(SWORD).i32(3).utf("").utf("").byte(0));
+        b.emplace_back(-35, Body().byte(1).byte(1));
+        b.emplace_back(-35, Body().byte(2).byte(0).i32(0));
+        for (int kind : {0, 1, 2, 3, 4, 8}) {
+            b.emplace_back(-44, Body().byte(kind).byte(1).utf("A\nB").byte(3).byte(1).i16(SWORD).i16(40).i32(100).i32(0)
+                                    .byte(1).i32(3).byte(0).byte(1).i32(0).i32(4).byte(0).byte(1).i16(1).i16(2).i16(3)
+                                    .i16(4));
+        }
+        b.emplace_back(-100, Body().byte(0).byte(5).byte(6).byte(1).i16(SWORD).i16(8).i32(1).i32(2).byte(0).i32(4)
+                                 .byte(0).byte(1).byte(3).i16(9).byte(0));
+        b.emplace_back(11, Body().byte(1).byte(0).i32(2).byte(0).byte(0).i32(2).byte(1).byte(2).byte(1).byte(1).byte(2)
+                               .byte(0).byte(1));
+        b.emplace_back(-66, Body().i16(3).i32(0).byte(1).i32(0));
+        b.emplace_back(-32, Body().i16(40).i32(2).byte(1).byte(2));
+        b.emplace_back(-31, Body().i16(1).i16(7).byte(3).i16(10).i16(20).byte(1).byte(4).byte(5));
+        b.emplace_back(-93, Body().i16(2).byte(1).byte(2));
+        b.emplace_back(-77, Body().i16(2).byte(1).byte(2));
+        b.emplace_back(-82, Body().byte(1).byte(1).i32(16).byte(2).byte(3).byte(9));
+        b.emplace_back(68, Body().i16(5).i16(SWORD).i16(10).i16(20).i32(-2).i16(3));
+        for (int command : {81, 82, 85, 86, 87}) b.emplace_back(command, Body().byte(0).boolean(false));
+        b.emplace_back(66, Body().utf("key").byte(1).i32(2).byte(1).byte(2));
+        return b;
+    }();
+    const auto caster = other(50, 120);
+    monster(3, 160)->monsterId = 3;
+    caster->petMonster = monster(50, 100);
+    own->bag.assign(1, nullptr);
+    Log::Capture capture;
+    for (const auto& [command, body] : bodies) {
+        const ByteArray full = body.bytes();
+        for (size_t cut = 0; cut <= full.size() + 2; ++cut) {
+            ByteArray part(full.begin(), full.begin() + std::ptrdiff_t(std::min(cut, full.size())));
+            for (size_t extra = full.size(); extra < cut; ++extra) part.push_back(-1);
+            SCOPED_TRACE(std::to_string(command) + " cut at " + std::to_string(cut));
+            own->bag.resize(1);
+            if (!own->bag[0]) {
+                own->bag[0] = std::make_shared<Item>();
+                own->bag[0]->itemTemplate = TemplateTableById::get(SWORD);
+            }
+            MessageHandler::getInstance()->onMessage(received(command, part));
+            GameScreen::mapItems.removeAllElements();
+        }
+    }
+    for (const auto& [command, body] : bodies) {
+        const MessageRow* row = MessageTable::find(command == -100 ? Stage::Pre : Stage::Main, int8_t(command));
+        ASSERT_NE(row, nullptr) << command;
+        EXPECT_NE(row->handler, &MessageTable::notHandled) << command;
+    }
 }
 
 }  // namespace
