@@ -326,8 +326,30 @@ void readShopTab(Message& message) {
     panel->listScroll = {0, 0};
 }
 
+// 90: the detail options of one worn item, until the body ends.
+void readWornItemOptions(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int32_t slot = reader.readUnsignedByte();
+    Item& item = deref(at(Character::myCharacter()->equipment, slot));
+    item.detailNumber = reader.readInt();
+    item.detailByte = reader.readByte();
+    item.optionList = ObjectVector<ItemOptionPtr>();
+    try {
+        while (true) {
+            const int32_t id = message.readUByteOrInt();
+            const int32_t param = message.readUShortOrInt();
+            item.optionList->addElement(ItemOption::fromId(id, param, GameScreen::getInstance()->itemOptionTemplates));
+        }
+    } catch (const Fault& end) {
+        // Only the end of the body ends the list; any other fault drops the message.
+        if (end.kind() != FaultKind::EndOfBody) throw;
+        Log::warning(std::string("worn item options end: ") + end.what());
+    }
+}
+
 // Item and inventory messages.
 const MessageRow rows[] = {
+    {90, Stage::Main, &readWornItemOptions, "Option list of one worn item"},
     {-100, Stage::Pre, &readShopTab, "One shop tab anew (tab byte/value, items)"},
     {-44, Stage::Main, &readShop, "Shop contents: kind, tabs with names, shop entries by kind, panel opening (content types 1, 7, 17)"},
     {-37, Stage::Main, &readWornItems, "Worn equipment (sub-code 0): head part, worn items, body/leg parts from worn templates"},

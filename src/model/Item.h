@@ -84,6 +84,9 @@ public:
     int32_t exchangeId = 0;
     int32_t exchangeAmount = 0;
     bool markFlag = false;
+    // The two numbers of the worn-item detail message.
+    int32_t detailNumber = 0;
+    int8_t detailByte = 0;
     int32_t extraA = 0, extraB = 0, extraC = 0, extraD = 0;
     void setExtraValues(int32_t a, int32_t b, int32_t c, int32_t d) {
         extraA = a;

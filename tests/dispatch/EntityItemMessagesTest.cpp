@@ -378,6 +378,20 @@ TEST_F(EntityItemMessagesTest, BoxOpensWithItsFlag) {
     EXPECT_TRUE(panel->boxFlag);
 }
 
+TEST_F(EntityItemMessagesTest, WornItemOptionsEndWithTheBodyAndCheckTheSlot) {
+    own->equipment.assign(2, nullptr);
+    own->equipment[1] = std::make_shared<Item>();
+    handle(90, Body().byte(1).i32(77).byte(-3));
+    EXPECT_EQ(own->equipment[1]->detailNumber, 77);
+    EXPECT_EQ(own->equipment[1]->detailByte, -3);
+    ASSERT_TRUE(own->equipment[1]->optionList.has_value());
+    EXPECT_TRUE(own->equipment[1]->optionList->isEmpty());
+    Log::Capture capture;
+    handle(90, Body().byte(200).i32(1).byte(1));
+    handle(90, Body().byte(0).i32(1).byte(1));
+    EXPECT_TRUE(capture.contains("message 90 dropped"));
+}
+
 // ---- map data messages ----
 
 TEST_F(EntityItemMessagesTest, MonsterSpriteStoresTheFrameTablesALargeMonsterWaitsFor) {
