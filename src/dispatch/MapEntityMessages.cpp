@@ -128,10 +128,9 @@ void readMonsterLook(Message& message) {
 
 // -84: the index is read unsigned, so 128 to 255 address the far end of a long list.
 void readMonsterMaxHp(Message& message) {
-    Message& m = message;
-    const MonsterPtr monster = GameScreen::monsters.elementAt(m.getReader().readUnsignedByte());
+    const MonsterPtr monster = GameScreen::monsters.elementAt(message.getReader().readUnsignedByte());
     if (!monster) return;
-    monster->maxHp = m.readLongOrInt();
+    monster->maxHp = message.readLongOrInt();
 }
 
 // -14: another character drops an item.
@@ -264,7 +263,7 @@ void readTargetingReset(Message&) {
     own->sentX = -9999;
     own->sentY = -9999;
     // TODO(world-keys-actions): the two world-input counters and resetWorldInput.
-    GameScreen::getInstance()->centreCommand.reset();
+    if (const auto screen = GameScreen::instance) screen->centreCommand.reset();
 }
 
 // Map entity messages: skills played, looks, drops and pick-ups.

@@ -572,7 +572,8 @@ void Character::updateStand() {
             moveStep.reset();
         }
     }
-    // TODO(world-paint-update): the idle aura; the escort rule of map 50.
+    updateIdleAura();
+    // TODO(world-paint-update): the escort rule of map 50.
 }
 
 void Character::updateRun() {
