@@ -167,6 +167,8 @@ protected:
     void updateDropIn();
     void updateShadow();
     void landBlow();
+    void throwVolley();
+    static constexpr int32_t VOLLEY_DART = 25;
     void face(int32_t targetX) { direction = targetX < x ? -1 : 1; }
     // 58-65, 67 and 68 share their frame rules.
     bool inSecondGroup() const;
