@@ -65,20 +65,21 @@ void showMonsterHit(Monster& m, int64_t damage) {
 
 // The target takes the hit now when the attacker's blow has landed already, else the
 // attacker keeps the damage for its blow.
-void monsterHits(Monster& attacker, Character& target, int64_t damage) {
+void monsterHits(Monster& attacker, const CharacterPtr& target, int64_t damage) {
     if (attacker.hitPending) {
-        target.takeDamage(damage, 0, false, true);
+        target->takeDamage(damage, 0, false, true);
     } else {
         attacker.hpDamage = damage;
-        attacker.attackCharacter(target.shared_from_this());
+        attacker.attackCharacter(target);
     }
 }
 
 // 56: a character's hit points after a hit.
 void readCharacterHit(Message& message) {
     MessageReader& reader = message.getReader();
-    Character& c = deref(ownOrFound(reader.readInt()));
-    const bool own = isOwn(c.shared_from_this());
+    const CharacterPtr held = ownOrFound(reader.readInt());
+    Character& c = deref(held);
+    const bool own = isOwn(held);
     c.hp = message.readLongOrInt();
     const int64_t damage = message.readLongOrInt();
     if (damage != 0) c.hurt();
@@ -135,7 +136,7 @@ void readMonsterHitsCharacter(Message& message) {
         const CharacterPtr target = GameScreen::findCharacter(targetId);
         if (!target) return;
         target->pendingHp = hp;
-        monsterHits(deref(own->petMonster), *target, damage);
+        monsterHits(deref(own->petMonster), target, damage);
         return;
     }
     const MonsterPtr attacker = GameScreen::findMonster(attackerId);
@@ -143,7 +144,7 @@ void readMonsterHitsCharacter(Message& message) {
     const CharacterPtr target = ownOrFound(targetId);
     if (!target) return;
     target->pendingHp = hp;
-    monsterHits(*attacker, *target, damage);
+    monsterHits(*attacker, target, damage);
 }
 
 void readPetHitsMonster(Message& message) {

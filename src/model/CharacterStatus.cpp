@@ -38,6 +38,16 @@ constexpr int32_t BLINKING_HEAD = 934;
 
 bool every(int32_t n) { return GameCanvas::tickCount % n == 0; }
 
+// An image effect following the character; one not held by a shared pointer (a stand-in
+// made on the stack) gets it at its place instead.
+void showOn(Character& c, int32_t id) {
+    if (const CharacterPtr held = c.weak_from_this().lock()) {
+        ImageEffect::addCharacterEffect(id, held, 1);
+    } else {
+        ImageEffect::createImageEffect(id, c.x, c.y, 1);
+    }
+}
+
 void addEffect(int32_t id, int32_t x, int32_t y, int32_t loops) {
     EffectList::add(std::make_shared<Effect>(id, x, y, 3, loops, 1));
 }
@@ -58,7 +68,7 @@ void Character::updateStatusVisuals() {
         addEffect(EFFECT_BURST, x, y, 3);
         statusBurst = false;
     }
-    if (statusImmobileB && every(5)) ImageEffect::addCharacterEffect(IMAGE_IMMOBILE_B, shared_from_this(), 1);
+    if (statusImmobileB && every(5)) showOn(*this, IMAGE_IMMOBILE_B);
     if (statusMarked) {
         if (every(5)) hitFlashEffect1 = std::make_shared<Effect>(EFFECT_MARKED, x, y + 37, 3, 3, 1);
         if (const EffectPtr mark = hitFlashEffect1) {
@@ -71,7 +81,7 @@ void Character::updateStatusVisuals() {
 
 void Character::updateStatusVisualsSecond() {
     if (statusImmobileA && every(10)) addEffect(EFFECT_IMMOBILE_A, x, y, 1);
-    if (statusImmobileB && every(5)) ImageEffect::addCharacterEffect(IMAGE_IMMOBILE_B, shared_from_this(), 1);
+    if (statusImmobileB && every(5)) showOn(*this, IMAGE_IMMOBILE_B);
     if (statusMarked) {
         if (every(5)) hitFlashEffect1 = std::make_shared<Effect>(EFFECT_MARKED, x, headTop + 73, 3, 3, 1);
         if (const EffectPtr mark = hitFlashEffect1) {
@@ -81,7 +91,7 @@ void Character::updateStatusVisualsSecond() {
         }
     }
     if (statusCounting) statusCountTicks += 1;
-    if (statusGlow && every(25)) ImageEffect::addCharacterEffect(IMAGE_GLOW, shared_from_this(), 1);
+    if (statusGlow && every(25)) showOn(*this, IMAGE_GLOW);
 }
 
 bool Character::updateEyesClosed() {
@@ -197,9 +207,8 @@ void Character::updateIdleAura() {
     idleTicks += 1;
     if (level < 9 || level > 13 || idleTicks <= 50) return;
     const bool high = level > 12;
-    const CharacterPtr self = shared_from_this();
-    auto show = [&](int32_t id, int32_t n) {
-        if (every(n)) ImageEffect::addCharacterEffect(id, self, 1);
+    auto show = [this](int32_t id, int32_t n) {
+        if (every(n)) showOn(*this, id);
     };
     switch (classIndex) {
         case 0:
