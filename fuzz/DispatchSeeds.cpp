@@ -226,5 +226,93 @@ int main(int argc, char** argv) {
         w.writeInt(9);
         w.writeByte(-1);
     });
+    // Map entity, combat, map data and item messages.
+    writeSeed(folder, "skill-on-targets", -4, [](auto& w) {
+        w.writeInt(50); w.writeByte(3); w.writeByte(1); w.writeByte(0); w.writeInt(60); w.writeInt(61);
+    });
+    writeSeed(folder, "skill-on-monsters", 54, [](auto& w) { w.writeInt(50); w.writeByte(3); w.writeByte(0); w.writeByte(1); });
+    writeSeed(folder, "monster-look", -112, [](auto& w) { w.writeByte(1); w.writeByte(0); w.writeShort(12); });
+    writeSeed(folder, "monster-max-hp", -84, [](auto& w) { w.writeByte(0); w.writeInt(500); });
+    writeSeed(folder, "other-drop", -14, [](auto& w) {
+        w.writeInt(50); w.writeShort(9); w.writeShort(1); w.writeShort(100); w.writeShort(120);
+    });
+    writeSeed(folder, "own-drop", -18, [](auto& w) { w.writeByte(0); w.writeShort(9); w.writeShort(100); w.writeShort(120); });
+    writeSeed(folder, "other-pick-up", -19, [](auto& w) { w.writeShort(9); w.writeInt(50); });
+    writeSeed(folder, "own-pick-up", -20, [](auto& w) { w.writeShort(9); w.writeUTF(""); w.writeShort(5); w.writeShort(7); });
+    writeSeed(folder, "map-item-removed", -21, [](auto& w) { w.writeShort(9); });
+    writeSeed(folder, "targeting-reset", -22, nullptr);
+    writeSeed(folder, "character-hit", 56, [](auto& w) {
+        w.writeInt(50); w.writeInt(80); w.writeInt(20); w.writeBoolean(true); w.writeByte(-1);
+    });
+    writeSeed(folder, "pet-came", -95, [](auto& w) { w.writeByte(0); w.writeInt(50); w.writeShort(5); w.writeInt(300); });
+    writeSeed(folder, "monster-hits", -95, [](auto& w) {
+        w.writeByte(2); w.writeInt(3); w.writeInt(50); w.writeInt(20); w.writeInt(80);
+    });
+    writeSeed(folder, "pet-hits", -95, [](auto& w) {
+        w.writeByte(3); w.writeInt(50); w.writeInt(3); w.writeInt(80); w.writeInt(0);
+    });
+    writeSeed(folder, "skill-hits", -95, [](auto& w) {
+        w.writeByte(5); w.writeInt(50); w.writeByte(2); w.writeInt(3); w.writeInt(20); w.writeInt(80);
+    });
+    writeSeed(folder, "pet-leaves", -95, [](auto& w) { w.writeByte(7); w.writeInt(50); });
+    writeSeed(folder, "pet-attack", 83, [](auto& w) { w.writeInt(50); w.writeByte(0); });
+    writeSeed(folder, "held-skill", -45, [](auto& w) {
+        w.writeByte(0); w.writeInt(50); w.writeShort(42); w.writeByte(1); w.writeByte(0); w.writeByte(9);
+        w.writeByte(1); w.writeInt(50); w.writeByte(7);
+    });
+    writeSeed(folder, "special-move", -45, [](auto& w) {
+        w.writeByte(20); w.writeInt(50); w.writeShort(24); w.writeByte(9); w.writeByte(1); w.writeShort(500);
+        w.writeByte(1); w.writeByte(3); w.writeByte(4);
+    });
+    writeSeed(folder, "particle-skill", -45, [](auto& w) {
+        w.writeByte(21); w.writeInt(50); w.writeShort(3); w.writeShort(1); w.writeShort(2); w.writeShort(3);
+        w.writeShort(4); w.writeByte(5); w.writeByte(2); w.writeByte(0); w.writeByte(7); w.writeByte(1); w.writeInt(9);
+    });
+    writeSeed(folder, "charge", -45, [](auto& w) { w.writeByte(4); w.writeInt(50); w.writeShort(3); w.writeShort(2000); });
+    writeSeed(folder, "worn-items", -37, [](auto& w) {
+        w.writeByte(0); w.writeShort(30); w.writeByte(1); w.writeShort(1); w.writeInt(1); w.writeUTF("a"); w.writeUTF("b");
+        w.writeByte(1); w.writeInt(0); w.writeInt(5);
+    });
+    writeSeed(folder, "bag", -36, [](auto& w) {
+        w.writeByte(0); w.writeByte(2); w.writeShort(1); w.writeInt(3); w.writeUTF(""); w.writeUTF(""); w.writeByte(0);
+        w.writeShort(-1);
+    });
+    writeSeed(folder, "bag-slot", -36, [](auto& w) { w.writeByte(2); w.writeByte(0); w.writeInt(1); });
+    writeSeed(folder, "box-open", -35, [](auto& w) { w.writeByte(1); w.writeByte(1); });
+    writeSeed(folder, "shop", -44, [](auto& w) {
+        w.writeByte(2); w.writeByte(1); w.writeUTF("A\nB"); w.writeByte(3); w.writeByte(1); w.writeShort(1);
+        w.writeShort(40); w.writeInt(100); w.writeInt(0); w.writeByte(1); w.writeInt(3); w.writeByte(0); w.writeByte(0);
+        w.writeByte(0); w.writeByte(1); w.writeShort(1); w.writeShort(2); w.writeShort(3); w.writeShort(4);
+    });
+    writeSeed(folder, "shop-tab", -100, [](auto& w) {
+        w.writeByte(0); w.writeByte(5); w.writeByte(6); w.writeByte(1); w.writeShort(1); w.writeShort(8); w.writeInt(1);
+        w.writeInt(2); w.writeByte(0); w.writeInt(4); w.writeByte(0); w.writeByte(1); w.writeByte(3); w.writeShort(9);
+        w.writeByte(0);
+    });
+    writeSeed(folder, "monster-sprite", 11, [](auto& w) {
+        w.writeByte(1); w.writeByte(0); w.writeInt(4); w.writeInt(0); w.writeInt(2); w.writeByte(0); w.writeByte(0);
+        w.writeByte(1); w.writeByte(1); w.writeByte(2); w.writeByte(0); w.writeByte(1);
+    });
+    writeSeed(folder, "effect-sprite", -66, [](auto& w) { w.writeShort(3); w.writeInt(0); w.writeByte(1); w.writeInt(0); });
+    writeSeed(folder, "background-image", -32, [](auto& w) { w.writeShort(40); w.writeInt(2); w.writeByte(1); w.writeByte(2); });
+    writeSeed(folder, "background-objects", -31, [](auto& w) {
+        w.writeShort(1); w.writeShort(7); w.writeByte(3); w.writeShort(10); w.writeShort(20); w.writeByte(1);
+        w.writeByte(4); w.writeByte(5);
+    });
+    writeSeed(folder, "background-bytes", -93, [](auto& w) { w.writeShort(2); w.writeByte(1); w.writeByte(2); });
+    writeSeed(folder, "small-image-kinds", -77, [](auto& w) { w.writeShort(2); w.writeByte(1); w.writeByte(2); });
+    writeSeed(folder, "tile-rules", -82, [](auto& w) {
+        w.writeByte(1); w.writeByte(1); w.writeInt(16); w.writeByte(2); w.writeByte(3); w.writeByte(9);
+    });
+    writeSeed(folder, "map-item", 68, [](auto& w) {
+        w.writeShort(5); w.writeShort(1); w.writeShort(10); w.writeShort(20); w.writeInt(-2); w.writeShort(3);
+    });
+    for (int command : {81, 82, 85, 86, 87}) {
+        writeSeed(folder, "monster-flag-" + std::to_string(command), command, [](auto& w) {
+            w.writeByte(0);
+            w.writeBoolean(false);
+        });
+    }
+    writeSeed(folder, "keyed-image", 66, [](auto& w) { w.writeUTF("key"); w.writeByte(1); w.writeInt(2); w.writeByte(1); w.writeByte(2); });
     return 0;
 }

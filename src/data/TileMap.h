@@ -126,6 +126,10 @@ public:
     static bool hasWaterLine();
     // TODO(world-paint-update): isVersusMap, against the game screen's versus score bar.
 
+    // The server's byte table of the background objects; kept by the map data messages
+    // (MapDataTables.cpp).
+    static std::vector<int8_t> backgroundByteTable;
+    static void resetMapDataStatics();
     static void resetStatics();
 
 private:

@@ -230,8 +230,6 @@ const MessageRow rows[] = {
     {0, Stage::Main, &readCharacterList, "Character list -> SelectCharacterScreen"},
     {1, Stage::Main, &readLoginAnswer, "Login answer (accepted flag; reason text when refused)"},
     {2, Stage::Main, &readNoCharacter, "No character yet: open CreateCharacterScreen"},
-    // TODO(entity-item-messages): the own character's worn items take the option list.
-    {90, Stage::Main, &MessageTable::notHandled, "Option list of one worn item"},
 };
 
 }  // namespace

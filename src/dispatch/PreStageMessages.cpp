@@ -348,7 +348,6 @@ const MessageRow rows[] = {
     {-103, Stage::Pre, &readFlags, "Item list panel (0), character flag type (1), flag image record (2)"},
     {-102, Stage::Pre, &readRelogin, "Automatic login with stored credentials"},
     {-101, Stage::Pre, &readGuestName, "Guest name: store and log in"},
-    {-100, Stage::Pre, &MessageTable::notHandled, "One shop tab anew (tab byte/value, items)"},
     {-89, Stage::Pre, &readCornerBadge, "Corner badge switch"},
     {31, Stage::Pre, &readCompanionSprite, "Companion sprite of a character (set or clear)"},
     {42, Stage::Pre, &readRegisterForm, "Open the registration screen"},

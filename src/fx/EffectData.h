@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     int32_t width = 0;
     int32_t height = 0;
 
+    // The effect data loaded so far, which the server's effect sprite messages refill.
+    // TODO(world-paint-update): the effect data cache that fills this list as effects load.
+    static std::vector<std::shared_ptr<EffectData>> loadedEffects;
+    static std::shared_ptr<EffectData> findLoaded(int32_t effectId);
+    static void resetMapDataStatics();
     void loadEffectResource(const std::string& name);
     void loadSpriteResource(const std::string& name);
     // The message form: flag 1 has 8-bit piece positions, any other flag 16-bit ones.

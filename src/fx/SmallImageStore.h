@@ -80,6 +80,12 @@ public:
     // The atlas region of the id when the table places it in an atlas.
     static const SmallImageRegion* atlasRegion(int32_t id);
 
+    // The kinds of the small images the server announces, with as many empty slots; kept by
+    // the map data messages (MapDataTables.cpp).
+    static std::vector<int8_t> smallImageKinds;
+    static int32_t smallImageCount;
+    static std::vector<ImagePtr> smallImageSlots;
+    static void resetMapDataStatics();
     static void resetStatics();
 };
 

@@ -474,8 +474,10 @@ void Character::startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t a
         {{{24, 24, 24, 17, 17, 17, 18, 18, 18}, {20}, {0}}, {{23, 23, 23, 7, 7, 7, 12, 12, 12, 12}, {31}, {12}}},
         {{{17, 17, 17, 18, 18, 18}, {18}, {0}}, {{7, 7, 7, 12, 12, 12, 12}, {12}, {12}}},
     };
-    if (mode < 1 || mode > 4) return;
-    const Frames& frames = table[mode - 1][alt ? 1 : 0];
+    // A mode the table does not know still poses: one standing frame in every phase, so the
+    // pose's frame reads always find an entry.
+    static const Frames unknownMode{{0}, {0}, {0}};
+    const Frames& frames = mode >= 1 && mode <= 4 ? table[mode - 1][alt ? 1 : 0] : unknownMode;
     specialPoseStartFrames = frames.start;
     specialPoseHoldFrames = frames.hold;
     specialPoseEndFrames = frames.end;
@@ -494,6 +496,8 @@ void Character::resetStatics() {
     headIcons.clear();
     headIconIds.clear();
     npcDialog.reset();
+    mountIdBase = 0;
+    showOwnFootAura = true;
 }
 
 }  // namespace rpg

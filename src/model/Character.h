@@ -344,8 +344,7 @@ public:
     // The own-stats message writes it; the position request reads it as the MP cost of flying
     // (per 100).
     int64_t baseStatB = 0;
-    // TODO(entity-item-messages): kept by the mount check of the jump and fly handlers; while set,
-    // flying costs no MP.
+    // Kept by the mount check of the jump and fly handlers; while set, flying costs no MP.
     bool mountWorn = false;
     bool reviveWait = false;
 
@@ -666,6 +665,70 @@ public:
     int64_t pendingHp = 0;
     // Set by the server's fight messages; the fight rules read it.
     static bool fightModeOn;
+
+    // =================== entity, combat and item messages; status visuals, mount, pet ===================
+    // The targets of the skill a character plays, as the server named them (entries may be
+    // null: a target not on the map).
+    std::vector<MonsterPtr> targetMonsters;
+    std::vector<CharacterPtr> targetCharacters;
+    // Hit points to take once a monster's attack lands.
+    // 4: no damage texts on this character.
+    int32_t combatFlag = 0;
+    int32_t petSummonTicks = 0;
+    int32_t petDelay = 0;
+    // Held and charged skills.
+    bool holdFlag = false;
+    bool chargeFlag = false;
+    bool chargeMarker = false;
+    int32_t chargeTargetId = 0;
+    int32_t skillTimer = 0;
+    int32_t holdDuration = 0;
+    int64_t skillTimerStart = 0;
+    int64_t holdStart = 0;
+    int64_t holdStartB = 0;
+    int32_t airPoseTicks = 0;
+    // The special pose's hold phase and what it hands to its effects.
+    int64_t specialPoseHoldUntil = 0;
+    int32_t specialPoseTargetX = 0, specialPoseTargetY = 0;
+    int32_t specialPoseValue = 0;
+    std::vector<int32_t> specialPoseTargets;
+    // The particle skill the server started on this character.
+    int32_t particleSkill = -1;
+    std::vector<std::pair<int32_t, int32_t>> particleValues;
+    // The eyes-closed countdown.
+    int32_t eyesClosedSeconds = 0;
+    int64_t eyesClosedTick = 0;
+    // The mount's trigger: where the character was last near its ground point, how far it
+    // went from there, and the speed and owner of an arriving mount.
+    int32_t mountTakeoffX = 0;
+    int32_t mountTravel = 0;
+    int32_t mountSpeed = 30;
+    int32_t mountOwnerId = 0;
+    static int32_t mountIdBase;
+    static bool showOwnFootAura;
+
+    // Status visuals: the first half runs first in the update, the second after the pose.
+    void updateStatusVisuals();
+    void updateStatusVisualsSecond();
+    void setSpecialPosePhase(int32_t phase, int32_t kind, int32_t targetX, int32_t targetY, int32_t durationMs,
+                             int32_t extraA, int32_t extraB, const std::vector<int32_t>& targets, int32_t extraC);
+    void updateSpecialPose();
+    // The special pose's share of the update: true when it ran (and the update ends).
+    bool updateSpecialPoseStep();
+    // The eyes-closed branch of the update: true when it ran.
+    bool updateEyesClosed();
+    bool wearsMountItem();
+    void checkMount();
+    void callMount(int32_t ownerId, int32_t d, int32_t kind);
+    void updateMount();
+    void updatePet();
+    void updateCompanion();
+    void updateIdleAura();
+    void updateBlink();
+    static bool isAnimatedHead(int32_t headId);
+    void updateHeadAnimation();
+    void startParticleSkill(int32_t skill, int32_t firstX, int32_t firstY, int32_t p, int32_t q, int32_t r,
+                            std::vector<std::pair<int32_t, int32_t>> particles);
 
     // =================== class-wide ===================
     static CharacterPtr ownCharacter;

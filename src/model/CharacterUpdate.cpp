@@ -36,7 +36,7 @@ void reportPosition(const Character& c) {
 bool Character::isOnSpecialMap() { return TileMap::mapId >= 85 && TileMap::mapId <= 91; }
 
 void Character::update() {
-    // TODO(world-paint-update): the status visuals of the status flags (first half).
+    updateStatusVisuals();
     if (frozen) {
         frameIndex = 23;
         frozenTicks = int16_t(frozenTicks + 1);
@@ -45,7 +45,7 @@ void Character::update() {
     }
     frozenTicks = 0;
     if (vanished || suspended) return;
-    // TODO(world-paint-update): the companion sprite is placed and advanced.
+    updateCompanion();
     if (!isMe && hp < 1 && clanId != -100 && !isDead()) die(x, y);
     if (shaking) {
         shakeTicks += 1;
@@ -66,9 +66,9 @@ void Character::update() {
             timedLabelTick = now;
         }
     }
-    // TODO(world-paint-update): the special pose (its end, updateSpecialPose), the game
-    // screen's hideOtherCharacters, the second half of the status visuals, the status
-    // counter and glow.
+    if (updateSpecialPoseStep()) return;
+    // TODO(world-paint-update): the game screen's hideOtherCharacters.
+    updateStatusVisualsSecond();
     if (focusCharacter && focusCharacter->y < 0) focusCharacter.reset();
 
     if (teleportPending) {
@@ -93,7 +93,7 @@ void Character::update() {
     }
     // TODO(world-paint-update): the skill sound step (the hover loop and the swing sound).
     if (serverFrozen) return;
-    // TODO(world-paint-update): the eyes-closed state, the first exclusive branch.
+    if (updateEyesClosed()) return;
     if (guardStance) {
         updateGuardStance();
         return;
@@ -113,7 +113,7 @@ void Character::update() {
     // TODO(world-paint-update): the bubble queue is advanced.
     if (trailTicks > 0) trailTicks -= 1;
     updateSkillAnimation();
-    // TODO(world-paint-update): the pet.
+    updatePet();
     if (const std::shared_ptr<SkillProjectile> shot = projectile) shot->update();
     if (const std::shared_ptr<CharacterDart> thrown = dart) thrown->updateDart();
     updateHitEffects();
@@ -218,8 +218,10 @@ void Character::update() {
             }
         }
     }
-    // TODO(world-paint-update): the mount, the attached effects' advance, the blink and
-    // special-head counters.
+    updateMount();
+    // TODO(world-paint-update): the attached effects' advance.
+    updateBlink();
+    updateHeadAnimation();
 }
 
 bool Character::leaveByExit() {
@@ -570,7 +572,8 @@ void Character::updateStand() {
             moveStep.reset();
         }
     }
-    // TODO(world-paint-update): the idle aura; the escort rule of map 50.
+    updateIdleAura();
+    // TODO(world-paint-update): the escort rule of map 50.
 }
 
 void Character::updateRun() {
@@ -644,7 +647,7 @@ void Character::wallsFly() {
 }
 
 void Character::updateJump() {
-    // TODO(world-paint-update): the mount check.
+    checkMount();
     endRegenCharge();
     idleTicks = 0;
     eyesClosed = false;
@@ -838,7 +841,7 @@ void Character::updateHop() {
 
 void Character::updateFly() {
     const int32_t k = (form == 1 && !isMe) ? 2 : 1;
-    // TODO(world-paint-update): the mount check.
+    checkMount();
     if (TileMap::tileTypeAt(x, y - height + 24, TileMap::T_CEILING) || y < 0) {
         if (y - height < 0) y = height;
         vx = 0;

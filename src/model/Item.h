@@ -78,6 +78,26 @@ public:
     // text starts empty, a 64-bit price), the copy of the shop fields in copyItem (they sit
     // between shopEntryId and price1), and refreshSuitability with its suitability test.
 
+    // ---- written by the item and shop messages ----
+    std::string infoText;
+    std::string detailText;
+    int64_t bigPrice = 0;
+    std::string shopText;
+    bool exchangeMarked = false;
+    int32_t exchangeId = 0;
+    int32_t exchangeAmount = 0;
+    bool markFlag = false;
+    // The two numbers of the worn-item detail message.
+    int32_t detailNumber = 0;
+    int8_t detailByte = 0;
+    int32_t extraA = 0, extraB = 0, extraC = 0, extraD = 0;
+    void setExtraValues(int32_t a, int32_t b, int32_t c, int32_t d) {
+        extraA = a;
+        extraB = b;
+        extraC = c;
+        extraD = d;
+    }
+
     // Some option of `options` has that option id; empty entries are passed over.
     bool hasOption(int32_t optionId) const;
     // The template's type is one of the kinds worn.

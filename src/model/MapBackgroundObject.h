@@ -45,6 +45,9 @@ public:
     int32_t transform = 0;
     int32_t parallaxX = 0, parallaxY = 0;
 
+    // The two lists of equal length the map's object message sends with each object.
+    std::vector<int32_t> listA, listB;
+
     bool isUntinted() const;
     bool hasSlowParallax() const;
     // Layers 2 and 4 are never tinted.

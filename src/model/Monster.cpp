@@ -6,6 +6,7 @@
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
+#include "app/IntOps.h"
 #include "app/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
@@ -17,6 +18,7 @@
 #include "model/BossMonster71.h"
 #include "model/BossMonster72.h"
 #include "model/Character.h"
+#include "model/DartEffect.h"
 #include "model/LargeSpriteMonster.h"
 #include "model/ModelAssets.h"
 #include "model/MonsterTemplate.h"
@@ -324,7 +326,9 @@ void Monster::update() {
     // TODO(world-paint-update): image effect 113 while status40, Effect 41 while status41, the
     // status effect every 5 ticks and the elite aura (they need the image effects and the
     // effect list, which are updated and painted with the world).
-    // TODO(entity-item-messages): the dart volley at charging characters.
+    if (!GameCanvas::lowGraphics && monsterState >= STAND && imod(GameCanvas::tickCount, 2 * monsterId + 15) == 0) {
+        throwVolley();
+    }
     if (!isActive()) return;
     if (hasShadow) updateShadow();
     if (monsterState != ATTACK && hitPending) {
@@ -517,12 +521,34 @@ void Monster::attackMonster(const MonsterPtr& m) {
     stateMode = close ? 0 : 1;
 }
 
+// Darts at every character in its rising charge (class 0, frame 32): they do no damage.
+void Monster::throwVolley() {
+    const auto throwAt = [this](const CharacterPtr& c) {
+        if (!c || !c->chargingRise || c->frameIndex != 32 || c->classIndex != 0) return;
+        auto stand = std::make_shared<Character>();
+        stand->x = c->x;
+        stand->y = c->y - c->height;
+        DartEffect::launchDartEffect(x + direction * width, y, isLarge || eliteLevel > 0, DartEffect::MP_LOSS_EFFECT_ONLY,
+                                     DartEffect::MP_LOSS_EFFECT_ONLY, stand, VOLLEY_DART);
+    };
+    for (int32_t i = 0; i < GameScreen::characters.size(); ++i) throwAt(GameScreen::characters.elementAt(i));
+    throwAt(Character::myCharacter());
+}
+
 void Monster::landBlow() {
     stateTicks = 1;
     if (stateMode == 1) {
-        // TODO(entity-item-messages): the DartEffect from (x + direction x width, y) at the
-        // target (a dummy Character with id -100 for a monster), strong when isLarge or
-        // elite, with the damage and the template's dart kind.
+        CharacterPtr target = targetCharacter;
+        if (!target && targetMonster) {
+            // A monster is aimed at through a stand-in at its place.
+            target = std::make_shared<Character>();
+            target->charId = -100;
+            target->x = targetMonster->x;
+            target->y = targetMonster->y;
+        }
+        const auto t = templ();
+        DartEffect::launchDartEffect(x + direction * width, y, isLarge || eliteLevel > 0, hpDamage, mpDamage, target,
+                                     t ? t->dartKind : 0);
     } else if (targetCharacter) {
         targetCharacter->takeDamage(hpDamage, mpDamage, false, true);
     } else if (targetMonster) {

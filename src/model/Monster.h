@@ -148,6 +148,12 @@ public:
     bool isLarge = false;
     bool isPet = false;
     int64_t assistDeathTime = 0;
+    // Held by a skill of the server's numbers 42 to 48: since when and for how long.
+    // The five option flags the server sets one by one.
+    std::array<bool, 5> monsterFlags{};
+    bool holdFlag = false;
+    int32_t holdDuration = 0;
+    int64_t holdStart = 0, holdStartB = 0;
     int32_t assistDeathCount = 0;
 
 protected:
@@ -161,6 +167,8 @@ protected:
     void updateDropIn();
     void updateShadow();
     void landBlow();
+    void throwVolley();
+    static constexpr int32_t VOLLEY_DART = 25;
     void face(int32_t targetX) { direction = targetX < x ? -1 : 1; }
     // 58-65, 67 and 68 share their frame rules.
     bool inSecondGroup() const;

@@ -606,6 +606,12 @@ public:
     void paint(CanvasGraphics& g) override;
     void update() override;
 
+    // --- Entity, combat and item messages (GameScreenEntityState.cpp) ---
+    // The own character is held by a skill.
+    static bool ownHeld;
+    // The summed quantity of the bag's type-6 items.
+    static int32_t bagType6Total;
+    static void resetEntityStatics();
     static void resetStatics();
 };
 

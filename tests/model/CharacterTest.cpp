@@ -509,9 +509,12 @@ TEST_F(CharacterTest, SpecialPoseFramesByModeAndAlt) {
     EXPECT_EQ(ch.specialPoseStartFrames, (std::vector<int32_t>{24, 24, 24, 17, 17, 17, 18, 18, 18}));
     EXPECT_EQ(ch.specialPoseHoldFrames, (std::vector<int32_t>{20}));
     EXPECT_EQ(ch.specialPoseEndFrames, (std::vector<int32_t>{0}));
-    // Another mode leaves the lists as they were.
+    // A mode outside 1 to 4 poses on one standing frame in every phase, so the pose's
+    // frame reads always find an entry.
     ch.startSpecialPose(1, true, 9, 0, 1, 0, 0);
-    EXPECT_EQ(ch.specialPoseHoldFrames, (std::vector<int32_t>{20}));
+    EXPECT_EQ(ch.specialPoseStartFrames, (std::vector<int32_t>{0}));
+    EXPECT_EQ(ch.specialPoseHoldFrames, (std::vector<int32_t>{0}));
+    EXPECT_EQ(ch.specialPoseEndFrames, (std::vector<int32_t>{0}));
 }
 
 // The own character pays its current skill when a special pose starts; others do not.
