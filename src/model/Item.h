@@ -79,8 +79,6 @@ public:
     // between shopEntryId and price1), and refreshSuitability with its suitability test.
 
     // ---- written by the item and shop messages ----
-    std::string infoText;
-    std::string detailText;
     int64_t bigPrice = 0;
     std::string shopText;
     bool exchangeMarked = false;
