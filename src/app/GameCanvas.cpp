@@ -289,7 +289,7 @@ void GameCanvas::updateGuarded() {
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
         if (screen) screen->updateKey();
-        // TODO(world-paint-update): the task guide arrow.
+        // TODO(world-extras): the task guide arrow.
     }
     DelayedAction::poll();
     NoticeBox::update();
@@ -300,7 +300,7 @@ void GameCanvas::updateGuarded() {
     }
     updateConnectionEvents();
     updateNotice();
-    // TODO(world-paint-update): the game screen's info panels.
+    // TODO(fx): the game screen's info panels.
 }
 
 void GameCanvas::updateNotice() {
@@ -343,7 +343,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
             std::shared_ptr<Menu> bar = menu;
             bar->paint(g);
         }
-        // TODO(world-paint-update): info panels, countdown popup, NPC dialogues, wait screen,
+        // TODO(fx): info panels, countdown popup, NPC dialogues, wait screen,
         // the effect list's top layer, the corner badge and the scrolling notice.
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
@@ -682,7 +682,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         GameScreen::instance.reset();
         GameScreen::clearMapLists();
         NoticeBox::hide();
-        // TODO(world-paint-update): both info panels emptied, the second one losing its
+        // TODO(world-extras): both info panels emptied, the second one losing its
         // target; the task guide arrow switched off.
         // TODO(side-panel): the paged NpcDialog dropped.
         MessageHandler::messagesHeld = false;

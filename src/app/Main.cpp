@@ -133,7 +133,7 @@ void Main::initApplication() {
     midlet = Midlet::create();
     TileMap::loadStartImages();
     GameScreen::loadImages();
-    // TODO(world-paint-update): the info panel; TODO(side-panel): the side panel images.
+    // TODO(fx): the info panel; TODO(side-panel): the side panel images.
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();

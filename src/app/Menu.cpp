@@ -101,7 +101,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
     }
     playMenuSound();
     // TODO(side-panel): the NPC dialogue's open-dialogue reference is cleared.
-    // TODO(world-paint-update): the live map-effect list and the second effect list are
+    // TODO(fx): the live map-effect list and the second effect list are
     // emptied.
     hideNotice();
     if (commands.isEmpty()) return;

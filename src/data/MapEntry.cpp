@@ -211,7 +211,7 @@ void MapEntry::readMapBody(Message& message) {
         MapParticleLayer::resetShared();
         EffectList::effects.removeAllElements();
         MapParticleLayer::layers.removeAllElements();
-        // TODO(world-paint-update): the list of effect ids whose data are loaded is emptied.
+        // TODO(fx): the list of effect ids whose data are loaded is emptied.
         const int16_t entries = r.readShort();
         for (int32_t i = 0; i < entries; ++i) {
             const std::string key = r.readUTF();

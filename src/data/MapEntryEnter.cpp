@@ -87,7 +87,7 @@ void MapEntry::enterMap(int32_t arrivalMode) {
 
     screen->switchToMe();
 
-    // TODO(world-paint-update): at y 10 or less, arrival modes other than 0 and 2 land the
+    // TODO(fx): at y 10 or less, arrival modes other than 0 and 2 land the
     // own character in a transport capsule (of its class in mode 1, else of the mode's kind)
     // and set its inTransport.
     // TODO(character-messages): arrival mode 2 makes the own character reappear with its
@@ -102,7 +102,7 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     NoticeBox::show(TileMap::mapName, UiText::dispatchNoticeB + ZONE_SEPARATOR + std::to_string(TileMap::zoneId),
                     NOTICE_TICKS);
     GameCanvas::mapLoading = false;
-    // TODO(world-keys-actions): the task guide arrow picks its monster and NPC targets again.
+    // TODO(world-extras): the task guide arrow picks its monster and NPC targets again.
 }
 
 }  // namespace rpg

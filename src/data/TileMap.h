@@ -124,7 +124,7 @@ public:
     static bool isAltExitMap();
     static bool isFightMap();
     static bool hasWaterLine();
-    // TODO(world-paint-update): isVersusMap, against the game screen's versus score bar.
+    // TODO(world-extras): isVersusMap, against the game screen's versus score bar.
 
     // The server's byte table of the background objects; kept by the map data messages
     // (MapDataTables.cpp).

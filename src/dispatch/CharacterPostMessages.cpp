@@ -83,7 +83,7 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
         EffectList::add(std::make_shared<Effect>(107, c.x, c.y + 25, 3, 10, 1));
     } else if (arrival != 0 && c.y <= 10) {
         Log::info("character " + std::to_string(c.charId) + " arrives by capsule " + std::to_string(arrival));
-        // TODO(entity-item-messages): the live capsule (look classIndex for kind 1, else the kind).
+        // TODO(fx): the live capsule (look classIndex for kind 1, else the kind).
         c.capsuleArrival = true;
     }
     for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
@@ -141,7 +141,7 @@ void readCharacterLeaves(Message& message) {
     for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
         const CharacterPtr c = GameScreen::characters.elementAt(i);
         if (!c || c->charId != id) continue;
-        // TODO(world-paint-update): image effect 60 unless invisible or riding a capsule.
+        // TODO(fx): image effect 60 unless invisible or riding a capsule.
         if (!c->inCapsule) GameScreen::characters.removeElementAt(i);
         return;
     }
@@ -239,7 +239,7 @@ void readExperience(Message& message) {
     own->updateLevel();
     if (own->fightMode == 3) return;
     GameScreen::addFloatingText(signed_(amount, false), own->x, own->y - own->height, 0, -4, 2);
-    // TODO(world-paint-update): image effect 55 at the companion sprite of kind 5002 and at
+    // TODO(fx): image effect 55 at the companion sprite of kind 5002 and at
     // the own character for a positive amount.
 }
 

@@ -68,7 +68,7 @@ void readDisguise(Message& message) {
     }
     if (!c) return;
     CharacterUpdateHandler::applyAura(*c);
-    // TODO(world-paint-update): the game screen's special-aura flag when the own aura is 30.
+    // TODO(fx): the game screen's special-aura flag when the own aura is 30.
     if (c->isMe) recountSpecialItems(*c);
 }
 
@@ -92,7 +92,7 @@ void readCapsule(Message& message) {
     if (id == own->charId) {
         // Received messages wait until the ride ends.
         MessageHandler::messagesHeld = true;
-        // TODO(entity-item-messages): the capsule timer, the soft key and the live capsule.
+        // TODO(fx): the capsule timer, the soft key and the live capsule.
         if (kind == 2) {
             own->departing = true;
             EffectList::add(std::make_shared<Effect>(107, own->x, own->y + 25, 3, 15, 1));
@@ -103,7 +103,7 @@ void readCapsule(Message& message) {
     if (!c) return;
     if (kind == 1 || kind == 3) {
         c->inCapsule = true;
-        // TODO(entity-item-messages): the live capsule of this character.
+        // TODO(fx): the live capsule of this character.
     } else if (kind == 2) {
         c->departing = true;
         EffectList::add(std::make_shared<Effect>(107, c->x, c->y + 25, 3, 15, 1));
@@ -247,7 +247,7 @@ void readNewTask(Message& message) {
     Character::myCharacter()->taskRecord =
         std::make_shared<WrappedTextEntry>(taskId, step, title, text, stepTexts, targets, total, hints);
     resetNpcTaskMarks();
-    // TODO(world-keys-actions): the task guide shows the current step.
+    // TODO(world-extras): the task guide shows the current step.
 }
 
 void readTaskStepDone(Message&) {
@@ -281,7 +281,7 @@ void readTransfer(Message& message) {
         r.readShort();
         r.readShort();
         r.readByte();
-        // TODO(map-entry): the transfer point, flag, fade and effect of a map transfer.
+        // TODO(fx): the transfer point, flag, fade and effect of a map transfer.
         Log::info("map transfer starts");
     } else if (kind == 1) {
         Log::info("map transfer ends");

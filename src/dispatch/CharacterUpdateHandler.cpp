@@ -64,7 +64,7 @@ void readOwnRecord(Message& message) {
     MessageReader& r = message.getReader();
     const CharacterPtr ownPtr = Character::myCharacter();
     Character& own = *ownPtr;
-    // TODO(entity-item-messages): the mission list's entries and the live capsules are
+    // TODO(fx): the mission list's entries and the live capsules are
     // emptied here once they exist.
     GameScreen::characters.removeAllElements();
     GameScreen::mapItems.removeAllElements();
@@ -183,7 +183,7 @@ void readOwnVital(Message& message, bool isHp) {
     if (value > old && (!isHp || own.fightMode != 4)) {
         GameScreen::addFloatingText(GAIN_PREFIX + std::to_string(value - old) + suffix, own.x, textY, 0,
                                     isHp ? -1 : -2, font);
-        // TODO(world-paint-update): the gain sound and the companion sprite's dart (kinds 5003, 5001).
+        // TODO(fx): the gain sound and the companion sprite's dart (kinds 5003, 5001).
     } else if (value < old) {
         GameScreen::addFloatingText(LOSS_PREFIX + std::to_string(old - value) + suffix, own.x, textY, 0,
                                     isHp ? -1 : -2, font);
@@ -256,7 +256,7 @@ void CharacterUpdateHandler::applyAura(Character& c) {
     }
     if (!isAuraEffect(c.auraEffectId)) return;
     auto aura = std::make_shared<Effect>(c.auraEffectId, c.x, c.y, 2, -1, 1);
-    // TODO(world-paint-update): the attached aura plays ten frames, a frame every 5 ticks.
+    // TODO(fx): the attached aura plays ten frames, a frame every 5 ticks.
     c.attachEffect(aura);
 }
 
@@ -382,7 +382,7 @@ void CharacterUpdateHandler::handleSkillUpdate(Message& message) {
         }
     } else if (mode == 1) {
         const int8_t level = r.readByte();
-        // TODO(world-paint-update): the twenty frame images of the skill's effect at this level.
+        // TODO(fx): the twenty frame images of the skill's effect at this level.
         Log::info("skill " + std::to_string(id) + " frames of level " + std::to_string(level));
     }
 }
@@ -472,7 +472,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             if (!c) return;
             c->hp = message.readLongOrInt();
             const int8_t kind = r.readByte();
-            // TODO(world-paint-update): kind 1 shows image effects 11 (layer 5) and 104 (layer 4).
+            // TODO(fx): kind 1 shows image effects 11 (layer 5) and 104 (layer 4).
             if (kind == 2) c->hurt();
             if (r.available() >= 4) c->maxHp = message.readLongOrInt();
             break;
@@ -486,7 +486,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             c->y = r.readShort();
             c->targetY = 3;
             c->actionState = Character::STATE_STAND;
-            // TODO(world-paint-update): image effect 109 in layer 2 on the character.
+            // TODO(fx): image effect 109 in layer 2 on the character.
             break;
         }
         case 19: own.mergeBoxStacks(); break;

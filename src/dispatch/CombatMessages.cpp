@@ -108,7 +108,7 @@ void readPetCame(Message& message) {
     const int32_t ownerId = reader.readInt();
     const int16_t templateId = reader.readShort();
     const int64_t hp = message.readLongOrInt();
-    // TODO(world-paint-update): playPetSound.
+    // TODO(fx): playPetSound.
     const CharacterPtr owner = ownOrFound(ownerId);
     if (isOwn(owner)) {
         const MonsterPtr pet = makePet(ownerId, templateId, hp, owner->x + (owner->direction == 1 ? 40 : -40), owner->y);
@@ -335,7 +335,7 @@ void readHeldSkill(Message& message) {
             c->startCharge(true);
             c->skillTimer = reader.readShort();
             c->skillTimerStart = now();
-            // TODO(world-paint-update): the charge sound.
+            // TODO(fx): the charge sound.
         }
     } else if (sub == 8) {
         if (c && !own) c->setSkillPaint(at(GameScreen::skillPaints, skill), false);

@@ -225,7 +225,7 @@ const MessageRow rows[] = {
     // TODO(world-paint-update): the small-image store keeps the image and its bytes.
     {-67, Stage::Main, &MessageTable::notHandled, "Small-image data (id + byte block), cached in LocalStore"},
     {-26, Stage::Main, &readLoginRefused, "Login refused with a text"},
-    // TODO(world-paint-update): the game screen's info panel takes the line.
+    // TODO(fx): the game screen's info panel takes the line.
     {-25, Stage::Main, &MessageTable::notHandled, "Info line for the game screen's info panel"},
     {0, Stage::Main, &readCharacterList, "Character list -> SelectCharacterScreen"},
     {1, Stage::Main, &readLoginAnswer, "Login answer (accepted flag; reason text when refused)"},

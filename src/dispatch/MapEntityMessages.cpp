@@ -220,7 +220,7 @@ void readOwnPickUp(Message& message) {
         if (text.size() == 1) {
             Log::info(text);
         } else {
-            // TODO(world-paint-update): addInfo (kind 0) on the game screen's first info panel.
+            // TODO(fx): addInfo (kind 0) on the game screen's first info panel.
             Log::info(text);
         }
         return;
@@ -233,10 +233,10 @@ void readOwnPickUp(Message& message) {
         std::string line = std::string(PICKED_PREFIX) + PICKED_SEPARATOR;
         if (amount >= 1) line += std::to_string(amount) + PICKED_SEPARATOR;
         line += templ.name;
-        // TODO(world-paint-update): addInfo (kind 0) on the game screen's first info panel.
+        // TODO(fx): addInfo (kind 0) on the game screen's first info panel.
         Log::info(line);
     }
-    // TODO(world-paint-update): playPickUpSound.
+    // TODO(fx): playPickUpSound.
     if (amount >= 1 && own->companionSprite && own->companionSprite->spriteImageId == SPARKLING_COMPANION) {
         const CompanionSprite& sprite = *own->companionSprite;
         ImageEffect::createImageEffect(PICK_SPARKLE_EFFECT, sprite.currentX, sprite.currentY, 1);

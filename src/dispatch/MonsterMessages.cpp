@@ -58,7 +58,7 @@ void readDiesWithDrop(Message& message) {
     const MonsterPtr m = monsterByIndex(r);
     if (!m || m->monsterState == Monster::DEAD) return;
     m->monsterState = Monster::DEAD;
-    // TODO(world-paint-update): image effect 60 at the monster, one loop.
+    // TODO(fx): image effect 60 at the monster, one loop.
     placeDrop(readDrop(r, *m));
 }
 
@@ -86,7 +86,7 @@ void readRespawn(Message& message) {
     m->hp = message.readLongOrInt();
     m->maxHp = m->hp;
     m->updateHpBar();
-    // TODO(world-paint-update): image effect 60 at the monster's new place, one loop.
+    // TODO(fx): image effect 60 at the monster's new place, one loop.
 }
 
 void readKilled(Message& message) {

@@ -2,7 +2,7 @@
 
 namespace rpg {
 
-// TODO(world-paint-update): the current frame of the effect's sheet.
+// TODO(fx): the current frame of the effect's sheet.
 void Effect::paint(CanvasGraphics&) {}
 
 void Effect::update() {}

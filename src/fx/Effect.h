@@ -10,7 +10,7 @@ namespace rpg {
 class CanvasGraphics;
 
 // One playing sprite-sheet effect, on the map or attached to a character.
-// TODO(world-paint-update): the effect data cache, the play modes, the update and the paint
+// TODO(fx): the effect data cache, the play modes, the update and the paint
 // of the frames, with the effect list the world paint walks; only the fields a character's
 // attached effects are handled by are here.
 class Effect : public Object {
@@ -31,7 +31,7 @@ public:
     int32_t position = 0;
     int32_t facing = 0;
     // The extra parameters a map's effect entry may carry.
-    // TODO(world-paint-update): what the play of each mode makes of them.
+    // TODO(fx): what the play of each mode makes of them.
     int32_t extraParam1 = 1;
     int32_t extraParam2 = -1;
     int32_t extraParam3 = -1;

@@ -46,7 +46,7 @@ public:
     int32_t height = 0;
 
     // The effect data loaded so far, which the server's effect sprite messages refill.
-    // TODO(world-paint-update): the effect data cache that fills this list as effects load.
+    // TODO(fx): the effect data cache that fills this list as effects load.
     static std::vector<std::shared_ptr<EffectData>> loadedEffects;
     static std::shared_ptr<EffectData> findLoaded(int32_t effectId);
     static void resetMapDataStatics();

@@ -17,7 +17,7 @@ struct ImageEffectFrame {
 };
 
 // A short small-image animation from the game data; the loader fills an empty record.
-// TODO(world-paint-update): the effects that play it on the map.
+// TODO(fx): the effects that play it on the map.
 class ImageEffectTemplate : public Object {
 public:
     int32_t id = 0;

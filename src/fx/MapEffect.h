@@ -14,7 +14,7 @@ using MapEffectPtr = std::shared_ptr<MapEffect>;
 // Something that lives on the map for a while, advanced every tick and painted every frame
 // through these two operations. The two lists own their effects; an effect takes itself out
 // of its list in its own update.
-// TODO(world-paint-update): the image effects and their templates, the dart templates, and
+// TODO(fx): the image effects and their templates, the dart templates, and
 // the game screen's walk over both lists.
 class MapEffect : public Object {
 public:

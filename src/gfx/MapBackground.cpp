@@ -456,7 +456,7 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
                 paintDecorA(g);
                 paintDecorB(g);
             }
-            // TODO(world-paint-update): the fireworks show paints here in fireworks mode,
+            // TODO(fx): the fireworks show paints here in fireworks mode,
             // unless in low graphics.
             return;
         }
@@ -495,7 +495,7 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
             }
         }
         if (GameScreen::isCurrent()) paintGameScreenExtras(g, n, c);
-        // TODO(world-paint-update): the effect list paints the background effects of layer i
+        // TODO(fx): the effect list paints the background effects of layer i
         // at x -((cameraX + scrollOffsets[i]) >> parallaxShifts[i]) and y layerY[i] +
         // layerHeights[i] - f.
     } catch (const std::exception& e) {

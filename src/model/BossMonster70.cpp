@@ -112,7 +112,7 @@ void BossMonster70::update() {
         case DYING:
             BossMonsterParts::frameStep(bossFramePos, bossFrame, standList());
             if (tick() % 5 == 0) {
-                // TODO(login-select): image effect 167 at a random point, x in [x - 30, x + 30),
+                // TODO(fx): image effect 167 at a random point, x in [x - 30, x + 30),
                 // y in [b, b + 20) with b = y in the second form and y - 40 in the first.
             }
             BossMonsterParts::glide(x, y, homeX, homeY);
@@ -151,7 +151,7 @@ void BossMonster70::attackTick() {
             if (bossFramePos > 8) bossFramePos = 8;
             BossMonsterParts::frameStep(bossFramePos, bossFrame, CHARGE_THROW);
             if (tick() % 4 == 0) {
-                // TODO(login-select): image effect 70 at (x + 15 facing right, x - 15 facing
+                // TODO(fx): image effect 70 at (x + 15 facing right, x - 15 facing
                 // left, y - 40).
             }
             break;

@@ -47,7 +47,7 @@ void BossMonsterParts::hitVictims(const std::vector<CharacterPtr>& victims, cons
         const CharacterPtr& victim = victims[i];
         if (!victim) continue;
         victim->takeDamage(at(damages, int64_t(i)), 0, false, false);
-        // TODO(login-select): image effect imageEffectId at the victim's position (the map
+        // TODO(fx): image effect imageEffectId at the victim's position (the map
         // effects' image effects).
         (void)imageEffectId;
     }

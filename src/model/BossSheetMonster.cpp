@@ -47,7 +47,7 @@ void BossSheetMonster::update() {
         case DYING:
             BossMonsterParts::frameStep(bossFramePos, bossFrame, STAND_LIST);
             if (GameCanvas::tickCount % 5 == 0) {
-                // TODO(login-select): image effect 167 at a random point of the class's box
+                // TODO(fx): image effect 167 at a random point of the class's box
                 // (71: x +-20, y - 20 to y; 72: x +-25, y - 30 to y - 10).
             }
             BossMonsterParts::glide(x, y, glideX, glideY);

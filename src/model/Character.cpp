@@ -308,7 +308,7 @@ void Character::reviveFull() {
     targetX = 0;
     targetY = 0;
     actionState = STATE_STAND;
-    // TODO(world-paint-update): image effect 109 on the character (the image effects are
+    // TODO(fx): image effect 109 on the character (the image effects are
     // played and painted with the world).
     // The revive button held the second soft key.
     if (GameScreen::instance) GameScreen::instance->centreCommand.reset();
@@ -373,7 +373,7 @@ void Character::startStatusCount(int32_t kind) {
     statusCountTicks = 0;
     if (kind == 4 || kind == 5 || kind == 6) {
         if (isMe && kind != 6) RequestService::getInstance().sendActionKind(kind);
-        // TODO(world-paint-update): effect 34 (kinds 4 and 5) or 38 (kind 6) at (x, y + 12)
+        // TODO(fx): effect 34 (kinds 4 and 5) or 38 (kind 6) at (x, y + 12)
         // with 2, 1, -1 joins the effect list (updated and painted with the world).
     }
     if (isMe) {

@@ -204,7 +204,7 @@ void Character::takeDamage(int64_t hpLoss, int64_t mpLoss, bool critical, bool f
         // TODO(world-paint-update): the floating damage or miss text from (x, y - height).
     }
     if (hpLoss > 0) hurtTicks = 6;
-    // TODO(world-paint-update): image effect 80 on the character, 1 loop.
+    // TODO(fx): image effect 80 on the character, 1 loop.
     if (diesOnNextHit) {
         diesOnNextHit = false;
         inputBlocked = false;
@@ -213,7 +213,7 @@ void Character::takeDamage(int64_t hpLoss, int64_t mpLoss, bool critical, bool f
 }
 
 void Character::hurt() {
-    // TODO(world-paint-update): the HUD redraws HP and MP; image effect 8 on the character.
+    // TODO(fx): the HUD redraws HP and MP; image effect 8 on the character.
     hurtTicks = 6;
     shaking = true;
     shakeTicks = 0;
@@ -229,7 +229,7 @@ bool Character::usePotionItem() {
 }
 
 void Character::say(const std::string& text) {
-    // TODO(world-paint-update): the speech bubble, made on first use, gets the text.
+    // TODO(fx): the speech bubble, made on first use, gets the text.
     (void)text;
 }
 
@@ -242,13 +242,13 @@ void Character::updateHitEffects() {
         if (!entry->applied) {
             if (entry->targetCharacter && !entry->targetMonster) {
                 if (entry->targetCharacter->charId >= 0) entry->targetCharacter->hurt();
-                // TODO(world-paint-update): the hit spark at (target x, target y - height / 2)
+                // TODO(fx): the hit spark at (target x, target y - height / 2)
                 // facing this character's direction.
                 entry->applied = true;
             } else if (entry->targetMonster) {
                 entry->targetMonster->hurt();
                 entry->targetMonster->lastHitter = weak_from_this().lock();
-                // TODO(world-paint-update): the hit spark at (monster x, monster y - height / 2);
+                // TODO(fx): the hit spark at (monster x, monster y - height / 2);
                 // TODO(bosses): the spark's height on the four boss kinds.
                 entry->applied = true;
             }
@@ -257,7 +257,7 @@ void Character::updateHitEffects() {
         const int32_t frames = entry->effectTemplate ? int32_t(entry->effectTemplate->frames.size()) : 0;
         if (entry->frame >= frames && i < hitEffects.size()) hitEffects[i].reset();
     }
-    // TODO(world-paint-update): the two hit flashes advance on even ticks and go after their last frame.
+    // TODO(fx): the two hit flashes advance on even ticks and go after their last frame.
 }
 
 // ---------------------------------------------------------------- timed effects

@@ -74,14 +74,14 @@ void CharacterDart::finishDart() {
     // The thrower may hold the last reference to this dart.
     const std::shared_ptr<CharacterDart> keep = thrower->dart;
     if (!thrower->chargeFired) {
-        // TODO(world-paint-update): the dart hit sound when the dart is in the camera's span.
+        // TODO(fx): the dart hit sound when the dart is in the camera's span.
     }
     thrower->finishSkillHit();
     if (thrower->isMe) thrower->onHitLanded();
     if (thrower->chargeFired) {
         thrower->chargeFired = false;
         if (thrower->isMe && thrower->inputLocked && !thrower->isDead()) thrower->inputLocked = false;
-        // TODO(world-paint-update): the screen flash at the dart's point.
+        // TODO(fx): the screen flash at the dart's point.
     }
     thrower->dart.reset();
     thrower->chargeReleased = false;

@@ -111,12 +111,12 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
         payCurrentSkill();
         switch (templateId) {
             case 7:
-                // TODO(world-paint-update): the skill-7 sound.
+                // TODO(fx): the skill-7 sound.
                 break;
             case 6:
                 sendSkillState(0);
                 // TODO(world-paint-update): the game screen's skill-6 screen effect starts.
-                // TODO(world-paint-update): the skill-6 sound.
+                // TODO(fx): the skill-6 sound.
                 break;
             case 8:
                 if (regenCharging) {
@@ -130,7 +130,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 }
                 break;
             case 14:
-                // TODO(world-paint-update): the charge sound.
+                // TODO(fx): the charge sound.
                 sendSkillState(7);
                 startCharge(true);
                 break;
@@ -138,7 +138,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 if (form != 0) {
                     stopRepeatAttack();
                 } else if (!chargeReleased) {
-                    // TODO(world-paint-update): the charge sound.
+                    // TODO(fx): the charge sound.
                     sendSkillState(6);
                     actionTicks = 0;
                     guardStance = true;
@@ -162,12 +162,12 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
             y = focusMonster->y;
         }
         moveStep.reset();
-        // TODO(world-paint-update): image effect 60 at the new position.
+        // TODO(fx): image effect 60 at the new position.
         skillTeleported = true;
     }
     if (played && played->id >= 107 && played->id <= 113) {
         played = skillPaintAt(played->id - 44);
-        // TODO(world-paint-update): an Effect of kind 23 at (x, y + height / 2), layer 3, 2 loops, mode 1.
+        // TODO(fx): an Effect of kind 23 at (x, y + height / 2), layer 3, 2 loops, mode 1.
     }
     setSkillPaint(played, inAir);
 }
@@ -286,7 +286,7 @@ void Character::updateSkillAnimation() {
                 dart = std::make_shared<CharacterDart>(weak_from_this().lock(), p - SkillPaintStep::DART_BASE,
                                                        skillPaintPlaying, x + direction * (step.projectileX - 10),
                                                        y + v + step.projectileY);
-                // TODO(world-paint-update): the launch sound of dart templates 1, 3, 5 and 11.
+                // TODO(fx): the launch sound of dart templates 1, 3, 5 and 11.
             } else if (chargingRise || chargeFired) {
                 stopSkill();
             }
@@ -367,7 +367,7 @@ void Character::startCharge(bool held) {
             inputLocked = true;
             if (classIndex == 1) sendSkillState(4);
         }
-        // TODO(world-paint-update): class 1 plays the charge-hold sound.
+        // TODO(fx): class 1 plays the charge-hold sound.
         chargingHold = true;
         return;
     }
@@ -404,7 +404,7 @@ void Character::updateGuardStance() {
     inputLocked = true;
     frameIndex = 17;
     if (GameCanvas::tickCount % 5 == 0) {
-        // TODO(world-paint-update): image effect 154 at (x, y - 10), 2 loops, and image
+        // TODO(fx): image effect 154 at (x, y - 10), 2 loops, and image
         // effect 1 at (x, y + 10), 1 loop.
     }
     if (actionTicks++ == LAST_ACTION_TICK) {
@@ -421,7 +421,7 @@ void Character::updateHeldCharge() {
     delayedTeleport.reset();
     moveStep.reset();
     frameIndex = (!onGround && classIndex != 2) ? 12 : 17;
-    // TODO(world-paint-update): class 2 shows image effect 154 every 3rd tick and 114 at a
+    // TODO(fx): class 2 shows image effect 154 every 3rd tick and 114 at a
     // random point every 5th; class 1 image effect 70 twice on even ticks.
     const int64_t now = SystemUtil::currentTimeMillis();
     chargeNow = now;
@@ -442,7 +442,7 @@ void Character::updateHeldCharge() {
         } else if (classIndex == 2) {
             setSkillPaint(skillPaintAt(serverPaintId), inAir);
         }
-        // TODO(world-paint-update): a class-2 release (not dead) flashes the screen at (x, y).
+        // TODO(fx): a class-2 release (not dead) flashes the screen at (x, y).
     }
     if (actionTicks++ == LAST_ACTION_TICK) stopSkill();
 }
@@ -478,14 +478,14 @@ void Character::updateRisingCharge() {
         return;
     }
     frameIndex = 32;
-    // TODO(world-paint-update): class 0 shows image effect 153 at (x, y - height) every 3rd tick.
+    // TODO(fx): class 0 shows image effect 153 at (x, y - height) every 3rd tick.
     if (actionTicks++ == LAST_ACTION_TICK) stopSkill();
 }
 
 void Character::updateRegenCharge() {
     if (!regenCharging) return;
     frameIndex = 17;
-    // TODO(world-paint-update): image effect 1 under the character every 4th tick.
+    // TODO(fx): image effect 1 under the character every 4th tick.
     if (!isMe) return;
     const int64_t now = SystemUtil::currentTimeMillis();
     if (now - chargeStart <= 999) return;

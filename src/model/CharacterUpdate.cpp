@@ -87,11 +87,11 @@ void Character::update() {
                 sentY = y;
             }
         }
-        // TODO(world-paint-update): image effect 173 (kind 1) or 60 at the new point.
+        // TODO(fx): image effect 173 (kind 1) or 60 at the new point.
         actionState = groundAt(x, y) ? STATE_STAND : STATE_FALL;
         return;
     }
-    // TODO(world-paint-update): the skill sound step (the hover loop and the swing sound).
+    // TODO(fx): the skill sound step (the hover loop and the swing sound).
     if (serverFrozen) return;
     if (updateEyesClosed()) return;
     if (guardStance) {
@@ -110,7 +110,7 @@ void Character::update() {
     // which reads the side panel's command list and the game screen's prompt.
     if (trackGround) updateGroundPoint();
     if (inTransport) return;
-    // TODO(world-paint-update): the bubble queue is advanced.
+    // TODO(fx): the bubble queue is advanced.
     if (trailTicks > 0) trailTicks -= 1;
     updateSkillAnimation();
     updatePet();
@@ -118,7 +118,7 @@ void Character::update() {
     if (const std::shared_ptr<CharacterDart> thrown = dart) thrown->updateDart();
     updateHitEffects();
     if (heldInPlace != 0) {
-        // TODO(world-paint-update): every 5th tick an Effect of kind 32 under the character.
+        // TODO(fx): every 5th tick an Effect of kind 32 under the character.
         return;
     }
     if (statusImmobileA || statusImmobileB) return;
@@ -184,7 +184,7 @@ void Character::update() {
     }
     if (delayedTeleport) {
         auto& t = *delayedTeleport;
-        // TODO(world-paint-update): image effect 60 on the character at the start and end.
+        // TODO(fx): image effect 60 on the character at the start and end.
         if (t[0] < 10) {
             t[0] = int16_t(t[0] + 1);
         } else {
@@ -219,7 +219,7 @@ void Character::update() {
         }
     }
     updateMount();
-    // TODO(world-paint-update): the attached effects' advance.
+    // TODO(fx): the attached effects' advance.
     updateBlink();
     updateHeadAnimation();
 }
@@ -274,7 +274,7 @@ void Character::updateOwnPosition(bool& stop) {
                     endWalk();
                     return;
                 }
-                // TODO(world-paint-update): the fly sound.
+                // TODO(fx): the fly sound.
                 x = s->x;
                 actionState = STATE_FLY;
                 vx = 0;
@@ -346,7 +346,7 @@ void Character::updateMoveQueue() {
             if (groundAt(x, y)) {
                 targetY = 0;
                 actionState = STATE_STAND;
-                // TODO(world-paint-update): landing dust.
+                // TODO(fx): landing dust.
             } else {
                 vy = 0;
                 stateTicks = 0;
@@ -365,7 +365,7 @@ void Character::updateMoveQueue() {
                 x = (x + s->x) / 2;
                 vy = std::max(vy, 0);
                 y += vy;
-                // TODO(world-paint-update): landing dust when there is ground at the new point.
+                // TODO(fx): landing dust when there is ground at the new point.
                 vy += 1;
                 if (vy > 16) y = (y + s->y) / 2;
             } else {
@@ -405,7 +405,7 @@ void Character::startQueuedStep() {
         case MoveStep::KIND_JUMP:
             if (groundAt(x, y + 23)) {
                 actionState = STATE_JUMP;
-                // TODO(world-paint-update): landing dust.
+                // TODO(fx): landing dust.
                 towards();
                 vx = direction * (std::abs(x - s->x) / 10);
                 vy = -10;
@@ -578,7 +578,7 @@ void Character::updateStand() {
 
 void Character::updateRun() {
     const int32_t k = (form == 1 && !isMe) ? 2 : 1;
-    // TODO(world-paint-update): the step sound while on screen.
+    // TODO(fx): the step sound while on screen.
     endRegenCharge();
     idleTicks = 0;
     eyesClosed = false;
@@ -619,7 +619,7 @@ void Character::updateRun() {
         return;
     }
     if (!isMe && moveStep && std::abs(x - moveStep->x) > before) stopInPlace();
-    // TODO(world-paint-update): one dust puff behind the runner.
+    // TODO(fx): one dust puff behind the runner.
 }
 
 void Character::wallsJumpFall() {
@@ -690,7 +690,7 @@ void Character::updateFall() {
     if (caught) return;
     idleTicks = 0;
     if (y + 4 >= TileMap::pixelHeight) {
-        // TODO(world-paint-update): the own character's landing sound.
+        // TODO(fx): the own character's landing sound.
         actionState = STATE_STAND;
         targetY = 0;
         vx = 0;
@@ -707,7 +707,7 @@ void Character::updateFall() {
         }
         actionState = STATE_IDLE;
         frameIndex = 0;
-        // TODO(world-paint-update): landing dust.
+        // TODO(fx): landing dust.
     }
     if (hoverTicks > 0) {
         hoverTicks -= 1;
@@ -727,7 +727,7 @@ void Character::updateFall() {
         targetX = 0;
         targetY = 0;
         y = TileMap::tileTop(y + 3);
-        // TODO(world-paint-update): landing dust; the own character's landing sound.
+        // TODO(fx): landing dust; the own character's landing sound.
         if (isMe) {
             hoverStartY = 0;
             actionState = STATE_STAND;
@@ -897,7 +897,7 @@ void Character::updateFly() {
         idleTicks += 1;
         if (idleTicks > 20) {
             hoverTicks = 10;
-            // TODO(world-paint-update): image effect 111 every 3rd tick beside the character.
+            // TODO(fx): image effect 111 every 3rd tick beside the character.
         }
     }
     if (isMe) {

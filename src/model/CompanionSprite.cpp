@@ -61,7 +61,7 @@ void CompanionSprite::paintSprite(CanvasGraphics& g) {
 }
 
 void CompanionSprite::showSpriteEffect() {
-    // TODO(login-select): image effect REMOVAL_EFFECT (1 loop) at (currentX, currentY + 3 + bob()).
+    // TODO(fx): image effect REMOVAL_EFFECT (1 loop) at (currentX, currentY + 3 + bob()).
 }
 
 }  // namespace rpg

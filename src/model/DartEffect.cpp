@@ -130,7 +130,7 @@ DartEffect::DartEffect(int32_t x, int32_t y, bool strong, int64_t hpLoss, int64_
     motion.x = x;
     motion.y = y;
     motion.setHeading(headingOf(deref(target).x - x, target->y - y));
-    // TODO(world-paint-update): the dart sound of the template when x is in the camera's span.
+    // TODO(fx): the dart sound of the template when x is in the camera's span.
 }
 
 void DartEffect::launchDartEffect(int32_t x, int32_t y, bool strong, int64_t hpLoss, int64_t mpLoss,
@@ -170,13 +170,13 @@ void DartEffect::strike() {
     }
     if (target->charId >= 0) {
         if (mpLoss == MP_LOSS_EFFECT_ONLY) {
-            // TODO(world-paint-update): character image effect 80 on the target.
+            // TODO(fx): character image effect 80 on the target.
         } else if (mpLoss != MP_LOSS_NONE) {
             target->takeDamage(hpLoss, mpLoss, false, true);
         }
     }
     if (keep) MapEffect::mapEffects.removeElement(keep);
-    // TODO(world-paint-update): unless the loss is MP_LOSS_EFFECT_ONLY, character image
+    // TODO(fx): unless the loss is MP_LOSS_EFFECT_ONLY, character image
     // effect 81 on the target, and the hit sound when the dart is in the camera's span.
 }
 

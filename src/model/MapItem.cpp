@@ -185,7 +185,7 @@ void MapItem::updateOrbit() {
         return;
     }
     if (GameCanvas::lowGraphics) return;
-    // TODO(login-select): image effect SPARKLE_EFFECT at (x - 5, y - 30) with 1 loop, once
+    // TODO(fx): image effect SPARKLE_EFFECT at (x - 5, y - 30) with 1 loop, once
     // image effects play on the map.
 }
 

@@ -323,7 +323,7 @@ void Monster::update() {
     // TODO(assist): the per-tick monster hook.
     if (heldByEffect) return;
     applyServerTables();
-    // TODO(world-paint-update): image effect 113 while status40, Effect 41 while status41, the
+    // TODO(fx): image effect 113 while status40, Effect 41 while status41, the
     // status effect every 5 ticks and the elite aura (they need the image effects and the
     // effect list, which are updated and painted with the world).
     if (!GameCanvas::lowGraphics && monsterState >= STAND && imod(GameCanvas::tickCount, 2 * monsterId + 15) == 0) {

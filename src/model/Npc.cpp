@@ -205,8 +205,8 @@ void Npc::paintCountdown(CanvasGraphics& g, bool vanishing) {
     if (!countdownFrames) return;
     if (vanishing && vanishActive) {
         vanishTicks += 1;
-        // TODO(login-select): effect 19 (every 3rd tick) and 18 (every 15th) around the NPC.
-        // TODO(world-paint-update): the screen flash at the 100th tick.
+        // TODO(fx): effect 19 (every 3rd tick) and 18 (every 15th) around the NPC.
+        // TODO(fx): the screen flash at the 100th tick.
         if (vanishTicks >= 110) {
             vanishActive = false;
             // Every NPC of this template vanishes for the rest of the run.

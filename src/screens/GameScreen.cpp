@@ -256,7 +256,7 @@ void GameScreen::loadImages() {
     }
     imgPopupButton = Image::loadImage(a::POPUP_BUTTON);
     imgPopupButtonPressed = Image::loadImage(a::POPUP_BUTTON_PRESSED);
-    // TODO(world-paint-update): the guide mascot loads its image here.
+    // TODO(world-extras): the guide mascot loads its image here.
     mobileFlag = Main::isMobile() ? 1 : 0;
     joystickMode = Main::isMobile() ? 1 : 0;
     joystick = std::make_shared<VirtualJoystick>();
@@ -401,7 +401,7 @@ void GameScreen::clearMapLists() {
         }
     }
     characters.removeAllElements();
-    // TODO(world-paint-update): the transport capsules and the five map-effect lists.
+    // TODO(fx): the transport capsules and the five map-effect lists.
     mapItems.removeAllElements();
     monsters.removeAllElements();
     npcs.removeAllElements();

@@ -388,7 +388,7 @@ public:
     // The first character of the map with its fighter flag set, and the next one after it.
     static std::shared_ptr<Character> firstFighter();
     static std::shared_ptr<Character> secondFighter();
-    // TODO(world-paint-update): addSpecialEffect, into the four special-effect layers.
+    // TODO(fx): addSpecialEffect, into the four special-effect layers.
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)
     // and that carries a command starts its countdown; true when one did.
@@ -503,7 +503,7 @@ public:
     static bool flashRunning;
     static int32_t flashRadius, flashSpeed, flashX, flashY;
     // The NPC template kind the task guide points at; -1 none.
-    // TODO(world-paint-update): the task guide sets it.
+    // TODO(world-extras): the task guide sets it.
     static int32_t guideNpcKind;
     // The boss progress bar of maps of kind 120, empty and full.
     // TODO(bosses): loaded with the boss images.

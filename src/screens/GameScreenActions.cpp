@@ -105,7 +105,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case NPC_MENU_ACTION: {
             const NpcPtr npc = std::dynamic_pointer_cast<Npc>(param);
             if (!npc) return;
-            // TODO(world-paint-update): the two image-effect lists of the map effects empty.
+            // TODO(fx): the two image-effect lists of the map effects empty.
             const int32_t chosen = GameCanvas::menu ? GameCanvas::menu->selected : 0;
             if (npc->itemRequestId != 0) {
                 if (chosen == 0) requests().pickUpItem(toShort(npc->itemRequestId));

@@ -108,7 +108,7 @@ void GameScreen::usePotion() {
         Log::info(UiText::noPotionInfo);
         return;
     }
-    // TODO(world-paint-update): the character effects 11 and 104 and the potion sound.
+    // TODO(fx): the character effects 11 and 104 and the potion sound.
     lastPotionTime = now;
 }
 

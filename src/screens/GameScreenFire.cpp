@@ -132,7 +132,7 @@ bool GameScreen::checkSkillUsable() {
         const SkillTemplatePtr& t = skill->skillTemplate;
         const bool percent = t && t->manaUseKind == SkillTemplate::MANA_PERCENT_OF_MAX;
         if (percent ? me->mp < me->maxMp * skill->manaUse / 100 : me->mp < skill->manaUse) {
-            // TODO(world-paint-update): the text goes to the first info panel.
+            // TODO(fx): the text goes to the first info panel.
             Log::info(NOT_ENOUGH_MP_TEXT);
             repeatAttack = 0;
             return false;

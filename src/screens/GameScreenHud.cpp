@@ -122,13 +122,13 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         if (newsMarker && GameCanvas::tickCount % 4 == 0 && centreCommand) {
             paintPointer(g, centreCommand->x + 15, centreCommand->y + 30, 0);
         }
-        // TODO(world-paint-update): the flash advances here, with the world's flash state.
+        // TODO(fx): the flash advances here, with the world's flash state.
         paintTimedIcons(g);
         paintInfoBox(g);
         // TODO(texts-startmenu): the clock, when the interface texts' clock setting is 1.
-        // TODO(world-paint-update): the info lines, while the info text is not empty.
+        // TODO(fx): the info lines, while the info text is not empty.
     }
-    // TODO(world-paint-update): the versus score bar, the top special-effect layer and the two
+    // TODO(world-extras): the versus score bar, the top special-effect layer and the two
     // server-driven windows.
 }
 
@@ -148,7 +148,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         first->drawHeadAt(g, 15, 20, CG::TRANS_NONE);
         second->drawHeadAt(g, W - 15, 20, CG::TRANS_MIRROR);
     } else {
-        // TODO(world-paint-update): the duel with a focused character, the compact box of
+        // TODO(world-extras): the duel with a focused character, the compact box of
         // narrow screens while the versus bar shows, and the assist's detailed panel.
         paintHpPanel(g, own);
         const GameFontPtr& font = GameFont::font12;

@@ -50,7 +50,7 @@ bool acceptPrompt(const std::shared_ptr<CountdownPopup>& prompt) {
 
 void GameScreen::updateKey() {
     const CharacterPtr me = Character::myCharacter();
-    // TODO(character-messages): nor while the own character rides a transport capsule or
+    // TODO(fx): nor while the own character rides a transport capsule or
     // performs a skill-driven move (their flags come with the messages that set them).
     if (MessageHandler::messagesHeld || NoticeBox::noticeIsWait) return;
     // TODO(assist): the extra feature window takes the tick while open; then the assist's

@@ -50,7 +50,7 @@ void GameScreen::updateNumberDraw() {
         numberDrawTicks -= 1;
         if (numberDrawTicks != 0) return;
         bannerText.clear();
-        // TODO(world-paint-update): show numberDrawMessage in the info panel once it exists.
+        // TODO(fx): show numberDrawMessage in the info panel once it exists.
         numberDrawSeconds = 0;
     };
     if (numberDrawSeconds > 20) {

@@ -111,7 +111,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(assist): unless the assist hides them.
     TileMap::paintBackgroundLayer(g, 2, 2);
     // TODO(world-keys-actions): the own character's world command button.
-    // TODO(control-combat): the bottom special-effect layer, the main map-effect list and the
+    // TODO(fx): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
@@ -123,7 +123,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
     EffectList::paintLayer(g, 2);
     eachOf(monsters, [&](const MonsterPtr& m) { m->paint(g); });
-    // TODO(control-combat): the front parts of the transport capsules.
+    // TODO(fx): the front parts of the transport capsules.
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
     own->paint(g);
     // TODO(control-combat): the skill animations and projectiles of the own and other characters.
@@ -135,8 +135,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(world-paint-update): the foreground strip of map 48.
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
     EffectList::paintLayer(g, 3);
-    // TODO(world-paint-update): the NPCs' bubbles; TODO(character-messages): the characters' bubbles.
-    // TODO(control-combat): the lower-middle and upper-middle special-effect layers.
+    // TODO(fx): the NPCs' bubbles; TODO(fx): the characters' bubbles.
+    // TODO(fx): the lower-middle and upper-middle special-effect layers.
     TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
     MapPopup::paintAll(g);
     if (TileMap::mapId == 120) {

@@ -221,7 +221,7 @@ void GameScreen::approachObject(const std::shared_ptr<MapObject>& object) {
     // TODO(side-panel): nothing while the reward list is shown.
     if (letterChallengeMonster && !sameObject(object, me->focusNpc)) return;
     if (isBlockedAbove(object)) return;
-    // TODO(world-paint-update): showApproachEffect on the object.
+    // TODO(fx): showApproachEffect on the object.
     me->moveStep.reset();
     me->vx = 0;
     me->vy = 0;
@@ -410,11 +410,11 @@ void GameScreen::updateWalkMarker() {
     if (approachEffectCooldown > 0) approachEffectCooldown -= 1;
     if (!walkMarkerPending) return;
     walkMarkerPending = false;
-    // TODO(world-paint-update): point effect 134 at the marker when nothing stands there.
+    // TODO(fx): point effect 134 at the marker when nothing stands there.
 }
 
 bool GameScreen::tapInfoBubble(int32_t, int32_t) {
-    // TODO(world-paint-update): the second info panel's bubble takes a tap on its line's
+    // TODO(fx): the second info panel's bubble takes a tap on its line's
     // command; without the panel there is no line to tap.
     return false;
 }

@@ -90,7 +90,7 @@ void GameScreen::update() {
         const CharacterPtr c = characters.elementAt(i);
         if (c) c->update();
     }
-    // TODO(control-combat): the transport capsules.
+    // TODO(fx): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
     own->update();
     updatePrompt();
@@ -112,7 +112,7 @@ void GameScreen::update() {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) item->update();
     }
-    // TODO(control-combat): the map-effect lists (the removal list first) and the background
+    // TODO(fx): the map-effect lists (the removal list first) and the background
     // effects. TODO(background-popups): both info panels.
     if (extraCharacter && extraCharacter != own) extraCharacter->update();
     updateHpMpEasing();
@@ -129,7 +129,7 @@ void GameScreen::update() {
     }
     updateNoticeTicker();
     if (imod(GameCanvas::tickCount, 4000) == 1000) purgeImageCache();
-    // TODO(control-combat): the four special-effect layers.
+    // TODO(fx): the four special-effect layers.
 }
 
 void GameScreen::updateMovementReport() {

@@ -3,7 +3,7 @@
 namespace rpg {
 
 // The arrow that points the player at the next step of the current task.
-// TODO(world-paint-update): the arrow itself (its target, update and paint); only the flag a
+// TODO(world-extras): the arrow itself (its target, update and paint); only the flag a
 // delayed map popup sets when it shows is here.
 class TaskGuideArrow {
 public:
