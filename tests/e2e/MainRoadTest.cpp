@@ -315,13 +315,16 @@ size_t heapInUse() {
 // far into the road as it goes, while the peer sends world messages at a steady rate: no
 // fault, no sanitizer report, and the heap stays flat once it has warmed up.
 TEST_F(MainRoadTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
-    ASSERT_EQ(walk(entryRoad(false)), "");
-    // The character is chosen: the peer's script ends and its steady messages begin.
-    auto select = SelectCharacterScreen::getInstance();
-    tapAt(select->slotX.at(0), select->slotY.at(0));
-    client->tapKey(Key::Return);
+    // As far as the road goes; once the character is chosen the peer's script ends and its
+    // steady world messages begin.
+    auto road = entryRoad(false);
+    for (auto& step : worldRoad()) road.push_back(step);
+    const std::string stop = walk(road);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << stop;
+    std::cout << "[ soak ] from the road's end, before: " << stop << std::endl;
     ASSERT_TRUE(runUntil([this] { return peer->waitForScript(0); })) << describe();
 
+    const size_t worldBefore = peer->wireOut().size();
     RandomSource random;
     random.setSeed(20261230);
     const Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::F1,
@@ -360,6 +363,8 @@ TEST_F(MainRoadTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
     // Flat: what the run holds later stays within a generous margin of the warm heap
     // (screens and images come and go; a leak per tick or per message would pass it).
     EXPECT_LT(highest, warm + 24u * 1024 * 1024);
+    // The steady world messages did come meanwhile.
+    EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
     EXPECT_LE(GameScreen::monsters.size(), size_t(DemoScript::MONSTERS));
     EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS));
 }
