@@ -54,6 +54,8 @@ struct RoadStep {
     // A step whose act is one tap may tap again when the client missed it (a tap in the
     // frame where a screen is being laid out): at most this many times more.
     int retries = 0;
+    // Ticks between reaching the step and its picture (the screen settles).
+    int settle = 8;
 };
 
 // The whole client on the headless host against the protocol peer running the demo world,
@@ -149,34 +151,31 @@ protected:
     std::vector<RoadStep> entryRoad(bool typed) {
         std::vector<RoadStep> road;
         road.push_back({"the splash", [] {}, [] { return showing(SplashScreen::instance); }, "01-splash", ""});
-        road.push_back({"the language chooser of a first start", [] {},
+        // A first start opens the server list on its language chooser and connects to the
+        // chosen server at once; the server's data-pack version, new to this client, then
+        // turns the start menu to its download offer.
+        road.push_back({"the first start's language chooser", [] {},
                         [] {
-                            auto list = GameCanvas::serverListScreen;
-                            return showing(list) && ServerListScreen::canvasServerList()->languageChooserMode;
+                            return showing(GameCanvas::serverListScreen) &&
+                                   ServerListScreen::canvasServerList()->languageChooserMode;
                         },
-                        "02-language", ""});
-        // A first start with one server in the list goes on to it at once; its data pack
-        // is new here, so the download runs (after a tap on its button when it offers one).
-        road.push_back({"the start menu, once the language is confirmed and the data pack is in",
-                        [this] {
-                            tapCommand(ServerListScreen::canvasServerList()->buttons.elementAt(0));
-                            runUntil([] { return showing(GameCanvas::startMenuScreen); });
-                            shoot("03-connecting");
-                            runUntil([] { return StartMenuScreen::dataReady || StartMenuScreen::downloadButton; });
-                            if (!StartMenuScreen::dataReady && StartMenuScreen::downloadButton) {
-                                shoot("04-download");
-                                tapCommand(StartMenuScreen::downloadButton);
-                            }
+                        "02-language", "", 0, 0});
+        road.push_back({"the download offer: the server's data pack is new to this client", [] {},
+                        [] {
+                            return showing(GameCanvas::startMenuScreen) && GameSession::getInstance()->isConnected() &&
+                                   !StartMenuScreen::dataReady && StartMenuScreen::downloadButton != nullptr;
                         },
+                        "03-download", ""});
+        road.push_back({"the start menu after the download", [this] { tapCommand(StartMenuScreen::downloadButton); },
                         [] {
                             return StartMenuScreen::dataReady && StartMenuScreen::menuMode &&
-                                   showing(GameCanvas::startMenuScreen) && GameSession::getInstance()->isConnected();
+                                   showing(GameCanvas::startMenuScreen);
                         },
-                        "05-startmenu", ""});
+                        "04-startmenu", "", 2});
         if (typed) {
             road.push_back({"the login screen",
                             [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(1)); },
-                            [] { return showing(LoginScreen::canvasLoginScreen()); }, "06-login", "", 2});
+                            [] { return showing(LoginScreen::canvasLoginScreen()); }, "05-login", "", 2});
             road.push_back({"a typed login, answered with the character list",
                             [this] {
                                 auto login = LoginScreen::canvasLoginScreen();
@@ -185,7 +184,7 @@ protected:
                                 tapField(login->passwordField);
                                 client->typeText("demo-pass");
                                 client->tick();
-                                shoot("06b-login-typed");
+                                shoot("05b-login-typed");
                                 // OK keeps the account and goes back to the start menu, whose
                                 // play entry then logs in with it.
                                 tapCommand(login->okCommand);
@@ -193,12 +192,12 @@ protected:
                                 tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0));
                             },
                             [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
-                            "07-select", ""});
+                            "06-select", ""});
         } else {
             road.push_back({"play as a guest, answered with the character list",
                             [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0)); },
                             [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
-                            "07-select-guest", "", 2});
+                            "06-select-guest", "", 2});
         }
         return road;
     }
@@ -210,7 +209,7 @@ protected:
                         [this] {
                             auto select = SelectCharacterScreen::getInstance();
                             tapAt(select->slotX.at(0), select->slotY.at(0));
-                            shoot("07b-select-chosen");
+                            shoot("06b-select-chosen");
                             tapCommand(select->selectCommand);
                         },
                         [this] {
@@ -220,7 +219,7 @@ protected:
                             }
                             return false;
                         },
-                        "07c-selected", "", 2});
+                        "06c-selected", "", 2});
         road.push_back({"the world: the character's record, items and the meadow", [] {},
                         [] {
                             return onMap(DemoScript::FIRST_MAP) &&
@@ -228,17 +227,17 @@ protected:
                                    GameScreen::monsters.size() == DemoScript::MONSTERS && GameScreen::npcs.size() == 1 &&
                                    GameScreen::mapItems.size() == DemoScript::MAP_ITEMS;
                         },
-                        "08-meadow", "map-entry"});
+                        "07-meadow", "map-entry"});
         road.push_back({"walk right: the position goes to the server",
                         [this] {
                             client->pressKey(Key::Right);
                             client->tick(40);
                             client->releaseKey(Key::Right);
                         },
-                        [this] { return peerSaw(-7) && Character::myCharacter()->x > DemoScript::START_X; }, "09-walked",
+                        [this] { return peerSaw(-7) && Character::myCharacter()->x > DemoScript::START_X; }, "08-walked",
                         "world-keys-actions"});
         road.push_back({"attack the nearest monster: the hit comes back",
-                        [this] { client->tapKey(Key::Return); }, [this] { return peerSaw(54); }, "10-attack",
+                        [this] { client->tapKey(Key::Return); }, [this] { return peerSaw(54); }, "09-attack",
                         "world-keys-actions"});
         road.push_back({"pick up an item on the ground",
                         [this] {
@@ -248,14 +247,14 @@ protected:
                             client->tapKey(Key::Return);
                         },
                         [this] { return peerSaw(-20) && GameScreen::mapItems.size() < DemoScript::MAP_ITEMS; },
-                        "11-picked-up", "entity-item-messages"});
+                        "10-picked-up", "entity-item-messages"});
         road.push_back({"walk through the exit to the second map",
                         [this] {
                             client->pressKey(Key::Right);
                             runUntil([this] { return peerSaw(-23); }, 30);
                             client->releaseKey(Key::Right);
                         },
-                        [] { return onMap(DemoScript::SECOND_MAP); }, "12-second-map", "map-entry"});
+                        [] { return onMap(DemoScript::SECOND_MAP); }, "11-second-map", "map-entry"});
         return road;
     }
 
@@ -271,7 +270,7 @@ protected:
                 step.act();
                 reached = runUntil(step.done, 5);
             }
-            client->tick(8);  // the screen settles before its picture
+            client->tick(step.settle);
             shoot(step.shot);
             EXPECT_TRUE(reached) << "road step '" << step.name << "' not reached; " << describe();
             if (!reached) return step.name;
