@@ -20,6 +20,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/GameCanvas.h"
 #include "app/TextField.h"
 #include "data/TileMap.h"
+#include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "net/GameSession.h"
 #include "net/RandomSource.h"
@@ -63,7 +64,8 @@ struct RoadStep {
 // the start menu, the login, the character list and (once they are built) the world.
 class MainRoadTest : public test::RpgTest {
 protected:
-    static constexpr int ZOOM = 2;  // 1024 x 600 is a 512 x 300 logical screen
+    // The window; the logical screen is it divided by the zoom the client chooses.
+    virtual platform::WindowSize window() const { return {1024, 600}; }
 
     void SetUp() override {
         test::RpgTest::SetUp();
@@ -74,7 +76,7 @@ protected:
         ASSERT_TRUE(peer->listening());
         peer->setScript(std::move(steps));
         peer->start();
-        client = std::make_unique<test::ClientHarness>();
+        client = std::make_unique<test::ClientHarness>(window());
         client->start();
         // As --server does: every server choice connects to the peer.
         StartMenuScreen::serverOverride = std::make_pair(std::string("127.0.0.1"), int32_t(peer->port()));
@@ -114,7 +116,8 @@ protected:
 
     // A tap in logical pixels (the canvas sees the release one tick later).
     void tapAt(int x, int y) {
-        client->tap(float(x * ZOOM), float(y * ZOOM));
+        const int zoom = CanvasGraphics::zoom;
+        client->tap(float(x * zoom), float(y * zoom));
         client->tick();
     }
     void tapCommand(const std::shared_ptr<Command>& command) {
@@ -131,6 +134,7 @@ protected:
         std::string text = "peer saw:";
         for (const auto& frame : peer->frames()) text += " " + std::to_string(frame.command);
         for (const auto& error : peer->errors()) text += "; " + error;
+        if (!peer->connected()) text += "; the client is gone";
         return text;
     }
     bool peerSaw(int command) const {
@@ -313,7 +317,14 @@ size_t heapInUse() {
 // A long run of random keys and taps (a fixed seed, so a failure repeats) on the client as
 // far into the road as it goes, while the peer sends world messages at a steady rate: no
 // fault, no sanitizer report, and the heap stays flat once it has warmed up.
-TEST_F(MainRoadTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
+// The soak runs on a small window (a logical screen at zoom 1), so that its many frames
+// stay quick under the sanitizers.
+class MainRoadSoakTest : public MainRoadTest {
+protected:
+    platform::WindowSize window() const override { return {512, 300}; }
+};
+
+TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
     // As far as the road goes; once the character is chosen the peer's script ends and its
     // steady world messages begin.
     auto road = entryRoad(false);
@@ -326,8 +337,10 @@ TEST_F(MainRoadTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
     const size_t worldBefore = peer->wireOut().size();
     RandomSource random;
     random.setSeed(20261230);
-    const Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::F1,
-                        Key::Num1, Key::Num2, Key::Num3, Key::Num5, Key::A, Key::Backspace};
+    // The keys and the part of the screen a player uses in the world: the soft keys and the
+    // buttons along the bottom (back, log out) would leave the road for the start menu.
+    const Key keys[] = {Key::Up,   Key::Down, Key::Left, Key::Right, Key::Return, Key::Space,
+                        Key::Num1, Key::Num2, Key::Num3, Key::Num5,  Key::A};
     constexpr int TICKS = 20000;
     constexpr int WARM_UP = 4000;
     Key held = Key::Unknown;
@@ -343,7 +356,8 @@ TEST_F(MainRoadTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
             client->releaseKey(held);
             held = Key::Unknown;
         } else if (roll < 13) {
-            const float x = float(random.nextInt(1024)), y = float(random.nextInt(600));
+            const platform::WindowSize size = window();
+            const float x = float(random.nextInt(size.width)), y = float(random.nextInt(size.height * 2 / 3));
             client->pointerDown(x, y);
             client->tick();
             client->pointerUp(x, y);
@@ -362,7 +376,8 @@ TEST_F(MainRoadTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
     // Flat: what the run holds later stays within a generous margin of the warm heap
     // (screens and images come and go; a leak per tick or per message would pass it).
     EXPECT_LT(highest, warm + 24u * 1024 * 1024);
-    // The steady world messages did come meanwhile.
+    // The client stayed, and the steady world messages did come meanwhile.
+    EXPECT_TRUE(peer->connected()) << describe();
     EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
     EXPECT_LE(GameScreen::monsters.size(), size_t(DemoScript::MONSTERS));
     EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS));
