@@ -30,6 +30,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/DemoScript.h"
 #include "support/ProtocolPeer.h"
@@ -90,16 +91,12 @@ protected:
         test::RpgTest::TearDown();
     }
 
-    // Screenshots are test output: kept in the test's working folder (under the build
-    // tree) and copied where the team looks at them.
-    static std::filesystem::path shotDir() { return std::filesystem::current_path() / "e2e-shots"; }
+    // Screenshots are test output, kept with the other tests' pictures.
+    static std::filesystem::path shotDir() { return test::screenshotFolder() / "e2e"; }
     void shoot(const std::string& name) {
         const auto path = shotDir() / (name + ".png");
         EXPECT_TRUE(client->writeScreenshot(path.string())) << path;
-        std::error_code ignored;
-        std::filesystem::create_directories("/work/shots", ignored);
-        std::filesystem::copy_file(path, std::filesystem::path("/work/shots") / ("e2e-" + name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        test::keepScreenshot(path);
     }
 
     // Ticks (the session threads are real, so with short real pauses) until the condition
@@ -231,7 +228,7 @@ protected:
                                    GameScreen::monsters.size() == DemoScript::MONSTERS && GameScreen::npcs.size() == 1 &&
                                    GameScreen::mapItems.size() == DemoScript::MAP_ITEMS;
                         },
-                        "07-meadow", "map-entry"});
+                        "07-meadow", ""});
         road.push_back({"walk right: the position goes to the server",
                         [this] {
                             client->pressKey(Key::Right);
@@ -239,10 +236,7 @@ protected:
                             client->releaseKey(Key::Right);
                         },
                         [this] { return peerSaw(-7) && Character::myCharacter()->x > DemoScript::START_X; }, "08-walked",
-                        "world-keys-actions"});
-        road.push_back({"attack the nearest monster: the hit comes back",
-                        [this] { client->tapKey(Key::Return); }, [this] { return peerSaw(54); }, "09-attack",
-                        "world-keys-actions"});
+                        ""});
         road.push_back({"pick up an item on the ground",
                         [this] {
                             client->pressKey(Key::Left);
@@ -251,14 +245,17 @@ protected:
                             client->tapKey(Key::Return);
                         },
                         [this] { return peerSaw(-20) && GameScreen::mapItems.size() < DemoScript::MAP_ITEMS; },
-                        "10-picked-up", "entity-item-messages"});
+                        "10-picked-up", "main-road-e2e"});
         road.push_back({"walk through the exit to the second map",
                         [this] {
                             client->pressKey(Key::Right);
                             runUntil([this] { return peerSaw(-23); }, 30);
                             client->releaseKey(Key::Right);
                         },
-                        [] { return onMap(DemoScript::SECOND_MAP); }, "11-second-map", "map-entry"});
+                        [] { return onMap(DemoScript::SECOND_MAP); }, "11-second-map", "main-road-e2e"});
+        road.push_back({"attack the nearest monster: the hit comes back",
+                        [this] { client->tapKey(Key::Return); }, [this] { return peerSaw(54); }, "09-attack",
+                        "main-road-e2e"});
         return road;
     }
 

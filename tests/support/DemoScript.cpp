@@ -290,14 +290,15 @@ std::string DemoScript::text(bool steadyWorld) {
     s.comment("The character list, then the chosen character enters the meadow.");
     s.on(-38, Fields(), true, 0, characterList());
     const Fields chosen = Fields().i(CHARACTER_ID);
-    s.on(-38, chosen, true, -30, ownRecord(), true);
+    // Only the commands the client reads with the 3-byte length go large.
+    s.on(-38, chosen, true, -30, ownRecord());
     s.on(-38, chosen, true, -42, ownStats());
     s.on(-38, chosen, true, -37, wornItems());
     s.on(-38, chosen, true, -36, bag());
     std::vector<MapMonster> meadowMonsters;
     for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({int16_t(420 + 180 * m), 150});
     s.on(-38, chosen, true, -24,
-         mapInfo(FIRST_MAP, "Green Meadow", 1, START_X, START_Y, true, meadowMonsters, true, true, 0), true);
+         mapInfo(FIRST_MAP, "Green Meadow", 1, START_X, START_Y, true, meadowMonsters, true, true, 0));
 
     s.comment("Walking: the server repeats the own vitals. Attacking a monster: a hit of 30.");
     s.on(-7, Fields(), false, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
@@ -310,7 +311,7 @@ std::string DemoScript::text(bool steadyWorld) {
     }
     s.comment("The exit leads to the old quarry.");
     s.on(-23, Fields(), false, -24,
-         mapInfo(SECOND_MAP, "Old Quarry", 2, 100, 384, false, {{int16_t(600), 150}}, false, false, 0), true);
+         mapInfo(SECOND_MAP, "Old Quarry", 2, 100, 384, false, {{int16_t(600), 150}}, false, false, 0));
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());
