@@ -50,8 +50,9 @@ bool acceptPrompt(const std::shared_ptr<CountdownPopup>& prompt) {
 
 void GameScreen::updateKey() {
     const CharacterPtr me = Character::myCharacter();
-    // TODO(character-messages): nor while the own character rides a transport capsule or
-    // performs a skill-driven move (their flags come with the messages that set them).
+    // TODO(world-keys-actions): nor while the own character performs a skill-driven move or
+    // rides a capsule by a flag of its own; no character message keeps such flags (the
+    // capsule ride's hold of the messages is checked here).
     if (MessageHandler::messagesHeld || NoticeBox::noticeIsWait) return;
     // TODO(assist): the extra feature window takes the tick while open; then the assist's
     // letter shortcuts.
@@ -104,8 +105,7 @@ void GameScreen::updateKey() {
         GameCanvas::lastKeyCode = 0;
         return;
     }
-    // TODO(character-messages): nor while the own character changes map.
-    if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
+    if ((GameCanvas::menu && GameCanvas::menu->isOpen) || Character::waitingForMap) return;
 
     if (pressed(KEY_STAR)) {
         GameCanvas::keysPressed[KEY_STAR] = false;

@@ -132,7 +132,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(map-entry): background objects of layer 3; the foreground strip of map 48.
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
     EffectList::paintLayer(g, 3);
-    // TODO(map-entry): the NPCs' bubbles; TODO(character-messages): the characters' bubbles.
+    // TODO(map-entry): the NPCs' bubbles; TODO(world-paint-update): the characters' bubbles
+    // (the bubble that say fills).
     // TODO(control-combat): the lower-middle and upper-middle special-effect layers.
     // TODO(map-entry): background objects above layer 3.
     MapPopup::paintAll(g);
