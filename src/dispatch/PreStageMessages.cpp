@@ -351,7 +351,8 @@ void readCatchGame(Message& message) {
             const int16_t baitId = r.readShort();
             CatchGameScreen::getInstance()->startTurn(icons, kind, price, baitId);
         } else if (subCode == 1) {
-            CatchGameScreen::getInstance()->showCatch(readShortList(r, r.readByte(), "caught items"));
+            const std::vector<int16_t> caught = readShortList(r, r.readByte(), "caught items");
+            CatchGameScreen::getInstance()->showCatch(caught);
         }
     } catch (const std::exception&) {
     }
