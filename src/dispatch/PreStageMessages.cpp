@@ -445,7 +445,7 @@ void readOwnNote(Message& message) {
 // -113: the skill-bar layout: both bars from the same list, then its skill made current.
 void readSkillBarLayout(Message& message) {
     MessageReader& r = message.getReader();
-    ByteArray ids(size_t(GameScreen::SKILL_BAR_LENGTH));
+    ByteArray ids(static_cast<size_t>(GameScreen::SKILL_BAR_LENGTH));
     std::string logged;
     for (int8_t& id : ids) {
         id = r.readByte();

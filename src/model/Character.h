@@ -79,6 +79,9 @@ public:
     static CharacterPtr companionCharacter();
     // Forgets the own character, so the next myCharacter() builds a fresh one.
     static void clearOwnCharacter();
+    // Lets go of the characters this one points at (the one it holds, its focus), so that a
+    // character dropped from the map does not keep itself or a partner alive.
+    virtual void releaseLinks();
 
     // ---- MapObject: fixed box sizes, whatever width and height hold ----
     int32_t getX() override { return x; }

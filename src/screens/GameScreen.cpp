@@ -377,6 +377,9 @@ void GameScreen::layoutSkillButtons() {
 // --- lists -------------------------------------------------------------------------------
 
 void GameScreen::clearMapLists() {
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
+    }
     characters.removeAllElements();
     // TODO(world-paint-update): the transport capsules and the five map-effect lists.
     mapItems.removeAllElements();

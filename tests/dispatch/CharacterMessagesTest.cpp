@@ -458,6 +458,30 @@ TEST_F(CharacterMessagesTest, ServerFormLayoutAndAnswer) {
     EXPECT_EQ(GameCanvas::currentScreen, GameScreen::getInstance());
 }
 
+// A character that holds itself (or a boss that captures itself) is freed once it leaves
+// the map or the own character is dropped.
+TEST_F(CharacterMessagesTest, SelfHoldingCharactersAreFreedWhenDropped) {
+    send(-124, Body().byte(1).byte(0).byte(32).i32(7).i32(7));
+    ASSERT_EQ(own->caughtByCharacter, own);
+    std::weak_ptr<Character> ownRef = own;
+    own.reset();
+    Character::clearOwnCharacter();
+    EXPECT_TRUE(ownRef.expired());
+
+    send(-5, enters(20, 0, 1, 1));
+    send(-124, Body().byte(1).byte(0).byte(32).i32(20).i32(20));
+    std::weak_ptr<Character> leaving = GameScreen::findCharacter(20);
+    send(-6, Body().i32(20));
+    EXPECT_TRUE(leaving.expired());
+
+    send(-5, enters(30, -100, 1, 1));
+    send(52, Body().byte(2).i32(30).i32(30));
+    send(51, Body().i32(30).byte(0).i16(1).i16(1).byte(1).i32(30).i32(5));
+    std::weak_ptr<Character> boss = GameScreen::findCharacter(30);
+    GameScreen::clearMapLists();
+    EXPECT_TRUE(boss.expired());
+}
+
 TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
     for (int command : {-30, -5, -6, -7, -8, -16, -17, -3, -2, -1, 18, 19, 44, 95, 96, 97, 74, -75, -73, -13, -12,
                         -11, -10, -9, 45, 66, -109, -107, -97, -94, -69, -68, -61, -42, -41, 6, -90, -83, -65, -64,
