@@ -280,6 +280,8 @@ public:
     void paintBackSet(CanvasGraphics& g, const std::vector<int16_t>& list, int32_t atX, int32_t atY, int32_t d,
                       bool fromBody);
     void paintSkillPose(CanvasGraphics& g);
+    // A skill animation plays and its step is inside its step list.
+    bool skillStepsLeft() const;
     void paintNamePlate(CanvasGraphics& g);
     void paintHpBar(CanvasGraphics& g, int32_t atX, int32_t atY);
     void drawHeadIcon(CanvasGraphics& g, int32_t atX, int32_t atY, bool mirrored);
@@ -785,7 +787,6 @@ private:
     void paintAura(CanvasGraphics& g, int32_t e, int32_t bodyY, bool front);
     void paintMount(CanvasGraphics& g, bool front);
     void paintCaughtLines(CanvasGraphics& g);
-    bool skillStepsLeft() const;
 };
 
 }  // namespace rpg

@@ -302,11 +302,16 @@ void Character::paintBackSet(CanvasGraphics& g, const std::vector<int16_t>& list
 void Character::paintSkillPose(CanvasGraphics& g) {
     idleTicks = 0;
     if (!skillPaintPlaying) return;
+    // The step advances even when its frame cannot be drawn (a part missing from the data):
+    // the animation, and the input it holds back, must still come to its end.
+    struct Advance {
+        int32_t& step;
+        ~Advance() { ++step; }
+    } advance{skillStep};
     const auto& steps = skillInAir ? skillPaintPlaying->flyingSteps : skillPaintPlaying->standingSteps;
     frameIndex = at(steps, skillStep).frame;
     paintFrame(g);
     // TODO(control-combat): the step's three effect slots, part of the skill animation.
-    ++skillStep;
 }
 
 // ---------------------------------------------------------------- name plate and HP bar

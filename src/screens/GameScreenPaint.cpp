@@ -40,6 +40,9 @@ void eachOf(ObjectVector<std::shared_ptr<T>>& list, F&& f) {
     }
 }
 
+// Logged when a character's skill pose cannot be drawn.
+constexpr const char* SKILL_POSE_FAILED_TEXT = "skill pose paint: ";
+
 }  // namespace
 
 int32_t GameScreen::frameEvents = 0;
@@ -126,7 +129,19 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(fx): the front parts of the transport capsules.
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
     own->paint(g);
-    // TODO(control-combat): the skill animations and projectiles of the own and other characters.
+    // A skill animation advances one step each painted frame, the own character's first; the
+    // projectiles are drawn with their characters' bodies.
+    // As with the body, a fault in one character's data stops only that character's pose.
+    const auto paintPose = [&](const CharacterPtr& c) {
+        if (!c->skillStepsLeft()) return;
+        try {
+            c->paintSkillPose(g);
+        } catch (const std::exception& e) {
+            Log::reportError(std::string(SKILL_POSE_FAILED_TEXT) + e.what());
+        }
+    };
+    paintPose(own);
+    if (!panelCovers) eachOf(characters, paintPose);
     eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
     g.translate(0, -lift);
 

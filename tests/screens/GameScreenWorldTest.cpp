@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "model/NpcTemplate.h"
 #include "fx/SmallImageStore.h"
 #include "model/Skill.h"
+#include "model/SkillPaint.h"
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -319,6 +321,45 @@ TEST_F(GameWorldTest, TaskStepOutsideItsTableGivesNoMap) {
         EXPECT_EQ(GameScreen::taskStepMapId(), -1) << step;
         EXPECT_EQ(GameScreen::taskStepNpcId(), 0) << step;
     }
+}
+
+// The world paint plays the skill animations: each painted frame moves the own character's
+// and every other character's animation one step on, until the steps run out, even when a
+// part missing from the data keeps the frame from being drawn. Without it an animation
+// never ends and the own character's input stays held back.
+TEST_F(GameWorldTest, EachPaintedFrameAdvancesTheSkillAnimations) {
+    auto paintOf = [](size_t steps) {
+        auto paint = std::make_shared<SkillPaint>(7);
+        paint->standingSteps.resize(steps);
+        paint->flyingSteps.resize(1);
+        return paint;
+    };
+    const CharacterPtr own = Character::myCharacter();
+    own->x = 200;
+    own->y = 150;
+    own->skillPaint = own->skillPaintPlaying = paintOf(2);
+    auto other = std::make_shared<Character>();
+    other->x = 250;
+    other->y = 150;
+    other->skillPaint = other->skillPaintPlaying = paintOf(3);
+    GameScreen::characters.addElement(other);
+
+    for (int32_t frame = 1; frame <= 4; ++frame) {
+        paintFrame();
+        EXPECT_EQ(own->skillStep, std::min(frame, 2)) << "frame " << frame;
+        EXPECT_EQ(other->skillStep, std::min(frame, 3)) << "frame " << frame;
+    }
+    // The animation's tick sees it ended.
+    own->updateSkillAnimation();
+    EXPECT_EQ(own->skillPaint, nullptr);
+
+    // Flying, the flying steps count.
+    own->skillPaint = own->skillPaintPlaying = paintOf(4);
+    own->skillInAir = true;
+    own->skillStep = 0;
+    paintFrame();
+    paintFrame();
+    EXPECT_EQ(own->skillStep, 1);
 }
 
 TEST_F(GameWorldTest, CurrentSkillPicksTheFirstUsableOfTheTemplate) {
