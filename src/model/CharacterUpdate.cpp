@@ -67,7 +67,7 @@ void Character::update() {
         }
     }
     if (updateSpecialPoseStep()) return;
-    // TODO(world-paint-update): the game screen's hideOtherCharacters.
+    if (!isMe && GameScreen::hideOtherCharacters) return;
     updateStatusVisualsSecond();
     if (focusCharacter && focusCharacter->y < 0) focusCharacter.reset();
 
@@ -767,7 +767,7 @@ void Character::updateDying() {
     if (flyToTarget()) {
         actionState = STATE_DEAD;
         if (isMe) {
-            // TODO(control-combat): the game screen's resetHudInput.
+            if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->resetHudInput();
             reportPosition(*this);
         }
     }

@@ -202,7 +202,7 @@ public:
     int32_t noticeWidth = 0;
     int32_t noticeScrollX = 0;
     // A 20-tick pause of the MP bar's easing; the position request starts one when flying
-    // costs MP. TODO(world-paint-update): the HUD easing counts the ticks and clears the flag.
+    // costs MP; the HUD easing counts the ticks and clears the flag.
     bool mpFlash = false;
     int64_t mpFlashTicks = 0;
 

@@ -126,7 +126,6 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(fx): the front parts of the transport capsules.
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
     own->paint(g);
-    // TODO(control-combat): the skill animations and projectiles of the own and other characters.
     eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
     g.translate(0, -lift);
 

@@ -17,6 +17,9 @@
 #include "model/Monster.h"
 #include "model/MoveStep.h"
 #include "model/Npc.h"
+#include "model/BossMonster70.h"
+#include "model/BossMonster71.h"
+#include "model/BossMonster72.h"
 #include "model/NpcTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
@@ -441,6 +444,43 @@ TEST_F(GameScreenControlsTest, AMonsterBeyondRangeIsApproachedToTheRangeLessTwen
     ASSERT_TRUE(me->moveStep);
     EXPECT_EQ(me->moveStep->x, 50 + 120 - 20);
     EXPECT_EQ(me->x, 200);
+}
+
+TEST_F(GameScreenControlsTest, TheTwoLargeBossesAreApproachedFartherOffAndAPausingBossIsLetGo) {
+    struct Case {
+        const char* kind;
+        MonsterPtr boss;
+        int32_t margin;
+    };
+    const Case cases[] = {
+        {"70", std::make_shared<BossMonster70>(0, 30, 120, 70, 100, 100, 9), 50},
+        {"72", std::make_shared<BossMonster72>(0, 30, 120, 72, 100, 100, 0), 50},
+        {"71", std::make_shared<BossMonster71>(0, 30, 120, 71, 100, 100, 0), 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        me->x = 200;
+        me->moveStep.reset();
+        me->skillPaint.reset();
+        me->currentSkill = skill(1, 120, 40);
+        me->focusMonster = c.boss;
+        EXPECT_FALSE(screen->attackFocus());
+        ASSERT_TRUE(me->moveStep);
+        EXPECT_EQ(me->moveStep->x, 50 + 120 - c.margin);
+
+        // In its pause before it moves, the boss is dropped from the focus and the walk ends.
+        c.boss->monsterState = Monster::PAUSE;
+        EXPECT_FALSE(screen->attackFocus());
+        EXPECT_EQ(me->focusMonster, nullptr);
+        EXPECT_EQ(me->moveStep, nullptr);
+    }
+    // A plain monster in that state is still approached.
+    const MonsterPtr plain = monster(50, 120);
+    plain->monsterState = Monster::PAUSE;
+    me->focusMonster = plain;
+    EXPECT_FALSE(screen->attackFocus());
+    EXPECT_EQ(me->focusMonster, plain);
+    EXPECT_TRUE(me->moveStep);
 }
 
 TEST_F(GameScreenControlsTest, AnNpcHigherUpIsTalkedToOnceWithinTheCooldown) {
