@@ -605,7 +605,8 @@ void Character::paintMount(CanvasGraphics& g, bool front) {
     const int32_t py = mountY + mountOffsetY + bobOffset;
     const int32_t f = at(mountFrameSeq, mountSeqIndex);
     if (mountMonster) {
-        // TODO(entity-item-messages): the front draws monster template 50's sprite frame.
+        // TODO(world-core): the front draws monster template 50's sprite frame (the look's
+        // ensureMonster50Sprite).
         return;
     }
     auto sheet = [](int32_t i) { return CharacterStateTable::mountImages[size_t(i)]; };

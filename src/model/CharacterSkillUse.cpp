@@ -116,7 +116,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 break;
             case 6:
                 sendSkillState(0);
-                // TODO(world-paint-update): the game screen's skill-6 screen effect starts.
+                // TODO(fx): the game screen's skill-6 screen effect starts.
                 // TODO(fx): the skill-6 sound.
                 break;
             case 8:
@@ -496,7 +496,8 @@ void Character::updateRegenCharge() {
     const int64_t p = currentSkill ? currentSkill->percentValue : 0;
     mp += p * maxMp / 100;
     hp += p * maxHp / 100;
-    // TODO(world-paint-update): the HP and MP gain texts while below the maximum.
+    // TODO(texts-startmenu): the HP and MP gain texts while below the maximum (the two fixed
+    // parts of the regeneration text and the HP and MP labels are not among the interface texts).
     sendSkillState(2);
 }
 

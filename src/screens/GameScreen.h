@@ -352,6 +352,10 @@ public:
     void walkTo(int32_t x, int32_t y);
     static std::shared_ptr<MapObject> findObjectAt(int32_t x, int32_t y);
     void pickUpFocusItem();
+    // Per tick: Tab and the right soft key (while the side panel is closed) move the focus on;
+    // Q focuses the nearest item and picks it up.
+    static constexpr int32_t TAB_KEY = 16, PICK_UP_KEY = 17;
+    void updateFocusKeys();
     void buildCharacterMenu();
     bool canAttackMonster(const std::shared_ptr<Monster>& monster) const;
     bool isBlockedAbove(const std::shared_ptr<MapObject>& object);
@@ -506,7 +510,7 @@ public:
     // TODO(world-extras): the task guide sets it.
     static int32_t guideNpcKind;
     // The boss progress bar of maps of kind 120, empty and full.
-    // TODO(bosses): loaded with the boss images.
+    // TODO(world-core): loaded with the game screen's images (no loader reads them yet).
     static ImagePtr imgBossBarEmpty, imgBossBarFull;
     bool arrivalPending = false;
     int32_t arrivalTicks = 0;

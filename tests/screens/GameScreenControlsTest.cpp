@@ -25,6 +25,7 @@
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 
@@ -524,6 +525,50 @@ TEST_F(GameScreenControlsTest, ANearItemIsPickedUpAndAFarOneWalkedTo) {
     me->focusItem = mapItemOf(302, special, 210, 120);
     EXPECT_FALSE(screen->attackFocus());
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(GameScreenControlsTest, TabAndTheRightSoftKeyMoveTheFocusOnAndQPicksUpTheNearestItem) {
+    GameCanvas::screenWidth = 400;
+    GameScreen::screenHeight = 240;
+    GameScreen::cameraX = 0;
+    GameScreen::cameraY = 0;
+    const MonsterPtr m = monster(230, 120);
+    GameScreen::monsters.addElement(m);
+
+    press(16);
+    screen->update();
+    EXPECT_EQ(me->focusMonster, m);
+    EXPECT_FALSE(GameCanvas::keysPressed[16]);
+    // The same tick counts the tap marker's cooldown down and takes a pending marker.
+    screen->approachEffectCooldown = 3;
+    screen->walkMarkerPending = true;
+    screen->update();
+    EXPECT_EQ(screen->approachEffectCooldown, 2);
+    EXPECT_FALSE(screen->walkMarkerPending);
+
+    // The right soft key is left alone while the side panel shows.
+    me->focusMonster.reset();
+    SidePanel::mainPanel()->isShown = true;
+    press(13);
+    screen->updateFocusKeys();
+    EXPECT_EQ(me->focusMonster, nullptr);
+    EXPECT_TRUE(GameCanvas::keysPressed[13]);
+    SidePanel::mainPanel()->isShown = false;
+    screen->updateFocusKeys();
+    EXPECT_EQ(me->focusMonster, m);
+    EXPECT_FALSE(GameCanvas::keysPressed[13]);
+
+    auto plain = std::make_shared<ItemTemplate>();
+    plain->templateId = 12;
+    GameScreen::mapItems.addElement(mapItemOf(300, plain, 220, 120));
+    me->focusMonster.reset();
+    sent.clear();
+    press(17);
+    screen->updateFocusKeys();
+    ASSERT_TRUE(me->focusItem);
+    EXPECT_EQ(me->focusItem->getX(), 220);
+    EXPECT_EQ(commands(), std::vector<int8_t>{-20});
+    EXPECT_FALSE(GameCanvas::keysPressed[17]);
 }
 
 TEST_F(GameScreenControlsTest, ObjectsUnderATapArePickedByNearnessUnlessAnNpcComesFirst) {
