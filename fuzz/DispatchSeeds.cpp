@@ -71,6 +71,38 @@ int main(int argc, char** argv) {
     });
     writeSeed(folder, "stored-block", -110, [](auto& w) { w.writeByte(0); w.writeInt(1); w.writeShort(1); w.writeByte(9); });
     writeSeed(folder, "status-mark", -124, [](auto& w) { w.writeByte(1); w.writeByte(0); w.writeByte(32); w.writeInt(20); w.writeInt(21); });
+    writeSeed(folder, "catch-turn", -127, [](auto& w) {
+        w.writeByte(0); w.writeByte(2); w.writeShort(11); w.writeShort(12); w.writeByte(1); w.writeInt(50); w.writeShort(9);
+    });
+    writeSeed(folder, "catch-result", -127, [](auto& w) { w.writeByte(1); w.writeByte(1); w.writeShort(40); });
+    writeSeed(folder, "number-roll", -126, [](auto& w) { w.writeByte(1); w.writeByte(0); w.writeUTF("123"); w.writeUTF("won"); });
+    writeSeed(folder, "overlay-text", -126, [](auto& w) { w.writeByte(0); w.writeUTF("over"); });
+    writeSeed(folder, "input-form", -125, [](auto& w) {
+        w.writeUTF("Form"); w.writeByte(2); w.writeUTF("a"); w.writeByte(0); w.writeUTF("b"); w.writeByte(2);
+    });
+    writeSeed(folder, "npc-values", -122, [](auto& w) {
+        w.writeShort(5); w.writeByte(2); w.writeShort(1); w.writeShort(2); w.writeByte(3); w.writeInt(4);
+    });
+    writeSeed(folder, "probe-second", -121, [](auto&) {});
+    writeSeed(folder, "probe-first", -120, [](auto&) {});
+    writeSeed(folder, "screen-state", -117, [](auto& w) { w.writeByte(100); });
+    writeSeed(folder, "auto-fight", -116, [](auto& w) { w.writeByte(1); });
+    writeSeed(folder, "own-note", -115, [](auto& w) { w.writeUTF("note"); w.writeShort(1); w.writeShort(2); w.writeShort(3); });
+    writeSeed(folder, "skill-bar-layout", -113, [](auto& w) {
+        for (int i = 0; i < 10; ++i) w.writeByte(i == 0 ? 1 : -1);
+    });
+    writeSeed(folder, "image-sources", -111, [](auto& w) { w.writeShort(1); w.writeUTF("set"); w.writeByte(3); });
+    writeSeed(folder, "travel", -105, [](auto& w) { w.writeShort(30); w.writeByte(1); });
+    writeSeed(folder, "server-slot", 48, [](auto& w) { w.writeByte(1); });
+    writeSeed(folder, "boss-move", 51, [](auto& w) {
+        w.writeInt(30); w.writeByte(0); w.writeShort(50); w.writeShort(60); w.writeByte(1); w.writeInt(20); w.writeInt(99);
+    });
+    writeSeed(folder, "boss-hold", 52, [](auto& w) { w.writeByte(1); w.writeInt(20); w.writeShort(70); w.writeShort(80); });
+    writeSeed(folder, "boss-capture", 52, [](auto& w) { w.writeByte(2); w.writeInt(30); w.writeInt(20); });
+    writeSeed(folder, "screen-text", 93, [](auto& w) { w.writeUTF("text"); });
+    writeSeed(folder, "character-mark", 123, [](auto& w) { w.writeInt(20); w.writeShort(5); w.writeShort(6); w.writeByte(1); });
+    writeSeed(folder, "npc-chat", 124, [](auto& w) { w.writeShort(5); w.writeUTF("hello"); });
+    writeSeed(folder, "action-kind", 125, [](auto& w) { w.writeByte(4); w.writeInt(20); });
     writeSeed(folder, "companion", -107, [](auto& w) { w.writeByte(2); w.writeShort(1); w.writeByte(0); });
     writeSeed(folder, "cooldowns", -94, [](auto& w) { w.writeShort(1); w.writeInt(100); });
     writeSeed(folder, "client-type", -92, [](auto& w) { w.writeByte(4); });

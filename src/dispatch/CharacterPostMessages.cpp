@@ -142,7 +142,10 @@ void readCharacterLeaves(Message& message) {
         const CharacterPtr c = GameScreen::characters.elementAt(i);
         if (!c || c->charId != id) continue;
         // TODO(fx): image effect 60 unless invisible or riding a capsule.
-        if (!c->inCapsule) GameScreen::characters.removeElementAt(i);
+        if (!c->inCapsule) {
+            c->releaseLinks();
+            GameScreen::characters.removeElementAt(i);
+        }
         return;
     }
 }

@@ -5,6 +5,15 @@
 #include <vector>
 
 #include "app/Fault.h"
+#include "app/ChatInputBox.h"
+#include "app/ImageSource.h"
+#include "app/TextField.h"
+#include "model/BossCharacter.h"
+#include "model/Npc.h"
+#include "net/GameSession.h"
+#include "screens/CatchGameScreen.h"
+#include "screens/InputFormDialog.h"
+#include "screens/TravelScreen.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "app/Midlet.h"
@@ -321,48 +330,284 @@ void readCharacterEffect(Message& message) {
     }
 }
 
+// Reads a count-prefixed list of shorts; the count must fit in the bytes left.
+std::vector<int16_t> readShortList(MessageReader& r, int32_t count, const char* what) {
+    if (count < 0 || count * 2 > r.available()) throw Fault(FaultKind::EndOfBody, what);
+    std::vector<int16_t> values;
+    values.reserve(size_t(count));
+    for (int32_t i = 0; i < count; ++i) values.push_back(r.readShort());
+    return values;
+}
+
+// -127: a turn of the catch mini-game, or what it caught. A damaged body is dropped.
+void readCatchGame(Message& message) {
+    MessageReader& r = message.getReader();
+    try {
+        const int8_t subCode = r.readByte();
+        if (subCode == 0) {
+            const std::vector<int16_t> icons = readShortList(r, r.readByte(), "catch targets");
+            const int8_t kind = r.readByte();
+            const int32_t price = r.readInt();
+            const int16_t baitId = r.readShort();
+            CatchGameScreen::getInstance()->startTurn(icons, kind, price, baitId);
+        } else if (subCode == 1) {
+            const std::vector<int16_t> caught = readShortList(r, r.readByte(), "caught items");
+            CatchGameScreen::getInstance()->showCatch(caught);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// -126: a roll of digits ending in a text (1), or a text over the world (0).
+void readNumberRoll(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t subCode = r.readByte();
+    Log::info("number roll " + std::to_string(subCode));
+    if (subCode == 1) {
+        r.readByte();
+        const std::string digits = r.readUTF();
+        const std::string result = r.readUTF();
+        GameScreen::getInstance()->startNumberRoll(digits, result);
+    } else if (subCode == 0) {
+        GameScreen::getInstance()->setOverlayText(r.readUTF());
+    }
+}
+
+// -125: a form of n fields under a title, each with its hint and input kind.
+void readInputForm(Message& message) {
+    MessageReader& r = message.getReader();
+    const std::string title = r.readUTF();
+    const int8_t n = r.readByte();
+    // Each field needs at least its hint's length and its mode byte.
+    if (n < 0 || n * 3 > r.available()) throw Fault(FaultKind::EndOfBody, "form fields");
+    if (ChatInputBox::instance) ChatInputBox::instance->isOpen = false;
+    Log::info(title);
+    const auto form = InputFormDialog::getInstance();
+    form->show(n, title);
+    for (int32_t i = 0; i < n; ++i) {
+        TextField& field = deref(at(form->fields, i));
+        field.hint = r.readUTF();
+        const int8_t mode = r.readByte();
+        if (mode == 0) {
+            field.setInputMode(TextField::MODE_NUMBER);
+        } else if (mode == 1) {
+            field.setInputMode(TextField::MODE_TEXT);
+        } else if (mode == 2) {
+            field.setInputMode(TextField::MODE_PASSWORD);
+        }
+    }
+}
+
+// -122: an NPC's value list anew, then its update.
+void readNpcValues(Message& message) {
+    MessageReader& r = message.getReader();
+    const int16_t npcId = r.readShort();
+    std::vector<int16_t> values = readShortList(r, r.readByte(), "npc values");
+    const NpcPtr npc = GameScreen::findNpc(npcId);
+    if (npc) {
+        for (const int16_t v : values) Log::info("npc value " + std::to_string(v));
+        npc->serverValues = std::move(values);
+    }
+    const int8_t kind = r.readByte();
+    const int32_t value = r.readInt();
+    if (npc) npc->applyUpdate(kind, value);
+}
+
+// -121 and -120: the round trip of a time probe, then the next probe.
+void readSecondProbe(Message&) {
+    RequestService::probe2RoundTrip = SystemUtil::currentTimeMillis() - RequestService::probe2SentAt;
+    RequestService::getInstance().sendTimeProbeSecond();
+}
+
+void readFirstProbe(Message&) {
+    RequestService::probeRoundTrip = SystemUtil::currentTimeMillis() - RequestService::probeSentAt;
+    RequestService::getInstance().sendTimeProbe();
+}
+
+void readScreenState(Message& message) { GameScreen::getInstance()->setServerState(message.getReader().readByte()); }
+
+// -116: the auto-fight switch.
+void readAutoFight(Message& message) { GameScreen::getInstance()->autoFightOn = message.getReader().readByte() == 1; }
+
+void readOwnNote(Message& message) {
+    MessageReader& r = message.getReader();
+    std::string text = r.readUTF();
+    const int16_t a = r.readShort();
+    const int16_t b = r.readShort();
+    const int16_t c = r.readShort();
+    const CharacterPtr own = Character::myCharacter();
+    own->serverNote = std::move(text);
+    own->serverNoteA = a;
+    own->serverNoteB = b;
+    own->serverNoteC = c;
+}
+
+// -113: the skill-bar layout: both bars from the same list, then its skill made current.
+void readSkillBarLayout(Message& message) {
+    MessageReader& r = message.getReader();
+    ByteArray ids(static_cast<size_t>(GameScreen::SKILL_BAR_LENGTH));
+    std::string logged;
+    for (int8_t& id : ids) {
+        id = r.readByte();
+        logged += std::to_string(id) + " ";
+    }
+    Log::info("skill bar " + logged);
+    const auto screen = GameScreen::getInstance();
+    screen->setSkillBar(2, ids);
+    screen->setSkillBar(1, ids);
+    screen->setCurrentSkill(ids);
+}
+
+// -111: the server's image sources, then the kept list compared and saved.
+void readImageSources(Message& message) {
+    MessageReader& r = message.getReader();
+    const int16_t n = r.readShort();
+    // Each entry needs at least its identifier's length and its version byte.
+    if (n < 0 || n * 3 > r.available()) throw Fault(FaultKind::EndOfBody, "image sources");
+    ObjectVector<ImageSourcePtr> list;
+    for (int32_t i = 0; i < n; ++i) {
+        std::string id = r.readUTF();
+        const int8_t version = r.readByte();
+        list.addElement(std::make_shared<ImageSource>(std::move(id), version));
+    }
+    ImageSource::serverList = std::move(list);
+    ImageSource::loadStoredList();
+    ImageSource::saveList();
+}
+
+// -105: a trip on the travel screen.
+void readTravel(Message& message) {
+    MessageReader& r = message.getReader();
+    const int16_t seconds = r.readShort();
+    const int8_t kind = r.readByte();
+    TravelScreen::getInstance()->open(kind, seconds);
+}
+
+// 48: another server: back to the start menu, which then connects to that slot.
+void readServerSlot(Message& message) {
+    StartMenuScreen::chosenServerIndex = message.getReader().readByte();
+    if (auto canvas = GameCanvas::getInstance()) canvas->resetToScreen(StartMenuScreen::canvasStartMenu());
+    GameSession::getInstance()->close();
+    GameCanvas::closeDialog();
+    StartMenuScreen::switchPending = true;
+}
+
+BossCharacterPtr bossById(int32_t id) { return std::dynamic_pointer_cast<BossCharacter>(GameScreen::findCharacter(id)); }
+
+// 51: the boss's move through several characters.
+void readBossMove(Message& message) {
+    MessageReader& r = message.getReader();
+    const int32_t bossId = r.readInt();
+    const int8_t mode = r.readByte();
+    const int16_t x = r.readShort();
+    const int16_t y = r.readShort();
+    const int8_t n = r.readByte();
+    if (n < 0 || n * 8 > r.available()) throw Fault(FaultKind::EndOfBody, "boss targets");
+    std::vector<CharacterPtr> victims;
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t targetId = r.readInt();
+        const int32_t value = r.readInt();
+        Log::info("boss target " + std::to_string(targetId) + " " + std::to_string(value));
+        victims.push_back(byId(targetId));
+        values.push_back(value);
+    }
+    if (const BossCharacterPtr boss = bossById(bossId)) boss->startAction(mode, x, y, std::move(victims), std::move(values));
+}
+
+// 52: a character held in place by the boss or let go, the boss's capture, a screen setting.
+void readBossOrders(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t subCode = r.readByte();
+    if (subCode == 0) {
+        if (const CharacterPtr c = byId(r.readInt())) c->suspended = false;
+    } else if (subCode == 1) {
+        const CharacterPtr c = byId(r.readInt());
+        const int16_t x = r.readShort();
+        const int16_t y = r.readShort();
+        if (c) {
+            c->suspended = true;
+            c->x = x;
+            c->y = y;
+        }
+    } else if (subCode == 2) {
+        const int32_t bossId = r.readInt();
+        const int32_t capturedId = r.readInt();
+        if (const BossCharacterPtr boss = bossById(bossId)) boss->capture(capturedId);
+    } else if (subCode == 3) {
+        GameScreen::getInstance()->serverSetting = r.readByte();
+    }
+}
+
+void readScreenText(Message& message) { GameScreen::getInstance()->serverText = message.getReader().readUTF(); }
+
+// 123: a mark shown on a character at a point.
+void readCharacterMark(Message& message) {
+    MessageReader& r = message.getReader();
+    const int32_t id = r.readInt();
+    const int16_t x = r.readShort();
+    const int16_t y = r.readShort();
+    const int8_t flag = r.readByte();
+    Log::info("mark " + std::to_string(id) + " " + std::to_string(flag));
+    if (const CharacterPtr c = byId(id)) c->showMark(x, y, flag);
+}
+
+// 124: an NPC says a text.
+void readNpcChat(Message& message) {
+    MessageReader& r = message.getReader();
+    const int16_t npcId = r.readShort();
+    const std::string text = r.readUTF();
+    Log::info("npc " + std::to_string(npcId) + " says " + text);
+    if (const NpcPtr npc = GameScreen::findNpc(npcId)) npc->say(text);
+}
+
+// 125: the action kind of a character.
+void readActionKind(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t kind = r.readByte();
+    if (const CharacterPtr c = byId(r.readInt())) c->serverActionKind = kind;
+}
+
 // Pre-stage messages: character effects, server forms, status marks, timers, the travel screen,
 // guest and automatic login, shop tabs, effects and small settings.
 // TODO(entity-item-messages): -100 (the shop tab, with the shop's tab arrays).
-// TODO(character-messages): the commands still logged as not handled (forms, timers, the
-// travel screen, game-screen settings, NPC updates, boss moves and the start-menu return).
 const MessageRow rows[] = {
     {-128, Stage::Pre, &readCharacterEffect, "Character effects add/remove (handleCharacterEffect)"},
-    {-127, Stage::Pre, &MessageTable::notHandled, "Catch mini-game data (handleCatchGame)"},
-    {-126, Stage::Pre, &MessageTable::notHandled, "Game-screen number roll (1) or overlay text (0)"},
-    {-125, Stage::Pre, &MessageTable::notHandled, "Server-driven input form dialog with n fields (hint, input mode)"},
+    {-127, Stage::Pre, &readCatchGame, "Catch mini-game data (handleCatchGame)"},
+    {-126, Stage::Pre, &readNumberRoll, "Game-screen number roll (1) or overlay text (0)"},
+    {-125, Stage::Pre, &readInputForm, "Server-driven input form dialog with n fields (hint, input mode)"},
     {-124, Stage::Pre, &readStatusMarks, "Status marks 32,33,39,40,41,42 on characters and monsters (set/clear)"},
     {-123, Stage::Pre, &readStatusByte, "Status byte of a map character"},
-    {-122, Stage::Pre, &MessageTable::notHandled, "NPC value list and update"},
-    {-121, Stage::Pre, &MessageTable::notHandled, "Elapsed time of a kept send time + follow-up request"},
-    {-120, Stage::Pre, &MessageTable::notHandled, "Elapsed time of the other kept send time + follow-up request"},
+    {-122, Stage::Pre, &readNpcValues, "NPC value list and update"},
+    {-121, Stage::Pre, &readSecondProbe, "Elapsed time of a kept send time + follow-up request"},
+    {-120, Stage::Pre, &readFirstProbe, "Elapsed time of the other kept send time + follow-up request"},
     {-119, Stage::Pre, &readOwnValue, "Value stored in the own character"},
-    {-117, Stage::Pre, &MessageTable::notHandled, "Game-screen state byte"},
-    {-116, Stage::Pre, &MessageTable::notHandled, "Game-screen switch"},
-    {-115, Stage::Pre, &MessageTable::notHandled, "Text and three values for the own character"},
-    {-113, Stage::Pre, &MessageTable::notHandled, "Ten bytes for three game-screen setters"},
-    {-111, Stage::Pre, &MessageTable::notHandled, "Server's image-source list"},
+    {-117, Stage::Pre, &readScreenState, "Game-screen state byte"},
+    {-116, Stage::Pre, &readAutoFight, "Game-screen switch"},
+    {-115, Stage::Pre, &readOwnNote, "Text and three values for the own character"},
+    {-113, Stage::Pre, &readSkillBarLayout, "Ten bytes for three game-screen setters"},
+    {-111, Stage::Pre, &readImageSources, "Server's image-source list"},
     {-110, Stage::Pre, &readStoredBlock, "Stored byte blocks by id (store / send back)"},
     {-106, Stage::Pre, &readTimedIcon, "Timed effect icon"},
-    {-105, Stage::Pre, &MessageTable::notHandled, "Travel screen"},
+    {-105, Stage::Pre, &readTravel, "Travel screen"},
     {-103, Stage::Pre, &readFlags, "Item list panel (0), character flag type (1), flag image record (2)"},
     {-102, Stage::Pre, &readRelogin, "Automatic login with stored credentials"},
     {-101, Stage::Pre, &readGuestName, "Guest name: store and log in"},
     {-89, Stage::Pre, &readCornerBadge, "Corner badge switch"},
     {31, Stage::Pre, &readCompanionSprite, "Companion sprite of a character (set or clear)"},
     {42, Stage::Pre, &readRegisterForm, "Open the registration screen"},
-    {48, Stage::Pre, &MessageTable::notHandled, "Server slot; back to the start menu"},
-    {51, Stage::Pre, &MessageTable::notHandled, "Boss character multi-target move"},
-    {52, Stage::Pre, &MessageTable::notHandled, "Sub-coded character/boss updates"},
-    {93, Stage::Pre, &MessageTable::notHandled, "Text for the game screen"},
+    {48, Stage::Pre, &readServerSlot, "Server slot; back to the start menu"},
+    {51, Stage::Pre, &readBossMove, "Boss character multi-target move"},
+    {52, Stage::Pre, &readBossOrders, "Sub-coded character/boss updates"},
+    {93, Stage::Pre, &readScreenText, "Text for the game screen"},
     {100, Stage::Pre, &readItemInPlace, "One worn or bag item of the own character updated in place"},
     {113, Stage::Pre, &readEffect, "New Effect (id, x, y, layer, loops, mode) added to the effect list"},
     {114, Stage::Pre, &readTwoSettings, "Two SystemUtil settings"},
     {121, Stage::Pre, &readTwoTexts, "Two SystemUtil texts"},
     {122, Stage::Pre, &readReloginCountdown, "Login screen wait counter"},
-    {123, Stage::Pre, &MessageTable::notHandled, "Image effect and position for a character"},
-    {124, Stage::Pre, &MessageTable::notHandled, "NPC chat text"},
-    {125, Stage::Pre, &MessageTable::notHandled, "Action kind for a character"},
+    {123, Stage::Pre, &readCharacterMark, "Image effect and position for a character"},
+    {124, Stage::Pre, &readNpcChat, "NPC chat text"},
+    {125, Stage::Pre, &readActionKind, "Action kind for a character"},
 };
 
 }  // namespace

@@ -198,4 +198,10 @@ void BossCharacter::paintFrameStep() {
     }
 }
 
+void BossCharacter::releaseLinks() {
+    Character::releaseLinks();
+    victims.clear();
+    capturedCharacter.reset();
+}
+
 }  // namespace rpg

@@ -44,6 +44,8 @@ public:
     void startAction(int8_t mode, int16_t toX, int16_t toY, std::vector<CharacterPtr> victims,
                      std::vector<int32_t> victimDamages);
     void capture(int32_t characterId);
+    // Also lets go of its victims and the character it captures.
+    void releaseLinks() override;
 
     static void resetStatics();
 

@@ -86,7 +86,19 @@ CharacterPtr Character::companionCharacter() {
     return companionSlot;
 }
 
-void Character::clearOwnCharacter() { ownCharacter.reset(); }
+void Character::clearOwnCharacter() {
+    if (ownCharacter) ownCharacter->releaseLinks();
+    ownCharacter.reset();
+}
+
+void Character::releaseLinks() {
+    caughtByCharacter.reset();
+    focusCharacter.reset();
+    focusMonster.reset();
+    focusNpc.reset();
+    focusItem.reset();
+    focusCandidates.removeAllElements();
+}
 
 // ---------------------------------------------------------------- look
 
@@ -485,6 +497,7 @@ void Character::startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t a
 // ---------------------------------------------------------------- statics
 
 void Character::resetStatics() {
+    if (ownCharacter) ownCharacter->releaseLinks();
     ownCharacter.reset();
     companionSlot.reset();
     timedIcons.removeAllElements();

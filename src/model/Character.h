@@ -79,6 +79,9 @@ public:
     static CharacterPtr companionCharacter();
     // Forgets the own character, so the next myCharacter() builds a fresh one.
     static void clearOwnCharacter();
+    // Lets go of the characters this one points at (the one it holds, its focus), so that a
+    // character dropped from the map does not keep itself or a partner alive.
+    virtual void releaseLinks();
 
     // ---- MapObject: fixed box sizes, whatever width and height hold ----
     int32_t getX() override { return x; }
@@ -319,7 +322,8 @@ public:
     int32_t teamIcon = 0;
     int8_t storedByte = 0;
     // One of the two sides of an arena fight; the arena's status panels show these.
-    // TODO(character-messages): the message that marks the fighters.
+    // TODO(world-paint-update): no message of the character families sets it; the arena's
+    // panels, which read it, are to name the message that does.
     bool fighter = false;
 
     // =================== vital values and currencies ===================
@@ -527,7 +531,8 @@ public:
     bool criticalHit = false;
     bool forcedText = false;
     // The HP loss a dart thrown at the own character deals when it arrives.
-    // TODO(character-messages): the message that stores it.
+    // TODO(entity-item-messages): the combat message that stores it (a character's hit on
+    // the own character delivered by a dart).
     int64_t pendingHpLoss = 0;
 
     // =================== steering ===================
@@ -742,6 +747,21 @@ public:
     static std::vector<int16_t> headIcons;
     static std::vector<int16_t> headIconIds;
     static std::shared_ptr<NpcDialog> npcDialog;
+
+    // --- the server's pre-stage orders for one character ---
+    // The image effect the server last showed on the character (-1 none), with the point
+    // and mark byte it came with.
+    static constexpr int32_t MARK_EFFECT_ON = 173;
+    static constexpr int32_t MARK_EFFECT_OFF = 60;
+    int32_t markEffectId = -1;
+    int32_t markX = 0, markY = 0;
+    int8_t markFlag = 0;
+    void showMark(int16_t atX, int16_t atY, int8_t flag);
+    // The action kind the server gave the character.
+    int8_t serverActionKind = 0;
+    // A text and three numbers the server keeps in the own character.
+    std::string serverNote;
+    int16_t serverNoteA = 0, serverNoteB = 0, serverNoteC = 0;
 
     static void resetStatics();
 

@@ -30,6 +30,7 @@ namespace rpg {
 
 std::vector<std::shared_ptr<NpcTemplate>> Npc::npcTemplates;
 bool Npc::vanishActive = false;
+bool Npc::serverMark = false;
 int32_t Npc::vanishTicks = 0;
 
 namespace {
@@ -51,18 +52,21 @@ std::shared_ptr<ImageEffectTemplate> imageEffectTemplate(int32_t n) {
 }
 
 // The NPC template that the own task's current step points at: none (-1) without a task.
-// TODO(character-messages): the game screen's table of task-step NPCs.
-int32_t taskStepNpcTemplate() { return -1; }
+int32_t taskStepNpcTemplate() { return GameScreen::taskStepNpcId(); }
 
-// Whether the own character's stage (9 or 10) lets the class master speak.
-// TODO(character-messages): the own stage, with the message that sets it.
-bool ownStageCallsMaster() { return false; }
+// Whether the own character's stage (9 or 10, kept from its own record) lets the class
+// master speak.
+bool ownStageCallsMaster() {
+    const int8_t stage = Character::myCharacter()->progressStage;
+    return stage == 9 || stage == 10;
+}
 
 }  // namespace
 
 void Npc::resetStatics() {
     npcTemplates.clear();
     vanishActive = false;
+    serverMark = false;
     vanishTicks = 0;
 }
 

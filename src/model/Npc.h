@@ -90,6 +90,15 @@ private:
     // Height of the countdown frame shown now (0 while it is not loaded).
     int32_t countdownImageHeight() const;
     int32_t countdownImageId() const;
+
+public:
+    // --- the server's updates of one NPC (pre-stage orders) ---
+    // Set by the server's state byte 101.
+    static bool serverMark;
+    std::vector<int16_t> serverValues;
+    int8_t updateKind = 0;
+    int32_t updateValue = 0;
+    void applyUpdate(int8_t kind, int32_t value);
 };
 
 }  // namespace rpg

@@ -392,13 +392,7 @@ void GameScreen::clearMapLists() {
         }
     }
     for (int32_t i = 0; i < characters.size(); ++i) {
-        if (const CharacterPtr c = characters.elementAt(i)) {
-            c->focusMonster.reset();
-            c->focusCharacter.reset();
-            c->focusNpc.reset();
-            c->focusItem.reset();
-            c->focusCandidates.removeAllElements();
-        }
+        if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
     }
     characters.removeAllElements();
     // TODO(fx): the transport capsules and the five map-effect lists.

@@ -617,6 +617,25 @@ public:
     static int32_t bagType6Total;
     static void resetEntityStatics();
     static void resetStatics();
+
+    // --- what the server's pre-stage orders leave on the game screen (GameScreenServerOrders.cpp) ---
+    static constexpr int32_t OVERLAY_WRAP_WIDTH = 500;
+    // A text the server shows over the world, and its lines wrapped to OVERLAY_WRAP_WIDTH.
+    std::string overlayText;
+    std::vector<std::string> overlayLines;
+    void setOverlayText(const std::string& text);
+    // The rolling digits: their current values, and the text the roll ends with.
+    std::vector<int32_t> rollingDigits;
+    std::string rollResultText;
+    void startNumberRoll(const std::string& digits, const std::string& resultText);
+    // The server's state byte and the two marks it sets with it.
+    int8_t serverState = 0;
+    bool serverStateBusy = false;
+    bool serverStateMark = false;
+    void setServerState(int8_t state);
+    // The server's text and setting byte for the screen.
+    std::string serverText;
+    int8_t serverSetting = 0;
 };
 
 }  // namespace rpg

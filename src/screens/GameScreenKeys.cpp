@@ -104,8 +104,7 @@ void GameScreen::updateKey() {
         GameCanvas::lastKeyCode = 0;
         return;
     }
-    // TODO(character-messages): nor while the own character changes map.
-    if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
+    if ((GameCanvas::menu && GameCanvas::menu->isOpen) || Character::waitingForMap) return;
 
     if (pressed(KEY_STAR)) {
         GameCanvas::keysPressed[KEY_STAR] = false;

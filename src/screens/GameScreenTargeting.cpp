@@ -5,6 +5,7 @@
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "app/WrappedTextEntry.h"
 #include "app/NoticeBox.h"
 #include "data/TileMap.h"
 #include "model/BossMonster70.h"
@@ -26,6 +27,14 @@
 namespace rpg {
 
 namespace {
+
+// The first task's early steps keep its two guide NPCs silent: template 4 up to step 3,
+// template 3 up to step 2.
+bool guideNpcSilent(int32_t templateId) {
+    const auto task = Character::myCharacter()->taskRecord;
+    if (!task || task->taskId != 0) return false;
+    return (task->stepIndex <= 3 && templateId == 4) || (task->stepIndex <= 2 && templateId == 3);
+}
 // Skill template ids with a rule of their own here.
 constexpr int32_t PICK_UP_SKILL = 6;
 constexpr int32_t STRIKE_AT_ONCE_SKILL = 20;
@@ -141,9 +150,7 @@ bool GameScreen::attackFocus() {
         if (std::abs(me->y - n->y) > 40) me->y = n->y - 40;
         if (std::abs(me->x - n->x) <= 59) {
             clearKeys();
-            // TODO(character-messages): nor while the first task's early steps keep the
-            // guide NPCs (templates 3 and 4) silent.
-            if (talkCooldown <= 0) {
+            if (talkCooldown <= 0 && !guideNpcSilent(n->templateId())) {
                 talkCooldown = 50;
                 NoticeBox::showWait();
                 RequestService::getInstance().sendPosition();

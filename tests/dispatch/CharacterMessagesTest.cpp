@@ -3,6 +3,17 @@
 #include <memory>
 
 #include "app/LocalStore.h"
+#include "app/ImageSource.h"
+#include "app/TextField.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
+#include "net/Log.h"
+#include "screens/CatchGameScreen.h"
+#include "screens/InputFormDialog.h"
+#include "screens/StartMenuScreen.h"
+#include "screens/TravelScreen.h"
 #include "app/WrappedTextEntry.h"
 #include "dispatch/MessageTable.h"
 #include "model/BossCharacter.h"
@@ -62,6 +73,18 @@ protected:
         m->homeY = y;
         GameScreen::monsters.addElement(m);
         return m;
+    }
+    static NpcPtr npcOf(int32_t templateId) {
+        auto npc = std::make_shared<Npc>(-1, Character::STATE_STAND, 0, 0, 0, 0);
+        npc->npcTemplate = std::make_shared<NpcTemplate>(templateId, std::nullopt, 0, 0, 0);
+        return npc;
+    }
+    static SkillPtr skillOf(int8_t templateId) {
+        auto t = std::make_shared<SkillTemplate>();
+        t->id = templateId;
+        auto s = std::make_shared<Skill>();
+        s->skillTemplate = t;
+        return s;
     }
     CharacterPtr own;
 };
@@ -272,6 +295,17 @@ TEST_F(CharacterMessagesTest, StoredBlocksStayInTheirNamespace) {
 TEST_F(CharacterMessagesTest, PreStageCommandsOneCaseEach) {
     send(-5, enters(20, 0, 1, 1));
     const CharacterPtr other = GameScreen::findCharacter(20);
+    send(-5, enters(30, -100, 100, 100));
+    const BossCharacterPtr boss = std::dynamic_pointer_cast<BossCharacter>(GameScreen::findCharacter(30));
+    ASSERT_NE(boss, nullptr);
+    const NpcPtr npc = npcOf(5);
+    GameScreen::npcs.addElement(npc);
+    const SkillPtr skill = skillOf(9);
+    own->learnedSkills.addElement(skill);
+    own->usableSkills.addElement(skill);
+    RequestService::probeSentAt = SystemUtil::currentTimeMillis() - 40;
+    RequestService::probe2SentAt = SystemUtil::currentTimeMillis() - 30;
+    Log::Capture log;
     struct Case { int command; Body body; std::function<bool()> holds; };
     const Case cases[] = {
         {31, Body().i32(20).byte(1).i16(44).byte(0), [&] { return other->companionSprite && other->companionSprite->spriteImageId == 44; }},
@@ -285,6 +319,38 @@ TEST_F(CharacterMessagesTest, PreStageCommandsOneCaseEach) {
         {-103, Body().byte(2).byte(5).i16(77), [] { return GameScreen::teamIcons.size() == 1; }},
         {-128, Body().byte(0).i32(20).i16(8).byte(1).byte(1).i16(1).byte(1), [&] { return other->findAttachedEffect(8) != nullptr; }},
         {-124, Body().byte(1).byte(0).byte(32).i32(20).i32(7), [&] { return other->heldInPlace == 32 && own->caught; }},
+        {-126, Body().byte(0).utf("over"), [] { return GameScreen::getInstance()->overlayText == "over"; }},
+        {-122, Body().i16(5).byte(2).i16(1).i16(2).byte(3).i32(4),
+         [&] { return npc->serverValues == std::vector<int16_t>{1, 2} && npc->updateKind == 3 && npc->updateValue == 4; }},
+        {-121, Body(), [&] { return RequestService::probe2RoundTrip == 30 && sentWith(-121).size() == 1; }},
+        {-120, Body(), [&] { return RequestService::probeRoundTrip == 40 && sentWith(-120).size() == 1; }},
+        {-117, Body().byte(101), [] { return GameScreen::getInstance()->serverState == 101 && Npc::serverMark; }},
+        {-116, Body().byte(1), [] { return GameScreen::getInstance()->autoFightOn; }},
+        {-115, Body().utf("note").i16(1).i16(2).i16(3), [&] { return own->serverNote == "note" && own->serverNoteC == 3; }},
+        {-113, Body().raw({9, -1, -1, -1, -1, -1, -1, -1, -1, 9}),
+         [&] { return GameScreen::skillBar2[0] == skill && GameScreen::skillBar2[9] == skill && GameScreen::skillBar1[0] == skill &&
+                      !GameScreen::skillBar1[1]; }},
+        {-111, Body().i16(1).utf("set").byte(3),
+         [] { return ImageSource::serverList.size() == 1 && LocalStore::readBytes(ImageSource::STORE_KEY).has_value(); }},
+        {51, Body().i32(30).byte(0).i16(50).i16(60).byte(1).i32(20).i32(99),
+         [&] { return boss->bossMode == 0 && boss->actionX == 50 && boss->victims == std::vector<CharacterPtr>{other} &&
+                      boss->victimDamages == std::vector<int32_t>{99}; }},
+        {52, Body().byte(2).i32(30).i32(20), [&] { return boss->capturedCharacter == other && boss->captureEffect; }},
+        {93, Body().utf("text"), [] { return GameScreen::getInstance()->serverText == "text"; }},
+        {123, Body().i32(20).i16(5).i16(6).byte(1), [&] { return other->markEffectId == Character::MARK_EFFECT_ON && other->markX == 5; }},
+        {124, Body().i16(5).utf("hello"), [&] { return log.contains("says hello"); }},
+        {125, Body().byte(4).i32(20), [&] { return other->serverActionKind == 4; }},
+        // Cases that change the current screen come last.
+        {-127, Body().byte(0).byte(2).i16(11).i16(12).byte(1).i32(50).i16(9),
+         [] { const auto c = CatchGameScreen::instance; return c && c->targets.size() == 2 && c->hookPrice == 50 &&
+                                                               GameCanvas::currentScreen == c; }},
+        {-125, Body().utf("Form").byte(2).utf("a").byte(0).utf("b").byte(3),
+         [] { const auto f = InputFormDialog::instance;
+              return f && f->fields.size() == 2 && f->fields[0]->hint == "a" && f->fields[0]->inputMode == TextField::MODE_NUMBER &&
+                     f->fields[1]->inputMode == TextField::MODE_TEXT; }},
+        {-105, Body().i16(30).byte(1),
+         [] { const auto t = TravelScreen::instance; return t && t->totalSeconds == 30 && t->kind == 1 && GameCanvas::currentScreen == t; }},
+        {48, Body().byte(2), [] { return StartMenuScreen::chosenServerIndex == 2 && StartMenuScreen::switchPending; }},
     };
     for (const Case& c : cases) {
         send(c.command, c.body);
@@ -292,12 +358,140 @@ TEST_F(CharacterMessagesTest, PreStageCommandsOneCaseEach) {
     }
 }
 
+TEST_F(CharacterMessagesTest, BossOrdersHoldAndReleaseCharacters) {
+    send(-5, enters(20, 0, 1, 1));
+    const CharacterPtr other = GameScreen::findCharacter(20);
+    send(52, Body().byte(1).i32(20).i16(70).i16(80));
+    EXPECT_TRUE(other->suspended);
+    EXPECT_EQ(other->x, 70);
+    EXPECT_EQ(other->y, 80);
+    send(52, Body().byte(0).i32(20));
+    EXPECT_FALSE(other->suspended);
+    send(52, Body().byte(3).byte(6));
+    EXPECT_EQ(GameScreen::getInstance()->serverSetting, 6);
+    // An ordinary character named as the boss takes no boss orders.
+    send(52, Body().byte(2).i32(20).i32(7));
+    send(51, Body().i32(20).byte(1).i16(1).i16(1).byte(0));
+    EXPECT_EQ(other->x, 70);
+}
+
+TEST_F(CharacterMessagesTest, NumberRollStopsAtTheFirstNonDigit) {
+    send(-126, Body().byte(1).byte(0).utf("12a3").utf("won"));
+    const auto screen = GameScreen::getInstance();
+    ASSERT_EQ(screen->rollingDigits.size(), 2u);
+    for (int32_t d : screen->rollingDigits) {
+        EXPECT_GE(d, 0);
+        EXPECT_LE(d, 10);
+    }
+    EXPECT_EQ(screen->rollResultText, "won");
+    // Another sub-code reads nothing more.
+    send(-126, Body().byte(5));
+    EXPECT_EQ(screen->rollResultText, "won");
+}
+
+// Counts from the server are checked against the bytes that follow before anything is made.
+TEST_F(CharacterMessagesTest, CountsBeyondTheBodyChangeNothing) {
+    send(-5, enters(30, -100, 100, 100));
+    const auto boss = std::dynamic_pointer_cast<BossCharacter>(GameScreen::findCharacter(30));
+    ASSERT_NE(boss, nullptr);
+    const ScreenPtr before = GameCanvas::currentScreen;
+    send(-127, Body().byte(0).byte(100).i16(1));
+    send(-127, Body().byte(1).byte(-3));
+    EXPECT_EQ(CatchGameScreen::instance, nullptr);
+    send(-125, Body().utf("Form").byte(50).utf("a").byte(0));
+    send(-125, Body().utf("Form").byte(-1));
+    EXPECT_EQ(InputFormDialog::instance, nullptr);
+    send(-111, Body().i16(30000).utf("a").byte(1));
+    EXPECT_EQ(ImageSource::serverList.size(), 0);
+    send(-122, Body().i16(5).byte(127).i16(1));
+    send(51, Body().i32(30).byte(0).i16(5).i16(5).byte(127).i32(1).i32(1));
+    EXPECT_EQ(boss->bossMode, BossCharacter::PLAIN);
+    EXPECT_EQ(GameCanvas::currentScreen, before);
+}
+
+TEST_F(CharacterMessagesTest, CatchTurnAndItsCatch) {
+    TemplateTableById::add(std::make_shared<ItemTemplate>(9, 20, 0, "bait", "", 1, 0, 0, 0, false));
+    auto bait = std::make_shared<Item>();
+    bait->itemTemplate = TemplateTableById::get(9);
+    bait->quantity = 4;
+    own->bag = {nullptr, bait};
+    // An empty turn does nothing.
+    send(-127, Body().byte(0).byte(0).byte(0).i32(5).i16(9));
+    ASSERT_NE(CatchGameScreen::instance, nullptr);
+    const auto game = CatchGameScreen::instance;
+    EXPECT_TRUE(game->targets.empty());
+    EXPECT_NE(GameCanvas::currentScreen, game);
+    send(-127, Body().byte(0).byte(3).i16(1).i16(2).i16(3).byte(1).i32(5).i16(9));
+    ASSERT_EQ(game->targets.size(), 3u);
+    EXPECT_EQ(game->targets[2].pathIndex, 50);
+    EXPECT_EQ(game->targets[1].iconId, 2);
+    EXPECT_EQ(game->baitCount, 4);
+    EXPECT_EQ(game->dropLineY, 190);
+    EXPECT_EQ(own->direction, -1);
+    EXPECT_TRUE(GameScreen::hudHidden);
+    send(-127, Body().byte(1).byte(2).i16(40).i16(41));
+    EXPECT_EQ(game->caughtItemIds, (std::vector<int16_t>{40, 41}));
+    EXPECT_EQ(game->state, CatchGameScreen::REELING);
+}
+
+TEST_F(CharacterMessagesTest, ServerFormLayoutAndAnswer) {
+    GameCanvas::screenWidth = 300;
+    GameCanvas::screenHeight = 240;
+    send(-125, Body().utf("T").byte(2).utf("name").byte(1).utf("code").byte(2));
+    const auto form = InputFormDialog::instance;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->boxWidth, 280);
+    EXPECT_EQ(form->boxX, 10);
+    EXPECT_EQ(form->boxHeight, 110);
+    EXPECT_EQ(form->boxY, 90);
+    EXPECT_EQ(form->fields[1]->inputMode, TextField::MODE_PASSWORD);
+    form->fields[0]->setText(std::string("ann"));
+    // One field empty: the form stays and nothing is sent.
+    form->perform(InputFormDialog::ACTION_SEND, nullptr);
+    EXPECT_EQ(InputFormDialog::instance, form);
+    EXPECT_TRUE(sentWith(-125).empty());
+    EXPECT_EQ(form->fields[0]->getText(), "ann");
+    form->fields[1]->setText(std::string("42"));
+    form->perform(InputFormDialog::ACTION_SEND, nullptr);
+    ASSERT_EQ(sentWith(-125).size(), 1u);
+    EXPECT_EQ(InputFormDialog::instance, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameScreen::getInstance());
+}
+
+// A character that holds itself (or a boss that captures itself) is freed once it leaves
+// the map or the own character is dropped.
+TEST_F(CharacterMessagesTest, SelfHoldingCharactersAreFreedWhenDropped) {
+    send(-124, Body().byte(1).byte(0).byte(32).i32(7).i32(7));
+    ASSERT_EQ(own->caughtByCharacter, own);
+    std::weak_ptr<Character> ownRef = own;
+    own.reset();
+    Character::clearOwnCharacter();
+    EXPECT_TRUE(ownRef.expired());
+
+    send(-5, enters(20, 0, 1, 1));
+    send(-124, Body().byte(1).byte(0).byte(32).i32(20).i32(20));
+    std::weak_ptr<Character> leaving = GameScreen::findCharacter(20);
+    send(-6, Body().i32(20));
+    EXPECT_TRUE(leaving.expired());
+
+    send(-5, enters(30, -100, 1, 1));
+    send(52, Body().byte(2).i32(30).i32(30));
+    send(51, Body().i32(30).byte(0).i16(1).i16(1).byte(1).i32(30).i32(5));
+    std::weak_ptr<Character> boss = GameScreen::findCharacter(30);
+    GameScreen::clearMapLists();
+    EXPECT_TRUE(boss.expired());
+}
+
 TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
     for (int command : {-30, -5, -6, -7, -8, -16, -17, -3, -2, -1, 18, 19, 44, 95, 96, 97, 74, -75, -73, -13, -12,
                         -11, -10, -9, 45, 66, -109, -107, -97, -94, -69, -68, -61, -42, -41, 6, -90, -83, -65, -64,
-                        -60, -29, 40, 41, 43, 46, 58, 62, 63, 64, 84}) {
+                        -60, -29, 40, 41, 43, 46, 58, 62, 63, 64, 84,
+                        // pre-stage
+                        -128, -127, -126, -125, -124, -123, -122, -121, -120, -119, -117, -116, -115, -113, -111,
+                        -110, -106, -105, -103, -102, -101, -89, 31, 42, 48, 51, 52, 93, 100, 113, 114, 121, 122,
+                        123, 124, 125}) {
         bool found = false;
-        for (Stage s : {Stage::Main, Stage::Post}) {
+        for (Stage s : {Stage::Pre, Stage::Main, Stage::Post}) {
             const MessageRow* row = MessageTable::find(s, int8_t(command));
             if (row && row->handler != &MessageTable::notHandled) found = true;
         }

@@ -265,11 +265,14 @@ TEST_F(StageRoutingTest, SixtySixRunsMainThenPostOnOneBody) {
 
 TEST_F(StageRoutingTest, EveryCommandButTheDataPackIsLoggedOnce) {
     Log::Capture capture;
+    // The debug prefix alternates between two forms line by line; either counts.
     auto lines = [&](const std::string& text) {
         size_t n = 0;
         for (const LogLine& line : capture.lines()) {
             const std::string& t = line.text;
-            if (t.size() >= text.size() && t.compare(t.size() - text.size(), text.size(), text) == 0) ++n;
+            for (const std::string& form : {text, "]." + text.substr(1)}) {
+                if (t.size() >= form.size() && t.compare(t.size() - form.size(), form.size(), form) == 0) ++n;
+            }
         }
         return n;
     };

@@ -75,7 +75,8 @@ TEST_F(ProtocolPeerScriptTest, RulesAnswerAwaitSkipsAndTimersRepeat) {
 
 TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
     for (const char* script : {"expect\n", "send 20 zz\n", "dance\n", "send 300\n", "await\n", "on 5 21\n",
-                               "every 0 send 3\n", "every x send 3\n", "wait -1\n"}) {
+                               "every 0 send 3\n", "every x send 3\n", "wait -1\n",
+                               "on 5 zz send 3\n", "on 5 $\n", "send 3 i64:x\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;
@@ -90,7 +91,45 @@ TEST_F(ProtocolPeerScriptTest, TheDemoScriptParses) {
     std::vector<ProtocolPeer::Step> steps;
     std::string error;
     EXPECT_TRUE(ProtocolPeer::parseScript(text.str(), steps, error)) << error;
-    EXPECT_EQ(steps.size(), 3u);
+    // It ends waiting for the chosen character, then sends the steady world.
+    ASSERT_GT(steps.size(), 4u);
+    EXPECT_EQ(steps.front().kind, ProtocolPeer::Step::Kind::ExpectKeyRequest);
+    EXPECT_EQ(steps.back().kind, ProtocolPeer::Step::Kind::Every);
+}
+
+TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {
+    std::vector<ProtocolPeer::Step> steps;
+    std::string error;
+    ASSERT_TRUE(ProtocolPeer::parseScript("expect-key\n"
+                                          "key 01 02\n"
+                                          "on 5 $ send 30 i8:0\n"          // only an empty body
+                                          "on 5 i16:7 send 31 i64:-2\n"    // bodies beginning 00 07
+                                          "on 5 i16:7 $ send 32 -\n"       // exactly 00 07
+                                          "await 6\n",
+                                          steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_TRUE(steps[2].matchWhole);
+    EXPECT_EQ(steps[3].body, std::optional<ProtocolPeer::Bytes>(ProtocolPeer::Bytes{0, 7}));
+    EXPECT_EQ(steps[3].reply, (ProtocolPeer::Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe}));
+    ProtocolPeer peer;
+    peer.setScript(steps);
+    peer.start();
+    auto game = GameSession::getInstance();
+    auto events = std::make_shared<test::RecordingListener>();
+    game->setListener(events);
+    game->connect("127.0.0.1", peer.port());
+    game->sendMessage(test::request(5, {0, 7, 1}));  // 31 only
+    game->sendMessage(test::request(5));             // 30 only
+    game->sendMessage(test::request(5, {0, 7}));     // 31, then 32
+    game->sendMessage(test::request(5, {0, 8}));     // none
+    game->sendMessage(test::request(6));
+    ASSERT_TRUE(peer.waitForScript());
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= 4; }));
+    std::vector<int> commands;
+    for (const auto& m : events->messages()) commands.push_back(m->command);
+    EXPECT_EQ(commands, (std::vector<int>{31, 30, 31, 32}));
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 
 }  // namespace

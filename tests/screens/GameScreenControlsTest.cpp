@@ -8,6 +8,7 @@
 #include "app/ByteArrays.h"
 #include "app/Command.h"
 #include "app/GameCanvas.h"
+#include "app/NoticeBox.h"
 #include "app/WrappedTextEntry.h"
 #include "gfx/GameFont.h"
 #include "data/TileMap.h"
@@ -498,6 +499,22 @@ TEST_F(GameScreenControlsTest, AnNpcHigherUpIsTalkedToOnceWithinTheCooldown) {
     sent.clear();
     EXPECT_FALSE(screen->attackFocus());
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(GameScreenControlsTest, TheFirstTasksGuideNpcsStaySilentInItsEarlySteps) {
+    GameFont::createFonts();
+    struct Case { int task; int step; int npcTemplate; bool talks; };
+    for (const Case c : {Case{0, 3, 4, false}, Case{0, 4, 4, true}, Case{0, 2, 3, false}, Case{0, 3, 3, true},
+                         Case{1, 0, 4, true}, Case{0, 0, 7, true}}) {
+        sent.clear();
+        screen->talkCooldown = 0;
+        NoticeBox::noticeVisible = false;  // the wait notice of the talk before
+        me->taskRecord = std::make_shared<WrappedTextEntry>(c.task, c.step, "", "", std::vector<std::string>{},
+                                                            std::vector<int16_t>{}, 0, std::vector<std::string>{});
+        me->focusNpc = std::make_shared<Npc>(0, Character::STATE_STAND, 240, 50, c.npcTemplate, 0);
+        EXPECT_FALSE(screen->attackFocus());
+        EXPECT_EQ(!sent.empty(), c.talks) << c.task << " " << c.step << " " << c.npcTemplate;
+    }
 }
 
 TEST_F(GameScreenControlsTest, ANearItemIsPickedUpAndAFarOneWalkedTo) {

@@ -42,7 +42,7 @@ void appendText(ProtocolPeer::Bytes& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-// One body field of a script line: a hex byte, i8:/i16:/i32:N, utf:TEXT, or "-" for none.
+// One body field of a script line: a hex byte, i8:/i16:/i32:/i64:N, utf:TEXT, or "-" for none.
 bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string& error) {
     auto number = [&](const std::string& digits, int64_t& value) {
         char* end = nullptr;
@@ -56,7 +56,8 @@ bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string&
         appendText(out, token.substr(4));
         return true;
     }
-    for (auto [prefix, width] : {std::pair{"i8:", 1}, std::pair{"i16:", 2}, std::pair{"i32:", 4}}) {
+    for (auto [prefix, width] : {std::pair{"i8:", 1}, std::pair{"i16:", 2}, std::pair{"i32:", 4},
+                                  std::pair{"i64:", 8}}) {
         const std::string p = prefix;
         if (token.rfind(p, 0) == 0) {
             if (!number(token.substr(p.size()), value)) {
@@ -147,6 +148,14 @@ ProtocolPeer& ProtocolPeer::on(int8_t command, int8_t replyCommand, Bytes reply,
     step.reply = std::move(reply);
     step.replyLarge = large;
     script_.push_back(std::move(step));
+    return *this;
+}
+
+ProtocolPeer& ProtocolPeer::onBody(int8_t command, Bytes match, bool whole, int8_t replyCommand, Bytes reply,
+                                   bool large) {
+    on(command, replyCommand, std::move(reply), large);
+    script_.back().body = std::move(match);
+    script_.back().matchWhole = whole;
     return *this;
 }
 
@@ -332,6 +341,11 @@ bool ProtocolPeer::sendFrame(int8_t command, const Bytes& body, bool large) {
 void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std::string&)>& event) {
     for (const Step* rule : rules_) {
         if (rule->command != frame.command) continue;
+        if (rule->body) {
+            const Bytes& match = *rule->body;
+            const bool begins = frame.body.size() >= match.size() && std::equal(match.begin(), match.end(), frame.body.begin());
+            if (!begins || (rule->matchWhole && frame.body.size() != match.size())) continue;
+        }
         if (!sendFrame(rule->replyCommand, rule->reply, rule->replyLarge)) {
             fail("could not answer " + std::to_string(frame.command));
             return;
@@ -637,13 +651,34 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                 }
                 step.millis = int32_t(millis);
             }
-            if (tokens.size() < 3 || (tokens[2] != "send" && tokens[2] != "send-large") ||
-                !commandAt(3, step.replyCommand)) {
+            // A rule may name the start of the bodies it answers; "$" after it asks for the
+            // whole body: "on -38 $ send ..." answers only an empty one.
+            size_t verbAt = 2;
+            if (verb == "on") {
+                while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;
+                if (verbAt > 2 && verbAt < tokens.size()) {
+                    Bytes match;
+                    size_t last = verbAt;
+                    if (tokens[verbAt - 1] == "$") {
+                        step.matchWhole = true;
+                        --last;
+                    }
+                    for (size_t i = 2; i < last; ++i) {
+                        if (!parseField(tokens[i], match, error)) {
+                            error = where + error;
+                            return false;
+                        }
+                    }
+                    step.body = match;
+                }
+            }
+            if (tokens.size() < verbAt + 2 || (tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ||
+                !commandAt(verbAt + 1, step.replyCommand)) {
                 error = where + verb + " needs 'send <command>' after it";
                 return false;
             }
-            step.replyLarge = tokens[2] == "send-large";
-            if (!bodyFrom(4, step.reply)) return false;
+            step.replyLarge = tokens[verbAt] == "send-large";
+            if (!bodyFrom(verbAt + 2, step.reply)) return false;
         } else if (verb == "wait") {
             step.kind = Step::Kind::Wait;
             char* end = nullptr;

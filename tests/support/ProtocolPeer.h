@@ -29,7 +29,8 @@ public:
         enum class Kind { ExpectKeyRequest, SendKey, Expect, Await, Send, SendLarge, SendRaw, Hold, Close, Wait, Rule, Every };
         Kind kind = Kind::Expect;
         int8_t command = 0;
-        std::optional<Bytes> body;  // Expect: absent matches any body
+        std::optional<Bytes> body;  // Expect: absent matches any body; Rule: the start of the bodies it answers
+        bool matchWhole = false;    // Rule: the body must be exactly `body`
         Bytes key;                  // SendKey: the key bytes as sent (before chaining)
         std::string secondHost;
         int32_t secondPort = 0;
@@ -62,6 +63,9 @@ public:
     ProtocolPeer& await(int8_t command, std::optional<Bytes> body = std::nullopt);
     // From this step on, every frame of `command` the client sends is answered with the reply.
     ProtocolPeer& on(int8_t command, int8_t replyCommand, Bytes reply = {}, bool large = false);
+    // The same for the frames whose body begins with `match` (is exactly `match` when `whole`).
+    ProtocolPeer& onBody(int8_t command, Bytes match, bool whole, int8_t replyCommand, Bytes reply = {},
+                         bool large = false);
     // Once the script has run, the reply is sent every `millis` (real time) while connected.
     ProtocolPeer& every(int32_t millis, int8_t replyCommand, Bytes reply = {}, bool large = false);
     // Pauses the script for real time (pacing a demo; tests order events with hold()).

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's own count of the bytes in use (its allocator replaces malloc's).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "app/Command.h"
+#include "app/GameCanvas.h"
+#include "app/TextField.h"
+#include "data/TileMap.h"
+#include "gfx/CanvasGraphics.h"
+#include "model/Character.h"
+#include "net/GameSession.h"
+#include "net/RandomSource.h"
+#include "screens/GameScreen.h"
+#include "screens/LoginScreen.h"
+#include "screens/SelectCharacterScreen.h"
+#include "screens/ServerListScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StartMenuScreen.h"
+#include "support/Screenshots.h"
+#include "support/ClientHarness.h"
+#include "support/DemoScript.h"
+#include "support/ProtocolPeer.h"
+#include "support/TestFixture.h"
+
+namespace rpg {
+namespace {
+
+using test::DemoScript;
+using test::ProtocolPeer;
+using platform::Key;
+
+// One step of the road as a person walks it: what they do (keys and taps only), what the
+// client then shows, and the screenshot kept of it. A step whose `waitsFor` names an issue
+// tag is not walked yet: the road stops there and says so (that part of the client is
+// still being built); clear the tag once it has landed.
+struct RoadStep {
+    std::string name;
+    std::function<void()> act;
+    std::function<bool()> done;
+    std::string shot;
+    std::string waitsFor;
+    // A step whose act is one tap may tap again when the client missed it (a tap in the
+    // frame where a screen is being laid out): at most this many times more.
+    int retries = 0;
+    // Ticks between reaching the step and its picture (the screen settles).
+    int settle = 8;
+};
+
+// The whole client on the headless host against the protocol peer running the demo world,
+// from a fresh data folder: the splash, the language, the server, the data-pack download,
+// the start menu, the login, the character list and (once they are built) the world.
+class MainRoadTest : public test::RpgTest {
+protected:
+    // The window; the logical screen is it divided by the zoom the client chooses.
+    virtual platform::WindowSize window() const { return {1024, 600}; }
+
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        std::vector<ProtocolPeer::Step> steps;
+        std::string error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error)) << error;
+        peer = std::make_unique<ProtocolPeer>();
+        ASSERT_TRUE(peer->listening());
+        peer->setScript(std::move(steps));
+        peer->start();
+        client = std::make_unique<test::ClientHarness>(window());
+        client->start();
+        // As --server does: every server choice connects to the peer.
+        StartMenuScreen::serverOverride = std::make_pair(std::string("127.0.0.1"), int32_t(peer->port()));
+        std::error_code ignored;
+        std::filesystem::create_directories(shotDir(), ignored);
+    }
+    void TearDown() override {
+        client.reset();
+        if (peer) peer->stop();
+        peer.reset();
+        test::RpgTest::TearDown();
+    }
+
+    // Screenshots are test output, kept with the other tests' pictures.
+    static std::filesystem::path shotDir() { return test::screenshotFolder() / "e2e"; }
+    void shoot(const std::string& name) {
+        const auto path = shotDir() / (name + ".png");
+        EXPECT_TRUE(client->writeScreenshot(path.string())) << path;
+        test::keepScreenshot(path);
+    }
+
+    // Ticks (the session threads are real, so with short real pauses) until the condition
+    // holds; at most `seconds` of real time.
+    bool runUntil(const std::function<bool()>& done, int seconds = 20) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < limit) {
+            if (done()) return true;
+            client->tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // A tap in logical pixels (the canvas sees the release one tick later).
+    void tapAt(int x, int y) {
+        const int zoom = CanvasGraphics::zoom;
+        client->tap(float(x * zoom), float(y * zoom));
+        client->tick();
+    }
+    void tapCommand(const std::shared_ptr<Command>& command) {
+        ASSERT_NE(command, nullptr);
+        tapAt(command->x + command->width / 2, command->y + command->height / 2);
+    }
+    void tapField(const TextFieldPtr& field) {
+        ASSERT_NE(field, nullptr);
+        tapAt(field->x + 10, field->y + 5);
+        client->tick();
+    }
+
+    std::string describe() const {
+        std::string text = "peer saw:";
+        for (const auto& frame : peer->frames()) text += " " + std::to_string(frame.command);
+        for (const auto& error : peer->errors()) text += "; " + error;
+        if (!peer->connected()) text += "; the client is gone";
+        return text;
+    }
+    bool peerSaw(int command) const {
+        for (const auto& frame : peer->frames()) {
+            if (frame.command == int8_t(command)) return true;
+        }
+        return false;
+    }
+
+    static bool showing(const std::shared_ptr<Screen>& screen) {
+        return screen != nullptr && GameCanvas::currentScreen == screen;
+    }
+    static bool onMap(int mapId) {
+        return showing(GameScreen::instance) && TileMap::mapId == mapId && !Character::waitingForMap;
+    }
+
+    // The road from a fresh start to the character list, by a typed login or as a guest.
+    std::vector<RoadStep> entryRoad(bool typed) {
+        std::vector<RoadStep> road;
+        road.push_back({"the splash", [] {}, [] { return showing(SplashScreen::instance); }, "01-splash", ""});
+        // A first start opens the server list on its language chooser and connects to the
+        // chosen server at once; the server's data-pack version, new to this client, then
+        // turns the start menu to its download offer.
+        road.push_back({"the first start's language chooser", [] {},
+                        [] {
+                            return showing(GameCanvas::serverListScreen) &&
+                                   ServerListScreen::canvasServerList()->languageChooserMode;
+                        },
+                        "02-language", "", 0, 0});
+        road.push_back({"the download offer: the server's data pack is new to this client", [] {},
+                        [] {
+                            return showing(GameCanvas::startMenuScreen) && GameSession::getInstance()->isConnected() &&
+                                   !StartMenuScreen::dataReady && StartMenuScreen::downloadButton != nullptr;
+                        },
+                        "03-download", ""});
+        road.push_back({"the start menu after the download", [this] { tapCommand(StartMenuScreen::downloadButton); },
+                        [] {
+                            return StartMenuScreen::dataReady && StartMenuScreen::menuMode &&
+                                   showing(GameCanvas::startMenuScreen);
+                        },
+                        "04-startmenu", "", 2});
+        if (typed) {
+            road.push_back({"the login screen",
+                            [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(1)); },
+                            [] { return showing(LoginScreen::canvasLoginScreen()); }, "05-login", "", 2});
+            road.push_back({"a typed login, answered with the character list",
+                            [this] {
+                                auto login = LoginScreen::canvasLoginScreen();
+                                tapField(login->userField);
+                                client->typeText("demo@example.org");
+                                tapField(login->passwordField);
+                                client->typeText("demo-pass");
+                                client->tick();
+                                shoot("05b-login-typed");
+                                // OK keeps the account and goes back to the start menu, whose
+                                // play entry then logs in with it.
+                                tapCommand(login->okCommand);
+                                runUntil([] { return showing(GameCanvas::startMenuScreen); });
+                                tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0));
+                            },
+                            [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
+                            "06-select", ""});
+        } else {
+            road.push_back({"play as a guest, answered with the character list",
+                            [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0)); },
+                            [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
+                            "06-select-guest", "", 2});
+        }
+        return road;
+    }
+
+    // From the character list into the world and through it.
+    std::vector<RoadStep> worldRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"select the character: the choice goes to the server",
+                        [this] {
+                            auto select = SelectCharacterScreen::getInstance();
+                            tapAt(select->slotX.at(0), select->slotY.at(0));
+                            shoot("06b-select-chosen");
+                            tapCommand(select->selectCommand);
+                        },
+                        [this] {
+                            const test::ProtocolPeer::Bytes chosen = {0, 0, 0x01, 0xF5};  // 501
+                            for (const auto& frame : peer->frames()) {
+                                if (frame.command == -38 && frame.body == chosen) return true;
+                            }
+                            return false;
+                        },
+                        "06c-selected", "", 2});
+        road.push_back({"the world: the character's record, items and the meadow", [] {},
+                        [] {
+                            return onMap(DemoScript::FIRST_MAP) &&
+                                   Character::myCharacter()->charId == DemoScript::CHARACTER_ID &&
+                                   GameScreen::monsters.size() == DemoScript::MONSTERS && GameScreen::npcs.size() == 1 &&
+                                   GameScreen::mapItems.size() == DemoScript::MAP_ITEMS;
+                        },
+                        "07-meadow", ""});
+        road.push_back({"walk right: the position goes to the server",
+                        [this] {
+                            client->pressKey(Key::Right);
+                            client->tick(40);
+                            client->releaseKey(Key::Right);
+                        },
+                        [this] { return peerSaw(-7) && Character::myCharacter()->x > DemoScript::START_X; }, "08-walked",
+                        ""});
+        road.push_back({"pick up an item on the ground",
+                        [this] {
+                            client->pressKey(Key::Left);
+                            client->tick(20);
+                            client->releaseKey(Key::Left);
+                            client->tapKey(Key::Return);
+                        },
+                        [this] { return peerSaw(-20) && GameScreen::mapItems.size() < DemoScript::MAP_ITEMS; },
+                        "10-picked-up", "main-road-e2e"});
+        road.push_back({"walk through the exit to the second map",
+                        [this] {
+                            client->pressKey(Key::Right);
+                            runUntil([this] { return peerSaw(-23); }, 30);
+                            client->releaseKey(Key::Right);
+                        },
+                        [] { return onMap(DemoScript::SECOND_MAP); }, "11-second-map", "main-road-e2e"});
+        road.push_back({"attack the nearest monster: the hit comes back",
+                        [this] { client->tapKey(Key::Return); }, [this] { return peerSaw(54); }, "09-attack",
+                        "main-road-e2e"});
+        return road;
+    }
+
+    // Walks the steps in order; returns the name of the first step not walked yet (empty
+    // when the whole road was walked).
+    std::string walk(const std::vector<RoadStep>& road) {
+        for (const RoadStep& step : road) {
+            if (!step.waitsFor.empty()) return step.name + " (waits for " + step.waitsFor + ")";
+            step.act();
+            if (::testing::Test::HasFatalFailure()) return step.name;
+            bool reached = runUntil(step.done, step.retries > 0 ? 5 : 20);
+            for (int again = 0; !reached && again < step.retries; ++again) {
+                step.act();
+                reached = runUntil(step.done, 5);
+            }
+            client->tick(step.settle);
+            shoot(step.shot);
+            EXPECT_TRUE(reached) << "road step '" << step.name << "' not reached; " << describe();
+            if (!reached) return step.name;
+        }
+        return "";
+    }
+
+    std::unique_ptr<ProtocolPeer> peer;
+    std::unique_ptr<test::ClientHarness> client;
+};
+
+TEST_F(MainRoadTest, ATypedLoginWalksTheRoadAsFarAsTheClientIsBuilt) {
+    auto road = entryRoad(true);
+    for (auto& step : worldRoad()) road.push_back(step);
+    const std::string stop = walk(road);
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    if (!stop.empty()) std::cout << "[ road ] stops before: " << stop << std::endl;
+    // The typed account went to the peer: the login request (-29, sub-code 0).
+    bool login = false;
+    for (const auto& frame : peer->frames()) login |= frame.command == -29 && !frame.body.empty() && frame.body[0] == 0;
+    EXPECT_TRUE(login) << describe();
+}
+
+TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {
+    const std::string stop = walk(entryRoad(false));
+    EXPECT_EQ(stop, "");
+    EXPECT_TRUE(peerSaw(-101)) << describe();
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+}
+
+// The bytes the program holds from the heap now.
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// A long run of random keys and taps (a fixed seed, so a failure repeats) on the client as
+// far into the road as it goes, while the peer sends world messages at a steady rate: no
+// fault, no sanitizer report, and the heap stays flat once it has warmed up.
+// The soak runs on a small window (a logical screen at zoom 1), so that its many frames
+// stay quick under the sanitizers.
+class MainRoadSoakTest : public MainRoadTest {
+protected:
+    platform::WindowSize window() const override { return {512, 300}; }
+};
+
+TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
+    // As far as the road goes; once the character is chosen the peer's script ends and its
+    // steady world messages begin.
+    auto road = entryRoad(false);
+    for (auto& step : worldRoad()) road.push_back(step);
+    const std::string stop = walk(road);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << stop;
+    std::cout << "[ soak ] from the road's end, before: " << stop << std::endl;
+    ASSERT_TRUE(runUntil([this] { return peer->waitForScript(0); })) << describe();
+
+    const size_t worldBefore = peer->wireOut().size();
+    RandomSource random;
+    random.setSeed(20261230);
+    // The keys and the part of the screen a player uses in the world: the soft keys and the
+    // buttons along the bottom (back, log out) would leave the road for the start menu.
+    const Key keys[] = {Key::Up,   Key::Down, Key::Left, Key::Right, Key::Return, Key::Space,
+                        Key::Num1, Key::Num2, Key::Num3, Key::Num5,  Key::A};
+    constexpr int TICKS = 20000;
+    constexpr int WARM_UP = 4000;
+    Key held = Key::Unknown;
+    size_t warm = 0;
+    size_t highest = 0;
+    for (int tick = 0; tick < TICKS; ++tick) {
+        const int roll = random.nextInt(100);
+        if (roll < 6) {
+            if (held != Key::Unknown) client->releaseKey(held);
+            held = keys[random.nextInt(int32_t(std::size(keys)))];
+            client->pressKey(held);
+        } else if (roll < 10 && held != Key::Unknown) {
+            client->releaseKey(held);
+            held = Key::Unknown;
+        } else if (roll < 13) {
+            const platform::WindowSize size = window();
+            const float x = float(random.nextInt(size.width)), y = float(random.nextInt(size.height * 2 / 3));
+            client->pointerDown(x, y);
+            client->tick();
+            client->pointerUp(x, y);
+        }
+        client->tick();
+        // The peer's clock is real: let its messages come in between.
+        if (tick % 8 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (tick == WARM_UP) warm = heapInUse();
+        if (tick > WARM_UP) highest = std::max(highest, heapInUse());
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "at tick " << tick;
+    }
+    if (held != Key::Unknown) client->releaseKey(held);
+    client->tick();
+    std::cout << "[ soak ] heap after warm-up " << warm << " bytes, highest later " << highest << " bytes, "
+              << peer->frames().size() << " requests seen" << std::endl;
+    // Flat: what the run holds later stays within a generous margin of the warm heap
+    // (screens and images come and go; a leak per tick or per message would pass it).
+    EXPECT_LT(highest, warm + 24u * 1024 * 1024);
+    // The client stayed, and the steady world messages did come meanwhile.
+    EXPECT_TRUE(peer->connected()) << describe();
+    EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
+    EXPECT_LE(GameScreen::monsters.size(), size_t(DemoScript::MONSTERS));
+    EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS));
+}
+
+// The committed demo script is the generator's output, so ./run plays what the tests walk.
+TEST(DemoScriptFile, TheCommittedScriptIsTheGeneratorsOutput) {
+    std::ifstream file(std::string(RPG_SOURCE_DIR) + "/tools/peer/demo.peer", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), DemoScript::text())
+        << "run build/test/tools/demogen/rpg-demogen tools/peer/demo.peer and commit the result";
+}
+
+}  // namespace
+}  // namespace rpg

@@ -1,0 +1,327 @@
+#include "DemoScript.h"
+
+#include <string>
+#include <vector>
+
+namespace rpg::test {
+
+namespace {
+
+// A message body as script fields: each value becomes one token of the script line.
+class Fields {
+public:
+    Fields& b(int v) { return add("i8:" + std::to_string(v)); }
+    Fields& flag(bool v) { return b(v ? 1 : 0); }
+    Fields& s(int v) { return add("i16:" + std::to_string(v)); }
+    Fields& i(int64_t v) { return add("i32:" + std::to_string(v)); }
+    Fields& l(int64_t v) { return add("i64:" + std::to_string(v)); }
+    // A text: a utf: token when it has no space or comment sign, else its length and bytes.
+    Fields& utf(const std::string& text) {
+        if (!text.empty() && text.find_first_of(" #\t") == std::string::npos) return add("utf:" + text);
+        s(int(text.size()));
+        static const char* digits = "0123456789abcdef";
+        for (unsigned char c : text) add(std::string{digits[c >> 4], digits[c & 15]});
+        return *this;
+    }
+    Fields& with(const Fields& more) {
+        for (const auto& t : more.tokens_) tokens_.push_back(t);
+        return *this;
+    }
+    std::string str() const {
+        if (tokens_.empty()) return "-";
+        std::string out;
+        for (const auto& t : tokens_) out += (out.empty() ? "" : " ") + t;
+        return out;
+    }
+
+private:
+    Fields& add(std::string token) {
+        tokens_.push_back(std::move(token));
+        return *this;
+    }
+    std::vector<std::string> tokens_;
+};
+
+class Script {
+public:
+    void comment(const std::string& text) { out_ += "\n# " + text + "\n"; }
+    void line(const std::string& text) { out_ += text + "\n"; }
+    void send(int command, const Fields& body) { line("send " + std::to_string(command) + " " + body.str()); }
+    void sendLarge(int command, const Fields& body) { line("send-large " + std::to_string(command) + " " + body.str()); }
+    // Answers every request of `request` whose body begins with `match` (is `match` when `whole`).
+    void on(int request, const Fields& match, bool whole, int reply, const Fields& body, bool large = false) {
+        std::string head = "on " + std::to_string(request);
+        const std::string m = match.str();
+        if (m != "-") head += " " + m;
+        if (whole) head += " $";
+        line(head + (large ? " send-large " : " send ") + std::to_string(reply) + " " + body.str());
+    }
+    void every(int millis, int command, const Fields& body) {
+        line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
+    }
+    const std::string& text() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+constexpr int NPC_TEMPLATE = 0;
+constexpr int MONSTER_TEMPLATE = 0;
+constexpr int SKILL_ID = 5;
+// Item templates 0..3: a tunic and trousers (worn: they give the body and the legs of the
+// first outfit), a potion and a herb.
+constexpr int TUNIC = 0, TROUSERS = 1, POTION = 2, HERB = 3;
+
+void itemTemplate(Fields& f, int type, const std::string& name, const std::string& text, int level, int icon,
+                  int part = -1) {
+    f.b(type).b(0).utf(name).utf(text).b(level).i(10).s(int16_t(icon)).s(part).flag(false);
+}
+
+// -28 sub-code 4: the four block versions, the ignored byte, the level thresholds.
+Fields versionCheck() {
+    Fields f;
+    f.b(4).b(3).b(4).b(5).b(6).b(0);
+    const std::vector<int64_t> levels = {0, 100, 300, 700, 1500, 3000};
+    f.b(int(levels.size()));
+    for (int64_t level : levels) f.l(level);
+    return f;
+}
+
+// -87: the version, then six length-prefixed packs (darts, projectile sets, image effects,
+// small-image regions, body parts, skill paints), kept as small as they can be.
+Fields packs() {
+    Fields f;
+    f.b(3);
+    f.i(2).s(0);                          // darts: none
+    f.i(2).s(0);                          // projectile sets: none
+    f.i(2).s(0);                          // image effects: none
+    f.i(0);                               // regions: none
+    // Body parts: three outfits of a head, a body and legs, drawn with the placeholder
+    // pictures the client packages (small images from 20000, 20100 and 20200 on, 30 apart
+    // between outfits), so that part ids 0 to 8 can be worn.
+    Fields parts;
+    parts.s(9);
+    for (int set = 0; set < 3; ++set) {
+        const int counts[] = {3, 17, 14};
+        for (int kind = 0; kind < 3; ++kind) {
+            parts.b(kind);
+            for (int n = 0; n < counts[kind]; ++n) parts.s(20000 + 100 * kind + 30 * set + n).b(0).b(0);
+        }
+    }
+    f.i(2 + 3 * (1 + 3 * 4 + 1 + 17 * 4 + 1 + 14 * 4)).with(parts);
+    f.i(2).s(0);                          // skill paints: none
+    return f;
+}
+
+// Block 2: map names (by map id), one NPC with a menu, one monster.
+Fields templates() {
+    Fields f;
+    f.b(6).b(4);  // sub-code, then the block from its version byte
+    const std::vector<std::string> maps = {"Harbour", "Green Meadow", "Old Quarry", "Still Pond"};
+    f.b(int(maps.size()));
+    for (const auto& m : maps) f.utf(m);
+    f.b(1).utf("Warden Ilse").s(0).s(1).s(2);
+    f.b(1).b(2).utf("Talk").utf("Leave");
+    f.b(1);
+    f.b(0).utf("Slime").i(150).b(40).b(3).b(1);
+    return f;
+}
+
+// Block 3: one option; one class with one skill of one level.
+Fields skills() {
+    Fields f;
+    f.b(7).b(5);
+    f.b(1).utf("Power");
+    f.b(1).utf("Fighter").b(1);
+    f.b(2).utf("Strike").b(3).b(0).b(1).s(77).utf("A quick blow.").utf("Hits the nearest monster.").b(1);
+    f.s(SKILL_ID).b(1).l(0).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-1");
+    return f;
+}
+
+Fields itemOptions() { return Fields().b(8).b(6).b(0).i(1).utf("Attack+#").b(2); }
+Fields itemTemplates() {
+    Fields f;
+    f.b(8).b(6).b(1).s(4);
+    itemTemplate(f, 0, "Linen Tunic", "Plain and warm.", 1, 11, 1);
+    itemTemplate(f, 1, "Linen Trousers", "Patched at the knee.", 1, 12, 2);
+    itemTemplate(f, 6, "Red Potion", "Restores some health.", 1, 13);
+    itemTemplate(f, 7, "Meadow Herb", "Smells of summer.", 1, 14);
+    return f;
+}
+Fields animatedParts() { return Fields().b(8).b(6).b(100).s(0); }
+// The last part of block 4: an empty range, after which the block counts as arrived.
+Fields itemRange() { return Fields().b(8).b(6).b(2).s(4).s(4); }
+
+// The item block of the own record and the item messages: template, quantity, two texts,
+// no options.
+void item(Fields& f, int templateId, int quantity) { f.s(templateId).i(quantity).utf("").utf("").b(0); }
+
+Fields characterList() {
+    Fields f;
+    f.b(1).i(DemoScript::CHARACTER_ID).utf(DemoScript::CHARACTER_NAME).s(0).s(1).s(2).l(1200);
+    return f;
+}
+
+// -30 sub-code 0: the own character's whole record.
+Fields ownRecord() {
+    Fields f;
+    f.b(0);
+    f.i(DemoScript::CHARACTER_ID).b(0).b(0).s(0).utf(DemoScript::CHARACTER_NAME).b(0).b(0).l(150);
+    f.s(2).s(1);  // regeneration
+    f.b(0);       // class template
+    f.b(1).s(SKILL_ID);
+    f.l(2500).i(40).i(12);  // money, the third amount, the second
+    f.b(2);                 // worn: the tunic and the trousers
+    item(f, TUNIC, 1);
+    item(f, TROUSERS, 1);
+    f.b(4);                 // bag: potions, herbs, two empty slots
+    item(f, POTION, 5);
+    item(f, HERB, 2);
+    f.s(-1).s(-1);
+    f.b(0);                 // box: none
+    f.s(0);                 // pair table: none
+    f.s(10).s(10).s(10);    // class row
+    f.b(0).i(0).b(0);       // status flag, server time, server mode
+    return f;
+}
+
+// -42: the own stats, hit points and mana among them.
+Fields ownStats() {
+    Fields f;
+    f.i(12).i(8).i(5).i(300).i(120).i(300).i(120);
+    f.b(5).b(1).b(1).b(1);
+    f.i(20).i(3).b(1).l(0).s(1).s(0).b(0);
+    return f;
+}
+
+Fields wornItems() {
+    Fields f;
+    f.b(0).s(0).b(2);
+    f.s(TUNIC).i(1).utf("").utf("").b(0);
+    f.s(TROUSERS).i(1).utf("").utf("").b(0);
+    return f;
+}
+
+Fields bag() {
+    Fields f;
+    f.b(0).b(4);
+    f.s(POTION).i(5).utf("").utf("").b(0);
+    f.s(HERB).i(2).utf("").utf("").b(0);
+    f.s(-1).s(-1);
+    return f;
+}
+
+struct MapMonster {
+    int16_t x;
+    int64_t hp;
+};
+
+// -24: the map info of one map.
+Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16_t y, bool withExit,
+               const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival) {
+    Fields f;
+    f.b(mapId).b(0).b(tileSet).b(0).b(0).utf(name).b(0);
+    f.s(x).s(y);
+    f.b(withExit ? 1 : 0);
+    if (withExit) f.s(DemoScript::EXIT_LEFT).s(0).s(DemoScript::EXIT_RIGHT).s(y).flag(false).flag(false).utf("Old Quarry");
+    f.b(int(monsters.size()));
+    for (const MapMonster& m : monsters) {
+        f.flag(false).flag(false).flag(false).flag(false).flag(false).b(MONSTER_TEMPLATE).b(0);
+        f.i(m.hp).b(0).i(150).s(m.x).s(y).b(2).b(0).flag(false);
+    }
+    f.b(0);
+    f.b(withNpc ? 1 : 0);
+    if (withNpc) f.b(0).s(120).s(y - 3).b(NPC_TEMPLATE).s(0);
+    f.b(withItems ? DemoScript::MAP_ITEMS : 0);
+    if (withItems) {
+        f.s(DemoScript::FIRST_MAP_ITEM_ID).s(HERB).s(x + 60).s(y).i(-1);
+        f.s(DemoScript::FIRST_MAP_ITEM_ID + 1).s(POTION).s(x + 110).s(y).i(-1);
+    }
+    f.s(0).s(0);  // background objects, effect entries
+    f.b(0).b(arrival).b(0);
+    return f;
+}
+
+}  // namespace
+
+std::string DemoScript::text(bool steadyWorld) {
+    Script s;
+    s.line("# The demo world for rpg-peer, written by tools/demogen: do not edit by hand.");
+    s.line("# Steps, one a line:");
+    s.line("#   expect-key                       the plain key request E5 00 00");
+    s.line("#   key <bytes> [host H] [port N] [second 0|1]   message -27 with that key (hex bytes)");
+    s.line("#   expect <command> [* | fields]    one request; no fields or * matches any body");
+    s.line("#   await <command> [* | fields]     reads requests until this one comes (others are no fault)");
+    s.line("#   on <command> [fields] [$] send <cmd> [fields]");
+    s.line("#                                    from here on, answers every such request whose body");
+    s.line("#                                    begins with the fields ($: is exactly them) with that message");
+    s.line("#   every <ms> send <cmd> [fields]   once the script has run, sends that message every ms");
+    s.line("#   wait <ms>                        pauses the script");
+    s.line("#   send <command> [fields]          one message in the normal frame");
+    s.line("#   send-large <command> [fields]    one message with the 3-byte length");
+    s.line("#   raw <fields>                     bytes of the plain stream, enciphered as they go");
+    s.line("#   close                            ends the connection");
+    s.line("# Fields: a hex byte (00-ff), i8:N, i16:N, i32:N, i64:N, utf:TEXT (no spaces), or - for none.");
+
+    s.comment("The connect: the key, the client information, the data-pack version.");
+    s.line("expect-key");
+    s.line("key 5a 13 77 c0 host 127.0.0.1 port 0 second 0");
+    s.line("expect -29 *");
+    s.sendLarge(-74, Fields().b(0).i(DATA_VERSION));
+
+    s.comment("A client without this data pack asks for it (the start menu's download).");
+    s.on(-74, Fields().b(1), true, -74, Fields().b(1).s(1), true);
+    s.on(-74, Fields().b(2), true, -74, Fields().b(2).utf("pack/demo.bin").i(3).b(5).b(6).b(7), true);
+    s.on(-74, Fields().b(2), true, -74, Fields().b(3).i(DATA_VERSION), true);
+
+    s.comment("A guest gets its name; any typed account is let in.");
+    s.on(-101, Fields(), false, -101, Fields().utf(GUEST_NAME));
+    s.on(-29, Fields().b(0), false, -28, versionCheck(), true);
+
+    s.comment("The game data blocks, each when the client asks for it.");
+    s.on(-87, Fields(), false, -87, packs(), true);
+    s.on(-28, Fields().b(6), true, -28, templates(), true);
+    s.on(-28, Fields().b(7), true, -28, skills(), true);
+    s.on(-28, Fields().b(8), true, -28, itemOptions(), true);
+    s.on(-28, Fields().b(8), true, -28, itemTemplates(), true);
+    s.on(-28, Fields().b(8), true, -28, animatedParts(), true);
+    s.on(-28, Fields().b(8), true, -28, itemRange(), true);
+
+    s.comment("The character list, then the chosen character enters the meadow.");
+    s.on(-38, Fields(), true, 0, characterList());
+    const Fields chosen = Fields().i(CHARACTER_ID);
+    // Only the commands the client reads with the 3-byte length go large.
+    s.on(-38, chosen, true, -30, ownRecord());
+    s.on(-38, chosen, true, -42, ownStats());
+    s.on(-38, chosen, true, -37, wornItems());
+    s.on(-38, chosen, true, -36, bag());
+    std::vector<MapMonster> meadowMonsters;
+    for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({int16_t(420 + 180 * m), 150});
+    s.on(-38, chosen, true, -24,
+         mapInfo(FIRST_MAP, "Green Meadow", 1, START_X, START_Y, true, meadowMonsters, true, true, 0));
+
+    s.comment("Walking: the server repeats the own vitals. Attacking a monster: a hit of 30.");
+    s.on(-7, Fields(), false, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
+    for (int m = 0; m < MONSTERS; ++m) {
+        s.on(54, Fields().b(m), false, -9, Fields().b(m).i(120).i(30).flag(false).b(-1));
+    }
+    s.comment("Picking up the items on the meadow.");
+    for (int n = 0; n < MAP_ITEMS; ++n) {
+        s.on(-20, Fields().s(FIRST_MAP_ITEM_ID + n), true, -20, Fields().s(FIRST_MAP_ITEM_ID + n).utf("").s(1));
+    }
+    s.comment("The exit leads to the old quarry.");
+    s.on(-23, Fields(), false, -24,
+         mapInfo(SECOND_MAP, "Old Quarry", 2, 100, 384, false, {{int16_t(600), 150}}, false, false, 0));
+
+    s.comment("The script waits for the chosen character; then the world goes on by itself.");
+    s.line("await -38 " + chosen.str());
+    if (steadyWorld) {
+        s.every(WORLD_PERIOD_MS * 4, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
+        s.every(WORLD_PERIOD_MS * 6, 45, Fields().b(0).i(150));
+        s.every(WORLD_PERIOD_MS * 8, -84, Fields().b(1).i(150));
+        s.every(WORLD_PERIOD_MS * 40, -25, Fields().utf("A warm wind crosses the meadow."));
+    }
+    return s.text();
+}
+
+}  // namespace rpg::test
