@@ -126,11 +126,11 @@ void Command::paint(CanvasGraphics& g) {
         if (focusImage) {
             g.drawImageTopLeft(focusImage, x, top);
         }
-        // TODO(world-paint-update): without its own focus image, the map items' focus frame (centred
+        // TODO(world-core): without its own focus image, the map items' focus frame (centred
         // 8 pixels in when itemFrame is set, else at the corner; 10 pixels left for the game
         // screen's menu button).
     }
-    // TODO(world-paint-update): the game screen's menu button draws no caption.
+    // TODO(world-core): the game screen's menu button draws no caption.
     if (font) {
         font->drawString(g, caption, x + image->getWidth() / 2, y + image->getHeight() / 2 - 5, GameFont::ALIGN_CENTER);
     }

@@ -486,7 +486,8 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88814:
             closeDialog();
-            // TODO(entity-item-messages): request 13 with the slots of the parameter's items.
+            // TODO(side-panel): request 13 with the slots of the parameter's items (the panel's item
+            // list is the parameter).
             break;
         case 88817:
         case 88822:
@@ -673,7 +674,7 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
-        // TODO(background-popups): stop all sound. TODO(map-entry): the two tile-map counters.
+        // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
         LoginScreen::loginPending = false;
     });
     guarded("world", [] {
@@ -694,7 +695,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     });
     guarded("lists", [] {
         // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
-        // screen's lists. TODO(map-entry): a tile map list. TODO(fx): the effect list and the
+        // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
         // live effects.
     });
     guarded("menu and panel", [] {

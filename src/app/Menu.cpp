@@ -41,11 +41,11 @@ constexpr int32_t CAPTION_MARGIN = 10;
 // The pieces below belong to screens and panels that do not exist yet; each stands where
 // the bar calls them.
 
-// TODO(world-paint-update): the game screen's special full-screen mode (shown and active):
+// TODO(world-core): the game screen's special full-screen mode (shown and active):
 // the bar neither paints nor handles input while it shows.
 bool specialModeShows() { return false; }
 
-// TODO(world-paint-update): the game screen's special-mode input flag: the soft keys and a
+// TODO(world-core): the game screen's special-mode input flag: the soft keys and a
 // tap outside the bar do nothing while it is set.
 bool gameTookInput() { return false; }
 

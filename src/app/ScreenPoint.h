@@ -5,7 +5,7 @@
 namespace rpg {
 
 // A point in logical pixels: the pointer trail of the canvas, among others.
-// TODO(world-paint-update): the sparkle fields of the collection entries (seven more ints,
+// TODO(mission-list): the sparkle fields of the collection entries (seven more ints,
 // a reference and three shorts).
 struct ScreenPoint {
     int32_t x = 0;

@@ -40,14 +40,16 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     const CharacterPtr me = Character::myCharacter();
 
     screen->repeatAttack = 0;
-    // TODO(world-keys-actions): the auto-fight pause flag and the countdown of a pending
-    // server wait are cleared.
+    GameScreen::autoFightSuspended = false;
+    // TODO(world-core): the countdown of a pending server wait is cleared (the game screen
+    // keeps none yet).
     // TODO(side-panel): both info panels show their first entry; the side panel's hold flag
     // is cleared.
     CreateCharacterScreen::instance.reset();
     SoundManager::getInstance()->stopAll();
 
-    // TODO(login-select): also kept while the creation screen has loaded its own parts.
+    // TODO(texts-startmenu): also kept while the creation screen has loaded its own parts (the
+    // creation screen keeps no such flag yet).
     if (!GameScreen::gameScreenShown) DataPacks::reloadBodyParts();
 
     GameScreen::layoutScreen(false, arrivalMode == 1 ? me->x : -1, arrivalMode == 0 ? -1 : 0);
@@ -92,7 +94,7 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     // and set its inTransport.
     // TODO(character-messages): arrival mode 2 makes the own character reappear with its
     // effect.
-    // TODO(world-keys-actions): in catch-spot mode, the arrival effect at the spot the server
+    // TODO(world-core): in catch-spot mode, the arrival effect at the spot the server
     // named when its map and zone are these, and the mode switched on again above zoom 1.
 
     // An open dialog is closed before the map's name is shown: closing a dialog also hides

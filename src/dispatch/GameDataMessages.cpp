@@ -84,7 +84,7 @@ void handleGameData(Message& message) {
         return;
     case SHOW_TEXT: {
         GameCanvas::closeDialog();
-        // TODO(control-combat): resetHudInput.
+        if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->resetHudInput();
         const std::string text = r.readUTF();
         // TODO(side-panel): show the text on the own info panel.
         (void)text;

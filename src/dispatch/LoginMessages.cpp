@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Fault.h"
+#include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/IntOps.h"
 #include "app/LocalStore.h"
@@ -15,6 +16,7 @@
 #include "app/SystemUtil.h"
 #include "data/DataPacks.h"
 #include "dispatch/MessageFamilies.h"
+#include "fx/SmallImageStore.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
@@ -95,7 +97,7 @@ void readLoginAnswer(Message& message) {
 // 2: no character on this server yet.
 void readNoCharacter(Message&) {
     Character::waitingForMap = false;
-    // TODO(login-select): clear the game screen's flag (which one is not settled).
+    // TODO(world-core): clear the game screen's flag (which one is not settled).
     DataPacks::reloadBodyParts();
     GameCanvas::closeDialog();
     CreateCharacterScreen::justCreated = true;
@@ -103,6 +105,18 @@ void readNoCharacter(Message&) {
 }
 
 // -26: the login was refused, with the reason.
+// -67: one small image. An empty block (or one that does not decode) leaves an empty
+// entry and nothing is kept for the next start.
+void readSmallImage(Message& message) {
+    const int32_t id = message.getReader().readInt();
+    const std::optional<ByteArray> bytes = FormatUtil::readMessageBlock(message);
+    if (bytes && !bytes->empty()) {
+        SmallImageStore::receiveImage(id, *bytes);
+    } else {
+        SmallImageStore::setImage(id, nullptr);
+    }
+}
+
 void readLoginRefused(Message& message) {
     StartMenuScreen::connectState = 2;
     const std::string text = message.getReader().readUTF();
@@ -222,8 +236,7 @@ void readDataPack(Message& message) {
 const MessageRow rows[] = {
     {-92, Stage::Main, &readClientType, "Client type; LocalStore check and load-failure box"},
     {-74, Stage::Main, &readDataPack, "Data-pack download (sub-codes 0 version check, 1 announce, 2 chunk, 3 finished)"},
-    // TODO(world-paint-update): the small-image store keeps the image and its bytes.
-    {-67, Stage::Main, &MessageTable::notHandled, "Small-image data (id + byte block), cached in LocalStore"},
+    {-67, Stage::Main, &readSmallImage, "Small-image data (id + byte block), cached in LocalStore"},
     {-26, Stage::Main, &readLoginRefused, "Login refused with a text"},
     // TODO(fx): the game screen's info panel takes the line.
     {-25, Stage::Main, &MessageTable::notHandled, "Info line for the game screen's info panel"},

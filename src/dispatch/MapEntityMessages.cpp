@@ -262,8 +262,13 @@ void readTargetingReset(Message&) {
     own->focusCandidates.removeAllElements();
     own->sentX = -9999;
     own->sentY = -9999;
-    // TODO(world-keys-actions): the two world-input counters and resetWorldInput.
-    if (const auto screen = GameScreen::instance) screen->centreCommand.reset();
+    // TODO(world-core): two counters of the world input are set to 0 (which two of the game
+    // screen's is not settled).
+    if (const auto screen = GameScreen::instance) {
+        // Even the revive command the input reset may have just placed goes.
+        screen->resetHudInput();
+        screen->centreCommand.reset();
+    }
 }
 
 // Map entity messages: skills played, looks, drops and pick-ups.

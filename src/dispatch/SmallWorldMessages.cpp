@@ -7,8 +7,10 @@ namespace rpg {
 namespace {
 
 // Travel list, score bar and other small messages.
-// TODO(map-entry): the handlers; until then each command is logged as not handled and
-// changes nothing.
+// TODO(world-extras): the handlers (the picture-and-text panel, the versus score bar, the
+// keyed values and the sound switch); TODO(assist): the travel destination names;
+// TODO(side-panel): the viewed character's value and text. Until then each command is
+// logged as not handled and changes nothing.
 const MessageRow rows[] = {
     {-91, Stage::Main, &MessageTable::notHandled, "Travel destination names; MapTravel capsule hook"},
     {-88, Stage::Main, &MessageTable::notHandled, "Close dialog, back to the start menu"},

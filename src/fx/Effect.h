@@ -37,7 +37,7 @@ public:
     int32_t extraParam3 = -1;
 
     virtual void paint(CanvasGraphics& g);
-    // TODO(login-select): one tick of play by mode.
+    // TODO(fx): one tick of play by mode.
     virtual void update();
 };
 

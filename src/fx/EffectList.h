@@ -12,7 +12,7 @@ class CanvasGraphics;
 
 // The effects that play on the map, in insertion order; the list owns them. The game
 // screen updates them every tick and paints layers 1 to 3 at their points of the world.
-// TODO(login-select): the background layers (0 and below) and the canvas's layer 4.
+// TODO(fx): the background layers (0 and below) and the canvas's layer 4.
 class EffectList {
 public:
     static ObjectVector<EffectPtr> effects;

@@ -12,7 +12,7 @@ class Character;
 // A small-image animation (an image effect template of the game data) played on the map,
 // at a point or following a character, for a number of loops; it leaves the map list once
 // its loops are played.
-// TODO(world-paint-update): the paint of the frames, the behind-the-world list and the
+// TODO(fx): the paint of the frames, the behind-the-world list and the
 // effects' other play modes.
 class ImageEffect : public MapEffect {
 public:

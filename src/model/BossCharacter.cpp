@@ -158,7 +158,7 @@ void BossCharacter::paint(CanvasGraphics& g) {
         return;
     }
     if (bossMode < WAVE || bossMode > DASH) return;
-    // TODO(world-paint-update): the character's ground shadow (the shadow step of its paint).
+    // TODO(world-core): the character's ground shadow (paintShadow of the character look).
     g.translate(0, MapBackground::groundOffsetY);
     paintFrameStep();
     const auto& sheet = bossMode >= AFTER_WAVE ? bossSheet103 : bossSheet102;

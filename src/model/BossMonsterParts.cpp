@@ -90,8 +90,8 @@ void BossMonsterParts::paintDoubleHpBar(CanvasGraphics& g, const ImagePtr& hpBar
 
 void BossMonsterParts::paintShadow(CanvasGraphics& g, const ImagePtr& shadow, int32_t x, int32_t y) {
     g.drawImage(shadow, x, y, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
-    // TODO(world-paint-update): the clip back to the game screen's view, once the world paint
-    // clips (nothing here sets one).
+    // TODO(world-core): the clip back to the camera view widened by the canvas's clip margin,
+    // once the canvas keeps one (nothing here sets a clip).
 }
 
 ImagePtr BossMonsterParts::loadShadowImage() { return Image::loadImage(ModelAssets::BOSS_SHADOW_IMAGE); }

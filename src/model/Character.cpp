@@ -456,7 +456,6 @@ void Character::payCurrentSkill() {
         default: mp -= skill.manaUse; break;
     }
     --actionCount;
-    // TODO(world-paint-update): the HUD's MP display is marked for redraw.
     if (mp < 0) mp = 0;
 }
 

@@ -324,7 +324,7 @@ public:
     int32_t teamIcon = 0;
     int8_t storedByte = 0;
     // One of the two sides of an arena fight; the arena's status panels show these.
-    // TODO(world-paint-update): no message of the character families sets it; the arena's
+    // TODO(world-core): no message of the character families sets it; the arena's
     // panels, which read it, are to name the message that does.
     bool fighter = false;
 
@@ -533,7 +533,7 @@ public:
     bool criticalHit = false;
     bool forcedText = false;
     // The HP loss a dart thrown at the own character deals when it arrives.
-    // TODO(entity-item-messages): the combat message that stores it (a character's hit on
+    // TODO(world-core): the combat message that stores it (a character's hit on
     // the own character delivered by a dart).
     int64_t pendingHpLoss = 0;
 

@@ -23,6 +23,7 @@
 #include "model/SkillTemplate.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -36,6 +37,15 @@ int64_t lessBy(int64_t value, int64_t loss) {
 }
 
 constexpr int32_t ITEM_TYPE_POTION = 6;
+
+// Floating-text font kinds of a character's damage and miss texts.
+constexpr int32_t FLOAT_FONT_OWN_MISS = 0;
+constexpr int32_t FLOAT_FONT_OTHER_MISS = 1;
+constexpr int32_t FLOAT_FONT_CRITICAL = 2;
+constexpr int32_t FLOAT_FONT_DAMAGE = 6;
+
+// The item type taken from the ground even with a full bag.
+constexpr int8_t ROOMLESS_ITEM_TYPE = 9;
 
 }  // namespace
 
@@ -100,11 +110,10 @@ void Character::autoFocus() {
         focusCandidates.addElement(c);
     }
     if (isInFightMode()) {
-        // TODO(control-combat): only the monsters the game screen's canAttackMonster accepts;
-        // until it is built every monster of the map counts.
+        const std::shared_ptr<GameScreen> screen = GameScreen::instance;
         for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
             const MonsterPtr m = GameScreen::monsters.elementAt(i);
-            if (m) focusCandidates.addElement(m);
+            if (m && screen && screen->canAttackMonster(m)) focusCandidates.addElement(m);
         }
         clearNpcFocus();
         focusItem.reset();
@@ -143,10 +152,13 @@ void Character::pickNearestItem() {
     if (focusItem) return;
     MapItemPtr nearest;
     int32_t best = 0;
+    const std::shared_ptr<GameScreen> screen = GameScreen::instance;
+    // A full bag during the repeat attack takes only the items that need no room.
+    const bool onlyRoomless = screen && screen->repeatAttack != 0 && GameScreen::isBagFull();
     for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
         const MapItemPtr item = GameScreen::mapItems.elementAt(i);
-        // TODO(world-keys-actions): while the repeat
-        // attack runs with a full bag, only items of template type 9.
+        if (!item) continue;
+        if (onlyRoomless && (!item->itemTemplate || item->itemTemplate->itemType != ROOMLESS_ITEM_TYPE)) continue;
         const MapObjectPtr placed = std::dynamic_pointer_cast<MapObject>(ObjectPtr(item));
         if (!placed) continue;
         const int32_t dx = std::abs(placed->getX() - x);
@@ -199,9 +211,15 @@ void Character::takeDamage(int64_t hpLoss, int64_t mpLoss, bool critical, bool f
     forcedText = forceText;
     mp = lessBy(mp, mpLoss);
     hp = lessBy(hp, hpLoss);
-    // TODO(world-paint-update): the HUD redraws HP and MP.
     if (forceText || fightMode != 4) {
-        // TODO(world-paint-update): the floating damage or miss text from (x, y - height).
+        // The same font kinds as the server's combat results use for a character.
+        if (hpLoss <= 0) {
+            GameScreen::addFloatingText(UiText::missFloatText, x, y - height, 0, -1,
+                                        isMe ? FLOAT_FONT_OWN_MISS : FLOAT_FONT_OTHER_MISS);
+        } else {
+            GameScreen::addFloatingText("-" + std::to_string(hpLoss), x, y - height, 0, -1,
+                                        critical ? FLOAT_FONT_CRITICAL : FLOAT_FONT_DAMAGE);
+        }
     }
     if (hpLoss > 0) hurtTicks = 6;
     // TODO(fx): image effect 80 on the character, 1 loop.
@@ -241,15 +259,21 @@ void Character::updateHitEffects() {
         if (!entry) continue;
         if (!entry->applied) {
             if (entry->targetCharacter && !entry->targetMonster) {
-                if (entry->targetCharacter->charId >= 0) entry->targetCharacter->hurt();
-                // TODO(fx): the hit spark at (target x, target y - height / 2)
-                // facing this character's direction.
+                const CharacterPtr& t = entry->targetCharacter;
+                if (t->charId >= 0) t->hurt();
+                GameScreen::addHitSpark(t->x, t->y - t->height / 2, direction);
                 entry->applied = true;
             } else if (entry->targetMonster) {
                 entry->targetMonster->hurt();
                 entry->targetMonster->lastHitter = weak_from_this().lock();
-                // TODO(fx): the hit spark at (monster x, monster y - height / 2);
-                // TODO(bosses): the spark's height on the four boss kinds.
+                // A boss's sprite stands far above its feet: the spark goes at the point the
+                // boss gives for targeting.
+                const MonsterPtr& m = entry->targetMonster;
+                if (Monster::isBoss(m)) {
+                    GameScreen::addHitSpark(m->getX(), m->getY(), direction);
+                } else {
+                    GameScreen::addHitSpark(m->x, m->y - m->height / 2, direction);
+                }
                 entry->applied = true;
             }
         }

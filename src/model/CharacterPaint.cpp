@@ -9,6 +9,7 @@
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/FrameImage.h"
+#include "fx/ImageEffectTemplate.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -169,7 +170,8 @@ void Character::paintCaughtLines(CanvasGraphics& g) {
     g.setColor(0xF6F900);
     if (caughtByCharacter)
         g.drawLine(x, y - height / 2, caughtByCharacter->x, caughtByCharacter->y - caughtByCharacter->height / 2);
-    // TODO(entity-item-messages): the line to the monster that caught the character.
+    if (caughtByMonster)
+        g.drawLine(x, y - height / 2, caughtByMonster->x, caughtByMonster->y - caughtByMonster->height / 2);
 }
 
 void Character::paintFrame(CanvasGraphics& g) {
@@ -309,9 +311,35 @@ void Character::paintSkillPose(CanvasGraphics& g) {
         ~Advance() { ++step; }
     } advance{skillStep};
     const auto& steps = skillInAir ? skillPaintPlaying->flyingSteps : skillPaintPlaying->standingSteps;
-    frameIndex = at(steps, skillStep).frame;
+    const SkillPaintStep& step = at(steps, skillStep);
+    frameIndex = step.frame;
     paintFrame(g);
-    // TODO(control-combat): the step's three effect slots, part of the skill animation.
+    std::shared_ptr<ImageEffectTemplate>* const slots[3] = {&stepEffect1, &stepEffect2, &stepEffect3};
+    const int32_t stepDx[3] = {step.effect1X, step.effect2X, step.effect3X};
+    const int32_t stepDy[3] = {step.effect1Y, step.effect2Y, step.effect3Y};
+    for (size_t k = 0; k < 3; ++k) {
+        std::shared_ptr<ImageEffectTemplate>& slot = *slots[k];
+        if (!slot) continue;
+        // The offsets are those of the step that shows the slot first; later steps keep them.
+        if (stepEffectDx[k] == 0) stepEffectDx[k] = stepDx[k];
+        if (stepEffectDy[k] == 0) stepEffectDy[k] = stepDy[k];
+        const int32_t count = int32_t(slot->frames.size());
+        if (stepEffectFrame[k] >= 0 && stepEffectFrame[k] < count) {
+            const ImageEffectFrame& f = slot->frames[size_t(stepEffectFrame[k])];
+            const int32_t dx = stepEffectDx[k] + f.dx;
+            const int32_t fy = y + stepEffectDy[k] + f.dy;
+            SmallImageStore::drawSmallImage(g, f.imageId, direction == 1 ? x + dx : x - dx, fy,
+                                            direction == 1 ? G::TRANS_NONE : G::TRANS_MIRROR,
+                                            G::HCENTER | G::VCENTER);
+        }
+        stepEffectFrame[k] += 1;
+        if (stepEffectFrame[k] >= count) {
+            slot.reset();
+            stepEffectDx[k] = 0;
+            stepEffectDy[k] = 0;
+            stepEffectFrame[k] = 0;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- name plate and HP bar
@@ -582,7 +610,8 @@ void Character::paintMount(CanvasGraphics& g, bool front) {
     const int32_t py = mountY + mountOffsetY + bobOffset;
     const int32_t f = at(mountFrameSeq, mountSeqIndex);
     if (mountMonster) {
-        // TODO(entity-item-messages): the front draws monster template 50's sprite frame.
+        // TODO(world-core): the front draws monster template 50's sprite frame (the look's
+        // ensureMonster50Sprite).
         return;
     }
     auto sheet = [](int32_t i) { return CharacterStateTable::mountImages[size_t(i)]; };

@@ -7,7 +7,7 @@ namespace rpg {
 
 void Character::showMark(int16_t atX, int16_t atY, int8_t flag) {
     markEffectId = flag != 0 ? MARK_EFFECT_ON : MARK_EFFECT_OFF;
-    // TODO(entity-item-messages): play the image effect markEffectId on the character.
+    // TODO(fx): play the image effect markEffectId on the character.
     markX = atX;
     markY = atY;
     markFlag = flag;

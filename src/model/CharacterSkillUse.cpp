@@ -10,6 +10,7 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"
+#include "model/BossMonster70.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
 #include "model/Monster.h"
@@ -115,7 +116,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 break;
             case 6:
                 sendSkillState(0);
-                // TODO(world-paint-update): the game screen's skill-6 screen effect starts.
+                // TODO(fx): the game screen's skill-6 screen effect starts.
                 // TODO(fx): the skill-6 sound.
                 break;
             case 8:
@@ -282,7 +283,9 @@ void Character::updateSkillAnimation() {
                 const int32_t tx = target->getX();
                 const int32_t ty = target->getY();
                 if (std::abs(ty - y) * 4 >= std::abs(tx - x)) v = ty < y ? -3 : 3;
-                // TODO(bosses): a BossMonster70 in its tall form is aimed at with v = -20.
+                // The first form of the boss of template 70 stands tall: aim high.
+                const auto boss = std::dynamic_pointer_cast<BossMonster70>(target);
+                if (boss && !boss->altForm) v = -20;
                 dart = std::make_shared<CharacterDart>(weak_from_this().lock(), p - SkillPaintStep::DART_BASE,
                                                        skillPaintPlaying, x + direction * (step.projectileX - 10),
                                                        y + v + step.projectileY);
@@ -493,7 +496,8 @@ void Character::updateRegenCharge() {
     const int64_t p = currentSkill ? currentSkill->percentValue : 0;
     mp += p * maxMp / 100;
     hp += p * maxHp / 100;
-    // TODO(world-paint-update): the HP and MP gain texts while below the maximum.
+    // TODO(texts-startmenu): the HP and MP gain texts while below the maximum (the two fixed
+    // parts of the regeneration text and the HP and MP labels are not among the interface texts).
     sendSkillState(2);
 }
 

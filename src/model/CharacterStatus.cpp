@@ -107,7 +107,8 @@ bool Character::updateEyesClosed() {
             chargeLimitMs = 0;
             if (isMe) {
                 inputLocked = false;
-                // TODO(world-keys-actions): the game screen's skill6Ticks and eyesClosedFlag are cleared.
+                // TODO(fx): the game screen's skill6Ticks and eyesClosedFlag are cleared (kept with the
+                // skill-6 screen effect, not built yet).
             }
         }
     }

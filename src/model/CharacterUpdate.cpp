@@ -67,7 +67,7 @@ void Character::update() {
         }
     }
     if (updateSpecialPoseStep()) return;
-    // TODO(world-paint-update): the game screen's hideOtherCharacters.
+    if (!isMe && GameScreen::hideOtherCharacters) return;
     updateStatusVisualsSecond();
     if (focusCharacter && focusCharacter->y < 0) focusCharacter.reset();
 
@@ -154,7 +154,7 @@ void Character::update() {
         updateOwnPosition(stop);
         if (stop) return;
     } else {
-        // TODO(world-paint-update): updateCrowding every 20th tick.
+        // TODO(world-core): updateCrowding every 20th tick (the per-tick update's crowding rule).
         if (actionState == STATE_IDLE || actionState == STATE_STAND) updateMoveQueue();
     }
 
@@ -573,7 +573,7 @@ void Character::updateStand() {
         }
     }
     updateIdleAura();
-    // TODO(world-paint-update): the escort rule of map 50.
+    // TODO(world-core): the escort rule of map 50.
 }
 
 void Character::updateRun() {
@@ -767,7 +767,7 @@ void Character::updateDying() {
     if (flyToTarget()) {
         actionState = STATE_DEAD;
         if (isMe) {
-            // TODO(control-combat): the game screen's resetHudInput.
+            if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->resetHudInput();
             reportPosition(*this);
         }
     }

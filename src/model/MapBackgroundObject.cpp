@@ -180,8 +180,8 @@ void MapBackgroundObject::evictImage(const std::string& key) {
 
 void MapBackgroundObject::paintBackgroundObject(CanvasGraphics& g) {
     if (Character::waitingForMap) return;
-    // TODO(world-paint-update): image 279 is hidden while the game screen's event counter is
-    // 110 or more.
+    // TODO(world-core): image 279 is hidden while the game screen's event counter is
+    // 110 or more (the game screen keeps no such counter yet).
     if (imageId == HIDDEN_IMAGE) return;
     const bool plainImage = !isTintedLayer() || isUntinted();
     const auto found =

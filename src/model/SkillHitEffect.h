@@ -19,6 +19,9 @@ public:
     int32_t currentImage() const;
     // Bottom-centred on the target; nothing without one.
     void paint(CanvasGraphics& g);
+    // How far above a monster's point the animation stands: the three scripted bosses are
+    // drawn high above theirs; 0 for any other monster.
+    static int32_t bossLift(const MonsterPtr& monster);
 
     int32_t frame = 0;
     MonsterPtr targetMonster;

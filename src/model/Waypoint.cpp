@@ -61,7 +61,7 @@ void Waypoint::walkOwnCharacter(int32_t targetX, int32_t targetY) {
     const CharacterPtr own = Character::myCharacter();
     own->moveStep = std::make_shared<MoveStep>(targetX, targetY);
     own->direction = own->x <= targetX ? 1 : -1;
-    // TODO(world-paint-update): clear the game screen's walk flag.
+    // TODO(world-core): clear the game screen's walk flag (it keeps none yet).
     RequestService::getInstance().sendPosition();
 }
 
@@ -72,7 +72,7 @@ void Waypoint::performWaypoint(int32_t action, const ObjectPtr&) {
         return;
     }
     if (action != ACTION_ENTER) return;
-    // TODO(world-paint-update): clear the game screen's walk flag.
+    // TODO(world-core): clear the game screen's walk flag (it keeps none yet).
     const CharacterPtr own = Character::myCharacter();
     RequestService& requests = RequestService::getInstance();
     if (own->findCommandExitA()) {

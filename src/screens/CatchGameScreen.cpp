@@ -28,7 +28,7 @@ void CatchGameScreen::startTurn(const std::vector<int16_t>& iconIds, int8_t kind
     const CharacterPtr me = Character::myCharacter();
     // Taken before the character is moved to the spot.
     dropLineY = me->y - 10;
-    // TODO(world-paint-update): layoutPath (the flight circle and its points).
+    // TODO(world-core): layoutPath (the flight circle and its points).
     targets.clear();
     for (size_t i = 0; i < iconIds.size(); ++i) {
         CatchGameTarget target;
@@ -55,7 +55,7 @@ void CatchGameScreen::startTurn(const std::vector<int16_t>& iconIds, int8_t kind
     me->direction = -1;
     me->actionState = Character::STATE_STAND;
     switchToMe();
-    // TODO(world-paint-update): the turn's start sound, its ticks, keys and paint.
+    // TODO(world-core): the turn's ticks, keys and paint; TODO(fx): its start sound.
 }
 
 void CatchGameScreen::showCatch(const std::vector<int16_t>& itemIds) {

@@ -201,7 +201,7 @@ GameScreen::GameScreen() {
     centreCommand = std::make_shared<Command>(CENTRE_CAPTION, OPEN_SIDE_PANEL_ACTION, 0, 50);
     centreCommand->image = imgMenuButton;
     centreCommand->width = (imgMenuButton ? imgMenuButton->getWidth() : 0) + 20;
-    // TODO(world-paint-update): the centre command is drawn without its background bar.
+    // TODO(world-core): the centre command is drawn without its background bar.
     rightCommand.reset();
     statusPanelMode = 1;
     skillBarShown = true;
@@ -503,7 +503,7 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
             y > popup->boxY + popup->boxHeight) {
             continue;
         }
-        // TODO(world-paint-update): on maps 45, 46 and 48 a popup whose top is at 24 or less
+        // TODO(world-core): on maps 45, 46 and 48 a popup whose top is at 24 or less
         // refuses the tap while the own character fights.
         if (popup->command) {
             popup->countdown = 10;

@@ -202,7 +202,7 @@ public:
     int32_t noticeWidth = 0;
     int32_t noticeScrollX = 0;
     // A 20-tick pause of the MP bar's easing; the position request starts one when flying
-    // costs MP. TODO(world-paint-update): the HUD easing counts the ticks and clears the flag.
+    // costs MP; the HUD easing counts the ticks and clears the flag.
     bool mpFlash = false;
     int64_t mpFlashTicks = 0;
 
@@ -352,6 +352,10 @@ public:
     void walkTo(int32_t x, int32_t y);
     static std::shared_ptr<MapObject> findObjectAt(int32_t x, int32_t y);
     void pickUpFocusItem();
+    // Per tick: Tab and the right soft key (while the side panel is closed) move the focus on;
+    // Q focuses the nearest item and picks it up.
+    static constexpr int32_t TAB_KEY = 16, PICK_UP_KEY = 17;
+    void updateFocusKeys();
     void buildCharacterMenu();
     bool canAttackMonster(const std::shared_ptr<Monster>& monster) const;
     bool isBlockedAbove(const std::shared_ptr<MapObject>& object);
@@ -506,7 +510,7 @@ public:
     // TODO(world-extras): the task guide sets it.
     static int32_t guideNpcKind;
     // The boss progress bar of maps of kind 120, empty and full.
-    // TODO(bosses): loaded with the boss images.
+    // TODO(world-core): loaded with the game screen's images (no loader reads them yet).
     static ImagePtr imgBossBarEmpty, imgBossBarFull;
     bool arrivalPending = false;
     int32_t arrivalTicks = 0;

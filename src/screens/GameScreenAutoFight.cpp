@@ -75,7 +75,8 @@ void GameScreen::selectSkill(const SkillPtr& skill, int32_t charge) {
         return;
     }
     if (typeOf(skill) == SKILL_TYPE_AT_TARGET) {
-        // TODO(control-combat): the skill-at-target request.
+        // TODO(world-core): the skill-at-target request (the character's useSkillAtTarget and its
+        // request -45 are not built).
         finishSelect();
         return;
     }
@@ -148,7 +149,8 @@ void GameScreen::autoFightTick() {
     SkillPtr best;
     for (const SkillPtr& skill : skillBar1) {
         if (!skill || me->skillPaint) continue;
-        // TODO(game-data): the skill template's flag that keeps it out of automatic use.
+        // The skill records carry no flag of their own against automatic use: these fixed
+        // templates are the ones kept out.
         const int32_t id = templateIdOf(skill);
         if (id == 7 || id == 10 || id == 11 || id == 14 || id == 23) continue;
         if (typeOf(skill) == SKILL_TYPE_AT_TARGET) continue;
@@ -164,7 +166,8 @@ void GameScreen::resetHudInput() {
     if (GameCanvas::menu) GameCanvas::menu->isOpen = false;
     if (const std::shared_ptr<ChatInputBox> box = ChatInputBox::instance) box->close();
     tapBlocked = false;
-    // TODO(world-paint-update): the HUD list selections and its scroll list reset.
+    // TODO(world-core): the HUD list selections and its scroll list reset (the game screen keeps
+    // no such lists yet).
     const CharacterPtr me = Character::myCharacter();
     if (me->hp <= 0 || me->isDead()) {
         if (me->reviveWait) {

@@ -101,7 +101,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     if (!hudHidden && statusPanelMode == 1) paintStatusPanel(g);
     resetTransform(g);
     if (!hudHidden) {
-        // TODO(assist): the assist overlay. TODO(world-paint-update): the gauge of maps of
+        // TODO(assist): the assist overlay. TODO(world-core): the gauge of maps of
         // kind 127 and 128, and the own and the others' timed marks.
         resetTransform(g);
         paintHudLayer(g);
@@ -154,7 +154,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         const GameFontPtr& font = GameFont::font12;
         const int32_t cx = hudPanelWidth / 2, top = CG::keyboardOffsetY;
         if (font) {
-            // TODO(world-paint-update): the waypoint text while the own character stands in a waypoint,
+            // TODO(world-core): the waypoint text while the own character stands in a waypoint,
             // and a focused NPC's name and harvest counts.
             if (own->focusMonster) {
                 const std::shared_ptr<MonsterTemplate> t = own->focusMonster->templ();
@@ -171,7 +171,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
     }
     translateBack(g);
     if (duelSeconds > 0) {
-        // TODO(world-paint-update): only during a duel view.
+        // TODO(world-extras): only during a duel view.
         if (SystemUtil::currentTimeMillis() - duelCountdownMark > 999) {
             duelSeconds -= 1;
             duelCountdownMark = SystemUtil::currentTimeMillis();
@@ -191,15 +191,17 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
 // --- potion button and skill bar -----------------------------------------------------------
 
 void GameScreen::paintHudLayer(CanvasGraphics& g) {
-    // TODO(world-paint-update): the letter-challenge view instead while a letter challenge runs.
+    // TODO(world-extras): the letter-challenge view instead while a letter challenge runs.
     // TODO(side-panel): nothing while the side panel is open or a full-screen message shows,
     // nor under the HUD hide condition or the own character's HUD option.
     if (Character::npcDialog) return;
     if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
     if (ChatInputBox::isShown()) return;
     if (Character::myCharacter()->actionState != Character::STATE_DEAD) paintPotionButtons(g);
-    if (skillBarShown) paintSkillBar(g);
-    // TODO(control-combat): the touch controls follow.
+    if (skillBarShown) {
+        paintSkillBar(g);
+        paintTouchControls(g);
+    }
 }
 
 void GameScreen::paintPotionButtons(CanvasGraphics& g) {
@@ -291,16 +293,17 @@ void GameScreen::paintSkillBar(CanvasGraphics& g) {
             // TODO(movement-monsters): on phones the marker cut from the monster sprite image.
         }
         skill->paintIcon(sx + 13, sy + 13, g);
-        // TODO(control-combat): the chosen slot blinks only while no full-screen overlay is open.
-        if (i == markedSlot || (i == chosenBarSlot && GameCanvas::tickCount % 10 > 5)) {
+        // The chosen slot blinks only while no full-screen overlay is open.
+        if (i == markedSlot || (i == chosenBarSlot && !isOverlayOpen() && GameCanvas::tickCount % 10 > 5)) {
             paintPointer(g, sx + 13, sy + 14, 0);
         }
     }
 }
 
 void GameScreen::paintTouchMenuButton(CanvasGraphics& g) {
-    // TODO(control-combat): skipped while world input is blocked, and on maps that forbid it or
-    // during a duel.
+    if (isWorldInputBlocked()) return;
+    // TODO(world-core): also not on the maps that forbid it nor during a duel (which maps, and
+    // what marks a duel here, is not settled).
     const bool pressed = keyHeld(15);
     const ImagePtr& image = mobileFlag == 1 ? (pressed ? imgTouchMenuPressed : imgTouchMenu)
                                             : (pressed ? imgWorldButtonPressed : imgWorldButton);

@@ -63,7 +63,7 @@ void GameScreen::updateKey() {
     const int32_t fire = fireKey();
     const std::shared_ptr<ChatInputBox> chat = ChatInputBox::isShown() ? ChatInputBox::instance : nullptr;
     if (Character::npcDialog) {
-        // TODO(world-paint-update): the dialogue's own command, once the dialogue has one.
+        // TODO(world-core): the dialogue's own command, once the dialogue has one.
         if (pressed(fire)) {
             GameCanvas::pointerUsed = false;
             GameCanvas::keysPressed[size_t(fire)] = false;

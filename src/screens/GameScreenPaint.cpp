@@ -110,10 +110,10 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     EffectList::paintLayer(g, 1);
     TileMap::paintTiles(g);
     TileMap::paintWater(g);
-    // TODO(control-combat): in maps of kind 128 the heads alone of the head-only characters.
+    // TODO(world-core): in maps of kind 128 the heads alone of the head-only characters.
     // TODO(assist): unless the assist hides them.
     TileMap::paintBackgroundLayer(g, 2, 2);
-    // TODO(world-keys-actions): the own character's world command button.
+    // TODO(world-core): the own character's world command button.
     // TODO(fx): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
@@ -147,7 +147,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
 
     // TODO(background-popups): the two overlay images; the dialogue-level map effects.
     TileMap::paintBackgroundLayer(g, 3, 3);
-    // TODO(world-paint-update): the foreground strip of map 48.
+    // TODO(world-core): the foreground strip of map 48.
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
     EffectList::paintLayer(g, 3);
     // TODO(fx): the NPCs' bubbles; TODO(fx): the characters' bubbles.
@@ -226,7 +226,7 @@ void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
 void GameScreen::startArrivalEffect(int32_t x, int32_t y) {
     Log::info("arrival effect at " + std::to_string(x) + "," + std::to_string(y));
     catchSpotMode = true;
-    // TODO(world-keys-actions): the mask tint from the map's last background colour.
+    // TODO(world-core): the mask tint from the map's last background colour.
     EffectList::add(std::make_shared<Effect>(altArrivalEffect ? ARRIVAL_EFFECT_ALT : ARRIVAL_EFFECT, x, y - 77, 2, -1, 1));
 }
 

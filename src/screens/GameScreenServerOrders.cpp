@@ -24,7 +24,7 @@ void GameScreen::setOverlayText(const std::string& text) {
         overlayLines = {text};
     }
     if (text.empty()) overlayLines.clear();
-    // TODO(world-paint-update): paint the lines at x 5 from y 85, 18 px apart.
+    // TODO(world-core): paint the lines at x 5 from y 85, 18 px apart.
 }
 
 void GameScreen::startNumberRoll(const std::string& digits, const std::string& resultText) {
@@ -34,8 +34,8 @@ void GameScreen::startNumberRoll(const std::string& digits, const std::string& r
         rollingDigits.push_back(GameMath::randomRange(0, 11));
     }
     rollResultText = resultText;
-    // TODO(world-paint-update): the roll's ticking and its end (the result to the info panel,
-    // the overlay text cleared).
+    // TODO(world-core): the roll's ticking and its end (the overlay text cleared); TODO(fx): the
+    // result to the info panel.
 }
 
 void GameScreen::setServerState(int8_t state) {

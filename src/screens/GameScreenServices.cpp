@@ -24,7 +24,9 @@
 #include "net/MessageReader.h"
 #include "net/RequestService.h"
 #include "platform/Clock.h"
+#include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/LoginScreen.h"
 
 namespace rpg {
 
@@ -195,14 +197,20 @@ void GameScreen::clearInstance() { instance.reset(); }
 // --- entering the screen -----------------------------------------------------------------
 
 void GameScreen::switchToMe() {
-    // TODO(world-paint-update): the HUD's notice lines are emptied.
-    // TODO(login-select): the waiting flags of the start menu and the login screen; on maps
-    // 39 to 41 a character just made drops the right soft command.
+    // TODO(world-core): the HUD's notice lines are emptied (the game screen keeps none yet).
+    // TODO(texts-startmenu): the start menu's waiting flag is cleared (which flag is not
+    // settled).
+    LoginScreen::loginPending = false;
     Character::waitingForMap = false;
     // Coming back from the catch game or the mission list is no new arrival.
     if (!overlayScreenShown) RequestService::getInstance().sendMapEntered();
+    // A character just made on the first maps starts without the right soft command.
+    if (TileMap::mapId >= 39 && TileMap::mapId <= 41 && CreateCharacterScreen::justCreated) {
+        rightCommand.reset();
+        CreateCharacterScreen::justCreated = false;
+    }
     // TODO(background-popups): both info panels are enabled.
-    // TODO(map-entry): resetScreenState.
+    resetHudInput();
     enteredOnce = true;
     overlayScreenShown = false;
     // The game data's version check re-applies stored blocks only before the first showing.

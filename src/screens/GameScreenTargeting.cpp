@@ -8,6 +8,8 @@
 #include "app/WrappedTextEntry.h"
 #include "app/NoticeBox.h"
 #include "data/TileMap.h"
+#include "model/BossMonster70.h"
+#include "model/BossMonster72.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
@@ -46,8 +48,9 @@ bool groundAt(int32_t x, int32_t y) { return TileMap::tileTypeAt(x, y, TileMap::
 int32_t faceToward(int32_t fromX, int32_t toX) { return fromX < toX ? 1 : -1; }
 
 // The two large bosses keep their attackers farther off.
-// TODO(bosses): true for BossMonster70 and BossMonster72.
-bool isFarStandBoss(const Monster&) { return false; }
+bool isFarStandBoss(const Monster& m) {
+    return dynamic_cast<const BossMonster70*>(&m) || dynamic_cast<const BossMonster72*>(&m);
+}
 
 // 20 to 39 pixels, on the side of the own character.
 int32_t randomStandOffset(int32_t ownX, int32_t otherX) {
@@ -93,9 +96,13 @@ bool GameScreen::attackFocus() {
 
     if (me->focusMonster) {
         const MonsterPtr m = me->focusMonster;
-        // TODO(bosses): a boss or large-sprite monster in its pause state is let go.
+        // A boss pausing before it moves is let go.
+        if (Monster::isBoss(m) && m->monsterState == Monster::PAUSE) {
+            me->focusMonster.reset();
+            me->moveStep.reset();
+        }
         attackingMonster = true;
-        if (!canAttackMonster(m)) return false;
+        if (!me->focusMonster || !canAttackMonster(m)) return false;
         if (letterChallengeMonster || !skill || type == 3 || type == 4 || m->monsterState == Monster::DEAD ||
             m->monsterState == Monster::DYING || !checkSkillUsable()) {
             return false;

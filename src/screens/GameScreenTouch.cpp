@@ -82,7 +82,7 @@ void GameScreen::handleWorldTouch() {
         return;
     }
     if (Main::isPC) updateHoverHighlight();
-    // TODO(map-entry): not on the tile map's maps without chat.
+    // TODO(world-core): not on the tile map's maps without chat (the tile map keeps no such rule yet).
     if (GameCanvas::isPointerIn(chatButtonX, chatButtonY, 34, 34)) {
         pressedButton = HIGHLIGHT_CHAT;
         dragActive = false;
@@ -192,7 +192,7 @@ void GameScreen::handleWorldTouch() {
 void GameScreen::updateHoverHighlight() {
     const CharacterPtr me = Character::myCharacter();
     if (GameCanvas::isHoverIn(chatButtonX, chatButtonY, 34, 34)) {
-        // TODO(map-entry): left unchanged on maps without chat.
+        // TODO(world-core): left unchanged on maps without chat.
         hoveredButton = HIGHLIGHT_CHAT;
     } else if (GameCanvas::isHoverIn(potionButtonX, potionButtonY, 40, 40)) {
         if (!isDead(*me)) hoveredButton = HIGHLIGHT_POTION;
@@ -288,7 +288,7 @@ void GameScreen::dragCamera() {
 }
 
 void GameScreen::handleWorldPointer() {
-    // TODO(world-paint-update): the open prompt's accept button is taken first.
+    // TODO(world-core): the open prompt's accept button is taken first.
     // TODO(side-panel): nothing over the typed-code challenge row.
     const int64_t now = SystemUtil::currentTimeMillis();
     if (lastTapTime != 0 && now - lastTapTime > DOUBLE_TAP_MS) {

@@ -27,7 +27,9 @@
 #include "net/ImageCache.h"
 #include "net/RequestService.h"
 #include "platform/Clock.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/LoginScreen.h"
 #include "screens/NpcDialog.h"
 #include "screens/TimedEffectIcon.h"
 #include "screens/VirtualJoystick.h"
@@ -71,14 +73,31 @@ int64_t now() { return platform::Clock::current().currentTimeMillis(); }
 
 // --- the tick ----------------------------------------------------------------------------
 
+void GameScreen::updateFocusKeys() {
+    auto& down = GameCanvas::keysPressed;
+    const CharacterPtr me = Character::myCharacter();
+    if (down[size_t(TAB_KEY)]) {
+        down[size_t(TAB_KEY)] = false;
+        me->autoFocus();
+    }
+    if (down[size_t(RIGHT_SOFT_KEY)] && !SidePanel::mainPanel()->isShown) {
+        down[size_t(RIGHT_SOFT_KEY)] = false;
+        me->autoFocus();
+    }
+    if (down[size_t(PICK_UP_KEY)]) {
+        down[size_t(PICK_UP_KEY)] = false;
+        me->pickNearestItem();
+        if (me->focusItem) pickUpFocusItem();
+    }
+}
+
 void GameScreen::update() {
     // TODO(assist): updateAssist of the assist controller.
-    // TODO(control-combat): Tab and the right soft key focus the nearest target (autoFocus);
-    // Q focuses the nearest item and picks it up.
+    updateFocusKeys();
     if (imod(GameCanvas::tickCount, 100) == 0 && TileMap::mapId == SHAKING_MAP) shakeTicks = 30;
     if (attackingMonster) autoFightTick();
     updateNumberDraw();
-    // TODO(login-select): the login screen's waiting flag is cleared.
+    LoginScreen::loginPending = false;
     updateMovementReport();
     if (holdReleaseTicks > 0) {
         --holdReleaseTicks;
@@ -107,7 +126,7 @@ void GameScreen::update() {
     updateFloatingTexts();
     MapPopup::updateAll();
     updateHitSparks();
-    // TODO(control-combat): updateTapMarker.
+    updateWalkMarker();
     for (int32_t i = 0; i < mapItems.size(); ++i) {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) item->update();
@@ -174,7 +193,8 @@ void GameScreen::updateCamera() {
         if (cameraY > cameraMaxY) cameraY = cameraMaxY;
     }
     updateTileWindow();
-    // TODO(world-paint-update): the two scroll lists of the HUD ease (updateMotion).
+    // TODO(world-core): the two scroll lists of the HUD ease (updateMotion); the game screen
+    // keeps no such lists yet.
 }
 
 void GameScreen::updateTileWindow() {
@@ -192,11 +212,12 @@ void GameScreen::updateTileWindow() {
 void GameScreen::paintTouchControls(CanvasGraphics& g) {
     if (mobileFlag != 1 || Character::myCharacter()->isDead()) return;
     // TODO(assist): the assist features' on-screen buttons.
-    // TODO(control-combat): the attack and action buttons' own pressed images.
+    // TODO(world-core): the attack and action buttons' own pressed images (loaded with the game
+    // screen's images).
     const int32_t centre = CanvasGraphics::HCENTER | CanvasGraphics::VCENTER;
     const ImagePtr attack = pressedButton == 5 ? imgFrame2Pressed : imgFrame2;
     if (attack) g.drawImage(attack, touchButtonX1 + 20, touchButtonY1 + 20, centre);
-    // TODO(world-paint-update): the stick's paint.
+    if (joystick) joystick->paint(g);
     const ImagePtr action = pressedButton == 13 ? imgFrame3Pressed : imgFrame3;
     if (action) g.drawImage(action, touchButtonX2 + 20, touchButtonY2 + 20, centre);
 }

@@ -90,7 +90,7 @@ void InputFormDialog::update() {
     for (const TextFieldPtr& field : fields) {
         if (field) field->update();
     }
-    // TODO(world-paint-update): field selection by keys and taps, and the pasted text.
+    // TODO(world-core): field selection by keys and taps, and the pasted text.
 }
 
 void InputFormDialog::paint(CanvasGraphics& g) {
@@ -98,7 +98,7 @@ void InputFormDialog::paint(CanvasGraphics& g) {
     for (const TextFieldPtr& field : fields) {
         if (field) field->paint(g);
     }
-    // TODO(world-paint-update): the rounded box, the title lines and the soft keys.
+    // TODO(world-core): the rounded box, the title lines and the soft keys.
 }
 
 }  // namespace rpg

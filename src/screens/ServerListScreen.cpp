@@ -40,7 +40,7 @@ constexpr int32_t DROP_DOWN_HEIGHT = 20;
 constexpr int32_t DROP_DOWN_ROW = 15;
 
 // The images are shared by every instance and live as long as the canvas's.
-// TODO(side-panel): the side panel's marker image. TODO(world-paint-update): the monster
+// TODO(side-panel): the side panel's marker image. TODO(world-core): the monster
 // class's shared marker image, whose region (0, 30, 9, 6) is the arrow.
 ImagePtr markerImage;
 ImagePtr arrowImage;

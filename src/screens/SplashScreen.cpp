@@ -43,7 +43,7 @@ void SplashScreen::loadSettingsAndServers() {
     settingsLoaded = true;
     const int32_t notices = LocalStore::readInt(WORLD_NOTICE_KEY);
     if (notices != -1) {
-        // TODO(world-paint-update): the game screen's world-notice flag = (notices == 0).
+        // TODO(world-core): the game screen's world-notice flag = (notices == 0).
     }
     const int32_t sound = LocalStore::readInt(SoundManager::SOUND_KEY);
     if (sound != -1) GameCanvas::soundEnabled = sound == 1;

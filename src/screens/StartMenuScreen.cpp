@@ -119,7 +119,7 @@ int32_t W() { return GameCanvas::screenWidth; }
 int32_t H() { return GameCanvas::screenHeight; }
 
 // A bar of three-piece images (left, middle, right, 15 x 13 each, side by side).
-// TODO(world-paint-update): the game screen's paintBar.
+// TODO(world-core): the game screen's paintBar (this stands in for it).
 void paintBar(CanvasGraphics& g, const ImagePtr& bar, int32_t x, int32_t y, int32_t width, int32_t length) {
     if (!bar) return;
     g.setClip(x, y, length, 13);
@@ -571,7 +571,7 @@ void StartMenuScreen::updateKey() {
             entry->performAction();
         }
     }
-    // TODO(login-select): a tap on the saved-accounts screen's accountsButton performs it
+    // TODO(saved-accounts): a tap on the saved-accounts screen's accountsButton performs it
     // (action 999 here).
     Screen::updateKey();
 }
@@ -633,7 +633,7 @@ void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
     for (const auto& entry : menuEntries) entry->paint(g);
     g.setClip(0, 0, W(), H());
     paintConnectionLight(g);
-    // TODO(login-select): the saved-accounts screen's accountsButton.
+    // TODO(saved-accounts): the saved-accounts screen's accountsButton.
 }
 
 void StartMenuScreen::paintConnectionLight(CanvasGraphics& g) {
@@ -705,7 +705,7 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
                 RequestService::getInstance().requestGuestName("");
                 if (GameSession::getInstance()->isConnected()) {
                     GameCanvas::showWaitScreen();
-                    // TODO(world-paint-update): the canvas paints the wait screen; until then the
+                    // TODO(world-core): the canvas paints the wait screen; until then the
                     // notice box shows the wait.
                     NoticeBox::showWait();
                 } else {
@@ -775,7 +775,7 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             }
             break;
         case ACTION_ACCOUNTS:
-            // TODO(login-select): the saved-accounts screen (getInstance, then switchToMe).
+            // TODO(saved-accounts): the saved-accounts screen (getInstance, then switchToMe).
             break;
         case ACTION_NEW_GUEST:
             LoginScreen::canvasLoginScreen()->switchToMe();
@@ -783,7 +783,7 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             RequestService::getInstance().requestGuestName("");
             Log::info("new guest account asked for");
             GameCanvas::showWaitScreen();
-            // TODO(world-paint-update): the canvas paints the wait screen; until then the notice
+            // TODO(world-core): the canvas paints the wait screen; until then the notice
             // box shows the wait.
             NoticeBox::showWait();
             LoginScreen::serverName = chosenServerName();
@@ -798,7 +798,7 @@ void StartMenuScreen::connectToChosenServer() {
     GameSession::getInstance()->close();
     const int32_t index = chosenServerIndex;
     if (applyServerAddress(index)) {
-        // TODO(login-select): the Midlet's serverLanguage takes the entry's language.
+        // TODO(texts-startmenu): the Midlet's serverLanguage takes the entry's language.
         LocalStore::writeInt(SERVER_INDEX_KEY, index);
         const int8_t language = at(serverLanguages, index);
         if (language != UiText::language) UiText::setLanguage(language);

@@ -143,7 +143,7 @@ public:
     static std::shared_ptr<Command> resetDataCommand;
     static std::string webLink;
     static ImagePtr infoIcon1, infoIcon2, soundOnIcon, soundOffIcon, webLinkIcon, resetDataIcon;
-    // TODO(world-paint-update): the game screen's status-light image and its bar images.
+    // TODO(world-core): the game screen's status-light image and its bar images.
     static ImagePtr statusLightImage, barBackImage, barFillImage;
 
     std::vector<std::shared_ptr<Command>> menuEntries;

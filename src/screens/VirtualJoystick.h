@@ -60,7 +60,7 @@ public:
     bool isLarge = false;
 
     // The stick's two images, drawn centred on the base and on the knob.
-    // TODO(world-paint-update): loaded with the game screen's HUD images.
+    // TODO(world-core): loaded with the game screen's HUD images.
     static ImagePtr baseImage;
     static ImagePtr knobImage;
     static void resetStatics();

@@ -123,6 +123,27 @@ TEST_F(EntityItemMessagesTest, SkillOnTargetsEndingAfterTheMonstersKeepsTheMonst
     EXPECT_TRUE(capture.contains("message -4 dropped"));
 }
 
+TEST_F(EntityItemMessagesTest, TheTargetingResetLetsGoOfTheFocusAndResetsTheWorldInput) {
+    const auto screen = GameScreen::getInstance();
+    own->hp = own->maxHp = 100;
+    own->focusMonster = std::make_shared<Monster>();
+    own->sentX = own->sentY = 5;
+    screen->tapBlocked = true;
+    ASSERT_TRUE(screen->centreCommand);
+    handle(-22, Body());
+    EXPECT_EQ(own->focusMonster, nullptr);
+    EXPECT_EQ(own->sentX, -9999);
+    EXPECT_FALSE(screen->tapBlocked);
+    EXPECT_TRUE(Character::inputBlocked);
+    EXPECT_EQ(screen->centreCommand, nullptr);
+
+    // A dead own character gets no revive command in the centre either.
+    own->hp = 0;
+    own->actionState = Character::STATE_DEAD;
+    handle(-22, Body());
+    EXPECT_EQ(screen->centreCommand, nullptr);
+}
+
 TEST_F(EntityItemMessagesTest, MoneyPickUpsAddTheSecondAmountToTheirCurrency) {
     const struct {
         int16_t templateId;

@@ -10,6 +10,7 @@
 #include "app/Main.h"
 #include "app/MessageDialog.h"
 #include "app/Midlet.h"
+#include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "screens/CreateCharacterScreen.h"
@@ -113,6 +114,23 @@ TEST_F(LoginMessagesTest, NoCharacterOpensTheCreationScreen) {
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
     EXPECT_TRUE(CreateCharacterScreen::justCreated);
     EXPECT_EQ(GameCanvas::currentScreen, CreateCharacterScreen::instance);
+}
+
+TEST_F(LoginMessagesTest, ASmallImageIsStoredAndKeptForTheNextStartOnlyWhenBytesCame) {
+    handle(test::received(-67, test::Body().i32(40).i32(3).byte(1).byte(2).byte(3)));
+    ASSERT_TRUE(SmallImageStore::images.get(40));
+    EXPECT_TRUE(SmallImageStore::images.get(40)->smallImage);
+    EXPECT_EQ(LocalStore::readBytes(SmallImageStore::cacheKey(40)), (ByteArray{1, 2, 3}));
+
+    for (const int32_t length : {0, 1}) {
+        SCOPED_TRACE(length);
+        test::Body body;
+        body.i32(41 + length).i32(length);
+        if (length == 1) body.byte(7);
+        handle(test::received(-67, body));
+        EXPECT_TRUE(SmallImageStore::images.get(41 + length));
+        EXPECT_EQ(LocalStore::readBytes(SmallImageStore::cacheKey(41 + length)), std::nullopt);
+    }
 }
 
 TEST_F(LoginMessagesTest, ClientTypeClearsAStoreWithoutDataVersion) {

@@ -165,6 +165,7 @@ TEST_F(MapEntryTest, APackagedMapEmptiesTheOldListsAndSpreadsAMovingGroup) {
     GameScreen::mapItems.addElement(std::make_shared<MapItem>(-1, 9, 0, 0, 0, 0));
     TileMap::waypoints.addElement(std::make_shared<Waypoint>(int16_t(0), int16_t(0), int16_t(1), int16_t(1), false, false));
     MapPopup::addPopup(std::make_shared<MapPopup>("Old", 0, 0));
+    GameScreen::autoFightSuspended = true;
 
     MapInfo info;
     // 21 walkers (template 0), then one that stands (template 2).
@@ -176,6 +177,7 @@ TEST_F(MapEntryTest, APackagedMapEmptiesTheOldListsAndSpreadsAMovingGroup) {
     EXPECT_EQ(GameScreen::npcs.size(), 0);
     EXPECT_EQ(GameScreen::mapItems.size(), 0);
     EXPECT_EQ(TileMap::waypoints.size(), 0);
+    EXPECT_FALSE(GameScreen::autoFightSuspended) << "a new map ends the pause of the auto-fight";
     for (int32_t i = 0; i < 22; ++i) EXPECT_NE(GameScreen::monsters.elementAt(i), oldMonster);
 
     struct Spread {

@@ -11,6 +11,7 @@
 #include "app/Fault.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
+#include "fx/ImageEffectTemplate.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/Image.h"
 #include "model/AnimatedImageSet.h"
@@ -20,6 +21,7 @@
 #include "model/CharacterStateTable.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
+#include "model/SkillPaint.h"
 #include "model/ModelAssets.h"
 #include "gfx/GameFont.h"
 #include "net/Log.h"
@@ -291,6 +293,51 @@ TEST_F(CharacterLookTest, HpBarByFraction) {
     renderer.clear();
     other->paintHpBar(g, 50, 60);
     EXPECT_EQ(drawn(), (std::vector<std::string>{"steps " + box(46, 57, 9, 6)}));
+}
+
+TEST_F(CharacterLookTest, TheStepEffectSlotsOfASkillPoseShowTheirFramesAtTheFirstStepsOffsets) {
+    auto effect = std::make_shared<ImageEffectTemplate>();
+    effect->frames = {{1, 2, 834}, {0, -1, 1195}};
+    auto pose = std::make_shared<SkillPaint>(3);
+    pose->standingSteps.resize(3);
+    pose->standingSteps[0].effect2X = 5;
+    pose->standingSteps[0].effect2Y = -7;
+    pose->standingSteps[1].effect2X = 50;
+    pose->standingSteps[1].effect2Y = 50;
+    const CharacterPtr c = character(100, 200, 1);
+    c->skillPaintPlaying = pose;
+    c->stepEffect2 = effect;
+
+    const auto effectDraws = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : drawn()) {
+            if (line.rfind("S834", 0) == 0 || line.rfind("S1195", 0) == 0) out.push_back(line);
+        }
+        return out;
+    };
+    renderer.clear();
+    c->paintSkillPose(g);
+    EXPECT_EQ(effectDraws(), std::vector<std::string>{"S834 " + box(100 + 5 + 1 - 4, 200 - 7 + 2 - 4, 8, 8)});
+    // The second step's offsets do not move a slot already showing.
+    renderer.clear();
+    c->paintSkillPose(g);
+    EXPECT_EQ(effectDraws(), std::vector<std::string>{"S1195 " + box(100 + 5 - 4, 200 - 7 - 1 - 4, 8, 8)});
+    // Past its last frame the slot is empty and its offsets are cleared.
+    EXPECT_EQ(c->stepEffect2, nullptr);
+    EXPECT_EQ(c->stepEffectDx[1], 0);
+    EXPECT_EQ(c->stepEffectFrame[1], 0);
+    EXPECT_EQ(c->skillStep, 2);
+    renderer.clear();
+    c->paintSkillPose(g);
+    EXPECT_TRUE(effectDraws().empty());
+
+    // Facing left the slot is drawn mirrored on the other side (recorded from its right edge).
+    c->direction = -1;
+    c->skillStep = 0;
+    c->stepEffect2 = effect;
+    renderer.clear();
+    c->paintSkillPose(g);
+    EXPECT_EQ(effectDraws(), std::vector<std::string>{"S834 " + box(100 - 5 - 1 + 4, 200 - 7 + 2 - 4, -8, 8)});
 }
 
 // A few characters in the packaged placeholder parts on the headless renderer, as a player

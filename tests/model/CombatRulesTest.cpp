@@ -3,8 +3,10 @@
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "model/CombatTestSupport.h"
+#include "text/UiText.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
+#include "model/MapItem.h"
 
 namespace rpg {
 namespace {
@@ -85,6 +87,47 @@ TEST_F(CombatRulesTest, DamageTakesHpAndMpWithAHurtPoseOnlyForARealLoss) {
     me->hp = 10;
     me->takeDamage(INT64_MIN, 0, false, false);
     EXPECT_GE(me->hp, 10);
+}
+
+TEST_F(CombatRulesTest, DamageShowsAFloatingMissOrLossUnlessTheFightModeIsFourWithoutForce) {
+    const CharacterPtr other = characterAt(4, 60, 200);
+    other->height = 30;
+    me->x = 10;
+    me->y = 100;
+    me->height = 40;
+    struct Case {
+        CharacterPtr who;
+        int64_t loss;
+        bool critical, force;
+        int8_t fightMode;
+        const char* text;  // null: none
+        int32_t x, y, font;
+    } cases[] = {
+        {me, 0, false, false, 0, "miss", 10, 60, 0},
+        {other, 0, false, false, 0, "miss", 60, 170, 1},
+        {me, 25, false, false, 0, "-25", 10, 60, 6},
+        {other, 25, true, false, 0, "-25", 60, 170, 2},
+        {me, 25, false, false, 4, nullptr, 0, 0, 0},
+        {me, 25, false, true, 4, "-25", 10, 60, 6},
+    };
+    UiText::missFloatText = "miss";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text ? c.text : "none") + " mode " + std::to_string(c.fightMode));
+        GameScreen::floatTextTravel.fill(-1);
+        c.who->hp = 1000;
+        c.who->fightMode = c.fightMode;
+        c.who->takeDamage(c.loss, 0, c.critical, c.force);
+        if (!c.text) {
+            EXPECT_EQ(GameScreen::floatTextTravel[0], -1);
+            continue;
+        }
+        EXPECT_EQ(GameScreen::floatTextTravel[0], 0);
+        EXPECT_EQ(GameScreen::floatTextStrings[0], c.text);
+        EXPECT_EQ(GameScreen::floatTextX[0], c.x);
+        EXPECT_EQ(GameScreen::floatTextY[0], c.y);
+        EXPECT_EQ(GameScreen::floatTextFont[0], c.font);
+        EXPECT_LT(GameScreen::floatTextDy[0], 0);
+    }
 }
 
 TEST_F(CombatRulesTest, WhileItDiesOnTheNextHitTheOwnCharacterOnlyLosesItsFormUntilHit) {
@@ -174,20 +217,64 @@ TEST_F(CombatRulesTest, AutoFocusCyclesThroughTheCandidatesOnTheScreen) {
     me->autoFocus();
     EXPECT_EQ(me->focusCharacter, atEdge);
 
-    // In a fight mode every monster of the map is a candidate.
+    // In a fight mode the monsters the game screen lets the own character attack are the
+    // candidates, wherever they are: the pets, but not its own.
+    GameScreen::getInstance();
     me->fightMode = 3;
     me->focusCharacter.reset();
     me->focusMonster = near;
     me->autoFocus();
-    EXPECT_EQ(me->focusMonster, dying);
+    EXPECT_EQ(me->focusMonster, nullptr);
+    EXPECT_EQ(me->focusCandidates.size(), 1);
+    for (const MonsterPtr& m : {near, dying, far}) m->isPet = true;
+    me->petMonster = dying;
+    me->focusMonster = near;
     me->autoFocus();
     EXPECT_EQ(me->focusMonster, far);
+    EXPECT_EQ(me->focusCandidates.size(), 3);
 
     GameScreen::characters.removeAllElements();
     GameScreen::monsters.removeAllElements();
     me->autoFocus();
     EXPECT_EQ(me->focusMonster, nullptr);
     EXPECT_EQ(me->focusCharacter, nullptr);
+}
+
+TEST_F(CombatRulesTest, TheNearestItemInReachIsFocusedAndAFullBagDuringTheRepeatAttackTakesOnlyTypeNine) {
+    const auto itemOf = [](int32_t id, int8_t type, int32_t x) {
+        auto t = std::make_shared<ItemTemplate>();
+        t->templateId = int16_t(id);
+        t->itemType = type;
+        auto item = std::make_shared<MapItem>(-1, id, t->templateId, x, 100, 0);
+        item->itemTemplate = t;
+        return item;
+    };
+    me->x = 100;
+    me->y = 100;
+    const MapItemPtr near = itemOf(1, 3, 110);
+    const MapItemPtr roomless = itemOf(2, 9, 130);
+    const MapItemPtr outOfReach = itemOf(3, 9, 149);
+    for (const MapItemPtr& item : {outOfReach, roomless, near}) GameScreen::mapItems.addElement(item);
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+
+    struct Case {
+        int32_t repeat;
+        bool full;
+        MapItemPtr expected;
+    } cases[] = {{0, true, near}, {10, false, near}, {10, true, roomless}, {1, true, roomless}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.repeat) + (c.full ? " full" : " room"));
+        screen->repeatAttack = c.repeat;
+        me->bag.assign(3, std::make_shared<Item>());
+        if (!c.full) me->bag[1].reset();
+        me->focusItem.reset();
+        me->pickNearestItem();
+        EXPECT_EQ(me->focusItem, c.expected);
+    }
+    // With one already focused nothing changes.
+    me->pickNearestItem();
+    EXPECT_EQ(me->focusItem, roomless);
+    GameScreen::mapItems.removeAllElements();
 }
 
 TEST_F(CombatRulesTest, APotionIsTheFirstBagItemOfTypeSixAndIsUsedByTemplate) {

@@ -4,7 +4,12 @@
 
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "fx/DartTemplate.h"
 #include "fx/ImageEffectTemplate.h"
+#include "model/BossMonster70.h"
+#include "model/BossMonster71.h"
+#include "model/BossMonster72.h"
+#include "model/CharacterDart.h"
 #include "model/CombatTestSupport.h"
 #include "model/SkillHitEffect.h"
 #include "model/SkillProjectile.h"
@@ -412,6 +417,75 @@ TEST_F(SkillUseTest, HitEffectsShowTheReactionOnceAndEndAfterTheirFrames) {
     me->updateHitEffects();
     EXPECT_EQ(me->hitEffects[0], nullptr);
     EXPECT_EQ(me->hitEffects[1], nullptr);
+}
+
+TEST_F(SkillUseTest, AHitPlacesASparkAtTheMiddleOfItsTargetAndABossAtItsOwnPoint) {
+    struct Case {
+        const char* kind;
+        MonsterPtr target;
+        int32_t sparkY;
+        int32_t lift;
+    };
+    auto second = std::make_shared<BossMonster70>(0, 80, 300, 70, 100, 100, 9);
+    second->altForm = true;
+    const Case cases[] = {
+        {"plain", monsterAt(7, 100, 300), 300 - 10, 0},
+        {"70 first form", std::make_shared<BossMonster70>(0, 80, 300, 70, 100, 100, 9), 300 - 60, 60},
+        {"70 second form", second, 300 - 20, 60},
+        {"71", std::make_shared<BossMonster71>(0, 80, 300, 71, 100, 100, 0), 300 - 40, 40},
+        {"72", std::make_shared<BossMonster72>(0, 80, 300, 72, 100, 100, 0), 300 - 50, 50},
+    };
+    me->direction = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameScreen::sparkAge = {-1, -1};
+        auto entry = std::make_shared<SkillHitEffect>();
+        entry->effectTemplate = GameScreen::imageEffectTemplates[0];
+        entry->targetMonster = c.target;
+        me->hitEffects = {entry};
+        me->updateHitEffects();
+        EXPECT_EQ(GameScreen::sparkAge[0], 0);
+        EXPECT_EQ(GameScreen::sparkX[0], 100);
+        EXPECT_EQ(GameScreen::sparkY[0], c.sparkY);
+        EXPECT_EQ(GameScreen::sparkDirection[0], -1);
+        EXPECT_EQ(SkillHitEffect::bossLift(c.target), c.lift);
+    }
+
+    // A character's spark sits half its height above its feet, facing the caster's way.
+    GameScreen::sparkAge = {-1, -1};
+    auto entry = std::make_shared<SkillHitEffect>();
+    entry->effectTemplate = GameScreen::imageEffectTemplates[0];
+    entry->targetCharacter = characterAt(-3, 40, 200);
+    entry->targetCharacter->height = 30;
+    me->hitEffects = {entry};
+    me->updateHitEffects();
+    EXPECT_EQ(GameScreen::sparkX[0], 40);
+    EXPECT_EQ(GameScreen::sparkY[0], 185);
+}
+
+TEST_F(SkillUseTest, ADartAtTheTallFormOfTheBossOfTemplateSeventyIsAimedHigh) {
+    auto t = std::make_shared<DartTemplate>();
+    t->speed = 2048;
+    t->stepsPerTick = 1;
+    GameScreen::dartTemplates = {t};
+    GameScreen::skillPaints[50]->standingSteps[0].projectile = SkillPaintStep::DART_BASE;
+    me->x = 100;
+    me->y = 300;
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt);
+        giveSkill(1);
+        auto boss = std::make_shared<BossMonster70>(0, 280, 300, 70, 100, 100, 9);
+        boss->altForm = alt;
+        me->focusMonster = boss;
+        me->skillPaint.reset();
+        me->dart.reset();
+        clock().advance(1000);
+        me->useSkill(GameScreen::skillPaints[50], false);
+        me->updateSkillAnimation();
+        ASSERT_NE(me->dart, nullptr);
+        // The second form stands low enough to be aimed at straight.
+        EXPECT_EQ(me->dart->motion.y, alt ? 300 : 300 - 20);
+    }
 }
 
 }  // namespace

@@ -18,11 +18,15 @@
 #include "model/Monster.h"
 #include "model/MoveStep.h"
 #include "model/Npc.h"
+#include "model/BossMonster70.h"
+#include "model/BossMonster71.h"
+#include "model/BossMonster72.h"
 #include "model/NpcTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 
@@ -444,6 +448,43 @@ TEST_F(GameScreenControlsTest, AMonsterBeyondRangeIsApproachedToTheRangeLessTwen
     EXPECT_EQ(me->x, 200);
 }
 
+TEST_F(GameScreenControlsTest, TheTwoLargeBossesAreApproachedFartherOffAndAPausingBossIsLetGo) {
+    struct Case {
+        const char* kind;
+        MonsterPtr boss;
+        int32_t margin;
+    };
+    const Case cases[] = {
+        {"70", std::make_shared<BossMonster70>(0, 30, 120, 70, 100, 100, 9), 50},
+        {"72", std::make_shared<BossMonster72>(0, 30, 120, 72, 100, 100, 0), 50},
+        {"71", std::make_shared<BossMonster71>(0, 30, 120, 71, 100, 100, 0), 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        me->x = 200;
+        me->moveStep.reset();
+        me->skillPaint.reset();
+        me->currentSkill = skill(1, 120, 40);
+        me->focusMonster = c.boss;
+        EXPECT_FALSE(screen->attackFocus());
+        ASSERT_TRUE(me->moveStep);
+        EXPECT_EQ(me->moveStep->x, 50 + 120 - c.margin);
+
+        // In its pause before it moves, the boss is dropped from the focus and the walk ends.
+        c.boss->monsterState = Monster::PAUSE;
+        EXPECT_FALSE(screen->attackFocus());
+        EXPECT_EQ(me->focusMonster, nullptr);
+        EXPECT_EQ(me->moveStep, nullptr);
+    }
+    // A plain monster in that state is still approached.
+    const MonsterPtr plain = monster(50, 120);
+    plain->monsterState = Monster::PAUSE;
+    me->focusMonster = plain;
+    EXPECT_FALSE(screen->attackFocus());
+    EXPECT_EQ(me->focusMonster, plain);
+    EXPECT_TRUE(me->moveStep);
+}
+
 TEST_F(GameScreenControlsTest, AnNpcHigherUpIsTalkedToOnceWithinTheCooldown) {
     auto npc = std::make_shared<Npc>(0, Character::STATE_STAND, 240, 50, 7, 0);
     me->focusNpc = npc;
@@ -501,6 +542,50 @@ TEST_F(GameScreenControlsTest, ANearItemIsPickedUpAndAFarOneWalkedTo) {
     me->focusItem = mapItemOf(302, special, 210, 120);
     EXPECT_FALSE(screen->attackFocus());
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(GameScreenControlsTest, TabAndTheRightSoftKeyMoveTheFocusOnAndQPicksUpTheNearestItem) {
+    GameCanvas::screenWidth = 400;
+    GameScreen::screenHeight = 240;
+    GameScreen::cameraX = 0;
+    GameScreen::cameraY = 0;
+    const MonsterPtr m = monster(230, 120);
+    GameScreen::monsters.addElement(m);
+
+    press(16);
+    screen->update();
+    EXPECT_EQ(me->focusMonster, m);
+    EXPECT_FALSE(GameCanvas::keysPressed[16]);
+    // The same tick counts the tap marker's cooldown down and takes a pending marker.
+    screen->approachEffectCooldown = 3;
+    screen->walkMarkerPending = true;
+    screen->update();
+    EXPECT_EQ(screen->approachEffectCooldown, 2);
+    EXPECT_FALSE(screen->walkMarkerPending);
+
+    // The right soft key is left alone while the side panel shows.
+    me->focusMonster.reset();
+    SidePanel::mainPanel()->isShown = true;
+    press(13);
+    screen->updateFocusKeys();
+    EXPECT_EQ(me->focusMonster, nullptr);
+    EXPECT_TRUE(GameCanvas::keysPressed[13]);
+    SidePanel::mainPanel()->isShown = false;
+    screen->updateFocusKeys();
+    EXPECT_EQ(me->focusMonster, m);
+    EXPECT_FALSE(GameCanvas::keysPressed[13]);
+
+    auto plain = std::make_shared<ItemTemplate>();
+    plain->templateId = 12;
+    GameScreen::mapItems.addElement(mapItemOf(300, plain, 220, 120));
+    me->focusMonster.reset();
+    sent.clear();
+    press(17);
+    screen->updateFocusKeys();
+    ASSERT_TRUE(me->focusItem);
+    EXPECT_EQ(me->focusItem->getX(), 220);
+    EXPECT_EQ(commands(), std::vector<int8_t>{-20});
+    EXPECT_FALSE(GameCanvas::keysPressed[17]);
 }
 
 TEST_F(GameScreenControlsTest, ObjectsUnderATapArePickedByNearnessUnlessAnNpcComesFirst) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/TestFixture.h"
+#include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
@@ -31,6 +32,8 @@
 #include "net/MessageWriter.h"
 #include "net/RequestService.h"
 #include "platform/RecordingRenderer.h"
+#include "screens/CreateCharacterScreen.h"
+#include "screens/LoginScreen.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {
@@ -549,8 +552,10 @@ TEST_F(GameWorldTest, TickStepsTheMapAndItsTimers) {
     };
     auto e = std::make_shared<CountingEffect>();
     EffectList::add(e);
+    LoginScreen::loginPending = true;
 
     screen->update();
+    EXPECT_FALSE(LoginScreen::loginPending);
     EXPECT_EQ(GameScreen::shakeTicks, 30);  // map 137 shakes at every 100th tick
     EXPECT_TRUE(MessageHandler::messagesHeld);
     EXPECT_EQ(screen->npcTalkCooldown, 0);
@@ -577,6 +582,27 @@ TEST_F(GameWorldTest, EnteringTheScreenTellsTheServerUnlessBackFromAnOverlay) {
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_FALSE(GameScreen::overlayScreenShown);
     EXPECT_TRUE(GameScreen::isCurrent());
+}
+
+TEST_F(GameWorldTest, EnteringTheScreenResetsTheInputAndAFreshCharacterOnTheFirstMapsLosesTheRightCommand) {
+    struct Case {
+        int32_t map;
+        bool justCreated;
+        bool keepsRight;
+    } cases[] = {{39, true, false}, {41, true, false}, {42, true, true}, {40, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        TileMap::mapId = c.map;
+        CreateCharacterScreen::justCreated = c.justCreated;
+        screen->rightCommand = std::make_shared<Command>("right", 1);
+        screen->tapBlocked = true;
+        LoginScreen::loginPending = true;
+        screen->switchToMe();
+        EXPECT_FALSE(LoginScreen::loginPending);
+        EXPECT_EQ(screen->rightCommand != nullptr, c.keepsRight);
+        EXPECT_EQ(CreateCharacterScreen::justCreated, c.justCreated && c.keepsRight);
+        EXPECT_FALSE(screen->tapBlocked);
+    }
 }
 
 }  // namespace

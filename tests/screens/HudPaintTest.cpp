@@ -16,6 +16,7 @@
 #include "model/Character.h"
 #include "model/Clan.h"
 #include "screens/GameScreen.h"
+#include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
 
 namespace rpg {
@@ -274,6 +275,36 @@ TEST_F(HudPaintTest, TheSkillBarAndTheNoticeBarInTheHudOrder) {
     screen->paintHud(*g);
     EXPECT_EQ(slotsDrawn(), 0);
     EXPECT_EQ(renderer.clipDepth(), 0);
+}
+
+TEST_F(HudPaintTest, TheTouchControlsFollowTheSkillBarOnATouchLayout) {
+    GameScreen::loadImages();
+    GameScreen::layoutSkillButtons();
+    GameScreen::imgFrame3 = picture("action", 40, 40);
+    VirtualJoystick::baseImage = picture("stick", 30, 30);
+    GameScreen::joystickMode = 1;
+    GameScreen::joystick = std::make_shared<VirtualJoystick>();
+    const auto drawn = [&](const std::string& label) {
+        int32_t n = 0;
+        for (const std::string& p : pictures()) n += p.rfind(label + " ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    GameScreen::mobileFlag = 1;
+    // The action button's frame is shared with the potion button: the controls add one.
+    GameScreen::skillBarShown = false;
+    screen->paintHud(*g);
+    const int32_t withoutControls = drawn("action");
+    EXPECT_EQ(drawn("stick"), 0);
+    renderer.clear();
+    GameScreen::skillBarShown = true;
+    screen->paintHud(*g);
+    EXPECT_EQ(drawn("action"), withoutControls + 1);
+    EXPECT_EQ(drawn("stick"), 1);
+    // Off a touch layout there are none.
+    renderer.clear();
+    GameScreen::mobileFlag = 0;
+    screen->paintHud(*g);
+    EXPECT_EQ(drawn("stick"), 0);
 }
 
 }  // namespace
