@@ -92,7 +92,7 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     // TODO(fx): at y 10 or less, arrival modes other than 0 and 2 land the
     // own character in a transport capsule (of its class in mode 1, else of the mode's kind)
     // and set its inTransport.
-    // TODO(character-messages): arrival mode 2 makes the own character reappear with its
+    // TODO(fx): arrival mode 2 makes the own character reappear with its
     // effect.
     // TODO(world-core): in catch-spot mode, the arrival effect at the spot the server
     // named when its map and zone are these, and the mode switched on again above zoom 1.

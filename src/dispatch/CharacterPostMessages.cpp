@@ -115,7 +115,7 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
     c.footImageId = r.readByte();
     c.overlayImageId = r.readShort();
     CharacterUpdateHandler::applyAura(c);
-    // TODO(entity-item-messages): the game screen's applyGroupNumber(charId, groupNumber).
+    // TODO(world-core): the game screen's applyGroupNumber(charId, groupNumber).
 }
 
 // -5: a character enters the map. A character already listed is read into a fresh object

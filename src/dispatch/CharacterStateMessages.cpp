@@ -199,7 +199,7 @@ void readAttack(Message& message) {
     if (!attacker) return;
     const int32_t paintIndex = r.readUnsignedByte();
     const SkillPaintPtr paint = paintIndex < int32_t(GameScreen::skillPaints.size()) ? GameScreen::skillPaints[size_t(paintIndex)] : nullptr;
-    // TODO(control-combat): the pending jump point of the attacker.
+    // TODO(world-core): the pending jump point of the attacker.
     if (paint) attacker->useSkill(paint, !TileMap::tileTypeAt(attacker->x, attacker->y, 2));
     const int8_t n = r.readByte();
     int32_t lastId = 0;
@@ -207,7 +207,7 @@ void readAttack(Message& message) {
     for (int32_t i = 0; i < n; ++i) {
         lastId = r.readInt();
         const CharacterPtr t = CharacterUpdateHandler::ownOrListed(lastId);
-        // TODO(world-keys-actions): the automatic reply (request 21) when the own character is hit.
+        // TODO(assist): the automatic reply (request 21) when the own character is hit.
         if (i == 0 && t) attacker->direction = t->x < attacker->x ? -1 : 1;
         targets.push_back(t);
     }

@@ -69,7 +69,7 @@ void readOwnRecord(Message& message) {
     GameScreen::characters.removeAllElements();
     GameScreen::mapItems.removeAllElements();
     Character::timedIcons.removeAllElements();
-    // TODO(map-entry): the tile map's shared map images are loaded when missing.
+    // TODO(world-core): the tile map's shared map images are loaded when missing.
     own.cameraFollows = true;
 
     own.charId = r.readInt();
@@ -135,7 +135,7 @@ void readOwnRecord(Message& message) {
     for (int32_t i = 0; i < boxSize; ++i) own.box[size_t(i)] = CharacterUpdateHandler::readItem(message, false);
 
     own.actionState = Character::STATE_FALL;
-    // TODO(world-keys-actions): the game screen's saved-option flag from this stored value.
+    // TODO(world-core): the game screen keeps no such flag yet: the saved-option flag from this stored value.
     Log::info("saved option " +
               std::to_string(LocalStore::readInt(own.name + SAVED_OPTION_SUFFIX)));
 
@@ -152,7 +152,7 @@ void readOwnRecord(Message& message) {
     own.statusFlag = r.readByte() == 1;
     const int32_t seconds = r.readInt();
     GameScreen::clockOffset = SystemUtil::currentTimeMillis() - int64_t(seconds) * 1000;
-    // TODO(world-keys-actions): the game screen's server mode byte.
+    // TODO(world-core): the game screen keeps no such byte yet: the server mode byte.
     r.readByte();
 
     RequestService& requests = RequestService::getInstance();
@@ -210,13 +210,13 @@ void readOnePart(Message& message, int32_t subCode) {
 void readCombatFlag(Message& message) {
     MessageReader& r = message.getReader();
     const int32_t id = r.readInt();
-    // TODO(world-keys-actions): the 180-second countdown of map 130 and of an active fight.
+    // TODO(world-extras): the 180-second countdown of map 130 and of an active fight.
     const CharacterPtr ownPtr = Character::myCharacter();
     Character& own = *ownPtr;
     if (id == own.charId) {
         own.fightMode = r.readByte();
         own.focusNpc.reset();
-        // TODO(control-combat): the monster focus stays while the game screen may still target it.
+        // TODO(world-core): the monster focus stays while the game screen may still target it.
         own.focusMonster.reset();
         own.focusItem.reset();
     } else if (const CharacterPtr c = GameScreen::findCharacter(id)) {
@@ -293,7 +293,7 @@ void CharacterUpdateHandler::addOwnSkill(const SkillPtr& skill) {
     const SkillTemplatePtr t = skill->skillTemplate;
     if (!t || t->type < 1 || t->type > 4) return;
     if (t->maxPoints != 0 && (t->maxPoints < 0 || skill->point <= 0)) return;
-    // TODO(world-keys-actions): the select-skill request again when this is the selected template.
+    // TODO(world-core): the select-skill request again when this is the selected template.
     own.usableSkills.addElement(skill);
 }
 
@@ -407,7 +407,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             }
             clearOwnSkills(own);
             readSkillList(message);
-            // TODO(world-keys-actions): the option mode's index and its two soft keys.
+            // TODO(side-panel): the option mode's index and its two soft keys.
             break;
         case 4:
             own.gold = r.readLong();
@@ -510,7 +510,8 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             if (length < 0 || length > r.available()) throw Fault(FaultKind::EndOfBody, "client data");
             ByteArray bytes(static_cast<size_t>(length));
             r.readFully(bytes);
-            // TODO(world-keys-actions): the two skill bars and the chosen skill from these bytes.
+            // TODO(world-core): the two skill bars and the chosen skill from these bytes (their layout
+            // in this block is not settled).
             Log::info("client data " + key + " of " + std::to_string(length) + " bytes");
             break;
         }

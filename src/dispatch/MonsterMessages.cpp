@@ -111,7 +111,7 @@ void readHitsOwn(Message& message) {
     if (!m) return;
     const CharacterPtr own = Character::myCharacter();
     own->hitFlagA = false;
-    // TODO(control-combat): the second of the class's map-exit flags, once it is kept apart.
+    // TODO(world-core): the second of the class's map-exit flags, once it is kept apart.
     const int64_t hpLoss = message.readLongOrInt();
     const int64_t mpLoss = message.readLongOrInt();
     if (m->hitPending) {

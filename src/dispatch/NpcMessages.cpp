@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // NPC dialogue, menu and prompt messages.
-// TODO(character-messages): the handlers; until then each command is logged as not handled and
+// TODO(npc-dialogue): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-70, Stage::Main, &MessageTable::notHandled, "Long NPC text bubble with close or link button"},

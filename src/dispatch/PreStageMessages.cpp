@@ -235,7 +235,7 @@ void readStatusMarks(Message& message) {
         const int32_t targetId = r.readInt();
         const CharacterPtr target = byId(targetId);
         if (status == 42) {
-            // TODO(entity-item-messages): effect42On of the own character.
+            // TODO(fx): effect42On of the own character.
             return;
         }
         if (!target) return;
@@ -248,7 +248,7 @@ void readStatusMarks(Message& message) {
                 target->clearStatuses();
             }
         }
-        // TODO(entity-item-messages): the marks 33, 39, 40 and 41 of a character.
+        // TODO(fx): the marks 33, 39, 40 and 41 of a character.
     } else if (kind == 1) {
         const int32_t status = r.readUnsignedByte();
         const int8_t index = r.readByte();
@@ -256,7 +256,7 @@ void readStatusMarks(Message& message) {
         const MonsterPtr m = GameScreen::monsterAt(index);
         if (status == 32) {
             if (on) r.readInt();
-            // TODO(entity-item-messages): a monster held by a character.
+            // TODO(world-core): a monster held by a character.
         } else if ((status == 40 || status == 41) && m) {
             (status == 40 ? m->status40 : m->status41) = on;
         }
@@ -294,7 +294,7 @@ void readFlags(Message& message) {
         const int8_t type = r.readByte();
         Log::info("flag type " + std::to_string(id) + " " + std::to_string(type));
         if (const CharacterPtr c = byId(id)) c->team = type;
-        // TODO(entity-item-messages): the game screen's applyFlagImage (or its image request).
+        // TODO(world-core): the game screen's applyFlagImage (or its image request).
     } else if (subCode == 2) {
         const int8_t type = r.readByte();
         const int16_t imageId = r.readShort();
@@ -570,7 +570,6 @@ void readActionKind(Message& message) {
 
 // Pre-stage messages: character effects, server forms, status marks, timers, the travel screen,
 // guest and automatic login, shop tabs, effects and small settings.
-// TODO(entity-item-messages): -100 (the shop tab, with the shop's tab arrays).
 const MessageRow rows[] = {
     {-128, Stage::Pre, &readCharacterEffect, "Character effects add/remove (handleCharacterEffect)"},
     {-127, Stage::Pre, &readCatchGame, "Catch mini-game data (handleCatchGame)"},
