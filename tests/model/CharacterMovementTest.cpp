@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/WorldFixture.h"
 #include "support/TestFixture.h"
 #include "app/ByteArrays.h"
 #include "data/TileMap.h"
@@ -21,9 +22,7 @@ class CharacterMovementTest : public test::RpgTest {
 protected:
     void SetUp() override {
         RpgTest::SetUp();
-        RequestService::setObserver([this](const Message& message, bool) {
-            sent.push_back({message.command, message.getData().value_or(ByteArray{})});
-        });
+        requests.record();
         layGround({5});
     }
 
@@ -66,17 +65,10 @@ protected:
         for (int i = 0; i < n; ++i) c.update();
     }
 
-    std::vector<int8_t> commands() const {
-        std::vector<int8_t> out;
-        for (const auto& s : sent) out.push_back(s.command);
-        return out;
-    }
+    std::vector<int8_t> commands() const { return requests.commands(); }
 
-    struct Sent {
-        int8_t command;
-        ByteArray body;
-    };
-    std::vector<Sent> sent;
+    test::SentRequests requests;
+    std::vector<test::WireRequest>& sent = requests.sent;
 };
 
 TEST_F(CharacterMovementTest, AFarOrForcedServerPositionTeleportsAndLeavesATrail) {

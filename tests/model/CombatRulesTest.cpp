@@ -11,7 +11,7 @@
 namespace rpg {
 namespace {
 
-using test::SentRequest;
+using SentRequest = test::WireRequest;
 
 class CombatRulesTest : public test::CombatTest {};
 

@@ -15,14 +15,9 @@
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"
+#include "support/WorldFixture.h"
 
 namespace rpg::test {
-
-struct SentRequest {
-    int8_t command;
-    ByteArray body;
-    bool operator==(const SentRequest&) const = default;
-};
 
 // The own character with a skill of one template, a table of one-step paints and one
 // hit-effect template, and every request recorded as it is sent.
@@ -30,9 +25,7 @@ class CombatTest : public RpgTest {
 protected:
     void SetUp() override {
         RpgTest::SetUp();
-        RequestService::setObserver([this](const Message& message, bool) {
-            sent.push_back({message.command, message.getData().value_or(ByteArray{})});
-        });
+        requests.record();
         auto effect = std::make_shared<ImageEffectTemplate>();
         effect->frames = {{0, 0, 501}, {0, 0, 502}, {0, 0, 503}};
         GameScreen::imageEffectTemplates = {effect};
@@ -93,13 +86,10 @@ protected:
         return c;
     }
 
-    std::vector<int8_t> commands() const {
-        std::vector<int8_t> out;
-        for (const SentRequest& r : sent) out.push_back(r.command);
-        return out;
-    }
+    std::vector<int8_t> commands() const { return requests.commands(); }
 
-    std::vector<SentRequest> sent;
+    SentRequests requests;
+    std::vector<WireRequest>& sent = requests.sent;
     CharacterPtr me;
     std::vector<SkillTemplatePtr> templates;
 };

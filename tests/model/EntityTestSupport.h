@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/WorldFixture.h"
 #include "support/TestFixture.h"
 #include "app/ByteArrays.h"
 #include "app/GameCanvas.h"
@@ -29,9 +30,7 @@ protected:
         GameScreen::screenWidth = 400;
         GameScreen::screenHeight = 300;
         GameCanvas::tickCount = 1;
-        RequestService::setObserver([this](const Message& message, bool) {
-            sent.push_back({message.command, message.getData().value_or(ByteArray{})});
-        });
+        requests.record();
     }
 
     static std::string box(int x, int y, int w, int h) {
@@ -59,17 +58,10 @@ protected:
         return out;
     }
 
-    std::vector<int8_t> commands() const {
-        std::vector<int8_t> out;
-        for (const auto& s : sent) out.push_back(s.command);
-        return out;
-    }
+    std::vector<int8_t> commands() const { return requests.commands(); }
 
-    struct Sent {
-        int8_t command;
-        ByteArray body;
-    };
-    std::vector<Sent> sent;
+    test::SentRequests requests;
+    std::vector<test::WireRequest>& sent = requests.sent;
     std::map<platform::TextureId, std::string> names;
 };
 

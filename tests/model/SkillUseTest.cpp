@@ -18,7 +18,7 @@
 namespace rpg {
 namespace {
 
-using test::SentRequest;
+using SentRequest = test::WireRequest;
 
 class SkillUseTest : public test::CombatTest {};
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/WorldFixture.h"
 #include "support/TestFixture.h"
 #include "app/ByteArrays.h"
 #include "app/Command.h"
@@ -52,21 +53,8 @@ protected:
         for (int id = 0; id < 10; ++id) {
             Npc::npcTemplates.push_back(std::make_shared<NpcTemplate>(id, "N" + std::to_string(id), 0, 0, 0));
         }
-        RequestService::setObserver([this](const Message& message, bool) {
-            sent.push_back({message.command, message.getData().value_or(ByteArray{})});
-        });
-        TileMap::tileSize = 24;
-        TileMap::mapId = 1;
-        TileMap::mapWidth = 20;
-        TileMap::mapHeight = 10;
-        TileMap::pixelWidth = 480;
-        TileMap::pixelHeight = 240;
-        TileMap::tiles.assign(200, 0);
-        TileMap::tileTypes.assign(200, 0);
-        for (int32_t col = 0; col < 20; ++col) {
-            TileMap::tiles[size_t(5 * 20 + col)] = 3;
-            TileMap::tileTypes[size_t(5 * 20 + col)] = TileMap::T_GROUND;
-        }
+        requests.record();
+        test::layFlatGroundMap();
         screen = GameScreen::getInstance();
         me = Character::myCharacter();
         me->x = me->sentX = 200;
@@ -100,17 +88,10 @@ protected:
         return m;
     }
 
-    std::vector<int8_t> commands() const {
-        std::vector<int8_t> out;
-        for (const auto& s : sent) out.push_back(s.command);
-        return out;
-    }
+    std::vector<int8_t> commands() const { return requests.commands(); }
 
-    struct Sent {
-        int8_t command;
-        ByteArray body;
-    };
-    std::vector<Sent> sent;
+    test::SentRequests requests;
+    std::vector<test::WireRequest>& sent = requests.sent;
     std::shared_ptr<GameScreen> screen;
     CharacterPtr me;
     static std::vector<SkillTemplatePtr> templates;
