@@ -12,25 +12,37 @@ namespace {
 
 using test::ProtocolPeer;
 
-class ProtocolPeerScriptTest : public test::RpgTest {};
+class ProtocolPeerScriptTest : public test::RpgTest {
+protected:
+    // The steps of a script; a line it refuses fails the test.
+    static std::vector<ProtocolPeer::Step> parsed(const std::string& script) {
+        std::vector<ProtocolPeer::Step> steps;
+        std::string error;
+        EXPECT_TRUE(ProtocolPeer::parseScript(script, steps, error)) << error;
+        return steps;
+    }
+    // Starts the peer on the steps and connects the game session to it; what the peer sends
+    // is recorded in `events`.
+    auto connect(ProtocolPeer& peer, std::vector<ProtocolPeer::Step> steps) {
+        peer.setScript(std::move(steps));
+        peer.start();
+        auto game = GameSession::getInstance();
+        game->setListener(events);
+        game->connect("127.0.0.1", peer.port());
+        return game;
+    }
+
+    std::shared_ptr<test::RecordingListener> events = std::make_shared<test::RecordingListener>();
+};
 
 TEST_F(ProtocolPeerScriptTest, AScriptFileDrivesThePeerAgainstTheClient) {
-    std::vector<ProtocolPeer::Step> steps;
-    std::string error;
-    ASSERT_TRUE(ProtocolPeer::parseScript("expect-key\n"
-                                          "key 01 02  # a comment\n"
-                                          "send 20 i16:300 utf:hi ff\n"
-                                          "expect 5 -\n"
-                                          "expect 6 *\n",
-                                          steps, error))
-        << error;
+    auto steps = parsed("expect-key\n"
+                        "key 01 02  # a comment\n"
+                        "send 20 i16:300 utf:hi ff\n"
+                        "expect 5 -\n"
+                        "expect 6 *\n");
     ProtocolPeer peer;
-    peer.setScript(steps);
-    peer.start();
-    auto game = GameSession::getInstance();
-    auto events = std::make_shared<test::RecordingListener>();
-    game->setListener(events);
-    game->connect("127.0.0.1", peer.port());
+    auto game = connect(peer, steps);
     ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() == 1; }));
     MessageReader& reader = events->messages()[0]->getReader();
     EXPECT_EQ(reader.readShort(), 300);
@@ -43,22 +55,13 @@ TEST_F(ProtocolPeerScriptTest, AScriptFileDrivesThePeerAgainstTheClient) {
 }
 
 TEST_F(ProtocolPeerScriptTest, RulesAnswerAwaitSkipsAndTimersRepeat) {
-    std::vector<ProtocolPeer::Step> steps;
-    std::string error;
-    ASSERT_TRUE(ProtocolPeer::parseScript("expect-key\n"
-                                          "key 01 02\n"
-                                          "on 5 send 21 i8:7\n"
-                                          "await 6 01\n"
-                                          "every 20 send 22 09\n",
-                                          steps, error))
-        << error;
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 5 send 21 i8:7\n"
+                        "await 6 01\n"
+                        "every 20 send 22 09\n");
     ProtocolPeer peer;
-    peer.setScript(steps);
-    peer.start();
-    auto game = GameSession::getInstance();
-    auto events = std::make_shared<test::RecordingListener>();
-    game->setListener(events);
-    game->connect("127.0.0.1", peer.port());
+    auto game = connect(peer, steps);
     game->sendMessage(test::request(4));
     game->sendMessage(test::request(5));
     game->sendMessage(test::request(6, {2}));  // not the awaited body: skipped
@@ -98,27 +101,18 @@ TEST_F(ProtocolPeerScriptTest, TheDemoScriptParses) {
 }
 
 TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {
-    std::vector<ProtocolPeer::Step> steps;
-    std::string error;
-    ASSERT_TRUE(ProtocolPeer::parseScript("expect-key\n"
-                                          "key 01 02\n"
-                                          "on 5 $ send 30 i8:0\n"          // only an empty body
-                                          "on 5 i16:7 send 31 i64:-2\n"    // bodies beginning 00 07
-                                          "on 5 i16:7 $ send 32 -\n"       // exactly 00 07
-                                          "await 6\n",
-                                          steps, error))
-        << error;
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 5 $ send 30 i8:0\n"          // only an empty body
+                        "on 5 i16:7 send 31 i64:-2\n"    // bodies beginning 00 07
+                        "on 5 i16:7 $ send 32 -\n"       // exactly 00 07
+                        "await 6\n");
     ASSERT_EQ(steps.size(), 6u);
     EXPECT_TRUE(steps[2].matchWhole);
     EXPECT_EQ(steps[3].body, std::optional<ProtocolPeer::Bytes>(ProtocolPeer::Bytes{0, 7}));
     EXPECT_EQ(steps[3].reply, (ProtocolPeer::Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe}));
     ProtocolPeer peer;
-    peer.setScript(steps);
-    peer.start();
-    auto game = GameSession::getInstance();
-    auto events = std::make_shared<test::RecordingListener>();
-    game->setListener(events);
-    game->connect("127.0.0.1", peer.port());
+    auto game = connect(peer, steps);
     game->sendMessage(test::request(5, {0, 7, 1}));  // 31 only
     game->sendMessage(test::request(5));             // 30 only
     game->sendMessage(test::request(5, {0, 7}));     // 31, then 32
