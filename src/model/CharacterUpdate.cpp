@@ -145,9 +145,11 @@ void Character::update() {
         mp = std::min(mp, maxMp);
     }
     if (cameraFollows) {
-        GameScreen::cameraTargetX = x - halfWidth;
+        // The screen's half width, not the character's own `halfWidth`: the camera keeps the
+        // character in the middle, leading the way it looks unless the screen is wide.
+        GameScreen::cameraTargetX = x - GameScreen::halfWidth;
         GameScreen::cameraTargetY = y - GameScreen::twoThirdsHeight;
-        // TODO(world-core): off wide screens the camera also leads by direction x sixthWidth.
+        if (!GameCanvas::widthAtLeast240) GameScreen::cameraTargetX += direction * GameScreen::sixthWidth;
     }
     if (isMe) {
         bool stop = false;

@@ -18,10 +18,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/Command.h"
 #include "app/GameCanvas.h"
+#include "app/NoticeBox.h"
 #include "app/TextField.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
+#include "model/MapItem.h"
+#include "model/Monster.h"
 #include "net/GameSession.h"
 #include "net/RandomSource.h"
 #include "screens/GameScreen.h"
@@ -44,15 +47,12 @@ using test::ProtocolPeer;
 using platform::Key;
 
 // One step of the road as a person walks it: what they do (keys and taps only), what the
-// client then shows, and the screenshot kept of it. A step whose `waitsFor` names an issue
-// tag is not walked yet: the road stops there and says so (that part of the client is
-// still being built); clear the tag once it has landed.
+// client then shows, and the screenshot kept of it.
 struct RoadStep {
     std::string name;
     std::function<void()> act;
     std::function<bool()> done;
     std::string shot;
-    std::string waitsFor;
     // A step whose act is one tap may tap again when the client missed it (a tap in the
     // frame where a screen is being laid out): at most this many times more.
     int retries = 0;
@@ -91,8 +91,12 @@ protected:
         test::RpgTest::TearDown();
     }
 
-    // Screenshots are test output, kept with the other tests' pictures.
-    static std::filesystem::path shotDir() { return test::screenshotFolder() / "e2e"; }
+    // Screenshots are test output, kept with the other tests' pictures, a folder for each
+    // window size (the soak walks the same road on a smaller one).
+    std::filesystem::path shotDir() const {
+        const platform::WindowSize size = window();
+        return test::screenshotFolder() / "e2e" / (std::to_string(size.width) + "x" + std::to_string(size.height));
+    }
     void shoot(const std::string& name) {
         const auto path = shotDir() / (name + ".png");
         EXPECT_TRUE(client->writeScreenshot(path.string())) << path;
@@ -129,16 +133,46 @@ protected:
 
     std::string describe() const {
         std::string text = "peer saw:";
-        for (const auto& frame : peer->frames()) text += " " + std::to_string(frame.command);
+        for (const auto& frame : peer->frames()) {
+            text += " " + std::to_string(frame.command);
+            // A position report names where the character was: x, then y when it changed.
+            const auto& b = frame.body;
+            if (frame.command == -7 && b.size() >= 3) text += "(" + std::to_string(int16_t(b[1] << 8 | b[2]));
+            if (frame.command == -7 && b.size() >= 5) text += "," + std::to_string(int16_t(b[3] << 8 | b[4]));
+            if (frame.command == -7 && b.size() >= 3) text += ")";
+        }
         for (const auto& error : peer->errors()) text += "; " + error;
         if (!peer->connected()) text += "; the client is gone";
+        if (showing(GameScreen::instance)) {
+            const CharacterPtr me = Character::myCharacter();
+            text += "; own at " + std::to_string(me->x) + "," + std::to_string(me->y) + " state " +
+                    std::to_string(me->actionState) + (me->focusMonster ? ", a monster focused" : "") +
+                    (me->focusItem ? ", an item focused" : "") + (me->skillPaint ? ", in a skill" : "") +
+                    (Character::inputBlocked ? ", input blocked" : "") +
+                    (NoticeBox::noticeVisible && NoticeBox::noticeIsWait ? ", a wait notice" : "");
+        }
         return text;
     }
-    bool peerSaw(int command) const {
-        for (const auto& frame : peer->frames()) {
-            if (frame.command == int8_t(command)) return true;
+    size_t count(int command) const {
+        size_t n = 0;
+        for (const auto& frame : peer->frames()) n += frame.command == int8_t(command);
+        return n;
+    }
+    bool peerSaw(int command) const { return count(command) > 0; }
+    // A tap on a point of the world (the camera's offset taken off).
+    void tapWorld(int x, int y) { tapAt(x - GameScreen::cameraX, y - GameScreen::cameraY); }
+    // The own character standing (not jumping or falling) on the ground row at `groundY`.
+    static bool standsOn(int groundY) {
+        const CharacterPtr me = Character::myCharacter();
+        return me->y == groundY && me->actionState == Character::STATE_STAND;
+    }
+    // The first monster's drop while it lies on the ground.
+    static MapItemPtr dropOnGround() {
+        for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
+            const MapItemPtr item = GameScreen::mapItems.elementAt(i);
+            if (item && item->mapItemId == DemoScript::FIRST_DROP_ID) return item;
         }
-        return false;
+        return nullptr;
     }
 
     static bool showing(const std::shared_ptr<Screen>& screen) {
@@ -151,7 +185,7 @@ protected:
     // The road from a fresh start to the character list, by a typed login or as a guest.
     std::vector<RoadStep> entryRoad(bool typed) {
         std::vector<RoadStep> road;
-        road.push_back({"the splash", [] {}, [] { return showing(SplashScreen::instance); }, "01-splash", ""});
+        road.push_back({"the splash", [] {}, [] { return showing(SplashScreen::instance); }, "01-splash"});
         // A first start opens the server list on its language chooser and connects to the
         // chosen server at once; the server's data-pack version, new to this client, then
         // turns the start menu to its download offer.
@@ -160,23 +194,23 @@ protected:
                             return showing(GameCanvas::serverListScreen) &&
                                    ServerListScreen::canvasServerList()->languageChooserMode;
                         },
-                        "02-language", "", 0, 0});
+                        "02-language", 0, 0});
         road.push_back({"the download offer: the server's data pack is new to this client", [] {},
                         [] {
                             return showing(GameCanvas::startMenuScreen) && GameSession::getInstance()->isConnected() &&
                                    !StartMenuScreen::dataReady && StartMenuScreen::downloadButton != nullptr;
                         },
-                        "03-download", ""});
+                        "03-download"});
         road.push_back({"the start menu after the download", [this] { tapCommand(StartMenuScreen::downloadButton); },
                         [] {
                             return StartMenuScreen::dataReady && StartMenuScreen::menuMode &&
                                    showing(GameCanvas::startMenuScreen);
                         },
-                        "04-startmenu", "", 2});
+                        "04-startmenu", 2});
         if (typed) {
             road.push_back({"the login screen",
                             [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(1)); },
-                            [] { return showing(LoginScreen::canvasLoginScreen()); }, "05-login", "", 2});
+                            [] { return showing(LoginScreen::canvasLoginScreen()); }, "05-login", 2});
             road.push_back({"a typed login, answered with the character list",
                             [this] {
                                 auto login = LoginScreen::canvasLoginScreen();
@@ -193,12 +227,12 @@ protected:
                                 tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0));
                             },
                             [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
-                            "06-select", ""});
+                            "06-select"});
         } else {
             road.push_back({"play as a guest, answered with the character list",
                             [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0)); },
                             [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
-                            "06-select-guest", "", 2});
+                            "06-select-guest", 2});
         }
         return road;
     }
@@ -220,42 +254,93 @@ protected:
                             }
                             return false;
                         },
-                        "06c-selected", "", 2});
+                        "06c-selected", 2});
         road.push_back({"the world: the character's record, items and the meadow", [] {},
                         [] {
                             return onMap(DemoScript::FIRST_MAP) &&
                                    Character::myCharacter()->charId == DemoScript::CHARACTER_ID &&
                                    GameScreen::monsters.size() == DemoScript::MONSTERS && GameScreen::npcs.size() == 1 &&
-                                   GameScreen::mapItems.size() == DemoScript::MAP_ITEMS;
+                                   GameScreen::mapItems.size() == DemoScript::MAP_ITEMS &&
+                                   standsOn(DemoScript::START_Y);
                         },
-                        "07-meadow", ""});
+                        "07-meadow"});
         road.push_back({"walk right: the position goes to the server",
                         [this] {
                             client->pressKey(Key::Right);
                             client->tick(40);
                             client->releaseKey(Key::Right);
                         },
-                        [this] { return peerSaw(-7) && Character::myCharacter()->x > DemoScript::START_X; }, "08-walked",
-                        ""});
-        road.push_back({"pick up an item on the ground",
+                        [this] { return peerSaw(-7) && Character::myCharacter()->x > DemoScript::START_X; }, "08-walked"});
+        road.push_back({"attack the nearest monster by two taps: hits come back until it falls",
                         [this] {
-                            client->pressKey(Key::Left);
-                            client->tick(20);
-                            client->releaseKey(Key::Left);
-                            client->tapKey(Key::Return);
+                            const MonsterPtr target = GameScreen::monsters.elementAt(0);
+                            ASSERT_NE(target, nullptr);
+                            // The first tap focuses it, the second attacks and goes on attacking.
+                            tapWorld(target->x, target->y - 10);
+                            client->tick();
+                            tapWorld(target->x, target->y - 10);
                         },
-                        [this] { return peerSaw(-20) && GameScreen::mapItems.size() < DemoScript::MAP_ITEMS; },
-                        "10-picked-up", "main-road-e2e"});
-        road.push_back({"walk through the exit to the second map",
+                        [this] {
+                            const MonsterPtr target = GameScreen::monsters.elementAt(0);
+                            return count(54) >= size_t(DemoScript::MONSTER_HP / DemoScript::HIT) && target &&
+                                   (target->monsterState == Monster::DYING || target->monsterState == Monster::DEAD);
+                        },
+                        "09-attack", 1});
+        road.push_back({"pick up what the monster dropped, by two taps",
+                        [this] {
+                            // A step aside ends the attacking; the drop lands at the monster's feet.
+                            client->tapKey(Key::Left);
+                            runUntil([] { return dropOnGround() != nullptr; });
+                            const MapItemPtr drop = dropOnGround();
+                            ASSERT_NE(drop, nullptr);
+                            client->tick(10);
+                            tapWorld(drop->x, drop->y - 45);
+                            client->tick();
+                            tapWorld(drop->x, drop->y - 45);
+                        },
+                        [this] {
+                            const ProtocolPeer::Bytes dropId = {0, uint8_t(DemoScript::FIRST_DROP_ID)};
+                            bool asked = false;
+                            for (const auto& frame : peer->frames()) asked |= frame.command == -20 && frame.body == dropId;
+                            return asked && dropOnGround() == nullptr;
+                        },
+                        "10-picked-up", 1});
+        road.push_back({"walk right through the exit to the second map",
                         [this] {
                             client->pressKey(Key::Right);
                             runUntil([this] { return peerSaw(-23); }, 30);
                             client->releaseKey(Key::Right);
                         },
-                        [] { return onMap(DemoScript::SECOND_MAP); }, "11-second-map", "main-road-e2e"});
-        road.push_back({"attack the nearest monster: the hit comes back",
-                        [this] { client->tapKey(Key::Return); }, [this] { return peerSaw(54); }, "09-attack",
-                        "main-road-e2e"});
+                        [this] {
+                            strikesBefore = count(54);
+                            return onMap(DemoScript::SECOND_MAP) && standsOn(DemoScript::SECOND_GROUND_Y);
+                        },
+                        "11-second-map"});
+        road.push_back({"on the quarry by keys: Tab focuses its monster, 1 strikes it with the first slot's skill",
+                        [this] {
+                            client->tapKey(Key::Tab);
+                            // As a person does: the strike once the focus is seen on the monster.
+                            runUntil([] { return Character::myCharacter()->focusMonster == GameScreen::monsters.elementAt(0); },
+                                     5);
+                            client->tapKey(Key::Num1);
+                        },
+                        [this] {
+                            const MonsterPtr quarry = GameScreen::monsters.elementAt(0);
+                            return Character::myCharacter()->focusMonster == quarry && count(54) > strikesBefore;
+                        },
+                        "11b-quarry-strike"});
+        road.push_back({"walk left through its exit back to the meadow",
+                        [this] {
+                            client->pressKey(Key::Left);
+                            runUntil([this] { return count(-23) >= 2; }, 30);
+                            client->releaseKey(Key::Left);
+                        },
+                        [] {
+                            return onMap(DemoScript::FIRST_MAP) && standsOn(DemoScript::START_Y) &&
+                                   Character::myCharacter()->x < DemoScript::EXIT_LEFT &&
+                                   GameScreen::monsters.size() == DemoScript::MONSTERS;
+                        },
+                        "12-back-on-meadow"});
         return road;
     }
 
@@ -263,7 +348,6 @@ protected:
     // when the whole road was walked).
     std::string walk(const std::vector<RoadStep>& road) {
         for (const RoadStep& step : road) {
-            if (!step.waitsFor.empty()) return step.name + " (waits for " + step.waitsFor + ")";
             step.act();
             if (::testing::Test::HasFatalFailure()) return step.name;
             bool reached = runUntil(step.done, step.retries > 0 ? 5 : 20);
@@ -281,14 +365,15 @@ protected:
 
     std::unique_ptr<ProtocolPeer> peer;
     std::unique_ptr<test::ClientHarness> client;
+    // The attack requests seen before the keyboard strike on the second map.
+    size_t strikesBefore = 0;
 };
 
-TEST_F(MainRoadTest, ATypedLoginWalksTheRoadAsFarAsTheClientIsBuilt) {
+TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
     auto road = entryRoad(true);
     for (auto& step : worldRoad()) road.push_back(step);
-    const std::string stop = walk(road);
+    EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
-    if (!stop.empty()) std::cout << "[ road ] stops before: " << stop << std::endl;
     // The typed account went to the peer: the login request (-29, sub-code 0).
     bool login = false;
     for (const auto& frame : peer->frames()) login |= frame.command == -29 && !frame.body.empty() && frame.body[0] == 0;
@@ -326,9 +411,7 @@ TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) 
     // steady world messages begin.
     auto road = entryRoad(false);
     for (auto& step : worldRoad()) road.push_back(step);
-    const std::string stop = walk(road);
-    ASSERT_FALSE(::testing::Test::HasFailure()) << stop;
-    std::cout << "[ soak ] from the road's end, before: " << stop << std::endl;
+    ASSERT_EQ(walk(road), "");
     ASSERT_TRUE(runUntil([this] { return peer->waitForScript(0); })) << describe();
 
     const size_t worldBefore = peer->wireOut().size();
@@ -371,13 +454,15 @@ TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) 
     std::cout << "[ soak ] heap after warm-up " << warm << " bytes, highest later " << highest << " bytes, "
               << peer->frames().size() << " requests seen" << std::endl;
     // Flat: what the run holds later stays within a generous margin of the warm heap
-    // (screens and images come and go; a leak per tick or per message would pass it).
+    // (screens and images come and go; a leak per tick or per message would go past it).
     EXPECT_LT(highest, warm + 24u * 1024 * 1024);
     // The client stayed, and the steady world messages did come meanwhile.
     EXPECT_TRUE(peer->connected()) << describe();
     EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
     EXPECT_LE(GameScreen::monsters.size(), size_t(DemoScript::MONSTERS));
-    EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS));
+    // The map's own items and at most one drop for each kill (every fifth hit on a monster).
+    const size_t kills = count(54) / size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
+    EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS) + kills);
 }
 
 // The committed demo script is the generator's output, so ./run plays what the tests walk.

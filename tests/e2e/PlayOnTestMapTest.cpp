@@ -23,6 +23,7 @@
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "support/DemoScript.h"
 #include "support/GameDataBodies.h"
 #include "support/ProtocolPeer.h"
 #include "support/Screenshots.h"
@@ -137,23 +138,6 @@ protected:
         b.byte(4).byte(1).byte(1).byte(1).i32(0).i32(0).byte(0).i64(0).i16(1).i16(0).byte(0);
         return b;
     }
-    // -82: the rules of the packaged maps' legend, for each of their tile sets.
-    static Body tileRules() {
-        Body b;
-        b.byte(int(DataAssets::DEMO_TILE_SETS.size()));
-        for (size_t set = 0; set < DataAssets::DEMO_TILE_SETS.size(); ++set) {
-            b.byte(int(DataAssets::DEMO_RULES.size()));
-            for (const DataAssets::TileRule& rule : DataAssets::DEMO_RULES) {
-                int used = 0;
-                for (int8_t id : rule.tiles) used += id != 0;
-                b.i32(rule.value).byte(used);
-                for (int8_t id : rule.tiles) {
-                    if (id != 0) b.byte(id);
-                }
-            }
-        }
-        return b;
-    }
     // -24 of the meadow: the own character, three monsters (the last one near), one item.
     static Body mapInfo(int groundY) {
         Body b;
@@ -233,7 +217,7 @@ TEST_F(PlayOnTestMapTest, WalkAttackAndPickUpByKeysAndTaps) {
         .await(-38, ProtocolPeer::Bytes{0x01, 0x02, 0xA0, 0xB0})
         .send(-30, ownRecord().wire())
         .send(-42, ownStats().wire())
-        .send(-82, tileRules().wire())
+        .send(-82, test::DemoScript::tileRulesBody())
         .send(-24, mapInfo(groundY).wire())
         .await(-39)
         // From here on only what the player does by keys and taps; other requests may come

@@ -79,7 +79,9 @@ TEST_F(ProtocolPeerScriptTest, RulesAnswerAwaitSkipsAndTimersRepeat) {
 TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
     for (const char* script : {"expect\n", "send 20 zz\n", "dance\n", "send 300\n", "await\n", "on 5 21\n",
                                "every 0 send 3\n", "every x send 3\n", "wait -1\n",
-                               "on 5 zz send 3\n", "on 5 $\n", "send 3 i64:x\n"}) {
+                               "on 5 zz send 3\n", "on 5 $\n", "send 3 i64:x\n", "on 5 turn 0/2 send 3\n",
+                               "on 5 turn 3/2 send 3\n", "on 5 turn 2 send 3\n", "on 5 turn send 3\n",
+                               "on 5 later 0 send 3\n", "on 5 later x send 3\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;
@@ -123,6 +125,33 @@ TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);
     EXPECT_EQ(commands, (std::vector<int>{31, 30, 31, 32}));
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+TEST_F(ProtocolPeerScriptTest, RulesTakeTurnsAndCanAnswerLater) {
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 5 i8:1 turn 1/3 send 40 -\n"   // the 1st, 4th, ... of the bodies 01
+                        "on 5 i8:1 turn 3/3 send 41 -\n"   // the 3rd, 6th, ...
+                        "on 6 later 150 send 42 -\n"      // after the next one, though asked first
+                        "on 6 send 43 -\n"
+                        "await 7\n");
+    ASSERT_EQ(steps[2].turn, 1);
+    ASSERT_EQ(steps[2].turns, 3);
+    ASSERT_EQ(steps[4].laterMs, 150);
+    ProtocolPeer peer;
+    auto game = connect(peer, steps);
+    for (int i = 0; i < 6; ++i) {
+        game->sendMessage(test::request(5, {1}));
+        game->sendMessage(test::request(5, {2}));  // another body: counts for no turn
+    }
+    game->sendMessage(test::request(6));
+    game->sendMessage(test::request(7));
+    ASSERT_TRUE(peer.waitForScript());
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= 6; }));
+    std::vector<int> commands;
+    for (const auto& m : events->messages()) commands.push_back(m->command);
+    EXPECT_EQ(commands, (std::vector<int>{40, 41, 40, 41, 43, 42}));
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 

@@ -107,6 +107,25 @@ void press(int key) {
 
 // --- movement keys ------------------------------------------------------------------------
 
+TEST_F(GameScreenControlsTest, TheCameraKeepsTheOwnCharacterMidScreenLeadingTheWayItLooks) {
+    GameScreen::halfWidth = 256;
+    GameScreen::sixthWidth = 85;
+    GameScreen::twoThirdsHeight = 200;
+    struct Case {
+        bool wide;
+        int direction;
+        int targetX;
+    };
+    for (const Case& c : {Case{true, 1, 200 - 256}, Case{false, 1, 200 - 256 + 85}, Case{false, -1, 200 - 256 - 85}}) {
+        SCOPED_TRACE(testing::Message() << "wide " << c.wide << " direction " << c.direction);
+        GameCanvas::widthAtLeast240 = c.wide;
+        me->direction = c.direction;
+        me->update();
+        EXPECT_EQ(GameScreen::cameraTargetX, c.targetX);
+        EXPECT_EQ(GameScreen::cameraTargetY, 120 - 200);
+    }
+}
+
 TEST_F(GameScreenControlsTest, LeftAgainstTheFacingFirstTurnsThenRuns) {
     hold(LEFT);
     screen->updateMovementKeys();

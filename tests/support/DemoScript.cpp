@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/DataAssets.h"
+
 namespace rpg::test {
 
 namespace {
@@ -19,8 +21,11 @@ public:
     Fields& utf(const std::string& text) {
         if (!text.empty() && text.find_first_of(" #\t") == std::string::npos) return add("utf:" + text);
         s(int(text.size()));
+        return bytes(std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    Fields& bytes(const std::vector<uint8_t>& raw) {
         static const char* digits = "0123456789abcdef";
-        for (unsigned char c : text) add(std::string{digits[c >> 4], digits[c & 15]});
+        for (uint8_t c : raw) add(std::string{digits[c >> 4], digits[c & 15]});
         return *this;
     }
     Fields& with(const Fields& more) {
@@ -50,11 +55,14 @@ public:
     void sendLarge(int command, const Fields& body) { line("send-large " + std::to_string(command) + " " + body.str()); }
     // Answers every request of `request` whose body begins with `match` (is `match` when `whole`).
     void on(int request, const Fields& match, bool whole, int reply, const Fields& body, bool large = false) {
-        std::string head = "on " + std::to_string(request);
-        const std::string m = match.str();
-        if (m != "-") head += " " + m;
-        if (whole) head += " $";
-        line(head + (large ? " send-large " : " send ") + std::to_string(reply) + " " + body.str());
+        line(onHead(request, match, whole) + (large ? " send-large " : " send ") + std::to_string(reply) + " " +
+             body.str());
+    }
+    // The same, for the `turn`-th of each `turns` such requests, `laterMs` afterwards (0: at once).
+    void onTurn(int request, const Fields& match, int turn, int turns, int laterMs, int reply, const Fields& body) {
+        std::string head = onHead(request, match, false) + " turn " + std::to_string(turn) + "/" + std::to_string(turns);
+        if (laterMs > 0) head += " later " + std::to_string(laterMs);
+        line(head + " send " + std::to_string(reply) + " " + body.str());
     }
     void every(int millis, int command, const Fields& body) {
         line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
@@ -62,12 +70,29 @@ public:
     const std::string& text() const { return out_; }
 
 private:
+    static std::string onHead(int request, const Fields& match, bool whole) {
+        std::string head = "on " + std::to_string(request);
+        const std::string m = match.str();
+        if (m != "-") head += " " + m;
+        if (whole) head += " $";
+        return head;
+    }
     std::string out_;
 };
 
+// The versions of the four game data blocks. A client keeps the blocks it was sent and asks
+// again only for those whose version changed: raise a block's version whenever its content
+// changes, or clients that played the demo before keep the old one.
+constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 4, SKILLS_VERSION = 6, ITEMS_VERSION = 6;
 constexpr int NPC_TEMPLATE = 0;
 constexpr int MONSTER_TEMPLATE = 0;
-constexpr int SKILL_ID = 5;
+// Skills are numbered from 0: a skill's paint sits at its id in a table as long as the
+// skill list. The character knows the first level of a skill of three levels; its strike
+// plays one of the paints 0 to 2 at random, so all three are sent.
+constexpr int SKILL_ID = 0;
+constexpr int SKILL_LEVELS = 3;
+constexpr int SKILL_TEMPLATE = 2;
+constexpr int TASK_ID = 2;
 // Item templates 0..3: a tunic and trousers (worn: they give the body and the legs of the
 // first outfit), a potion and a herb.
 constexpr int TUNIC = 0, TROUSERS = 1, POTION = 2, HERB = 3;
@@ -80,7 +105,7 @@ void itemTemplate(Fields& f, int type, const std::string& name, const std::strin
 // -28 sub-code 4: the four block versions, the ignored byte, the level thresholds.
 Fields versionCheck() {
     Fields f;
-    f.b(4).b(3).b(4).b(5).b(6).b(0);
+    f.b(4).b(PACKS_VERSION).b(TEMPLATES_VERSION).b(SKILLS_VERSION).b(ITEMS_VERSION).b(0);
     const std::vector<int64_t> levels = {0, 100, 300, 700, 1500, 3000};
     f.b(int(levels.size()));
     for (int64_t level : levels) f.l(level);
@@ -91,7 +116,7 @@ Fields versionCheck() {
 // small-image regions, body parts, skill paints), kept as small as they can be.
 Fields packs() {
     Fields f;
-    f.b(3);
+    f.b(PACKS_VERSION);
     f.i(2).s(0);                          // darts: none
     f.i(2).s(0);                          // projectile sets: none
     f.i(2).s(0);                          // image effects: none
@@ -109,14 +134,28 @@ Fields packs() {
         }
     }
     f.i(2 + 3 * (1 + 3 * 4 + 1 + 17 * 4 + 1 + 14 * 4)).with(parts);
-    f.i(2).s(0);                          // skill paints: none
+    // Skill paints: one for each level of the skill, three steps standing and three in the
+    // air, each step with no effect and no offsets.
+    Fields paints;
+    paints.s(SKILL_LEVELS);
+    for (int id = SKILL_ID; id < SKILL_ID + SKILL_LEVELS; ++id) {
+        paints.s(id).s(0).b(0);
+        for (int variant = 0; variant < 2; ++variant) {
+            paints.b(3);
+            for (int step = 0; step < 3; ++step) {
+                paints.b(0);
+                for (int n = 0; n < 12; ++n) paints.s(0);
+            }
+        }
+    }
+    f.i(2 + SKILL_LEVELS * (2 + 2 + 1 + 2 * (1 + 3 * 25))).with(paints);
     return f;
 }
 
 // Block 2: map names (by map id), one NPC with a menu, one monster.
 Fields templates() {
     Fields f;
-    f.b(6).b(4);  // sub-code, then the block from its version byte
+    f.b(6).b(TEMPLATES_VERSION);  // sub-code, then the block from its version byte
     const std::vector<std::string> maps = {"Harbour", "Green Meadow", "Old Quarry", "Still Pond"};
     f.b(int(maps.size()));
     for (const auto& m : maps) f.utf(m);
@@ -130,27 +169,30 @@ Fields templates() {
 // Block 3: one option; one class with one skill of one level.
 Fields skills() {
     Fields f;
-    f.b(7).b(5);
+    f.b(7).b(SKILLS_VERSION);
     f.b(1).utf("Power");
     f.b(1).utf("Fighter").b(1);
-    f.b(2).utf("Strike").b(3).b(0).b(1).s(77).utf("A quick blow.").utf("Hits the nearest monster.").b(1);
-    f.s(SKILL_ID).b(1).l(0).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-1");
+    f.b(SKILL_TEMPLATE).utf("Strike").b(3).b(0).b(1).s(77).utf("A quick blow.").utf("Hits the nearest monster.");
+    f.b(SKILL_LEVELS);
+    for (int level = 0; level < SKILL_LEVELS; ++level) {
+        f.s(SKILL_ID + level).b(level + 1).l(0).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-" + std::to_string(level + 1));
+    }
     return f;
 }
 
-Fields itemOptions() { return Fields().b(8).b(6).b(0).i(1).utf("Attack+#").b(2); }
+Fields itemOptions() { return Fields().b(8).b(ITEMS_VERSION).b(0).i(1).utf("Attack+#").b(2); }
 Fields itemTemplates() {
     Fields f;
-    f.b(8).b(6).b(1).s(4);
+    f.b(8).b(ITEMS_VERSION).b(1).s(4);
     itemTemplate(f, 0, "Linen Tunic", "Plain and warm.", 1, 11, 1);
     itemTemplate(f, 1, "Linen Trousers", "Patched at the knee.", 1, 12, 2);
     itemTemplate(f, 6, "Red Potion", "Restores some health.", 1, 13);
     itemTemplate(f, 7, "Meadow Herb", "Smells of summer.", 1, 14);
     return f;
 }
-Fields animatedParts() { return Fields().b(8).b(6).b(100).s(0); }
+Fields animatedParts() { return Fields().b(8).b(ITEMS_VERSION).b(100).s(0); }
 // The last part of block 4: an empty range, after which the block counts as arrived.
-Fields itemRange() { return Fields().b(8).b(6).b(2).s(4).s(4); }
+Fields itemRange() { return Fields().b(8).b(ITEMS_VERSION).b(2).s(4).s(4); }
 
 // The item block of the own record and the item messages: template, quantity, two texts,
 // no options.
@@ -216,14 +258,24 @@ struct MapMonster {
     int64_t hp;
 };
 
+constexpr int ARRIVAL_HEIGHT = 48;
+
+int16_t monsterX(int index) { return int16_t(420 + 180 * index); }
+
 // -24: the map info of one map.
 Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16_t y, bool withExit,
                const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival) {
     Fields f;
     f.b(mapId).b(0).b(tileSet).b(0).b(0).utf(name).b(0);
-    f.s(x).s(y);
+    // The own character arrives two tiles above the ground and lands: arriving within the
+    // map's lowest 100 pixels, it would rise into the map somewhere aside instead.
+    f.s(x).s(int16_t(y - ARRIVAL_HEIGHT));
     f.b(withExit ? 1 : 0);
-    if (withExit) f.s(DemoScript::EXIT_LEFT).s(0).s(DemoScript::EXIT_RIGHT).s(y).flag(false).flag(false).utf("Old Quarry");
+    if (withExit && mapId == DemoScript::FIRST_MAP) {
+        f.s(DemoScript::EXIT_LEFT).s(0).s(DemoScript::EXIT_RIGHT).s(y).flag(false).flag(false).utf("Old Quarry");
+    } else if (withExit) {
+        f.s(DemoScript::BACK_EXIT_LEFT).s(0).s(DemoScript::BACK_EXIT_RIGHT).s(y).flag(false).flag(false).utf("Green Meadow");
+    }
     f.b(int(monsters.size()));
     for (const MapMonster& m : monsters) {
         f.flag(false).flag(false).flag(false).flag(false).flag(false).b(MONSTER_TEMPLATE).b(0);
@@ -242,7 +294,35 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
     return f;
 }
 
+// A monster's kill: the damage, no critical, one drop (a herb at the monster's feet) owned
+// by the own character.
+Fields kill(int index, int16_t x, int16_t y) {
+    Fields f;
+    f.b(index).i(DemoScript::HIT).flag(false).b(1);
+    f.s(int16_t(DemoScript::FIRST_DROP_ID + index)).s(HERB).s(x).s(y).i(DemoScript::CHARACTER_ID);
+    return f;
+}
+
 }  // namespace
+
+std::vector<uint8_t> DemoScript::tileRulesBody() {
+    std::vector<uint8_t> b;
+    b.push_back(uint8_t(DataAssets::DEMO_TILE_SETS.size()));
+    for (size_t set = 0; set < DataAssets::DEMO_TILE_SETS.size(); ++set) {
+        b.push_back(uint8_t(DataAssets::DEMO_RULES.size()));
+        for (const DataAssets::TileRule& rule : DataAssets::DEMO_RULES) {
+            for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(uint32_t(rule.value) >> shift));
+            const size_t count = b.size();
+            b.push_back(0);
+            for (int8_t id : rule.tiles) {
+                if (id == 0) continue;
+                b.push_back(uint8_t(id));
+                ++b[count];
+            }
+        }
+    }
+    return b;
+}
 
 std::string DemoScript::text(bool steadyWorld) {
     Script s;
@@ -252,9 +332,10 @@ std::string DemoScript::text(bool steadyWorld) {
     s.line("#   key <bytes> [host H] [port N] [second 0|1]   message -27 with that key (hex bytes)");
     s.line("#   expect <command> [* | fields]    one request; no fields or * matches any body");
     s.line("#   await <command> [* | fields]     reads requests until this one comes (others are no fault)");
-    s.line("#   on <command> [fields] [$] send <cmd> [fields]");
+    s.line("#   on <command> [fields] [$] [turn K/M] [later MS] send <cmd> [fields]");
     s.line("#                                    from here on, answers every such request whose body");
-    s.line("#                                    begins with the fields ($: is exactly them) with that message");
+    s.line("#                                    begins with the fields ($: is exactly them) with that message;");
+    s.line("#                                    turn K/M: only the K-th of each M of them; later: MS afterwards");
     s.line("#   every <ms> send <cmd> [fields]   once the script has run, sends that message every ms");
     s.line("#   wait <ms>                        pauses the script");
     s.line("#   send <command> [fields]          one message in the normal frame");
@@ -295,29 +376,55 @@ std::string DemoScript::text(bool steadyWorld) {
     s.on(-38, chosen, true, -42, ownStats());
     s.on(-38, chosen, true, -37, wornItems());
     s.on(-38, chosen, true, -36, bag());
+    // The skill bar: the one skill in the first slot (a skill's cooldown is shown, and its
+    // repeat goes on, from its slot).
+    Fields bar;
+    bar.b(SKILL_TEMPLATE);
+    for (int slot = 1; slot < 10; ++slot) bar.b(-1);
+    s.on(-38, chosen, true, -113, bar);
+    s.on(-38, chosen, true, -82, Fields().bytes(tileRulesBody()));
+    // The current task: past the first two (the skill keys are for players beyond them).
+    Fields task;
+    task.s(TASK_ID).b(0).utf("Meadow Patrol").utf("The slimes are spoiling the meadow.").b(1);
+    task.utf("Drive off three slimes").b(NPC_TEMPLATE).s(FIRST_MAP).utf("");
+    task.s(3).s(3);
+    s.on(-38, chosen, true, 40, task);
     std::vector<MapMonster> meadowMonsters;
-    for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({int16_t(420 + 180 * m), 150});
+    for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), MONSTER_HP});
     s.on(-38, chosen, true, -24,
          mapInfo(FIRST_MAP, "Green Meadow", 1, START_X, START_Y, true, meadowMonsters, true, true, 0));
 
-    s.comment("Walking: the server repeats the own vitals. Attacking a monster: a hit of 30.");
+    s.comment("Walking: the server repeats the own vitals.");
     s.on(-7, Fields(), false, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
+    s.comment("Attacking a monster: hits of " + std::to_string(HIT) + "; the last one kills it and drops a herb, and "
+              "it comes back " + std::to_string(RESPAWN_MS / 1000) + " s later.");
+    const int hits = int(MONSTER_HP / HIT);
     for (int m = 0; m < MONSTERS; ++m) {
-        s.on(54, Fields().b(m), false, -9, Fields().b(m).i(120).i(30).flag(false).b(-1));
+        for (int hit = 1; hit < hits; ++hit) {
+            s.onTurn(54, Fields().b(m), hit, hits, 0, -9,
+                     Fields().b(m).i(MONSTER_HP - hit * HIT).i(HIT).flag(false).b(-1));
+        }
+        s.onTurn(54, Fields().b(m), hits, hits, 0, -12, kill(m, monsterX(m), START_Y));
+        s.onTurn(54, Fields().b(m), hits, hits, RESPAWN_MS, -13, Fields().b(m).b(0).b(0).i(MONSTER_HP));
     }
-    s.comment("Picking up the items on the meadow.");
+    s.comment("Picking up the items on the meadow and the monsters' drops.");
     for (int n = 0; n < MAP_ITEMS; ++n) {
         s.on(-20, Fields().s(FIRST_MAP_ITEM_ID + n), true, -20, Fields().s(FIRST_MAP_ITEM_ID + n).utf("").s(1));
     }
-    s.comment("The exit leads to the old quarry.");
-    s.on(-23, Fields(), false, -24,
-         mapInfo(SECOND_MAP, "Old Quarry", 2, 100, 384, false, {{int16_t(600), 150}}, false, false, 0));
+    for (int m = 0; m < MONSTERS; ++m) {
+        s.on(-20, Fields().s(FIRST_DROP_ID + m), true, -20, Fields().s(FIRST_DROP_ID + m).utf("").s(1));
+    }
+    s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
+    s.onTurn(-23, Fields(), 1, 2, 0, -24,
+             mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},
+                     false, false, 0));
+    s.onTurn(-23, Fields(), 2, 2, 0, -24,
+             mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false, 0));
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());
     if (steadyWorld) {
         s.every(WORLD_PERIOD_MS * 4, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
-        s.every(WORLD_PERIOD_MS * 6, 45, Fields().b(0).i(150));
         s.every(WORLD_PERIOD_MS * 8, -84, Fields().b(1).i(150));
         s.every(WORLD_PERIOD_MS * 40, -25, Fields().utf("A warm wind crosses the meadow."));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rpg::test {
 
@@ -30,9 +31,27 @@ public:
     static constexpr int16_t EXIT_LEFT = 1380;
     static constexpr int16_t EXIT_RIGHT = 1440;
     static constexpr int32_t WORLD_PERIOD_MS = 250;
+    // Every monster has this many hit points and every hit takes HIT of them; a killed
+    // monster drops an item (FIRST_DROP_ID + its index) and is back after RESPAWN_MS.
+    static constexpr int32_t MONSTER_HP = 150;
+    static constexpr int32_t HIT = 30;
+    static constexpr int32_t RESPAWN_MS = 8000;
+    static constexpr int16_t FIRST_DROP_ID = 50;
+    // The second map: its ground (row 16), where one arrives, and its exit back at the left
+    // wall; coming back, one arrives on the meadow just before its exit.
+    static constexpr int16_t SECOND_GROUND_Y = 384;
+    static constexpr int16_t SECOND_START_X = 440;
+    static constexpr int16_t BACK_EXIT_LEFT = 48;
+    static constexpr int16_t BACK_EXIT_RIGHT = 96;
+    static constexpr int16_t RETURN_X = 1320;
+    // The quarry's one monster, on the arrival's side of the brick wall.
+    static constexpr int16_t QUARRY_MONSTER_X = 500;
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
+    // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
+    // sets.
+    static std::vector<uint8_t> tileRulesBody();
 };
 
 }  // namespace rpg::test

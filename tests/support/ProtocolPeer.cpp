@@ -339,12 +339,22 @@ bool ProtocolPeer::sendFrame(int8_t command, const Bytes& body, bool large) {
 }
 
 void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std::string&)>& event) {
-    for (const Step* rule : rules_) {
+    for (ActiveRule& active : rules_) {
+        const Step* rule = active.step;
         if (rule->command != frame.command) continue;
         if (rule->body) {
             const Bytes& match = *rule->body;
             const bool begins = frame.body.size() >= match.size() && std::equal(match.begin(), match.end(), frame.body.begin());
             if (!begins || (rule->matchWhole && frame.body.size() != match.size())) continue;
+        }
+        ++active.matched;
+        if (rule->turns > 0 && (active.matched - 1) % rule->turns != rule->turn - 1) continue;
+        if (rule->laterMs > 0) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(rule->laterMs);
+            const auto at = std::upper_bound(later_.begin(), later_.end(), due,
+                                             [](const auto& time, const LaterReply& r) { return time < r.due; });
+            later_.insert(at, LaterReply{due, rule});
+            continue;
         }
         if (!sendFrame(rule->replyCommand, rule->reply, rule->replyLarge)) {
             fail("could not answer " + std::to_string(frame.command));
@@ -353,6 +363,22 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
         if (event) event("answered " + std::to_string(frame.command) + " with " + std::to_string(rule->replyCommand) +
                          " [" + hexOf(rule->reply) + "]");
     }
+    sendDueReplies(event);
+}
+
+bool ProtocolPeer::sendDueReplies(const std::function<void(const std::string&)>& event) {
+    const auto now = std::chrono::steady_clock::now();
+    size_t sent = 0;
+    for (; sent < later_.size() && later_[sent].due <= now; ++sent) {
+        const Step* rule = later_[sent].rule;
+        if (!sendFrame(rule->replyCommand, rule->reply, rule->replyLarge)) {
+            later_.clear();
+            return false;
+        }
+        if (event) event("sent later " + std::to_string(rule->replyCommand) + " [" + hexOf(rule->reply) + "]");
+    }
+    later_.erase(later_.begin(), later_.begin() + long(sent));
+    return true;
 }
 
 void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>& onEvent) {
@@ -365,6 +391,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     key_.clear();
     inIndex_ = outIndex_ = 0;
     rules_.clear();
+    later_.clear();
     std::vector<const Step*> timers;
     bool closed = false;
     for (const Step& step : script_) {
@@ -451,7 +478,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                 break;
             }
             case Step::Kind::Rule:
-                rules_.push_back(&step);
+                rules_.push_back(ActiveRule{&step});
                 break;
             case Step::Kind::Every:
                 timers.push_back(&step);
@@ -491,7 +518,14 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     for (const Step* timer : timers) due.push_back(SteadyClock::now() + std::chrono::milliseconds(timer->millis));
     while (!closed && !stopping_) {
         int waitMs = -1;
+        auto until = [&](SteadyClock::time_point when, SteadyClock::time_point now) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - now).count();
+            const int ms = int(std::max<int64_t>(left, 1));
+            waitMs = waitMs < 0 ? ms : std::min(waitMs, ms);
+        };
+        if (!sendDueReplies(event)) break;
         const auto now = SteadyClock::now();
+        if (!later_.empty()) until(later_.front().due, now);
         for (size_t i = 0; i < timers.size(); ++i) {
             if (due[i] <= now) {
                 if (!sendFrame(timers[i]->replyCommand, timers[i]->reply, timers[i]->replyLarge)) {
@@ -500,8 +534,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                 }
                 due[i] = now + std::chrono::milliseconds(std::max(1, timers[i]->millis));
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due[i] - now).count();
-            waitMs = waitMs < 0 ? int(std::max<int64_t>(left, 1)) : std::min(waitMs, int(std::max<int64_t>(left, 1)));
+            until(due[i], now);
         }
         if (closed) break;
         Frame frame;
@@ -652,25 +685,45 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                 step.millis = int32_t(millis);
             }
             // A rule may name the start of the bodies it answers; "$" after it asks for the
-            // whole body: "on -38 $ send ..." answers only an empty one.
+            // whole body: "on -38 $ send ..." answers only an empty one. "turn K/M" answers
+            // only the K-th of each M such frames; "later MS" sends the reply MS afterwards.
             size_t verbAt = 2;
             if (verb == "on") {
                 while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;
-                if (verbAt > 2 && verbAt < tokens.size()) {
-                    Bytes match;
-                    size_t last = verbAt;
-                    if (tokens[verbAt - 1] == "$") {
+                Bytes match;
+                bool matching = false;
+                for (size_t i = 2; i < verbAt && verbAt < tokens.size(); ++i) {
+                    const std::string& t = tokens[i];
+                    if (t == "$") {
                         step.matchWhole = true;
-                        --last;
-                    }
-                    for (size_t i = 2; i < last; ++i) {
-                        if (!parseField(tokens[i], match, error)) {
-                            error = where + error;
+                        matching = true;
+                    } else if (t == "turn" || t == "later") {
+                        char* end = nullptr;
+                        const std::string value = i + 1 < verbAt ? tokens[++i] : "";
+                        const long first = std::strtol(value.c_str(), &end, 10);
+                        if (t == "later") {
+                            if (value.empty() || *end != '\0' || first < 1 || first > 3600000) {
+                                error = where + "later needs milliseconds";
+                                return false;
+                            }
+                            step.laterMs = int32_t(first);
+                            continue;
+                        }
+                        const long of = *end == '/' ? std::strtol(end + 1, &end, 10) : 0;
+                        if (value.empty() || *end != '\0' || of < 1 || of > 1000000 || first < 1 || first > of) {
+                            error = where + "turn needs K/M with 1 <= K <= M";
                             return false;
                         }
+                        step.turn = int32_t(first);
+                        step.turns = int32_t(of);
+                    } else if (!parseField(t, match, error)) {
+                        error = where + error;
+                        return false;
+                    } else {
+                        matching = true;
                     }
-                    step.body = match;
                 }
+                if (matching) step.body = match;
             }
             if (tokens.size() < verbAt + 2 || (tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ||
                 !commandAt(verbAt + 1, step.replyCommand)) {

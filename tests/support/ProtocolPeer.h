@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,12 @@ public:
         std::optional<Bytes> keyBody;  // SendKey: a whole body of our own instead
         int32_t millis = 0;             // Wait: how long; Every: the period
         // Rule and Every: the reply; Rule fires on each frame of `command` from then on.
+        // A rule with `turns` answers only the `turn`-th (1-based) of each `turns` frames it
+        // matches, so that rules on one request can take turns (a monster's hits, then its
+        // death); `laterMs` sends the reply that long after the frame instead of at once.
+        int32_t turn = 0;
+        int32_t turns = 0;
+        int32_t laterMs = 0;
         int8_t replyCommand = 0;
         bool replyLarge = false;
         Bytes reply;
@@ -121,7 +128,20 @@ private:
     void notify();
 
     std::vector<Step> script_;
-    std::vector<const Step*> rules_;  // the Rule steps reached so far on this connection
+    // A Rule step reached on this connection, with the frames it has matched so far.
+    struct ActiveRule {
+        const Step* step;
+        int64_t matched = 0;
+    };
+    std::vector<ActiveRule> rules_;
+    // Replies of rules with a delay, in the order they fall due.
+    struct LaterReply {
+        std::chrono::steady_clock::time_point due;
+        const Step* rule;
+    };
+    std::vector<LaterReply> later_;
+    // Sends the delayed replies that are due; false when the client is gone.
+    bool sendDueReplies(const std::function<void(const std::string&)>& event);
     int listenFd_ = -1;
     std::atomic<int> clientFd_{-1};
     uint16_t port_ = 0;
