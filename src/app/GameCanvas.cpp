@@ -888,6 +888,13 @@ void GameCanvas::showWaitScreen() {
     Character::waitingForMap = true;
 }
 
+void GameCanvas::hideWaitScreen() {
+    Character::waitingForMap = false;
+    // TODO(world-core): the canvas's own wait overlay; until then the notice box shows the
+    // wait, so it is taken down here too (a notice of another kind stays).
+    if (NoticeBox::noticeIsWait) NoticeBox::hide();
+}
+
 void GameCanvas::hideKeyboard() {
     CanvasGraphics::keyboardOffsetY = 0;
     keyboardTicks = 0;

@@ -127,6 +127,8 @@ public:
     void hideKeyboard();
     // Closes the keyboard and raises the own character's waiting flag.
     static void showWaitScreen();
+    // Lowers the wait flag; the wait notice that stands for the wait overlay goes with it.
+    static void hideWaitScreen();
     // The spinner frame of the moment, centred on (x, y).
     static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
     static void closeDialog();

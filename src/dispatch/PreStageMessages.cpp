@@ -70,7 +70,7 @@ void readRegisterForm(Message& message) {
     const int8_t preset = message.getReader().readByte();
     GameCanvas::closeDialog();
     LoginScreen::loginPending = false;
-    // TODO(world-core): clear the canvas's wait flag.
+    GameCanvas::hideWaitScreen();
     RegisterScreen::getInstance(preset)->show();
 }
 

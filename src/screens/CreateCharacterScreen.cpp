@@ -227,7 +227,7 @@ void CreateCharacterScreen::switchToMe() {
     classIndex = FormatUtil::randomInt(3);
     lookIndex = FormatUtil::randomInt(3);
     applyClassPreview();
-    // TODO(world-core): clear the canvas's wait flag (showWaiting).
+    GameCanvas::hideWaitScreen();
     if (nameField) nameField->setFocus(true);
     StartMenuScreen::retryTicks = 0;
 }

@@ -60,7 +60,7 @@ std::shared_ptr<SelectCharacterScreen> SelectCharacterScreen::getInstance() {
 
 void SelectCharacterScreen::switchToMe() {
     StartMenuScreen::switchPending = false;
-    // TODO(world-core): clear the canvas's wait flag (showWaiting).
+    GameCanvas::hideWaitScreen();
     LoginScreen::loginPending = false;
     // The body parts, and the small images they are cut from, before the figures are drawn.
     DataPacks::reloadBodyParts();

@@ -226,12 +226,18 @@ protected:
                                 runUntil([] { return showing(GameCanvas::startMenuScreen); });
                                 tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0));
                             },
-                            [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
+                            [] {
+                                return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty() &&
+                                       !NoticeBox::noticeVisible;
+                            },
                             "06-select"});
         } else {
             road.push_back({"play as a guest, answered with the character list",
                             [this] { tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0)); },
-                            [] { return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty(); },
+                            [] {
+                                return showing(SelectCharacterScreen::instance) && !SelectCharacterScreen::slots.empty() &&
+                                       !NoticeBox::noticeVisible;
+                            },
                             "06-select-guest", 2});
         }
         return road;

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "app/GameCanvas.h"
+#include "app/NoticeBox.h"
 #include "app/TextField.h"
+#include "model/Character.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
 #include "screens/CreateCharacterScreen.h"
@@ -42,6 +45,24 @@ TEST_F(CharacterScreensTest, SelectSendsTheChosenSlotsIdAndNothingBeyondTheList)
     screen->selectedSlot = 2;
     screen->perform(SelectCharacterScreen::ACTION_SELECT, nullptr);
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(CharacterScreensTest, TheListOrTheCreationScreenEndsTheLoginsWaitButNotAnotherNotice) {
+    for (bool create : {false, true}) {
+        SCOPED_TRACE(create ? "create" : "select");
+        GameCanvas::showWaitScreen();
+        NoticeBox::showWait();
+        if (create) {
+            CreateCharacterScreen::getInstance()->switchToMe();
+        } else {
+            SelectCharacterScreen::getInstance()->switchToMe();
+        }
+        EXPECT_FALSE(Character::waitingForMap);
+        EXPECT_FALSE(NoticeBox::noticeVisible) << "the wait notice stayed over the screen";
+    }
+    NoticeBox::show(std::string("Server restarts soon"), std::nullopt, 100);
+    SelectCharacterScreen::getInstance()->switchToMe();
+    EXPECT_TRUE(NoticeBox::noticeVisible);
 }
 
 TEST_F(CharacterScreensTest, CreateSendsNamesOfFiveToFifteenCharacters) {
