@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataAssets.h"
+#include "model/ModelAssets.h"
 
 namespace rpg::test {
 
@@ -83,7 +84,9 @@ private:
 // The versions of the four game data blocks. A client keeps the blocks it was sent and asks
 // again only for those whose version changed: raise a block's version whenever its content
 // changes, or clients that played the demo before keep the old one.
-constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 4, SKILLS_VERSION = 6, ITEMS_VERSION = 6;
+constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 4, SKILLS_VERSION = 7, ITEMS_VERSION = 7;
+// The icons of the items and the skill: pictures the client packages.
+constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLACEHOLDER_ICON_BASE + kind; }
 constexpr int NPC_TEMPLATE = 0;
 constexpr int MONSTER_TEMPLATE = 0;
 // Skills are numbered from 0: a skill's paint sits at its id in a table as long as the
@@ -172,7 +175,7 @@ Fields skills() {
     f.b(7).b(SKILLS_VERSION);
     f.b(1).utf("Power");
     f.b(1).utf("Fighter").b(1);
-    f.b(SKILL_TEMPLATE).utf("Strike").b(3).b(0).b(1).s(77).utf("A quick blow.").utf("Hits the nearest monster.");
+    f.b(SKILL_TEMPLATE).utf("Strike").b(3).b(0).b(1).s(icon(ModelAssets::ICON_BLADE)).utf("A quick blow.").utf("Hits the nearest monster.");
     f.b(SKILL_LEVELS);
     for (int level = 0; level < SKILL_LEVELS; ++level) {
         f.s(SKILL_ID + level).b(level + 1).l(0).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-" + std::to_string(level + 1));
@@ -184,10 +187,10 @@ Fields itemOptions() { return Fields().b(8).b(ITEMS_VERSION).b(0).i(1).utf("Atta
 Fields itemTemplates() {
     Fields f;
     f.b(8).b(ITEMS_VERSION).b(1).s(4);
-    itemTemplate(f, 0, "Linen Tunic", "Plain and warm.", 1, 11, 1);
-    itemTemplate(f, 1, "Linen Trousers", "Patched at the knee.", 1, 12, 2);
-    itemTemplate(f, 6, "Red Potion", "Restores some health.", 1, 13);
-    itemTemplate(f, 7, "Meadow Herb", "Smells of summer.", 1, 14);
+    itemTemplate(f, 0, "Linen Tunic", "Plain and warm.", 1, icon(ModelAssets::ICON_TUNIC), 1);
+    itemTemplate(f, 1, "Linen Trousers", "Patched at the knee.", 1, icon(ModelAssets::ICON_TROUSERS), 2);
+    itemTemplate(f, 6, "Red Potion", "Restores some health.", 1, icon(ModelAssets::ICON_POTION));
+    itemTemplate(f, 7, "Meadow Herb", "Smells of summer.", 1, icon(ModelAssets::ICON_HERB));
     return f;
 }
 Fields animatedParts() { return Fields().b(8).b(ITEMS_VERSION).b(100).s(0); }

@@ -115,6 +115,45 @@ PixelBuffer invisible(bool bright) {
 
 std::string small(int32_t id) { return zoom4(rpg::FxAssets::smallImageName(id)); }
 
+// The placeholder icons, 16 x 16 with an outline.
+PixelBuffer icon(int32_t kind) {
+    PixelBuffer p(16 * S, 16 * S, 0);
+    switch (kind) {
+        case ma::ICON_TUNIC:
+            box(p, 1, 2, 14, 6, OUTLINE);
+            box(p, 4, 2, 8, 13, OUTLINE);
+            box(p, 2, 3, 12, 4, 0x3F6FC8);
+            box(p, 5, 3, 6, 11, 0x3F6FC8);
+            box(p, 7, 3, 2, 2, OUTLINE);
+            break;
+        case ma::ICON_TROUSERS:
+            box(p, 3, 1, 10, 14, OUTLINE);
+            box(p, 4, 2, 8, 4, 0x6B4A2E);
+            box(p, 4, 6, 3, 8, 0x6B4A2E);
+            box(p, 9, 6, 3, 8, 0x6B4A2E);
+            break;
+        case ma::ICON_POTION:
+            box(p, 6, 1, 4, 5, OUTLINE);
+            box(p, 7, 2, 2, 3, 0xC8D8E0);
+            disc(p, 8.0f * S, 10.0f * S, 5.5f * S, rgba(OUTLINE));
+            disc(p, 8.0f * S, 10.0f * S, 4.5f * S, rgba(0xD23A3A));
+            box(p, 6, 8, 2, 2, 0xF29A9A);
+            break;
+        case ma::ICON_HERB:
+            box(p, 7, 6, 2, 9, 0x3A6B2A);
+            disc(p, 5.0f * S, 6.0f * S, 3.5f * S, rgba(0x4FA83A));
+            disc(p, 11.0f * S, 6.0f * S, 3.5f * S, rgba(0x4FA83A));
+            disc(p, 8.0f * S, 3.5f * S, 3.0f * S, rgba(0x6CC44F));
+            break;
+        default:  // the blade
+            for (int i = 0; i < 10; ++i) box(p, 3 + i, 11 - i, 2, 2, 0xC8CED8);
+            box(p, 2, 11, 4, 2, 0x8A5A2E);
+            box(p, 3, 12, 2, 3, 0x8A5A2E);
+            break;
+    }
+    return p;
+}
+
 struct Registrar {
     Registrar() {
         for (int set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
@@ -129,6 +168,9 @@ struct Registrar {
         }
         Register(zoom4(ma::BLINK_A), [] { return blink(false); });
         Register(zoom4(ma::BLINK_B), [] { return blink(true); });
+        for (int32_t kind = 0; kind < ma::PLACEHOLDER_ICONS; ++kind) {
+            Register(small(ma::PLACEHOLDER_ICON_BASE + kind), [kind] { return icon(kind); });
+        }
         Register(small(79), deadMarker);
         Register(small(834), deadBody);
         Register(small(1195), [] { return invisible(false); });
