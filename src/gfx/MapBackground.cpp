@@ -65,6 +65,14 @@ constexpr int32_t KIND15_SKY = 0x282848;
 
 int32_t& slot(std::array<int32_t, MapBackground::MAX_LAYERS>& values, int32_t index) { return at(values, index); }
 
+// Where a picture of the width, scrolled by `scroll`, starts tiling so that its copies
+// cover the row from x 0: never right of 0, also when the camera is left of the origin.
+int32_t tileStart(int32_t scroll, int32_t width) {
+    if (width <= 0) return scroll;
+    const int32_t start = -imod(scroll, width);
+    return start > 0 ? start - width : start;
+}
+
 }  // namespace
 
 void MapBackground::resetStatics() {
@@ -469,8 +477,7 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
         const int32_t width = slot(layerWidths, i);
         int32_t start = 0;
         if (slot(parallaxShifts, i) != 0) {
-            const int32_t h = shr(GameScreen::cameraX + offset, slot(parallaxShifts, i));
-            start = width == 0 ? h : -imod(h, width);
+            start = tileStart(shr(GameScreen::cameraX + offset, slot(parallaxShifts, i)), width);
         }
         const int32_t top = slot(layerY, i) - lift;
         // A picture of no width is drawn once rather than tiled forever.
@@ -544,7 +551,7 @@ void MapBackground::paintLowGraphics(CanvasGraphics& g) {
     const Image& picture = deref(simpleBackground);
     const int32_t w = picture.getWidth();
     const int32_t y = shr(GameScreen::cameraY, 3) + GameCanvas::screenHeight / 2 - 50;
-    const int32_t start = w == 0 ? 0 : -imod(shr(GameScreen::cameraX, 2), w);
+    const int32_t start = w == 0 ? 0 : tileStart(shr(GameScreen::cameraX, 2), w);
     for (int32_t x = start; x < GameScreen::screenWidth; x += w) {
         g.drawImage(simpleBackground, x, y, 0);
         if (w <= 0) break;

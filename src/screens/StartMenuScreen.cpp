@@ -465,6 +465,9 @@ void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     if (fromSwitch) {
         // TODO(background-popups): the four special-effect layers are emptied.
     }
+    // The backdrop scrolls from its own start. The world view is not laid out again here:
+    // that would put the camera back where the world's rule puts it, which on an empty or
+    // small map is far left of and above the origin, and the backdrop would open black gaps.
     GameScreen::cameraX = 0;
     GameScreen::cameraY = 0;
     buildMenu();
@@ -472,7 +475,6 @@ void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     const OptText version = LocalStore::readString(MessageHandler::DATA_VERSION_KEY);
     if (version && tryParseInt(trimmed(*version)).value_or(0) > 0) {
         menuMode = true;
-        layoutEntryView();
         MapBackground::loadMapBackground(0);
     }
     dataReady = true;

@@ -197,6 +197,42 @@ TEST_F(MapBackgroundTest, FourLayersRiseWithTheCameraEachByItsShift) {
                              {fill(bottom(0, 0), 0, 160, 240, 0)}}));
 }
 
+TEST_F(MapBackgroundTest, ACameraLeftOfTheOriginStillCoversTheLeftEdge) {
+    // A map narrower than the screen puts the camera left of the origin; every layer's
+    // first copy must still start at or left of x 0.
+    writeKind(0, {60, 50, 40, 60});
+    load(0);
+    GameScreen::cameraX = -300;
+    GameScreen::cameraY = 0;
+    // -300 shifted by 1, 3, 5, 7: -150, -38, -10, -3; each wrapped into (-100, 0].
+    const std::array<int, 4> firstX{-50, -62, -90, -97};
+    const auto lines = paint();
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("layer " + std::to_string(n));
+        const std::string prefix = "L" + std::to_string(n) + " ";
+        std::vector<int> xs;
+        for (const auto& line : lines) {
+            if (line.rfind(prefix, 0) == 0) xs.push_back(std::stoi(line.substr(prefix.size())));
+        }
+        ASSERT_FALSE(xs.empty());
+        EXPECT_EQ(xs.front(), firstX[size_t(n - 1)]);
+        EXPECT_EQ(xs.back(), firstX[size_t(n - 1)] + 100 * (int(xs.size()) - 1));
+        EXPECT_GE(xs.back() + 100, 240);
+    }
+
+    // The plain picture of low graphics tiles the same way.
+    MapBackground::resetStatics();
+    TileMap::lastBackgroundKind = -1;
+    GameCanvas::lowGraphics = true;
+    writePicture(bg::SIMPLE, 100, 30, 5, 5);
+    MapBackground::loadMapBackground(3);
+    name(MapBackground::simpleBackground, "S");
+    GameScreen::cameraX = -48;  // >> 2 = -12
+    const auto simple = paint();
+    ASSERT_GE(simple.size(), 2u);
+    EXPECT_EQ(simple[1], "S -88 30 100 30");
+}
+
 TEST_F(MapBackgroundTest, FiveLayersWithTheirDecorations) {
     writeKind(6, {60, 20, 20, 20, 40});
     writePicture(bg::decorAName(6, 0), 10, 10, 1, 1);

@@ -6,6 +6,7 @@
 #include "app/Command.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
+#include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -92,6 +93,26 @@ TEST_F(EntryScreenshotTest, TheStartMenuInBothTextSets) {
     auto menu = StartMenuScreen::canvasStartMenu();
     ASSERT_EQ(menu->menuEntries.size(), 4u);
     EXPECT_EQ(menu->serverEntry()->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Brook");
+}
+
+TEST_F(EntryScreenshotTest, TheStartMenusBackdropLeavesNoBlackBesideThePanel) {
+    // Shown after a stay in the world and after the first start alike: the backdrop scrolls
+    // from its own start, not from wherever the world's camera rule would put it.
+    for (const int tileColumns : {0, 200}) {
+        SCOPED_TRACE("map columns " + std::to_string(tileColumns));
+        TileMap::mapWidth = tileColumns;
+        TileMap::mapHeight = tileColumns;
+        showStartMenu(0);
+        client->tick(20);
+        const platform::PixelBuffer shot = shoot("startmenu-backdrop-" + std::to_string(tileColumns) + ".png");
+        // Left of the menu panel, from the top of the screen to its bottom, every pixel is
+        // sky, hills or ground.
+        int black = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < 250; ++x) black += (shot.at(x, y) >> 8) == 0;
+        }
+        EXPECT_EQ(black, 0);
+    }
 }
 
 TEST_F(EntryScreenshotTest, TheServerListPanelAndTheLanguageChooser) {
