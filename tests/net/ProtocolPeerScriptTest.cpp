@@ -81,7 +81,8 @@ TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
                                "every 0 send 3\n", "every x send 3\n", "wait -1\n",
                                "on 5 zz send 3\n", "on 5 $\n", "send 3 i64:x\n", "on 5 turn 0/2 send 3\n",
                                "on 5 turn 3/2 send 3\n", "on 5 turn 2 send 3\n", "on 5 turn send 3\n",
-                               "on 5 later 0 send 3\n", "on 5 later x send 3\n"}) {
+                               "on 5 later 0 send 3\n", "on 5 later x send 3\n", "on 5 when send 3\n",
+                               "on 5 enter send 3\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;
@@ -152,6 +153,32 @@ TEST_F(ProtocolPeerScriptTest, RulesTakeTurnsAndCanAnswerLater) {
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);
     EXPECT_EQ(commands, (std::vector<int>{40, 41, 40, 41, 43, 42}));
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+TEST_F(ProtocolPeerScriptTest, RulesAnswerInTheirStateAndEnteringOneStartsTheTurnsAgain) {
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 9 enter east send 50 -\n"          // any state: to the east
+                        "on 8 when east enter west send 51 -\n"
+                        "on 8 when west enter east send 52 -\n"
+                        "on 5 when east turn 2/2 send 53 -\n"  // every second 5, in the east only
+                        "on 5 when west send 54 -\n"
+                        "await 7\n");
+    EXPECT_EQ(steps[3].when, "east");
+    EXPECT_EQ(steps[3].enter, "west");
+    ProtocolPeer peer;
+    auto game = connect(peer, steps);
+    for (int8_t c : {5, 9, 5, 8, 5, 8, 5, 5, 8, 8}) game->sendMessage(test::request(c));
+    game->sendMessage(test::request(7));
+    ASSERT_TRUE(peer.waitForScript());
+    // 5 before any state: none. 9: east. 5: the first of two. 8: west. 5: 54. 8: east, the
+    // turns start again. 5, 5: the second is 53. 8: west. 8: east.
+    const std::vector<int> expected{50, 51, 54, 52, 53, 51, 52};
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= expected.size(); }));
+    std::vector<int> commands;
+    for (const auto& m : events->messages()) commands.push_back(m->command);
+    EXPECT_EQ(commands, expected);
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 

@@ -59,10 +59,21 @@ public:
         line(onHead(request, match, whole) + (large ? " send-large " : " send ") + std::to_string(reply) + " " +
              body.str());
     }
-    // The same, for the `turn`-th of each `turns` such requests, `laterMs` afterwards (0: at once).
-    void onTurn(int request, const Fields& match, int turn, int turns, int laterMs, int reply, const Fields& body) {
-        std::string head = onHead(request, match, false) + " turn " + std::to_string(turn) + "/" + std::to_string(turns);
-        if (laterMs > 0) head += " later " + std::to_string(laterMs);
+    // A rule with conditions: only in the state `when` (when given), for the `turn`-th of
+    // each `turns` such requests (when given), `laterMs` afterwards (0: at once); answering
+    // puts the peer in the state `enter` (when given).
+    struct Rule {
+        bool whole = false;
+        std::string when;
+        int turn = 0, turns = 0, laterMs = 0;
+        std::string enter;
+    };
+    void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body) {
+        std::string head = onHead(request, match, r.whole);
+        if (!r.when.empty()) head += " when " + r.when;
+        if (r.turns > 0) head += " turn " + std::to_string(r.turn) + "/" + std::to_string(r.turns);
+        if (r.laterMs > 0) head += " later " + std::to_string(r.laterMs);
+        if (!r.enter.empty()) head += " enter " + r.enter;
         line(head + " send " + std::to_string(reply) + " " + body.str());
     }
     void every(int millis, int command, const Fields& body) {
@@ -88,6 +99,8 @@ constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 4, SKILLS_VERSION = 7, ITEM
 // The icons of the items and the skill: pictures the client packages.
 constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLACEHOLDER_ICON_BASE + kind; }
 constexpr int NPC_TEMPLATE = 0;
+// The peer's states: where the character is.
+const std::string MEADOW = "meadow", QUARRY = "quarry";
 constexpr int MONSTER_TEMPLATE = 0;
 // Skills are numbered from 0: a skill's paint sits at its id in a table as long as the
 // skill list. The character knows the first level of a skill of three levels; its strike
@@ -299,11 +312,25 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
 
 // A monster's kill: the damage, no critical, one drop (a herb at the monster's feet) owned
 // by the own character.
-Fields kill(int index, int16_t x, int16_t y) {
+Fields kill(int index, int16_t x, int16_t y, int16_t dropId) {
     Fields f;
     f.b(index).i(DemoScript::HIT).flag(false).b(1);
-    f.s(int16_t(DemoScript::FIRST_DROP_ID + index)).s(HERB).s(x).s(y).i(DemoScript::CHARACTER_ID);
+    f.s(dropId).s(HERB).s(x).s(y).i(DemoScript::CHARACTER_ID);
     return f;
+}
+
+// Attacks on a monster of a map (the peer's state while the character is there): hits until
+// the last one kills it, then it comes back. The counts start again on each entry.
+void monsterRules(Script& s, const std::string& map, int index, int16_t x, int16_t y, int16_t dropId) {
+    const int hits = int(DemoScript::MONSTER_HP / DemoScript::HIT);
+    const Fields match = Fields().b(index);
+    for (int hit = 1; hit < hits; ++hit) {
+        s.on(54, match, {false, map, hit, hits, 0, ""}, -9,
+             Fields().b(index).i(DemoScript::MONSTER_HP - hit * DemoScript::HIT).i(DemoScript::HIT).flag(false).b(-1));
+    }
+    s.on(54, match, {false, map, hits, hits, 0, ""}, -12, kill(index, x, y, dropId));
+    s.on(54, match, {false, map, hits, hits, DemoScript::RESPAWN_MS, ""}, -13,
+         Fields().b(index).b(0).b(0).i(DemoScript::MONSTER_HP));
 }
 
 }  // namespace
@@ -338,7 +365,9 @@ std::string DemoScript::text(bool steadyWorld) {
     s.line("#   on <command> [fields] [$] [turn K/M] [later MS] send <cmd> [fields]");
     s.line("#                                    from here on, answers every such request whose body");
     s.line("#                                    begins with the fields ($: is exactly them) with that message;");
-    s.line("#                                    turn K/M: only the K-th of each M of them; later: MS afterwards");
+    s.line("#                                    turn K/M: only the K-th of each M of them; later: MS afterwards;");
+    s.line("#                                    when S: only in state S; enter S: answering goes to state S");
+    s.line("#                                    (which starts the turns again and drops later answers)");
     s.line("#   every <ms> send <cmd> [fields]   once the script has run, sends that message every ms");
     s.line("#   wait <ms>                        pauses the script");
     s.line("#   send <command> [fields]          one message in the normal frame");
@@ -375,7 +404,7 @@ std::string DemoScript::text(bool steadyWorld) {
     s.on(-38, Fields(), true, 0, characterList());
     const Fields chosen = Fields().i(CHARACTER_ID);
     // Only the commands the client reads with the 3-byte length go large.
-    s.on(-38, chosen, true, -30, ownRecord());
+    s.on(-38, chosen, {true, "", 0, 0, 0, MEADOW}, -30, ownRecord());
     s.on(-38, chosen, true, -42, ownStats());
     s.on(-38, chosen, true, -37, wornItems());
     s.on(-38, chosen, true, -36, bag());
@@ -400,29 +429,22 @@ std::string DemoScript::text(bool steadyWorld) {
     s.comment("Walking: the server repeats the own vitals.");
     s.on(-7, Fields(), false, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
     s.comment("Attacking a monster: hits of " + std::to_string(HIT) + "; the last one kills it and drops a herb, and "
-              "it comes back " + std::to_string(RESPAWN_MS / 1000) + " s later.");
-    const int hits = int(MONSTER_HP / HIT);
-    for (int m = 0; m < MONSTERS; ++m) {
-        for (int hit = 1; hit < hits; ++hit) {
-            s.onTurn(54, Fields().b(m), hit, hits, 0, -9,
-                     Fields().b(m).i(MONSTER_HP - hit * HIT).i(HIT).flag(false).b(-1));
-        }
-        s.onTurn(54, Fields().b(m), hits, hits, 0, -12, kill(m, monsterX(m), START_Y));
-        s.onTurn(54, Fields().b(m), hits, hits, RESPAWN_MS, -13, Fields().b(m).b(0).b(0).i(MONSTER_HP));
-    }
+              "it comes back " + std::to_string(RESPAWN_MS / 1000) + " s later while the character stays on its map.");
+    for (int m = 0; m < MONSTERS; ++m) monsterRules(s, MEADOW, m, monsterX(m), START_Y, int16_t(FIRST_DROP_ID + m));
+    monsterRules(s, QUARRY, 0, QUARRY_MONSTER_X, SECOND_GROUND_Y, QUARRY_DROP_ID);
     s.comment("Picking up the items on the meadow and the monsters' drops.");
     for (int n = 0; n < MAP_ITEMS; ++n) {
         s.on(-20, Fields().s(FIRST_MAP_ITEM_ID + n), true, -20, Fields().s(FIRST_MAP_ITEM_ID + n).utf("").s(1));
     }
-    for (int m = 0; m < MONSTERS; ++m) {
-        s.on(-20, Fields().s(FIRST_DROP_ID + m), true, -20, Fields().s(FIRST_DROP_ID + m).utf("").s(1));
+    for (int id = FIRST_DROP_ID; id <= QUARRY_DROP_ID; ++id) {
+        s.on(-20, Fields().s(id), true, -20, Fields().s(id).utf("").s(1));
     }
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
-    s.onTurn(-23, Fields(), 1, 2, 0, -24,
-             mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},
-                     false, false, 0));
-    s.onTurn(-23, Fields(), 2, 2, 0, -24,
-             mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false, 0));
+    s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
+         mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},
+                 false, false, 0));
+    s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, MEADOW}, -24,
+         mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false, 0));
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

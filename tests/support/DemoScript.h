@@ -46,6 +46,7 @@ public:
     static constexpr int16_t RETURN_X = 1320;
     // The quarry's one monster, on the arrival's side of the brick wall.
     static constexpr int16_t QUARRY_MONSTER_X = 500;
+    static constexpr int16_t QUARRY_DROP_ID = FIRST_DROP_ID + MONSTERS;
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);

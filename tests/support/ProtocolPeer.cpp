@@ -339,9 +339,13 @@ bool ProtocolPeer::sendFrame(int8_t command, const Bytes& body, bool large) {
 }
 
 void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std::string&)>& event) {
+    // Every rule sees the state the frame came in, whatever the rules before it enter.
+    const std::string state = state_;
+    std::string entered = state;
     for (ActiveRule& active : rules_) {
         const Step* rule = active.step;
         if (rule->command != frame.command) continue;
+        if (!rule->when.empty() && rule->when != state) continue;
         if (rule->body) {
             const Bytes& match = *rule->body;
             const bool begins = frame.body.size() >= match.size() && std::equal(match.begin(), match.end(), frame.body.begin());
@@ -349,6 +353,7 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
         }
         ++active.matched;
         if (rule->turns > 0 && (active.matched - 1) % rule->turns != rule->turn - 1) continue;
+        if (!rule->enter.empty()) entered = rule->enter;
         if (rule->laterMs > 0) {
             const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(rule->laterMs);
             const auto at = std::upper_bound(later_.begin(), later_.end(), due,
@@ -362,6 +367,12 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
         }
         if (event) event("answered " + std::to_string(frame.command) + " with " + std::to_string(rule->replyCommand) +
                          " [" + hexOf(rule->reply) + "]");
+    }
+    if (entered != state) {
+        state_ = entered;
+        for (ActiveRule& active : rules_) active.matched = 0;
+        later_.clear();
+        if (event) event("entered " + entered);
     }
     sendDueReplies(event);
 }
@@ -392,6 +403,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     inIndex_ = outIndex_ = 0;
     rules_.clear();
     later_.clear();
+    state_.clear();
     std::vector<const Step*> timers;
     bool closed = false;
     for (const Step& step : script_) {
@@ -686,7 +698,8 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
             }
             // A rule may name the start of the bodies it answers; "$" after it asks for the
             // whole body: "on -38 $ send ..." answers only an empty one. "turn K/M" answers
-            // only the K-th of each M such frames; "later MS" sends the reply MS afterwards.
+            // only the K-th of each M such frames; "later MS" sends the reply MS afterwards;
+            // "when S" answers only in state S and "enter S" goes to state S.
             size_t verbAt = 2;
             if (verb == "on") {
                 while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;
@@ -697,6 +710,12 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                     if (t == "$") {
                         step.matchWhole = true;
                         matching = true;
+                    } else if (t == "when" || t == "enter") {
+                        if (i + 1 >= verbAt) {
+                            error = where + t + " needs a state name";
+                            return false;
+                        }
+                        (t == "when" ? step.when : step.enter) = tokens[++i];
                     } else if (t == "turn" || t == "later") {
                         char* end = nullptr;
                         const std::string value = i + 1 < verbAt ? tokens[++i] : "";

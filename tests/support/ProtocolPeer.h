@@ -45,6 +45,12 @@ public:
         int32_t turn = 0;
         int32_t turns = 0;
         int32_t laterMs = 0;
+        // A rule with `when` answers only while the peer is in that state (a scripted world
+        // is in one place at a time: the same request means another thing elsewhere); one
+        // with `enter` puts the peer in its state when it answers. Entering another state
+        // starts every rule's turns afresh and drops the delayed answers not sent yet.
+        std::string when;
+        std::string enter;
         int8_t replyCommand = 0;
         bool replyLarge = false;
         Bytes reply;
@@ -140,6 +146,7 @@ private:
         const Step* rule;
     };
     std::vector<LaterReply> later_;
+    std::string state_;  // the state the rules' `when` and `enter` name; none at first
     // Sends the delayed replies that are due; false when the client is gone.
     bool sendDueReplies(const std::function<void(const std::string&)>& event);
     int listenFd_ = -1;
