@@ -54,7 +54,7 @@ void loadLoginAndRegister() {
     UiText::invalidEmailText = "This is not a valid e-mail address.";
     UiText::newAccountCaption = "New account";
     UiText::startMenuCaption = "Start menu";
-    UiText::savedAccountsCaption = "Saved accounts";
+    UiText::savedAccountsCaption = "Accounts";
     UiText::passwordHint = "Password";
     UiText::confirmationIntro = "Please check your details. ";
     UiText::phoneNumberLabel = "Phone number";

@@ -55,7 +55,7 @@ void loadLoginAndRegister() {
     UiText::invalidEmailText = "Das ist keine gültige E-Mail-Adresse.";
     UiText::newAccountCaption = "Neues Konto";
     UiText::startMenuCaption = "Startmenü";
-    UiText::savedAccountsCaption = "Gespeicherte Konten";
+    UiText::savedAccountsCaption = "Konten";
     UiText::passwordHint = "Passwort";
     UiText::confirmationIntro = "Bitte prüfe deine Angaben. ";
     UiText::phoneNumberLabel = "Telefonnummer";

@@ -127,7 +127,8 @@ PixelBuffer textFieldFrame() {
     PixelBuffer p(W * S, 6 * H * S);
     for (int focused = 0; focused < 2; ++focused) {
         const uint32_t border = focused ? rgba(0xE0A030) : rgba(0x5A6B8C);
-        const uint32_t inside = rgba(0xF4F1E8);
+        // A mid tone: the typed text is dark and the empty field's hint is light.
+        const uint32_t inside = rgba(0xB08C66);
         for (int part = 0; part < 3; ++part) {
             const int top = (focused * 3 + part) * H * S;
             // The visible box leaves 2 pixels free at the bottom of each piece.
