@@ -5,7 +5,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

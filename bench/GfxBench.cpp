@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Display.h"
+#include "ui/Display.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

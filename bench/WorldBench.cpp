@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "platform/Png.h"

@@ -1,6 +1,6 @@
 #include "app/CreateCharacterTables.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

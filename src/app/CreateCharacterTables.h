@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 
 namespace rpg {
 

@@ -1,7 +1,7 @@
 #include "app/DataReader.h"
 
-#include "app/ByteArrays.h"
-#include "app/Fault.h"
+#include "core/ByteArrays.h"
+#include "core/Fault.h"
 #include "platform/Files.h"
 
 namespace rpg {

@@ -1,6 +1,6 @@
 #include "app/DataWriter.h"
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 
 namespace rpg {
 

@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 
 namespace rpg {

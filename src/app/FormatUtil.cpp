@@ -1,6 +1,6 @@
 #include "app/FormatUtil.h"
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "net/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"

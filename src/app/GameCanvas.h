@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "app/ActionListener.h"
+#include "ui/ActionListener.h"
 #include "app/Fwd.h"
-#include "app/Object.h"
-#include "app/ObjectVector.h"
-#include "app/ScreenPoint.h"
+#include "core/Fwd.h"
+#include "ui/Fwd.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
+#include "ui/ScreenPoint.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

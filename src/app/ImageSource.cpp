@@ -5,9 +5,9 @@
 
 #include "app/DataReader.h"
 #include "app/DataWriter.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <system_error>
 
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "app/DataReader.h"
 #include "app/DataWriter.h"
 #include "app/Main.h"

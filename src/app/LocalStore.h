@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
+#include "core/Fwd.h"
+#include "core/Object.h"
 
 namespace rpg {
-
-using ByteArray = std::vector<int8_t>;
 
 // The client's key-value store: one file a key directly in the store folder, the file's
 // bytes being the value, with no header and no index. Stores written by one build are read

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Fwd.h"
-#include "app/Object.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 #include "platform/App.h"
 

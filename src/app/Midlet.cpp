@@ -1,9 +1,9 @@
 #include "app/Midlet.h"
 
-#include "app/Display.h"
+#include "ui/Display.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "net/AuxSession.h"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/Fwd.h"
-#include "app/Object.h"
+#include "core/Fwd.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -6,9 +6,9 @@
 #include <exception>
 #include <system_error>
 
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "app/DataWriter.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LocalStore.h"
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

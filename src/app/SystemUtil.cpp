@@ -1,7 +1,7 @@
 #include "app/SystemUtil.h"
 
 #include "app/FormatUtil.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"

@@ -1,6 +1,6 @@
 #include "assist/AssistController.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

@@ -1,6 +1,6 @@
 #include "assist/AssistFeatures.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

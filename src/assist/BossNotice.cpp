@@ -1,6 +1,6 @@
 #include "assist/BossNotice.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 
 namespace rpg {
 

@@ -1,4 +1,4 @@
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 
 namespace rpg {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/Fwd.h"
+#include "core/Fwd.h"
 
 namespace rpg {
 

@@ -1,4 +1,4 @@
-#include "app/Fault.h"
+#include "core/Fault.h"
 
 namespace rpg {
 

@@ -1,4 +1,4 @@
-#include "net/IntMath.h"
+#include "core/IntMath.h"
 
 namespace rpg {
 

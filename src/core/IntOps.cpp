@@ -1,4 +1,4 @@
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 
 #include <string>
 

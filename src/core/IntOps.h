@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 
 // Integer operations with the semantics the game logic was written for: division by zero
 // is a fault, INT_MIN / -1 wraps, shift counts are masked, narrowing wraps, and a float

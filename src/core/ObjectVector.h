@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -1,8 +1,8 @@
-#include "net/RandomSource.h"
+#include "core/RandomSource.h"
 
 #include <limits>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 
 namespace rpg {
 

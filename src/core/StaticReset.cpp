@@ -1,4 +1,4 @@
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "data/TemplateReaders.h"
 #include "fx/DartTemplate.h"
 #include "fx/ImageEffectTemplate.h"
@@ -14,7 +14,7 @@
 #include "model/SkillPaint.h"
 #include "net/Log.h"
 #include "net/MessageReader.h"
-#include "net/SkillTable.h"
+#include "model/SkillTable.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

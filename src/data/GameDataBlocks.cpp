@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "data/DataPacks.h"
 #include "data/TemplateReaders.h"
 #include "net/Log.h"

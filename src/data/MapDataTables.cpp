@@ -1,7 +1,7 @@
 // The small tables the map data messages keep for the tile map, the small images and the
 // effects.
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
 #include "fx/SmallImageStore.h"

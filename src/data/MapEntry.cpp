@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "assist/AssistController.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/SystemUtil.h"
 #include "data/DataAssets.h"
@@ -29,7 +29,7 @@
 #include "model/MonsterTemplate.h"
 #include "model/Npc.h"
 #include "model/Waypoint.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "net/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"

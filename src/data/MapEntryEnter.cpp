@@ -1,9 +1,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "data/DataPacks.h"
 #include "data/MapEntry.h"
 #include "data/TileMap.h"

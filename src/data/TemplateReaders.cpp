@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "assist/AssistController.h"
@@ -21,8 +21,8 @@
 #include "model/SkillOptionTemplate.h"
 #include "model/SkillTemplate.h"
 #include "net/MessageReader.h"
-#include "net/SkillTable.h"
-#include "net/TemplateTableById.h"
+#include "model/SkillTable.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "assist/AssistFeatures.h"
 #include "data/DataAssets.h"

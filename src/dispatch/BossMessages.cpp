@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "dispatch/MessageFamilies.h"
 #include "model/BossMonster70.h"
 #include "model/BossMonster71.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/NoticeBox.h"
+#include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
@@ -23,8 +23,8 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "net/RequestService.h"
-#include "net/SkillTable.h"
-#include "net/TemplateTableById.h"
+#include "model/SkillTable.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Fault.h"
-#include "app/IntOps.h"
+#include "core/Fault.h"
+#include "core/IntOps.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/InputDialog.h"
+#include "ui/InputDialog.h"
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
-#include "app/TwoFieldFormScreen.h"
+#include "ui/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
 #include "data/MapEntry.h"
 #include "dispatch/MessageFamilies.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "dispatch/MessageFamilies.h"
 #include "model/Character.h"
 #include "model/Item.h"
@@ -15,7 +15,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 

@@ -6,13 +6,13 @@
 #include <iterator>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/DataPacks.h"
 #include "dispatch/MessageFamilies.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/LocalStore.h"
 #include "data/TileMap.h"
@@ -18,7 +18,7 @@
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
-#include "net/ImageCache.h"
+#include "gfx/ImageCache.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Fault.h"
-#include "app/StaticReset.h"
+#include "core/Fault.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "dispatch/ExtraMessageHandler.h"
 #include "dispatch/MessageTable.h"

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
@@ -17,7 +17,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/SkillTable.h"
+#include "model/SkillTable.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

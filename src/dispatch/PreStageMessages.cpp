@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
-#include "app/ChatInputBox.h"
+#include "core/Fault.h"
+#include "ui/ChatInputBox.h"
 #include "app/ImageSource.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "model/BossCharacter.h"
 #include "model/Npc.h"
 #include "net/GameSession.h"
@@ -33,7 +33,7 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "net/RequestService.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 #include "screens/TimedEffectIcon.h"
 #include "screens/LoginScreen.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "fx/Fwd.h"
 
 namespace rpg {

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "net/Log.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ByteArrays.h"
-#include "app/Object.h"
+#include "core/ByteArrays.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

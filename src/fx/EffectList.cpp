@@ -1,6 +1,6 @@
 #include "fx/EffectList.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "fx/Effect.h"
 
 namespace rpg {

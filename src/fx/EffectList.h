@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/ObjectVector.h"
+#include "core/ObjectVector.h"
 #include "fx/Fwd.h"
 
 namespace rpg {

@@ -1,6 +1,6 @@
 #include "fx/FrameImage.h"
 
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 
 namespace rpg {
 

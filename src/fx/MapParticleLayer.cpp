@@ -1,6 +1,6 @@
 #include "fx/MapParticleLayer.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 
 namespace rpg {
 

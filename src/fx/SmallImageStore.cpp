@@ -5,9 +5,9 @@
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "fx/FxAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"

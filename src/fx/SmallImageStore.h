@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "gfx/Fwd.h"
 #include "gfx/Small.h"
-#include "net/HashMap.h"
+#include "core/HashMap.h"
 
 namespace rpg {
 

@@ -2,7 +2,7 @@
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 
 namespace rpg {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Display.h"
+#include "ui/Display.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
 #include "gfx/Image.h"
 
 namespace rpg {

@@ -4,9 +4,9 @@
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
-#include "app/Utf8.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
+#include "core/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Fault.h"
-#include "app/IntOps.h"
+#include "core/Fault.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
 #include "gfx/CanvasGraphics.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 #include "net/Fwd.h"
 #include "platform/Renderer.h"

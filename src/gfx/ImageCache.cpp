@@ -1,12 +1,12 @@
-#include "net/ImageCache.h"
+#include "gfx/ImageCache.h"
 
 #include <exception>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "gfx/Fwd.h"
-#include "net/HashMap.h"
-#include "net/ImageCacheEntry.h"
+#include "core/HashMap.h"
+#include "gfx/ImageCacheEntry.h"
 
 namespace rpg {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

@@ -4,10 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
 #include "gfx/BackgroundAssets.h"

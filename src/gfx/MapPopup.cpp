@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
-#include "app/WrappedTextEntry.h"
+#include "core/StaticReset.h"
+#include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "gfx/BackgroundAssets.h"
 #include "gfx/CanvasGraphics.h"

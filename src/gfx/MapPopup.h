@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

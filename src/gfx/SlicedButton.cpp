@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "app/ByteArrays.h"
-#include "app/IntOps.h"
+#include "core/ByteArrays.h"
+#include "core/IntOps.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "gfx/BackgroundAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

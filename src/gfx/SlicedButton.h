@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

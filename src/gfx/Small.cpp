@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -1,7 +1,7 @@
 #include "model/AnimatedImageSet.h"
 
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
 #include "net/RequestService.h"
 
 namespace rpg {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 #include "model/Fwd.h"
-#include "net/HashMap.h"
+#include "core/HashMap.h"
 
 namespace rpg {
 

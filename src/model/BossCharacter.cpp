@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "fx/Effect.h"
 #include "fx/EffectData.h"
 #include "fx/EffectList.h"

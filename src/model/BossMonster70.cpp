@@ -1,7 +1,7 @@
 #include "model/BossMonster70.h"
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "fx/Effect.h"
 #include "fx/EffectData.h"
 #include "fx/EffectList.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "model/BossMonsterParts.h"
 
 namespace rpg {

@@ -1,6 +1,6 @@
 #include "model/BossMonster72.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "model/BossMonsterParts.h"
 
 namespace rpg {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "fx/EffectData.h"
 #include "fx/FxAssets.h"
 #include "fx/SmallImageStore.h"

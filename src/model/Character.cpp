@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
-#include "app/StaticReset.h"
+#include "ui/NoticeBox.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
-#include "app/Utf8.h"
-#include "app/WrappedTextEntry.h"
+#include "core/Utf8.h"
+#include "ui/WrappedTextEntry.h"
 #include "fx/Effect.h"
 #include "model/CharacterWorld.h"
 #include "model/Item.h"

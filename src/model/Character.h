@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 #include "fx/Fwd.h"
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "model/Fwd.h"
 
 namespace rpg {

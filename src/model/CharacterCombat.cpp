@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/Menu.h"
+#include "ui/Menu.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"
 #include "model/Character.h"

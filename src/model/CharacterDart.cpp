@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "fx/DartTemplate.h"
 #include "model/Character.h"
 #include "model/Monster.h"

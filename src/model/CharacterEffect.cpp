@@ -1,7 +1,7 @@
 #include "model/CharacterEffect.h"
 
-#include "app/Fault.h"
-#include "app/IntOps.h"
+#include "core/Fault.h"
+#include "core/IntOps.h"
 #include "model/CharacterEffectTemplate.h"
 
 namespace rpg {

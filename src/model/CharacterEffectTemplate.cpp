@@ -1,6 +1,6 @@
 #include "model/CharacterEffectTemplate.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

@@ -1,4 +1,4 @@
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"

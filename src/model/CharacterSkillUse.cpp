@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"

@@ -1,8 +1,8 @@
 #include "model/CharacterStateTable.h"
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "fx/FrameImage.h"
 #include "model/ModelAssets.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"

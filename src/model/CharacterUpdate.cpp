@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "model/Character.h"

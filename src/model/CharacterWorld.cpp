@@ -1,6 +1,6 @@
 #include "model/CharacterWorld.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

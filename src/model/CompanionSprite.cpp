@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fx/Fwd.h"
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

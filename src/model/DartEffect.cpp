@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/AnchorConstants.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "fx/DartTemplate.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/ObjectVector.h"
+#include "core/ObjectVector.h"
 #include "fx/MapEffect.h"
 #include "model/Fwd.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

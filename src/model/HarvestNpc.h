@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ActionListener.h"
+#include "ui/ActionListener.h"
 #include "gfx/Fwd.h"
 #include "model/Npc.h"
 

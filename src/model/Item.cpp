@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/ItemOption.h"
 #include "model/ItemOptionTemplate.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "model/ItemOptionTemplate.h"
 
 namespace rpg {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
 #include "gfx/CanvasGraphics.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"

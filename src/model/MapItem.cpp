@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
@@ -17,7 +17,7 @@
 #include "model/Monster.h"
 #include "net/GameMath.h"
 #include "net/Log.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

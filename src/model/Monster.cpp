@@ -6,8 +6,8 @@
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
 #include "fx/SmallImageStore.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectVector.h"
+#include "core/ObjectVector.h"
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"
 #include "model/MapObject.h"

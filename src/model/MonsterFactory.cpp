@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "model/BossMonster70.h"
 #include "model/BossMonster71.h"
 #include "model/BossMonster72.h"

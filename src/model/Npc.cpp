@@ -4,9 +4,9 @@
 
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
-#include "app/WrappedTextEntry.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
+#include "ui/WrappedTextEntry.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/SystemUtil.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "model/Fwd.h"
 
 namespace rpg {

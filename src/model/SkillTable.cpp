@@ -1,7 +1,7 @@
-#include "net/SkillTable.h"
+#include "model/SkillTable.h"
 
-#include "app/Fault.h"
-#include "app/StaticReset.h"
+#include "core/Fault.h"
+#include "core/StaticReset.h"
 #include "model/Skill.h"
 
 namespace rpg {

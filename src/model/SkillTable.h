@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/Fwd.h"
-#include "net/HashMap.h"
+#include "core/HashMap.h"
 
 namespace rpg {
 

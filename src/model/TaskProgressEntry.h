@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -1,7 +1,7 @@
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 
-#include "app/Fault.h"
-#include "app/StaticReset.h"
+#include "core/Fault.h"
+#include "core/StaticReset.h"
 #include "model/ItemTemplate.h"
 
 namespace rpg {

@@ -1,8 +1,8 @@
 #include "model/Waypoint.h"
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "data/TileMap.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"

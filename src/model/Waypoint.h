@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ActionListener.h"
-#include "app/Object.h"
+#include "ui/ActionListener.h"
+#include "core/Object.h"
 
 namespace rpg {
 

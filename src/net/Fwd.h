@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
+
+#include "core/Fwd.h"
 
 namespace rpg {
-
-// Signed bytes, as bodies and keys travel (the same alias as the local store's).
-using ByteArray = std::vector<int8_t>;
 
 class Log;
 class Message;

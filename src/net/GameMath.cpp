@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
-#include "app/IntOps.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 #include "text/UiText.h"
 

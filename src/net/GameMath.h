@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/Fwd.h"
-#include "net/RandomSource.h"
+#include "core/RandomSource.h"
 
 namespace rpg {
 

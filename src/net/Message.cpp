@@ -1,6 +1,6 @@
 #include "net/Message.h"
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "assist/AssistController.h"
 
 namespace rpg {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "net/Fwd.h"
 #include "net/MessageReader.h"
 #include "net/MessageWriter.h"

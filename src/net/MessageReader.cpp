@@ -1,6 +1,6 @@
 #include "net/MessageReader.h"
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 
 namespace rpg {
 

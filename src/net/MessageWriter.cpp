@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "net/Log.h"
 
 namespace rpg {

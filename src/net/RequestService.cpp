@@ -3,14 +3,14 @@
 #include <exception>
 
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "assist/AssistController.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/AuxSession.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Fwd.h"
-#include "app/ObjectVector.h"
+#include "ui/Fwd.h"
+#include "core/ObjectVector.h"
 #include "model/Fwd.h"
 #include "net/Fwd.h"
 

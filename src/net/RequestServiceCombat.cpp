@@ -1,7 +1,7 @@
 // Combat and skill requests of the RequestService.
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "net/Log.h"

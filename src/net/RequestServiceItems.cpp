@@ -1,8 +1,8 @@
 // Item, shop and trade requests of the RequestService.
 #include <string>
 
-#include "app/Fault.h"
-#include "app/IntOps.h"
+#include "core/Fault.h"
+#include "core/IntOps.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "net/Log.h"

@@ -1,7 +1,7 @@
 // Movement, map, zone and travel requests of the RequestService.
 #include <string>
 
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"

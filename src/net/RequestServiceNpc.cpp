@@ -2,8 +2,8 @@
 // server put on the screen.
 #include <string>
 
-#include "app/Fault.h"
-#include "app/TextField.h"
+#include "core/Fault.h"
+#include "ui/TextField.h"
 #include "model/Item.h"
 #include "net/Message.h"
 #include "net/RequestService.h"

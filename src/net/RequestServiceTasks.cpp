@@ -1,5 +1,5 @@
 // Task, reward, companion and mini-game requests of the RequestService.
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/Main.h"
 #include "app/Midlet.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"

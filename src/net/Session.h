@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "net/Fwd.h"
 #include "net/NetSession.h"
 #include "net/StreamCipher.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"

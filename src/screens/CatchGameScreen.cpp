@@ -1,6 +1,6 @@
 #include "screens/CatchGameScreen.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "model/Character.h"
 #include "model/Item.h"

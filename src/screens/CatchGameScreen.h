@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Screen.h"
+#include "ui/Screen.h"
 #include "screens/CatchGameTarget.h"
 
 namespace rpg {

@@ -1,10 +1,10 @@
 #include "screens/CountdownPopup.h"
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/MarqueeText.h"
+#include "ui/MarqueeText.h"
 #include "app/SystemUtil.h"
-#include "app/Utf8.h"
+#include "core/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

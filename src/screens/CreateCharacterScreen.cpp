@@ -4,17 +4,17 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/CreateCharacterTables.h"
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
-#include "app/TextField.h"
-#include "app/UiPainter.h"
+#include "core/StaticReset.h"
+#include "ui/TextField.h"
+#include "ui/UiPainter.h"
 #include "assist/AssistFeatures.h"
 #include "data/DataAssets.h"
 #include "data/TileMap.h"

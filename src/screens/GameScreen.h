@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/ChatListener.h"
+#include "ui/ActionListener.h"
+#include "ui/ChatListener.h"
 #include "app/LocalStore.h"
-#include "app/Object.h"
-#include "app/ObjectVector.h"
-#include "app/Screen.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
+#include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "app/ChatInputBox.h"
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/Menu.h"
+#include "core/IntOps.h"
+#include "ui/Menu.h"
 #include "app/Midlet.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
 #include "model/Npc.h"

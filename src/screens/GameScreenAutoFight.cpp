@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "app/ChatInputBox.h"
+#include "ui/ChatInputBox.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
-#include "app/Menu.h"
-#include "app/StaticReset.h"
+#include "core/IntOps.h"
+#include "ui/Menu.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/ChatInputBox.h"
+#include "ui/ChatInputBox.h"
 #include "model/Character.h"
 #include "net/Log.h"
 #include "net/RequestService.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/SystemUtil.h"

@@ -3,12 +3,12 @@
 // soft keys, the clan members off screen, the timed icons and lines and the small boxes.
 #include <algorithm>
 
-#include "app/ChatInputBox.h"
-#include "app/Fault.h"
+#include "ui/ChatInputBox.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/Menu.h"
-#include "app/StaticReset.h"
+#include "ui/Menu.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"

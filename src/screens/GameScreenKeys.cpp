@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/ChatInputBox.h"
-#include "app/Command.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/Menu.h"
-#include "app/NoticeBox.h"
-#include "app/Utf8.h"
+#include "ui/Menu.h"
+#include "ui/NoticeBox.h"
+#include "core/Utf8.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"
 #include "model/Skill.h"

@@ -6,9 +6,9 @@
 #include <exception>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"

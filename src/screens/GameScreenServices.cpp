@@ -5,11 +5,11 @@
 #include <exception>
 #include <string>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
-#include "app/StaticReset.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/NoticeBox.h"
+#include "core/StaticReset.h"
+#include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Fault.h"
-#include "app/IntOps.h"
+#include "core/Fault.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "model/Character.h"
 #include "model/Skill.h"

@@ -1,12 +1,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/ChatInputBox.h"
-#include "app/Command.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/WrappedTextEntry.h"
-#include "app/NoticeBox.h"
+#include "ui/WrappedTextEntry.h"
+#include "ui/NoticeBox.h"
 #include "data/TileMap.h"
 #include "model/BossMonster70.h"
 #include "model/BossMonster72.h"

@@ -1,11 +1,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/ChatInputBox.h"
-#include "app/Command.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/Menu.h"
+#include "ui/Menu.h"
 #include "app/SystemUtil.h"
 #include "fx/SoundManager.h"
 #include "model/Character.h"

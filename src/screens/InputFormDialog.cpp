@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
-#include "app/TextField.h"
+#include "core/StaticReset.h"
+#include "ui/TextField.h"
 #include "gfx/GameFont.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"

@@ -2,18 +2,18 @@
 
 #include <charconv>
 
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "data/TileMap.h"
 #include "fx/MapEffect.h"
-#include "app/Utf8.h"
+#include "core/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

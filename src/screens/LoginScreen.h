@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "app/ActionListener.h"
+#include "ui/ActionListener.h"
 #include "app/Fwd.h"
-#include "app/Screen.h"
+#include "core/Fwd.h"
+#include "ui/Fwd.h"
+#include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

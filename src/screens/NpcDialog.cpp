@@ -1,6 +1,6 @@
 #include "screens/NpcDialog.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

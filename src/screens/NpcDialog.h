@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/ActionListener.h"
-#include "app/Fwd.h"
-#include "app/Screen.h"
+#include "ui/ActionListener.h"
+#include "core/Fwd.h"
+#include "ui/Fwd.h"
+#include "ui/Screen.h"
 
 namespace rpg {
 

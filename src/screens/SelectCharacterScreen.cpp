@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "data/DataPacks.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

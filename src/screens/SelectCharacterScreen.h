@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/Screen.h"
+#include "ui/ActionListener.h"
+#include "ui/Screen.h"
 #include "screens/CharacterSlot.h"
 
 namespace rpg {

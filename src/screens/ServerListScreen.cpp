@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/SoundManager.h"

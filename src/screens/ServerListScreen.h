@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "app/ActionListener.h"
-#include "app/ObjectVector.h"
-#include "app/Screen.h"
-#include "app/SmoothScroller.h"
+#include "ui/ActionListener.h"
+#include "core/ObjectVector.h"
+#include "ui/Screen.h"
+#include "ui/SmoothScroller.h"
 
 namespace rpg {
 

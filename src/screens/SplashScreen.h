@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Screen.h"
+#include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

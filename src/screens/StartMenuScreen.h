@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/Screen.h"
+#include "ui/ActionListener.h"
+#include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

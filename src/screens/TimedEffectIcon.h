@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Object.h"
+#include "core/Object.h"
 
 namespace rpg {
 

@@ -1,9 +1,9 @@
 #include "screens/TravelScreen.h"
 
-#include "app/Command.h"
-#include "app/Dialog.h"
+#include "ui/Command.h"
+#include "ui/Dialog.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"

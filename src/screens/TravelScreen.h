@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/Screen.h"
+#include "ui/ActionListener.h"
+#include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

@@ -4,7 +4,7 @@
 
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"

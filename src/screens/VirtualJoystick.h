@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/Object.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

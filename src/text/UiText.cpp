@@ -1,7 +1,7 @@
 #include "text/UiText.h"
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
 #include "screens/StartMenuScreen.h"

@@ -1,10 +1,10 @@
-#include "app/ChatKeyboard.h"
+#include "ui/ChatKeyboard.h"
 
 #include <exception>
 
-#include "app/Command.h"
-#include "app/NativeKeyboard.h"
-#include "app/StaticReset.h"
+#include "ui/Command.h"
+#include "ui/NativeKeyboard.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 
 namespace rpg {

@@ -1,9 +1,9 @@
-#include "app/Command.h"
+#include "ui/Command.h"
 
 #include "app/AppAssets.h"
 #include "app/GameCanvas.h"
-#include "app/Screen.h"
-#include "app/StaticReset.h"
+#include "ui/Screen.h"
+#include "core/StaticReset.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

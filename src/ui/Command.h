@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/Object.h"
+#include "ui/ActionListener.h"
+#include "core/Object.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

@@ -1,9 +1,9 @@
-#include "app/Dialog.h"
+#include "ui/Dialog.h"
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/Screen.h"
-#include "app/UiPainter.h"
+#include "ui/Screen.h"
+#include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 
 namespace rpg {

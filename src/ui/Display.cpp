@@ -1,8 +1,8 @@
-#include "app/Display.h"
+#include "ui/Display.h"
 
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/Log.h"
 

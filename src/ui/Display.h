@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Fwd.h"
+#include "ui/Fwd.h"
 
 namespace rpg {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialog.h"
+#include "ui/Dialog.h"
 
 namespace rpg {
 

@@ -1,6 +1,6 @@
-#include "app/KeyCodeMap.h"
+#include "ui/KeyCodeMap.h"
 
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
 

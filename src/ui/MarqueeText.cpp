@@ -1,7 +1,7 @@
-#include "app/MarqueeText.h"
+#include "ui/MarqueeText.h"
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 

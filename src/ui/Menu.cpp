@@ -1,15 +1,15 @@
-#include "app/Menu.h"
+#include "ui/Menu.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "app/AppAssets.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/NoticeBox.h"
-#include "app/Screen.h"
-#include "app/StaticReset.h"
+#include "ui/NoticeBox.h"
+#include "ui/Screen.h"
+#include "core/StaticReset.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

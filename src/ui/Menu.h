@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/Fwd.h"
-#include "app/Command.h"
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "ui/ActionListener.h"
+#include "core/Fwd.h"
+#include "ui/Fwd.h"
+#include "ui/Command.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 #include "gfx/Fwd.h"
 
 namespace rpg {

@@ -1,9 +1,9 @@
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
-#include "app/UiPainter.h"
+#include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "screens/LoginScreen.h"

@@ -1,7 +1,7 @@
-#include "app/NativeKeyboard.h"
+#include "ui/NativeKeyboard.h"
 
 #include "app/Main.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "platform/Host.h"
 
 namespace rpg {

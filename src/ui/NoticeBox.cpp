@@ -1,8 +1,8 @@
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
-#include "app/UiPainter.h"
+#include "core/StaticReset.h"
+#include "ui/UiPainter.h"
 #include "screens/GameScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

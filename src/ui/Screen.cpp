@@ -1,19 +1,20 @@
-#include "app/Screen.h"
+#include "ui/Screen.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <typeinfo>
 
-#include "app/ChatInputBox.h"
-#include "app/Command.h"
-#include "app/Dialog.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
+#include "ui/Dialog.h"
 #include "app/Fwd.h"
+#include "ui/Fwd.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/Menu.h"
-#include "app/StaticReset.h"
-#include "app/UiPainter.h"
+#include "ui/Menu.h"
+#include "core/StaticReset.h"
+#include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/Log.h"
 

@@ -1,10 +1,10 @@
-#include "app/SmoothScroller.h"
+#include "ui/SmoothScroller.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "app/GameCanvas.h"
-#include "app/TouchScrollList.h"
+#include "ui/TouchScrollList.h"
 
 namespace rpg {
 

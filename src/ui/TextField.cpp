@@ -1,15 +1,15 @@
-#include "app/TextField.h"
+#include "ui/TextField.h"
 
 #include <algorithm>
 
 #include "app/AppAssets.h"
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/NativeKeyboard.h"
-#include "app/Screen.h"
-#include "app/StaticReset.h"
-#include "app/Utf8.h"
+#include "ui/NativeKeyboard.h"
+#include "ui/Screen.h"
+#include "core/StaticReset.h"
+#include "core/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

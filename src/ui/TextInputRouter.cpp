@@ -1,9 +1,9 @@
-#include "app/TextInputRouter.h"
+#include "ui/TextInputRouter.h"
 
 #include "app/GameCanvas.h"
-#include "app/KeyCodeMap.h"
-#include "app/StaticReset.h"
-#include "app/Utf8.h"
+#include "ui/KeyCodeMap.h"
+#include "core/StaticReset.h"
+#include "core/Utf8.h"
 
 namespace rpg {
 

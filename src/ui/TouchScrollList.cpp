@@ -1,11 +1,11 @@
-#include "app/TouchScrollList.h"
+#include "ui/TouchScrollList.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "net/Log.h"
 
 namespace rpg {

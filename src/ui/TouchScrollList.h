@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ScrollPick.h"
+#include "ui/ScrollPick.h"
 
 namespace rpg {
 

@@ -1,13 +1,13 @@
-#include "app/TwoFieldFormScreen.h"
+#include "ui/TwoFieldFormScreen.h"
 
 #include <algorithm>
 
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
-#include "app/TextField.h"
-#include "app/UiPainter.h"
+#include "core/StaticReset.h"
+#include "ui/TextField.h"
+#include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "net/RequestService.h"

@@ -1,11 +1,11 @@
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/IntOps.h"
+#include "core/IntOps.h"
 #include "gfx/GameFont.h"
 
 namespace rpg {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Fwd.h"
-#include "app/Object.h"
+#include "core/Fwd.h"
+#include "ui/Fwd.h"
+#include "core/Object.h"
 
 namespace rpg {
 

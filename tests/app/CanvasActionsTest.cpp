@@ -5,16 +5,16 @@
 #include <thread>
 #include <unistd.h>
 
-#include "UiHarnessSupport.h"
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "support/UiHarnessSupport.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/InputDialog.h"
+#include "ui/InputDialog.h"
 #include "app/LocalStore.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"
 #include "net/AuxSession.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/TestFixture.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/SystemUtil.h"
 #include "net/Log.h"

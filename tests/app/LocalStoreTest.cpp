@@ -6,10 +6,10 @@
 #include <fstream>
 #include <set>
 
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "app/DataReader.h"
 #include "app/DataWriter.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/LocalStore.h"
 #include "app/SystemUtil.h"

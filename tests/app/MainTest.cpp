@@ -5,7 +5,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
-#include "app/Screen.h"
+#include "ui/Screen.h"
 #include "gfx/CanvasGraphics.h"
 
 namespace rpg {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "app/LocalStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"

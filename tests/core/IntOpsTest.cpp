@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
-#include "app/IntOps.h"
+#include "core/Fault.h"
+#include "core/IntOps.h"
 
 namespace rpg {
 namespace {

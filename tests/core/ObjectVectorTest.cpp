@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Object.h"
-#include "app/ObjectVector.h"
+#include "core/Object.h"
+#include "core/ObjectVector.h"
 
 namespace rpg {
 namespace {

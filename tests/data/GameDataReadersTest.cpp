@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
 #include "assist/AssistController.h"
 #include "data/DataPacks.h"
@@ -27,8 +27,8 @@
 #include "model/SkillTemplate.h"
 #include "net/Log.h"
 #include "net/MessageReader.h"
-#include "net/SkillTable.h"
-#include "net/TemplateTableById.h"
+#include "model/SkillTable.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreensAssets.h"
 #include "support/GameDataBodies.h"

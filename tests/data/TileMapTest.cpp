@@ -5,9 +5,9 @@
 
 #include "TileTestSupport.h"
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "assist/AssistFeatures.h"
 #include "model/Character.h"
 #include "model/MapBackgroundObject.h"

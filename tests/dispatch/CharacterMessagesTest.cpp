@@ -4,7 +4,7 @@
 
 #include "app/LocalStore.h"
 #include "app/ImageSource.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "model/Npc.h"
 #include "model/NpcTemplate.h"
 #include "model/Skill.h"
@@ -14,7 +14,7 @@
 #include "screens/InputFormDialog.h"
 #include "screens/StartMenuScreen.h"
 #include "screens/TravelScreen.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "dispatch/MessageTable.h"
 #include "model/BossCharacter.h"
 #include "model/Character.h"
@@ -30,7 +30,7 @@
 #include "app/GameCanvas.h"
 #include "screens/TimedEffectIcon.h"
 #include "model/TeamIcon.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 #include "DispatchTestSupport.h"
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "gfx/CanvasGraphics.h"
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"

@@ -24,7 +24,7 @@
 #include "fx/MapEffect.h"
 #include "net/GameMath.h"
 #include "net/Log.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 

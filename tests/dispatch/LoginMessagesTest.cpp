@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "app/Command.h"
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

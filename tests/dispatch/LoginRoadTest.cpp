@@ -6,7 +6,7 @@
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/GameSession.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
+#include "ui/NoticeBox.h"
 #include "data/DataAssets.h"
 #include "data/MapEntry.h"
 #include "data/TileMap.h"
@@ -16,7 +16,7 @@
 #include "fx/EffectList.h"
 #include "fx/MapParticleLayer.h"
 #include "gfx/MapPopup.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "model/BossMonster71.h"
 #include "model/BossMonster70.h"
 #include "model/Character.h"

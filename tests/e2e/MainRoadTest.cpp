@@ -16,17 +16,17 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <sstream>
 #include <thread>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
-#include "app/TextField.h"
+#include "ui/NoticeBox.h"
+#include "ui/TextField.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "net/GameSession.h"
-#include "net/RandomSource.h"
+#include "core/RandomSource.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "app/Midlet.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "GfxTestSupport.h"
-#include "app/Display.h"
-#include "app/Fault.h"
+#include "ui/Display.h"
+#include "core/Fault.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 

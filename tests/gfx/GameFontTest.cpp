@@ -3,7 +3,7 @@
 #include <set>
 
 #include "GfxTestSupport.h"
-#include "app/Display.h"
+#include "ui/Display.h"
 #include "app/SystemUtil.h"
 #include "gfx/GameFont.h"
 #include "gfx/GfxAssets.h"

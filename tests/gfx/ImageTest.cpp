@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GfxTestSupport.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
 #include "app/SystemUtil.h"
 #include "gfx/GfxAssets.h"

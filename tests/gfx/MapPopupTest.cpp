@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "BackgroundTestSupport.h"
-#include "app/ActionListener.h"
-#include "app/Command.h"
+#include "ui/ActionListener.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "gfx/GameFont.h"
 #include "gfx/MapBackground.h"

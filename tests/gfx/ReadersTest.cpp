@@ -3,7 +3,7 @@
 
 #include "GfxTestSupport.h"
 #include "app/DataReader.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "net/GameMath.h"
 #include "net/ResourceLoader.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BackgroundTestSupport.h"
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

@@ -8,7 +8,7 @@
 #include "support/Screenshots.h"
 #include "gfx/BackgroundTestSupport.h"
 #include "pixel/PixelTestSupport.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"

@@ -5,7 +5,7 @@
 
 #include "support/WorldFixture.h"
 #include "support/TestFixture.h"
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
 #include "model/MoveStep.h"

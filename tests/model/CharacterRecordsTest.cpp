@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/TestFixture.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/LocalStore.h"
 #include "model/AchievementEntry.h"
 #include "model/AnimatedImageSet.h"

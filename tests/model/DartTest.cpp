@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "data/TileMap.h"
 #include "fx/DartTemplate.h"
 #include "fx/MapEffect.h"

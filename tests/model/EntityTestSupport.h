@@ -6,7 +6,7 @@
 
 #include "support/WorldFixture.h"
 #include "support/TestFixture.h"
-#include "app/ByteArrays.h"
+#include "core/ByteArrays.h"
 #include "app/GameCanvas.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Item.h"

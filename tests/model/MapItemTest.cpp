@@ -11,7 +11,7 @@
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/EntityTestSupport.h"
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"

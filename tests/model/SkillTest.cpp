@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "fx/SmallImageStore.h"
@@ -17,7 +17,7 @@
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/SkillTable.h"
+#include "model/SkillTable.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
 

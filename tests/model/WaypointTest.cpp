@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/EntityTestSupport.h"
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "data/TileMap.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/FormatUtil.h"
 #include "app/SystemUtil.h"
 #include "net/GameMath.h"
-#include "net/IntMath.h"
+#include "core/IntMath.h"
 #include "net/Log.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"

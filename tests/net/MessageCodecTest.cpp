@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "assist/AssistController.h"
 #include "net/Log.h"
 #include "net/Message.h"

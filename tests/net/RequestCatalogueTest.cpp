@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/SystemUtil.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"

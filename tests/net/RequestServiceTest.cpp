@@ -10,7 +10,7 @@
 #include "app/Main.h"
 #include "app/Midlet.h"
 #include "app/SystemUtil.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "assist/AssistController.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/AuxSession.h"

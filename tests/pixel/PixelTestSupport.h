@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "support/TestFixture.h"
-#include "app/Display.h"
-#include "app/StaticReset.h"
+#include "ui/Display.h"
+#include "core/StaticReset.h"
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "platform/SdlHost.h"

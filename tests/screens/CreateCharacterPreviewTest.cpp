@@ -5,7 +5,7 @@
 #include "gfx/GfxTestSupport.h"
 #include "app/CreateCharacterTables.h"
 #include "app/GameCanvas.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "assist/AssistFeatures.h"
 #include "data/DataAssets.h"
 #include "data/TileMap.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/LocalStore.h"
 #include "net/Message.h"
 #include "net/RequestService.h"

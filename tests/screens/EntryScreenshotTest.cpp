@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "data/TileMap.h"

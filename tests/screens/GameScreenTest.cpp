@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "support/TestFixture.h"
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "assist/BossNotice.h"

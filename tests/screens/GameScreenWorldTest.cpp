@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "support/TestFixture.h"
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

@@ -26,7 +26,7 @@
 #include "model/Waypoint.h"
 #include "net/Message.h"
 #include "net/MessageWriter.h"
-#include "net/TemplateTableById.h"
+#include "model/TemplateTableById.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
 

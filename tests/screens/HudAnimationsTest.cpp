@@ -6,7 +6,7 @@
 
 #include "../support/TestFixture.h"
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
 #include "net/GameMath.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../support/TestFixture.h"
-#include "app/ChatInputBox.h"
-#include "app/Command.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "assist/AssistController.h"

@@ -9,10 +9,10 @@
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
 #include "screens/LoginScreen.h"

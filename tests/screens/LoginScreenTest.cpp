@@ -8,13 +8,13 @@
 #include <map>
 
 #include "support/Screenshots.h"
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
-#include "app/TextField.h"
+#include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "net/RequestService.h"
 #include "platform/Files.h"

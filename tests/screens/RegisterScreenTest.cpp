@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "support/Screenshots.h"
-#include "app/Command.h"
-#include "app/Fault.h"
+#include "ui/Command.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/MessageDialog.h"
-#include "app/TextField.h"
+#include "ui/MessageDialog.h"
+#include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "net/RequestService.h"
 #include "screens/LoginScreen.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/NoticeBox.h"
-#include "app/TextField.h"
+#include "ui/NoticeBox.h"
+#include "ui/TextField.h"
 #include "model/Character.h"
 #include "net/Message.h"
 #include "net/RequestService.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "EntryScreensSupport.h"
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
 #include "app/SystemUtil.h"

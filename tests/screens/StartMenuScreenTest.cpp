@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "EntryScreensSupport.h"
-#include "app/Menu.h"
+#include "ui/Menu.h"
 #include "app/SystemUtil.h"
-#include "app/Utf8.h"
+#include "core/Utf8.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/SoundManager.h"
 #include "gfx/GameFont.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/GameCanvas.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/ActionListener.h"
-#include "app/Command.h"
+#include "ui/ActionListener.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/Screen.h"
+#include "ui/Screen.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"

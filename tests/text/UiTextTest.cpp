@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/TestFixture.h"
-#include "app/StaticReset.h"
+#include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "text/UiText.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"

@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/InputDialog.h"
-#include "app/NoticeBox.h"
-#include "app/TextField.h"
-#include "app/MessageDialog.h"
+#include "ui/InputDialog.h"
+#include "ui/NoticeBox.h"
+#include "ui/TextField.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
-#include "app/Screen.h"
+#include "ui/Screen.h"
 #include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"

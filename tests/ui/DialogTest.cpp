@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/Dialog.h"
-#include "app/InputDialog.h"
-#include "app/MessageDialog.h"
-#include "app/NoticeBox.h"
-#include "app/TextField.h"
+#include "ui/Dialog.h"
+#include "ui/InputDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/NoticeBox.h"
+#include "ui/TextField.h"
 #include "gfx/GameFont.h"
-#include "UiHarnessSupport.h"
+#include "support/UiHarnessSupport.h"
 
 namespace rpg {
 namespace {

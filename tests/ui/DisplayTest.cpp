@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Display.h"
+#include "ui/Display.h"
 #include "gfx/CanvasGraphics.h"
 #include "support/TestFixture.h"
 

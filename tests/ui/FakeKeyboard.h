@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "app/NativeKeyboard.h"
+#include "ui/NativeKeyboard.h"
 #include "platform/Input.h"
 
 namespace rpg::test {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "app/Midlet.h"
-#include "app/Screen.h"
-#include "app/TextField.h"
-#include "app/TwoFieldFormScreen.h"
+#include "ui/Screen.h"
+#include "ui/TextField.h"
+#include "ui/TwoFieldFormScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/MapPopup.h"

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "app/Command.h"
-#include "app/Dialog.h"
+#include "ui/Command.h"
+#include "ui/Dialog.h"
 #include "app/GameCanvas.h"
-#include "app/Menu.h"
+#include "ui/Menu.h"
 #include "app/Midlet.h"
-#include "app/NoticeBox.h"
-#include "app/Screen.h"
+#include "ui/NoticeBox.h"
+#include "ui/Screen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

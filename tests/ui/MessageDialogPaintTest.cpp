@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/MessageDialog.h"
+#include "ui/MessageDialog.h"
 #include "screens/LoginScreen.h"
 #include "support/TestFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ChatInputBox.h"
-#include "app/Dialog.h"
-#include "UiHarnessSupport.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Dialog.h"
+#include "support/UiHarnessSupport.h"
 
 namespace rpg {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/MarqueeText.h"
-#include "app/SmoothScroller.h"
-#include "app/TouchScrollList.h"
+#include "ui/MarqueeText.h"
+#include "ui/SmoothScroller.h"
+#include "ui/TouchScrollList.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "platform/RecordingRenderer.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Command.h"
+#include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/MessageDialog.h"
-#include "app/NoticeBox.h"
-#include "app/Screen.h"
-#include "app/UiPainter.h"
+#include "ui/MessageDialog.h"
+#include "ui/NoticeBox.h"
+#include "ui/Screen.h"
+#include "ui/UiPainter.h"
 #include "screens/GameScreen.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Fault.h"
+#include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/WrappedTextEntry.h"
+#include "ui/WrappedTextEntry.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "platform/RecordingRenderer.h"
