@@ -48,6 +48,12 @@ std::string textOf(const ObjectPtr& param) {
 
 // A tap that ends in this tick and was no drag.
 bool tapEnded() { return GameCanvas::pointerReleased && GameCanvas::pointerUp && GameCanvas::pointerTapped; }
+
+// Where the tap ended, bounds included (the scroll list has taken the release by then).
+bool tappedIn(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const int32_t px = GameCanvas::pointerX, py = GameCanvas::pointerY;
+    return px >= x && px <= x + w && py >= y && py <= y + h;
+}
 }  // namespace
 
 void AccountListScreen::resetStatics() {
@@ -276,7 +282,7 @@ void AccountListScreen::updateList() {
 
 bool AccountListScreen::tapRowArea(int32_t row) {
     const int32_t y = listY + ROW_HEIGHT * row - scrollList.shownY;
-    if (GameCanvas::isPointerIn(listX + listWidth - DELETE_AREA_FROM_RIGHT, y, AREA_WIDTH, AREA_HEIGHT)) {
+    if (tappedIn(listX + listWidth - DELETE_AREA_FROM_RIGHT, y, AREA_WIDTH, AREA_HEIGHT)) {
         GameCanvas::resetPointer();
         SoundManager::getInstance()->playClick();
         accounts.erase(accounts.begin() + row);
@@ -291,7 +297,7 @@ bool AccountListScreen::tapRowArea(int32_t row) {
         scrollList.shownY = shown;
         return true;
     }
-    if (GameCanvas::isPointerIn(listX + listWidth - LOGIN_AREA_FROM_RIGHT, y, AREA_WIDTH, AREA_HEIGHT)) {
+    if (tappedIn(listX + listWidth - LOGIN_AREA_FROM_RIGHT, y, AREA_WIDTH, AREA_HEIGHT)) {
         GameCanvas::resetPointer();
         SoundManager::getInstance()->playClick();
         const AccountPtr account = accounts[size_t(row)];

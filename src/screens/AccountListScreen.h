@@ -96,6 +96,8 @@ public:
     void layoutServerGrid();
     // The server text in the server button: its caption is the server's name.
     void setChosenServer(const std::string& serverText);
+    // The scroll list for the list as it is, at its start.
+    void resetScrollList();
 
     // A label of the sliced-button images: the caps at either end, middle slices between,
     // the text in the small font (centred, or 10 pixels in). `anchor` (HCENTER or RIGHT of
@@ -116,7 +118,6 @@ private:
     AccountListScreen() = default;
     void init();
     void layout();
-    void resetScrollList();
     void updateList();
     void updateGridKeys();
     // A tap on a row's delete or login area; true when it took the tap.
