@@ -127,7 +127,9 @@ void AccountListScreen::layout() {
     serverButton->x = W() / 2 - 80;
     serverButton->y = H() / 2 + userHeight + passwordField->height - 15;
     saveButton->x = W() / 2 - 80;
-    saveButton->y = H() / 2 + 55;
+    // Below the server button also when the fields' font makes them taller than the box
+    // was drawn for.
+    saveButton->y = std::max(H() / 2 + 55, serverButton->y + serverButton->height + 4);
     placeCancelButton();
 }
 
@@ -138,7 +140,7 @@ void AccountListScreen::placeCancelButton() {
     } else {
         // Right-aligned with the fields.
         cancelButton->x = W() / 2 + 80 - cancelButton->width;
-        cancelButton->y = H() / 2 + 55;
+        cancelButton->y = saveButton->y;
     }
 }
 
@@ -405,7 +407,9 @@ void AccountListScreen::paint(CanvasGraphics& g) {
 }
 
 void AccountListScreen::paintEditor(CanvasGraphics& g) {
-    MapPopup::paintBox(g, W() / 2 - 125, H() / 2 - 85, 250, 170, 0, true);
+    const int32_t boxY = H() / 2 - 85;
+    MapPopup::paintBox(g, W() / 2 - 125, boxY, 250, std::max(170, saveButton->y + saveButton->height + 6 - boxY), 0,
+                       true);
     userField->paint(g);
     passwordField->paint(g);
     g.setClip(0, 0, W(), H());
