@@ -67,6 +67,8 @@ std::shared_ptr<SlicedButton> AccountListScreen::getAccountsButton() {
                                                         StartMenuScreen::ACTION_ACCOUNTS, nullptr);
         accountsButton->width = BUTTON_WIDTH;
     }
+    // The canvas's start menu of now: the button never falls back to another listener.
+    accountsButton->listener = StartMenuScreen::canvasStartMenu();
     accountsButton->x = 5;
     accountsButton->y = H() - accountsButton->height - 5;
     return accountsButton;
