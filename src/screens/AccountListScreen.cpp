@@ -178,7 +178,8 @@ void AccountListScreen::layoutServerGrid() {
     const std::string chosen = textOf(serverButton->param);
     gridSelected = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if (chosen.rfind(StartMenuScreen::serverNames[size_t(i)], 0) == 0) {
+        // The button's caption is the server's name (the list may have changed since).
+        if (chosen.rfind(serverButtons[size_t(i)]->caption, 0) == 0) {
             gridSelected = i;
             break;
         }
@@ -198,7 +199,9 @@ void AccountListScreen::layoutServerGrid() {
 void AccountListScreen::switchToMe() {
     SoundManager::getInstance()->stopAll();
     serverButtons.clear();
-    for (int32_t i = 0; i < StartMenuScreen::serverCount(); ++i) {
+    const size_t servers = std::min({StartMenuScreen::serverNames.size(), StartMenuScreen::serverHosts.size(),
+                                     StartMenuScreen::serverPorts.size()});
+    for (int32_t i = 0; i < int32_t(servers); ++i) {
         const size_t at = size_t(i);
         auto server = button(StartMenuScreen::serverNames[at], ACTION_SERVER_BASE + i, BUTTON_WIDTH);
         server->param = std::make_shared<BoxedText>(Account::serverTextOf(
@@ -428,8 +431,8 @@ void AccountListScreen::paintList(CanvasGraphics& g) {
     for (int32_t r = 0; r < int32_t(accounts.size()); ++r) {
         const AccountPtr& account = accounts[size_t(r)];
         const int32_t y = ROW_HEIGHT * r;
-        paintSlicedLabel(g, 12, y, listWidth / 2, account->user + ROW_SEPARATOR + Account::serverNameOf(account->ipServer),
-                         r == selectedRow, 0, false);
+        const std::string caption = account->user + ROW_SEPARATOR + Account::serverNameOf(account->ipServer);
+        paintSlicedLabel(g, 12, y, listWidth / 2, caption, r == selectedRow, 0, false);
         paintSlicedLabel(g, listWidth - DELETE_AREA_FROM_RIGHT, y, 32, DELETE_CAPTION, false, 0, true);
         paintSlicedLabel(g, listWidth - LOGIN_AREA_FROM_RIGHT, y, 32, LOGIN_CAPTION, false, 0, true);
     }
@@ -462,8 +465,8 @@ void AccountListScreen::perform(int32_t actionId, const ObjectPtr& param) {
                 }
                 editingExisting = false;
             } else {
-                accounts.push_back(
-                    std::make_shared<Account>(nextAccountId(), userField->getText(), passwordField->getText(), serverText));
+                accounts.push_back(std::make_shared<Account>(nextAccountId(), userField->getText(),
+                                                             passwordField->getText(), serverText));
                 Log::info("account added on " + serverText);
             }
             if (saveAccounts() == AccountStore::SaveResult::TooLong) {

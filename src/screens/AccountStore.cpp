@@ -101,9 +101,9 @@ void AccountStore::loadText(const std::string& text, std::vector<AccountPtr>& ac
                              std::to_string(i) + " read");
             return;
         }
-        accounts.push_back(Account::fromStored(element[ID_MEMBER].get<int32_t>(), element[USER_MEMBER].get<std::string>(),
-                                               element[PASSWORD_MEMBER].get<std::string>(),
-                                               element[SERVER_MEMBER].get<std::string>()));
+        accounts.push_back(Account::fromStored(
+            element[ID_MEMBER].get<int32_t>(), element[USER_MEMBER].get<std::string>(),
+            element[PASSWORD_MEMBER].get<std::string>(), element[SERVER_MEMBER].get<std::string>()));
     }
 }
 
