@@ -3,6 +3,7 @@
 #include "FakeKeyboard.h"
 #include "support/UiHarnessSupport.h"
 #include "ui/ChatInputBox.h"
+#include "screens/GameScreen.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/ChatListener.h"
 #include "ui/Command.h"
@@ -195,6 +196,16 @@ TEST_F(ChatInputBoxTest, TheBoxIsLaidOutAroundItsField) {
     EXPECT_EQ(box->textField->width, 250);
     EXPECT_EQ(box->boxWidth, 270);
     EXPECT_EQ(box->boxX, 105);
+}
+
+TEST_F(ChatInputBoxTest, TheWorldsLayoutPlacesTheSharedBoxAndHearsIt) {
+    GameCanvas::isTouch = false;
+    const std::shared_ptr<GameScreen> world = GameScreen::getInstance();
+    GameScreen::layoutChatBox();
+    const std::shared_ptr<ChatInputBox> shared = ChatInputBox::getInstance();
+    EXPECT_EQ(shared->textField->y, 320 - shared->textField->height - 35);
+    EXPECT_EQ(shared->boxY, shared->textField->y - 18);
+    EXPECT_EQ(shared->listener.lock().get(), static_cast<ChatListener*>(world.get()));
 }
 
 TEST_F(ChatInputBoxTest, WhatIsTypedAndSentIsNeverLogged) {
