@@ -57,4 +57,22 @@ inline bool fillsRect(const std::vector<platform::RecordedCall>& calls, const pl
     return false;
 }
 
+// Whether a plain fill of this colour (0xRRGGBB) covers exactly this rectangle; `renderer`
+// holds the fills' colour textures. A channel may come back one step lower: the drawing
+// context divides colour bytes by 256.
+inline bool fillsRectWith(const platform::RecordingRenderer& renderer, const platform::RectF& rect, uint32_t rgb) {
+    for (const platform::RecordedCall& call : renderer.calls()) {
+        if (call.op != platform::RecordedCall::Op::DrawTexture || !(call.rect == rect)) continue;
+        const platform::PixelBuffer pixel = renderer.readPixels(call.texture);
+        if (pixel.width != 1 || pixel.height != 1) continue;
+        bool near = true;
+        for (int shift : {8, 16, 24}) {
+            const int got = int(pixel.pixels[0] >> shift & 0xFF), want = int(rgb >> (shift - 8) & 0xFF);
+            near = near && got <= want && want - got <= 1;
+        }
+        if (near) return true;
+    }
+    return false;
+}
+
 }  // namespace rpg::test
