@@ -30,6 +30,8 @@ CharacterPtr Character::ownCharacter;
 CharacterPtr Character::companionSlot;
 ObjectVector<std::shared_ptr<TimedEffectIcon>> Character::timedIcons;
 bool Character::waitingForMap = false;
+bool Character::displayOptionA = false;
+bool Character::displayOptionB = false;
 bool Character::positionReportsStopped = false;
 bool Character::inputBlocked = false;
 bool Character::fightModeOn = false;
@@ -502,6 +504,7 @@ void Character::resetStatics() {
     companionSlot.reset();
     timedIcons.removeAllElements();
     waitingForMap = false;
+    displayOptionA = displayOptionB = false;
     positionReportsStopped = false;
     inputBlocked = false;
     fightModeOn = false;

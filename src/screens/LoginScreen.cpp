@@ -197,10 +197,11 @@ void LoginScreen::doLogin() {
     Log::info("login " + (isGuest ? std::string("(guest)") : *user) + " version " + Midlet::clientVersion +
               " guest " + (isGuest ? "1" : "0"));
     RequestService::getInstance().login(*user, *password, Midlet::clientVersion, isGuest ? 1 : 0);
-    if (!session->isConnected()) {
+    if (session->isConnected()) {
+        GameCanvas::showWaitScreen();
+    } else {
         showOk(UiText::notConnectedText);
     }
-    // TODO(world-core): the canvas's wait flag (its overlay) while connected.
     focusIndex = 0;
     if (!isGuest) leaveRegisterMode();
 }
@@ -338,7 +339,7 @@ void LoginScreen::switchToMe() {
 
 void LoginScreen::updateReloginCountdown() {
     if (reloginCountdown <= 0) return;
-    // TODO(world-core): the canvas's wait flag while the countdown runs.
+    GameCanvas::showWaitScreen();
     const int64_t now = SystemUtil::currentTimeMillis();
     reloginTickTime = now;
     if (now - reloginDecrementTime < 1000) return;

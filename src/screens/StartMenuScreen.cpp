@@ -708,9 +708,6 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
                 RequestService::getInstance().requestGuestName("");
                 if (GameSession::getInstance()->isConnected()) {
                     GameCanvas::showWaitScreen();
-                    // TODO(world-core): the canvas paints the wait screen; until then the
-                    // notice box shows the wait.
-                    NoticeBox::showWait();
                 } else {
                     c.showOkDialog(UiText::connectionFailedText);
                 }
@@ -784,9 +781,6 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             RequestService::getInstance().requestGuestName("");
             Log::info("new guest account asked for");
             GameCanvas::showWaitScreen();
-            // TODO(world-core): the canvas paints the wait screen; until then the notice
-            // box shows the wait.
-            NoticeBox::showWait();
             LoginScreen::serverName = chosenServerName();
             break;
         default: break;
@@ -799,9 +793,9 @@ void StartMenuScreen::connectToChosenServer() {
     GameSession::getInstance()->close();
     const int32_t index = chosenServerIndex;
     if (applyServerAddress(index)) {
-        // TODO(texts-startmenu): the Midlet's serverLanguage takes the entry's language.
         LocalStore::writeInt(SERVER_INDEX_KEY, index);
         const int8_t language = at(serverLanguages, index);
+        Midlet::serverLanguage = language;
         if (language != UiText::language) UiText::setLanguage(language);
         LoginScreen::serverName = at(serverNames, index);
     }
