@@ -33,6 +33,7 @@
 #include "net/RequestService.h"
 #include "net/Log.h"
 #include "model/Character.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -87,6 +88,7 @@ int32_t GameCanvas::wheelDelta = 0;
 std::array<ScreenPoint, 4> GameCanvas::pointerTrail{};
 int32_t GameCanvas::pointerTrailIndex = 0;
 int64_t GameCanvas::lastInputTime = 0;
+bool GameCanvas::keyFocusSecond = false;
 bool GameCanvas::lowGraphics = false;
 int32_t GameCanvas::graphicsLevel = -1;
 bool GameCanvas::mapLoading = false;
@@ -141,6 +143,7 @@ void GameCanvas::resetStatics() {
     pointerTrail = {};
     pointerTrailIndex = 0;
     lastInputTime = 0;
+    keyFocusSecond = false;
     lowGraphics = false;
     graphicsLevel = -1;
     mapLoading = false;
@@ -198,6 +201,7 @@ void GameCanvas::initCanvas() {
     if (GameFontPtr mainFont = UiPainter::mainFont()) Screen::softKeyBarHeight = mainFont->getHeight() + 8;
     uiPainter = std::make_shared<UiPainter>();
     UiPainter::loadImages();
+    SidePanel::mainPanel();
     spinnerImage = Image::loadImage(AppAssets::SPINNER);
     frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
     // TODO(drawing): the corner badge, the other frame images and the decoration images.
@@ -213,6 +217,7 @@ void GameCanvas::initCanvas() {
     }
     graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
     lowGraphics = graphicsLevel == 1;
+    SidePanel::basePanelWidth = std::min(SidePanel::CANVAS_PANEL_WIDTH, screenWidth);
     Command::loadImages();
     StartMenuScreen::initClass();
     startMenuScreen = StartMenuScreen::create();
@@ -275,8 +280,8 @@ void GameCanvas::updateGuarded() {
         tickCount = 0;
     }
     if (currentScreen) {
-        // TODO(side-panel): the NPC dialogues come first.
-        // TODO(side-panel): the side panels.
+        // TODO(npc-dialogue): the NPC dialogues come first.
+        const SidePanelPtr panel = SidePanel::mainPanel();
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->update();
@@ -284,11 +289,13 @@ void GameCanvas::updateGuarded() {
             std::shared_ptr<Menu> bar = menu;
             bar->update();
             bar->updateKey();
+        } else if (panel->isShown) {
+            updateSidePanels();
         }
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
-        if (screen) screen->updateKey();
+        if (screen && !panel->isShown) screen->updateKey();
         // TODO(world-extras): the task guide arrow.
     }
     DelayedAction::poll();
@@ -303,12 +310,42 @@ void GameCanvas::updateGuarded() {
     // TODO(fx): the game screen's info panels.
 }
 
+void GameCanvas::updateSidePanels() {
+    // Local copies: a panel's step may hide the other one, or itself.
+    const SidePanelPtr main = SidePanel::mainPanel();
+    main->update();
+    if (main->pointerInside()) keyFocusSecond = false;
+    SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) {
+        second->update();
+        if (second->pointerInside()) keyFocusSecond = true;
+    }
+    second = SidePanel::secondPanel;
+    const SidePanelPtr focused = second && keyFocusSecond ? second : main;
+    focused->updateKey();
+    second = SidePanel::secondPanel;
+    if (main->chatBox && main->chatBox->isOpen) {
+        main->updateChatBox();
+    } else if (second && second->chatBox && second->chatBox->isOpen) {
+        second->updateChatBox();
+    } else if ((second && main->pointerInside()) || !second) {
+        main->updateKey();
+    } else if (second->isShown && second->pointerInside()) {
+        second->updateKey();
+    }
+    // A tap in the strip beside the main panel hides it.
+    if (isPointerIn(main->panelX + main->panelWidth, main->panelY, screenWidth - 2 * main->panelWidth,
+                    main->panelHeight) &&
+        pointerReleased && main->panelInputEnabled) {
+        main->hide();
+    }
+}
+
 void GameCanvas::updateNotice() {
     // The notice scrolls only over the world.
     if (!std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
     noticeX += noticeStep * 2;
-    // TODO(side-panel): less the width of the side panel's frame image.
-    const int32_t frameWidth = 0;
+    const int32_t frameWidth = CanvasGraphics::getImageWidth(SidePanel::frameImage);
     if (noticeX - frameWidth <= 60) {
         noticeStep = 0;
         ++noticeHoldTicks_;
@@ -333,7 +370,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
             screen->paint(g);
         }
         resetView(g);
-        // TODO(side-panel): the side panels and their chat boxes.
+        paintSidePanels(g);
         NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
@@ -348,6 +385,16 @@ void GameCanvas::paint(CanvasGraphics& g) {
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
     }
+}
+
+void GameCanvas::paintSidePanels(CanvasGraphics& g) {
+    const SidePanelPtr main = SidePanel::mainPanel();
+    if (!main->isShown) return;
+    main->paint(g);
+    const SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) second->paint(g);
+    if (main->chatBox && main->chatBox->isOpen) main->chatBox->paint(g);
+    if (second && second->chatBox && second->chatBox->isOpen) second->chatBox->paint(g);
 }
 
 void GameCanvas::resetView(CanvasGraphics& g) {
@@ -463,7 +510,10 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
-            // TODO(side-panel): the game screen's leave-game clean-up.
+            // Leaving the game: the main panel closes at once and the second one goes.
+            SidePanel::mainPanel()->openGuardTicks = 0;
+            SidePanel::mainPanel()->close();
+            SidePanel::secondPanel.reset();
             if (currentScreen != loginScreen && startMenuScreen) {
                 if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
                     menuScreen->returnToMenu();
@@ -486,12 +536,12 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88814:
             closeDialog();
-            // TODO(side-panel): request 13 with the slots of the parameter's items (the panel's item
+            // TODO(inventory): request 13 with the slots of the parameter's items (the panel's item
             // list is the parameter).
             break;
         case 88817:
         case 88822:
-            // TODO(side-panel): an NpcDialog on the focused NPC, then menu(its template
+            // TODO(npc-dialogue): an NpcDialog on the focused NPC, then menu(its template
             // id, chosenMenuIndex(), 0).
             break;
         case 88818:
@@ -503,7 +553,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88820:
         case 88821:
-            // TODO(side-panel): the focused NPC's menu (88820 opens the bottom menu of
+            // TODO(npc-dialogue): the focused NPC's menu (88820 opens the bottom menu of
             // its texts, 88821 sends menu with its template id).
             break;
         case 88823: showOkDialog(UiText::canvasNotice88823); break;
@@ -685,22 +735,26 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         NoticeBox::hide();
         // TODO(world-extras): both info panels emptied, the second one losing its
         // target; the task guide arrow switched off.
-        // TODO(side-panel): the paged NpcDialog dropped.
+        // TODO(npc-dialogue): the paged NpcDialog dropped.
         MessageHandler::messagesHeld = false;
         GameScreen::layoutScreen(true, -1, -1);
         GameScreen::cameraX = 100;
     });
     guarded("side panels", [] {
-        // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
+        SidePanel::mainPanel()->resetForScreen();
+        SidePanel::secondPanel.reset();
     });
     guarded("lists", [] {
-        // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
+        // TODO(clan): the notice entries. TODO(play-gaps): four of the game
         // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
         // live effects.
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;
-        // TODO(side-panel): the main panel's list emptied, the panel hidden, its picker closed.
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->commandList.removeAllElements();
+        panel->isShown = false;
+        // TODO(server-windows): the main panel's icon picker closes.
     });
     guarded("sessions", [] {
         GameSession::getInstance()->close();
@@ -917,17 +971,18 @@ void GameCanvas::keyReleased(int32_t code) {
 namespace {
 // Digit keys 1-6 and 8 count only on the screens that read them as digits: the game screen
 // while digit keys are enabled and the chat box is closed.
-// TODO(side-panel): and always on the catch game screen.
+// TODO(catch-game-harvest): and always on the catch game screen.
 bool digitCondition() {
     const ScreenPtr& screen = GameCanvas::currentScreen;
     return screen && screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
 }
 
 // The arrows and fire do nothing but drop every key while the own character may not move.
-// TODO(side-panel): the catch game screen locks the same way.
+// TODO(catch-game-harvest): the catch game screen locks the same way.
 bool movementLock() {
     if (!std::dynamic_pointer_cast<GameScreen>(GameCanvas::currentScreen)) return false;
-    return Character::myCharacter()->inputLocked;
+    // The main side panel's hold flag holds the character too.
+    return Character::myCharacter()->inputLocked || SidePanel::mainPanel()->holdFlag;
 }
 
 void press(int number) {
@@ -1055,7 +1110,8 @@ void GameCanvas::pointerMoved(int32_t x, int32_t y) {
 
 void GameCanvas::mouseWheel(int32_t delta) {
     wheelDelta = delta;
-    // TODO(side-panel): the shown main side panel's wheel handler.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (panel->isShown) panel->scrollBySteps(delta);
 }
 
 bool GameCanvas::isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -96,6 +96,9 @@ public:
     static std::array<ScreenPoint, 4> pointerTrail;
     static int32_t pointerTrailIndex;
     static int64_t lastInputTime;
+    // The keys go to the second side panel (set from the pointer every tick, and by the
+    // panels' tab keys).
+    static bool keyFocusSecond;
 
     static bool lowGraphics;
     // --- map entry ---
@@ -196,6 +199,9 @@ private:
     void mapKeyReleased(int32_t code);
     void updateGuarded();
     void updateNotice();
+    // The shown side panels' ticks, their keys by focus and the tap beside the main panel.
+    void updateSidePanels();
+    void paintSidePanels(CanvasGraphics& g);
     void updateConnectionEvents();
     void onConnected(bool mainSession);
     void onLost(bool mainSession);

@@ -20,6 +20,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
 
@@ -296,8 +297,7 @@ void readServerList(Message& message) {
     StartMenuScreen::serverListText = r.readUTF();
     StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     if (r.available() > 0) {
-        // TODO(side-panel): the side panel's server option flag.
-        r.readByte();
+        SidePanel::mainPanel()->serverOptionFlag = r.readByte();
     }
 }
 

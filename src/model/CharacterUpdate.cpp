@@ -9,6 +9,7 @@
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "panel/SidePanel.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
 #include "model/Monster.h"
@@ -542,7 +543,8 @@ void Character::die(int32_t atX, int32_t atY) {
     guardStance = false;
     if (isMe) {
         if (diesOnNextHit) return;
-        // TODO(side-panel): both side panels drop their panelDialog.
+        SidePanel::mainPanel()->infoPopup.reset();
+        if (SidePanel::secondPanel) SidePanel::secondPanel->infoPopup.reset();
         inputLocked = true;
         for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
             const CharacterPtr other = GameScreen::characters.elementAt(i);

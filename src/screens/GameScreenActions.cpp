@@ -20,6 +20,7 @@
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "screens/CountdownPopup.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/ServerListScreen.h"
 
@@ -96,9 +97,11 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case 11001:
             me->autoFocus();
             return;
-        case 11002:
-            // TODO(side-panel): hide of the main side panel.
+        case 11002: {
+            const SidePanelPtr panel = SidePanel::mainPanel();
+            panel->hide();
             return;
+        }
         case ACTION_REVIVE_MENU:
             showReviveMenu();
             return;
@@ -215,7 +218,9 @@ void GameScreen::showReviveMenu() {
 }
 
 void GameScreen::showMainPanel() {
-    // TODO(side-panel): openMainPanel of the main side panel (content 0), then its show.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openMainPanel();
+    panel->show();
 }
 
 }  // namespace rpg

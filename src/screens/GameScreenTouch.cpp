@@ -12,6 +12,7 @@
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 
@@ -54,9 +55,9 @@ void clearPressReleaseClick() {
 bool isDead(const Character& me) { return me.actionState == Character::STATE_DEAD; }
 
 // The world takes no touches on narrow screens and while something covers it.
-// TODO(side-panel): and while the main side panel is open.
 bool isTouchBlocked() {
     if (GameCanvas::screenWidth < 240) return true;
+    if (SidePanel::mainPanel()->isShown) return true;
     if (ChatInputBox::isShown() || GameCanvas::currentDialog || Character::npcDialog) return true;
     return GameCanvas::menu && GameCanvas::menu->isOpen;
 }
