@@ -163,6 +163,8 @@ SidePanelPtr SidePanel::create() {
 }
 
 SidePanel::SidePanel() {
+    // The class's tables come before its first panel.
+    if (tabNamesType2.empty()) initClass();
     combineItems.removeAllElements();
     selectCommand = std::make_shared<Command>(UiText::selectCaption, 0);
     tabNameTable.assign(size_t(TAB_TABLE_SIZE), TabSet());

@@ -109,13 +109,13 @@ void SidePanel::updateMotion() {
         if (scrollOffset < -50) {
             NoticeBox::showWait();
             pagePullArmed = false;
-            RequestService::getInstance().sendShopExchange(SHOP_PAGE_KIND, tabIndex, page == 0 ? pages - 1 : page - 1,
-                                                           0, 0);
+            RequestService::getInstance().sendShopExchange(SHOP_PAGE_KIND, 0, tabIndex, page == 0 ? pages - 1 : page - 1,
+                                                           0);
         } else if (scrollOffset > maxScroll + 50) {
             pagePullArmed = false;
             NoticeBox::showWait();
-            RequestService::getInstance().sendShopExchange(SHOP_PAGE_KIND, tabIndex, page >= pages - 1 ? 0 : page + 1,
-                                                           0, 0);
+            RequestService::getInstance().sendShopExchange(SHOP_PAGE_KIND, 0, tabIndex, page >= pages - 1 ? 0 : page + 1,
+                                                           0);
         }
     }
     // The slide: half the gap each tick, a 4-bit remainder kept.
