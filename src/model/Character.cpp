@@ -1,4 +1,3 @@
-#include "panel/SidePanel.h"
 #include "model/Character.h"
 
 #include <exception>
@@ -23,6 +22,7 @@
 #include "screens/GameScreen.h"
 #include "model/Npc.h"
 #include "screens/NpcDialog.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 

@@ -107,7 +107,7 @@ void Character::update() {
         updateRisingCharge();
         return;
     }
-    // TODO(side-panel): the floating focus button over the focused character in touch mode,
+    // TODO(panel-paint-nav): the floating focus button over the focused character in touch mode,
     // which reads the side panel's command list and the game screen's prompt.
     if (trackGround) updateGroundPoint();
     if (inTransport) return;

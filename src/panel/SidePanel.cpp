@@ -30,6 +30,7 @@ std::string SidePanel::shopCaption;
 bool SidePanel::worldMapEnabled = true;
 ImagePtr SidePanel::worldMapImage;
 int32_t SidePanel::bagGridOffset = 0;
+bool SidePanel::infoDisplay = false;
 ImagePtr SidePanel::markerImage;
 ImagePtr SidePanel::closeImage;
 std::array<ImagePtr, 3> SidePanel::currencyIcons;
@@ -117,6 +118,7 @@ void SidePanel::resetStatics() {
     worldMapEnabled = true;
     worldMapImage.reset();
     bagGridOffset = 0;
+    infoDisplay = false;
     markerImage.reset();
     closeImage.reset();
     currencyIcons.fill(nullptr);

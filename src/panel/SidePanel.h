@@ -112,6 +112,8 @@ public:
     // The world-map button of the tasks tab is active; the task record sets it.
     static bool worldMapEnabled;
     static ImagePtr worldMapImage;
+    // The game screen's layout turns the panel's info display on.
+    static bool infoDisplay;
     // The bag grid's vertical offset in layout 2, set every tick.
     static int32_t bagGridOffset;
     static const std::array<std::array<int32_t, 16>, 3> worldMapIds;

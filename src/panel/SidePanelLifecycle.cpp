@@ -33,10 +33,9 @@ void offerRevive() {
     const CharacterPtr own = Character::myCharacter();
     if (!ownIsDead(*own) || !own->reviveWait) return;
     const std::shared_ptr<GameScreen> screen = GameScreen::instance;
-    if (screen) {
-        screen->centreCommand = std::make_shared<Command>(GameScreen::REVIVE_CAPTIONS[0], SidePanel::ACTION_REVIVE_MENU,
-                                                          std::static_pointer_cast<Object>(screen));
-    }
+    // No listener: the game screen's action handler runs it. Its parameter would be the
+    // screen that holds the command, a cycle; the revive menu never reads it.
+    if (screen) screen->centreCommand = std::make_shared<Command>(GameScreen::REVIVE_CAPTIONS[0], SidePanel::ACTION_REVIVE_MENU);
     own->hp = 0;
 }
 }  // namespace
@@ -149,6 +148,10 @@ void SidePanel::close() {
     SystemUtil::freeMemory();
     rowHasButtons = false;
     closeRequested = true;
+    // A pending row choice or command is not run by a close; dropped here, it cannot run at
+    // a later slide-out either.
+    sendChoiceOnClose = false;
+    runCommandOnClose = false;
     for (int32_t i = 0; i < combineItems.size(); ++i) {
         if (const ItemPtr item = combineItems.elementAt(i)) item->marked = false;
     }

@@ -134,7 +134,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case FOCUS_BUTTON_ACTION:
             if (!focus) return;
             NoticeBox::showWait();
-            // TODO(side-panel): the character menu fills the empty command list, then the
+            // TODO(panel-paint-nav): the character menu fills the empty command list, then the
             // main side panel opens with content 10 for the focused character.
             requests().requestCharacterInfo(focus->charId);
             requests().requestCharacterActions(focus->charId);
@@ -153,7 +153,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case 11115:
             if (!focus) return;
             NoticeBox::showWait();
-            // TODO(side-panel): with the server-listed menu entry stored for the character.
+            // TODO(panel-paint-nav): with the server-listed menu entry stored for the character.
             requests().chooseCharacterAction(focus->charId, 0);
             return;
         case ACTION_SLOT_BAR1:

@@ -11,6 +11,7 @@
 #include "net/RequestService.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
+#include "screens/GameScreen.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 #include "ui/ActionListener.h"
@@ -452,6 +453,50 @@ TEST_F(SidePanelTest, GradeColours) {
     const std::pair<int32_t, int32_t> grades[] = {{0, -1},       {1, 0x2A8600}, {2, 0x6C0099}, {3, 0xBF4E02},
                                                   {4, 0x135D9A}, {5, 0xCAA200}, {6, 0xB10000}, {7, -1}};
     for (const auto& [grade, colour] : grades) EXPECT_EQ(SidePanel::gradeColour(grade), colour) << grade;
+}
+
+TEST_F(SidePanelTest, CloseShutsAtOnceWithoutTheBackStepOrThePendingChoice) {
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    SidePanel::setMainTabsForTask(2);
+    panel->contentType = SidePanel::CONTENT_ZONES;
+    panel->setType(0);
+    panel->show();
+    panel->closeRequested = true;
+    panel->close();
+    EXPECT_TRUE(panel->isShown) << "refused while the opening guard runs";
+    EXPECT_FALSE(panel->closeRequested);
+    for (int i = 0; i < SidePanel::OPEN_GUARD_TICKS; ++i) panel->update();
+    SidePanel::secondPanel = SidePanel::create();
+    panel->sendChoiceOnClose = true;
+    panel->selectedRow = 1;
+    panel->close();
+    EXPECT_FALSE(panel->isShown);
+    EXPECT_EQ(panel->contentType, SidePanel::CONTENT_ZONES) << "no back step";
+    EXPECT_EQ(SidePanel::secondPanel, nullptr);
+    for (int i = 0; i < 40; ++i) panel->updateMotion();
+    EXPECT_TRUE(sent.empty()) << "the pending zone choice is not sent";
+}
+
+TEST_F(SidePanelTest, HidingWhileDeadGivesTheCentreKeyTheReviveMenu) {
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+    const CharacterPtr own = Character::myCharacter();
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "may revive" : "may not revive");
+        screen->centreCommand.reset();
+        own->actionState = Character::STATE_DEAD;
+        own->hp = 7;
+        own->reviveWait = waiting;
+        const SidePanelPtr panel = openMain();
+        panel->hide();
+        if (!waiting) {
+            EXPECT_EQ(screen->centreCommand, nullptr);
+            continue;
+        }
+        ASSERT_NE(screen->centreCommand, nullptr);
+        EXPECT_EQ(screen->centreCommand->actionId, SidePanel::ACTION_REVIVE_MENU);
+        EXPECT_TRUE(screen->centreCommand->listener.expired()) << "the game screen's action handler runs it";
+        EXPECT_EQ(own->hp, 0);
+    }
 }
 
 // The second panel is held only by its static; whatever drops it mid-call must not free
