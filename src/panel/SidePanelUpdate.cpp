@@ -16,6 +16,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/NoticeBox.h"
+#include "ui/TouchScrollList.h"
 
 namespace rpg {
 
@@ -130,23 +131,10 @@ void SidePanel::updateMotion() {
         slideTarget = contentWidth;
     }
     if (slideTarget >= contentWidth - 10 && slideOffset >= contentWidth - 10 && position == 0) completeClose();
-    if (flingVelocity != 0 && !isDragging) {
-        scrollTarget += flingVelocity / 100;
-        if (scrollTarget < 0) {
-            scrollTarget = 0;
-        } else if (scrollTarget > maxScroll) {
-            scrollTarget = maxScroll;
-        } else {
-            scrollOffset = scrollTarget;
-        }
-        flingVelocity = std::abs(9 * flingVelocity) <= 999 ? 0 : 9 * flingVelocity / 10;
-    }
-    // The list: a quarter of the gap each tick, a 4-bit remainder kept.
-    if (scrollTarget != scrollOffset && !isDragging) {
-        const int32_t acc = scrollFraction + 4 * (scrollTarget - scrollOffset);
-        scrollOffset += acc >> 4;
-        scrollFraction = acc & 15;
-    }
+    // The list flings and glides as a touch list does: a tenth off the speed each tick, a
+    // quarter of the gap with a 4-bit remainder.
+    if (flingVelocity != 0 && !isDragging) TouchScrollList::flingStep(scrollTarget, scrollOffset, flingVelocity, maxScroll);
+    if (scrollTarget != scrollOffset && !isDragging) TouchScrollList::glideStep(scrollTarget, scrollOffset, scrollFraction);
     if (tabIndex >= 0 && size_t(tabIndex) < tabScroll.size()) tabScroll[size_t(tabIndex)] = scrollOffset;
 }
 

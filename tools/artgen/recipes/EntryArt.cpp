@@ -237,6 +237,8 @@ Register barFillArt(zoom4(rpg::ScreenAssets::BAR_FILL), [] { return bar(0x1E5A1E
 // The side panel's marker, which the server list also blinks beside its buttons.
 Register markerArt(zoom4(rpg::PanelAssets::MARKER), serverMarker);
 Register arrowArt(zoom4(rpg::ScreenAssets::DROP_DOWN_ARROW), dropDownArrow);
+// The side panel's scroll arrow is the same downward arrow.
+Register panelArrowArt(zoom4(rpg::PanelAssets::ARROW), dropDownArrow);
 
 }  // namespace
 }  // namespace artgen

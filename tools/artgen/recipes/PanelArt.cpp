@@ -1,5 +1,5 @@
 // The side panel's pictures: the close button, the currency icons, the level marks, the
-// scroll arrow, the frame piece, the shop picture, the header gauge, the world-map pictures
+// frame piece, the shop picture, the header gauge, the world-map pictures
 // of the three regions and the animated item-slot frames. Plain shapes, drawn at zoom 4.
 #include <algorithm>
 #include <cmath>
@@ -57,20 +57,6 @@ PixelBuffer levelMark(bool plus) {
     disc(p, 4.5f * S, 4.5f * S, 4.4f * S, rgba(plus ? 0x1E6A1E : 0x7A1A1A));
     fill(p, 2 * S, 4 * S, 5 * S, S, rgba(0xFFFFFF));
     if (plus) fill(p, 4 * S, 2 * S, S, 5 * S, rgba(0xFFFFFF));
-    return p;
-}
-
-// A downward triangle, 9 x 6.
-PixelBuffer arrow() {
-    PixelBuffer p(9 * S, 6 * S, 0);
-    for (int y = 0; y < p.height; ++y) {
-        const float ly = (float(y) + 0.5f) / S;
-        const float half = 4.5f * (1.0f - ly / 6.0f);
-        for (int x = 0; x < p.width; ++x) {
-            const float lx = (float(x) + 0.5f) / S;
-            if (std::abs(lx - 4.5f) <= half) p.set(x, y, rgba(0x664400));
-        }
-    }
     return p;
 }
 
@@ -137,7 +123,6 @@ Register gemArt(zoom4(std::string(pa::CURRENCY_PREFIX) + "1"), [] { return curre
 Register tokenArt(zoom4(std::string(pa::CURRENCY_PREFIX) + "2"), [] { return currency(2); });
 Register plusArt(zoom4(pa::PLUS_MARK), [] { return levelMark(true); });
 Register minusArt(zoom4(pa::MINUS_MARK), [] { return levelMark(false); });
-Register arrowArt(zoom4(pa::ARROW), arrow);
 Register frameArt(zoom4(pa::FRAME), framePiece);
 Register shopArt(zoom4(pa::SHOP), shop);
 Register gaugeBackArt(zoom4(pa::GAUGE_BACK), [] { return gauge(false); });
