@@ -14,12 +14,14 @@ class SidePanel;
 using PanelPainter = void (*)(SidePanel& panel, CanvasGraphics& g);
 using PanelStep = void (*)(SidePanel& panel);
 
-// What one content type (or one tab of it) adds to the panel's frame. A null entry takes
-// the frame's default: no painter, the own portrait and header, no row action, the list
-// keys, no tab setup.
+// What one content type (or one tab of it) adds to the panel's frame. A row serves every
+// hook of its tab; a null hook takes the frame's default (no painter, the own portrait and
+// header, no row action, the list keys, no tab setup), not the type's row for any tab.
 struct PanelContentRow {
     int32_t type;
-    // The tab this row serves, or ANY_TAB.
+    // The tab this row serves, or ANY_TAB. On the main panel (type 0) a tab is named by its
+    // place in the five-tab set (SidePanel::MAIN_TAB_*): with four tabs the fourth tab is
+    // MAIN_TAB_OPTIONS.
     int32_t tab;
     PanelPainter paint;
     PanelPainter header;

@@ -1,8 +1,10 @@
 // The rows of the contents the frame itself serves: the headers it draws for the main
-// panel's bag tab and the types that are never opened.
+// panel's bag tab and the types that are never opened; and the frame's own action, the
+// close button's hide.
 #include <iterator>
 
 #include "model/Character.h"
+#include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 
@@ -31,8 +33,16 @@ const PanelContentRow rows[] = {
      "the system menu's one-row list: nothing in the list area"},
 };
 
+void hide(SidePanel& panel, const ObjectPtr&) { panel.hide(); }
+
+const PanelActionRow actions[] = {
+    {SidePanel::ACTION_HIDE, &hide, "the close button: hide"},
+};
+
 }  // namespace
 
 PanelContentRowSpan framePanelContents() { return {rows, std::size(rows)}; }
+
+PanelActionRowSpan framePanelActions() { return {actions, std::size(actions)}; }
 
 }  // namespace rpg

@@ -14,6 +14,7 @@
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
 #include "net/Log.h"
+#include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
 #include "platform/Preferences.h"
 #include "text/UiText.h"
@@ -439,13 +440,9 @@ void SidePanel::refreshShopSideList() {
     scrollOffset = std::min(scrollOffset, std::max(0, rowCount - 1));
 }
 
-void SidePanel::perform(int32_t actionId, const ObjectPtr&) {
-    switch (actionId) {
-        case ACTION_HIDE: hide(); return;
-        default:
-            // TODO(panel-actions-input): the content actions of the panel.
-            return;
-    }
+void SidePanel::perform(int32_t actionId, const ObjectPtr& param) {
+    // TODO(panel-actions-input): the content actions of the panel register their rows.
+    if (const PanelActionRow* row = PanelActionTable::find(actionId)) row->action(*this, param);
 }
 
 }  // namespace rpg

@@ -199,6 +199,7 @@ public:
     void scrollBySteps(int32_t steps);
     void switchTabs();
     bool pageKeysActive() const;
+    // One dispatch by action id through PanelActionTable; ids without a row do nothing.
     void perform(int32_t actionId, const ObjectPtr& param) override;
 
     // ---- paint ----

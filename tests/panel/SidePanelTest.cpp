@@ -9,6 +9,7 @@
 #include "model/Character.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
+#include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
@@ -419,8 +420,9 @@ TEST_F(SidePanelTest, ThePerformTableHidesOn1003AndIgnoresOtherIds) {
     EXPECT_TRUE(panel->closeRequested);
 }
 
-TEST_F(SidePanelTest, TheContentRowsAreSound) {
+TEST_F(SidePanelTest, TheContentAndActionRowsAreSound) {
     EXPECT_EQ(PanelContentTable::problems(), std::vector<std::string>{});
+    EXPECT_EQ(PanelActionTable::problems(), std::vector<std::string>{});
     // A type's own tab row comes before its row for any tab; a type without rows has none.
     const PanelContentRow* bag = PanelContentTable::find(SidePanel::CONTENT_MAIN, SidePanel::MAIN_TAB_BAG);
     ASSERT_NE(bag, nullptr);
