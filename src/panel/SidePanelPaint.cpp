@@ -12,6 +12,7 @@
 #include "model/Character.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
+#include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -207,7 +208,10 @@ void SidePanel::paintTabBar(CanvasGraphics& g) {
             text(g, style, second, x + tabWidth / 2, 64, GameFont::ALIGN_CENTER);
         }
     }
-    // TODO(clan): the clan tab's marker blinks while the game screen has a new notice.
+    // The clan tab's marker blinks while the game screen has a new notice.
+    if (contentType == CONTENT_MAIN && mainHasFiveTabs() && GameScreen::newsMarker && GameCanvas::tickCount % 4 == 0) {
+        g.drawImage(markerImage, tabBarX + 3 * tabWidth + tabWidth / 2, 77, G::HCENTER | G::VCENTER);
+    }
     g.setColor(SEPARATOR);
     g.fillRect(1, SEPARATOR_Y, panelWidth - 2, 1);
 }

@@ -7,6 +7,7 @@
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
 #include "model/Character.h"
+#include "gfx/Image.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
@@ -499,6 +500,34 @@ TEST_F(SidePanelTest, HidingWhileDeadGivesTheCentreKeyTheReviveMenu) {
         EXPECT_TRUE(screen->centreCommand->listener.expired()) << "the game screen's action handler runs it";
         EXPECT_EQ(own->hp, 0);
     }
+}
+
+TEST_F(SidePanelTest, TheCloseButtonIsDrawnOnlyOnceTheSlideHasSettled) {
+    GameCanvas::isTouch = true;
+    SidePanel::loadImages();
+    ASSERT_NE(SidePanel::closeImage, nullptr);
+    const platform::TextureId close = SidePanel::closeImage->texture();
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    SidePanel::setMainTabsForTask(2);
+    panel->openMainPanel();
+    panel->show();
+    const auto closeDraws = [&] {
+        renderer.clear();
+        g->beginFrame();
+        panel->paint(*g);
+        int draws = 0;
+        for (const auto& call : renderer.calls()) {
+            draws += call.op == platform::RecordedCall::Op::DrawTexture && call.texture == close;
+        }
+        return draws;
+    };
+    std::vector<int> draws;
+    for (int i = 0; i < 6; ++i) {
+        panel->update();
+        draws.push_back(closeDraws());
+    }
+    // The slide: 86, 43, 22, 12, then 0 where it rests.
+    EXPECT_EQ(draws, (std::vector<int>{0, 0, 0, 0, 1, 1}));
 }
 
 // The second panel is held only by its static; whatever drops it mid-call must not free
