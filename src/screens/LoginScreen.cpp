@@ -23,6 +23,7 @@
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "platform/Clock.h"
+#include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
@@ -311,7 +312,7 @@ void LoginScreen::perform(int32_t actionId, const ObjectPtr&) {
             break;
         }
         case ACTION_ACCOUNTS:
-            // TODO(screens-store): the saved accounts screen.
+            AccountListScreen::getInstance()->switchToMe();
             break;
         case ACTION_REGISTER:
             checkRegisterInput();

@@ -27,11 +27,13 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "gfx/SlicedButton.h"
 #include "net/GameMath.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "platform/Files.h"
+#include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -573,8 +575,7 @@ void StartMenuScreen::updateKey() {
             entry->performAction();
         }
     }
-    // TODO(saved-accounts): a tap on the saved-accounts screen's accountsButton performs it
-    // (action 999 here).
+    if (const auto accounts = AccountListScreen::getAccountsButton(); accounts->hitTest()) accounts->performAction();
     Screen::updateKey();
 }
 
@@ -635,7 +636,7 @@ void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
     for (const auto& entry : menuEntries) entry->paint(g);
     g.setClip(0, 0, W(), H());
     paintConnectionLight(g);
-    // TODO(saved-accounts): the saved-accounts screen's accountsButton.
+    AccountListScreen::getAccountsButton()->paint(g);
 }
 
 void StartMenuScreen::paintConnectionLight(CanvasGraphics& g) {
@@ -776,9 +777,7 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
                 autoConnect = true;
             }
             break;
-        case ACTION_ACCOUNTS:
-            // TODO(saved-accounts): the saved-accounts screen (getInstance, then switchToMe).
-            break;
+        case ACTION_ACCOUNTS: AccountListScreen::getInstance()->switchToMe(); break;
         case ACTION_NEW_GUEST:
             LoginScreen::canvasLoginScreen()->switchToMe();
             GameCanvas::connectMain();
