@@ -298,7 +298,7 @@ void SidePanel::setType(int32_t side) {
     const int32_t r = remembered ? rememberedTab[size_t(contentType)] : -1;
     if (r != -1) tabIndex = r;
     tabIndex = std::clamp(tabIndex, 0, count - 1);
-    // TODO(panel-paint-nav): the content's touch scroll tracker is dropped here.
+    touchScroll.reset();
 }
 
 void SidePanel::fitStoredScroll() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,12 @@ public:
     std::shared_ptr<NpcDialog> infoPopup;
     ItemPtr popupItem;
     int32_t popupIcon = -1;
+    // Head, body and leg part ids drawn in the bubble, or none; the character drawn there.
+    std::optional<std::array<int32_t, 3>> popupBodyParts;
+    CharacterPtr popupCharacter;
+    // The drag tracker of the current content; setType drops it.
+    std::shared_ptr<TouchScrollList> touchScroll;
+    // TODO(server-windows): the clan icon picker shown over the panel.
     CharacterPtr targetCharacter;
     int32_t shopKind = -1;
     std::vector<int32_t> pageCounts;

@@ -53,8 +53,11 @@ void SidePanel::update() {
         // TODO(panel-actions-input): the text input reopens for the follow-up value.
         return;
     }
-    // TODO(panel-paint-nav): the content's touch scroll tracker advances; the icon picker
-    // takes the tick while it is open (TODO(server-windows)).
+    if (touchScroll) {
+        const std::shared_ptr<TouchScrollList> tracker = touchScroll;
+        tracker->updateMotion();
+    }
+    // TODO(server-windows): the open icon picker takes the tick instead.
     updateMotion();
     if (fireCountdown > 0) {
         --fireCountdown;
@@ -211,8 +214,7 @@ bool SidePanel::pageKeysActive() const {
 }
 
 void SidePanel::switchTabs() {
-    // TODO(panel-paint-nav): nothing while the content's touch tracker is dragged.
-    if (isDragging) return;
+    if (isDragging || (touchScroll && touchScroll->dragging)) return;
     const int32_t old = tabIndex;
     const int32_t count = tabCount();
     const bool remembered = contentType >= 0 && size_t(contentType) < rememberedTab.size();
