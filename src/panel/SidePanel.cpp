@@ -369,7 +369,8 @@ void SidePanel::setupInventoryList(bool resetSelection) {
         default: {
             const int32_t last = n / 20 - (n % 20 == 0 ? 1 : 0);
             inventoryPageCount = int8_t(last + 1);
-            if (inventoryPage > last) inventoryPage = last;
+            // With no items at all there is no last page; the page stays 0, never -1.
+            if (inventoryPage > last) inventoryPage = std::max(0, last);
             rowCount = (n % 20 != 0 && inventoryPage == last) ? n % 20 + 1 : 21;
             rowHeight = 24;
             maxScroll = std::max(0, rowCount * 24 - contentHeight);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
 #include "model/Character.h"
+#include "model/CharacterClassTemplate.h"
 #include "gfx/Image.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
@@ -528,6 +530,48 @@ TEST_F(SidePanelTest, TheCloseButtonIsDrawnOnlyOnceTheSlideHasSettled) {
     }
     // The slide: 86, 43, 22, 12, then 0 where it rests.
     EXPECT_EQ(draws, (std::vector<int>{0, 0, 0, 0, 1, 1}));
+}
+
+TEST_F(SidePanelTest, TheBagListPagesByTwentyInTheFirstLayout) {
+    const struct Case {
+        int worn, carried, page;
+        int rows, pageCount, pageAfter;
+    } cases[] = {
+        {15, 30, 2, 6, 3, 2},   // 45 items: the last page holds 5 and the page row
+        {15, 30, 0, 21, 3, 0},
+        {10, 30, 1, 21, 2, 1},  // 40 items: the last page is 1, and full
+        {10, 30, 5, 21, 2, 1},  // a page past the last comes back to it
+        {0, 0, 0, 21, 0, 0},    // before the own record: no pages, and page 0 (not -1)
+    };
+    SidePanel::panelStyle = 0;
+    const SidePanelPtr panel = openMain();
+    const CharacterPtr own = Character::myCharacter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.worn + c.carried) + " items, page " + std::to_string(c.page));
+        own->equipment.assign(size_t(c.worn), nullptr);
+        own->bag.assign(size_t(c.carried), nullptr);
+        panel->inventoryPage = c.page;
+        panel->setupInventoryList(true);
+        EXPECT_EQ(panel->rowCount, c.rows);
+        EXPECT_EQ(panel->inventoryPageCount, c.pageCount);
+        EXPECT_EQ(panel->inventoryPage, c.pageAfter);
+        EXPECT_EQ(panel->maxScroll, std::max(0, c.rows * 24 - panel->contentHeight));
+    }
+}
+
+TEST_F(SidePanelTest, TheSkillsListKeepsAStoredScrollWithinItsEnd) {
+    const SidePanelPtr panel = openMain();
+    const CharacterPtr own = Character::myCharacter();
+    own->classTemplate = std::make_shared<CharacterClassTemplate>(0, "Fighter");
+    own->classTemplate->skillTemplates.assign(4, nullptr);
+    panel->tabIndex = SidePanel::MAIN_TAB_SKILLS;
+    panel->tabScroll[size_t(SidePanel::MAIN_TAB_SKILLS)] = 500;
+    panel->setupSkillsList();
+    EXPECT_EQ(panel->rowHeight, 30);
+    EXPECT_EQ(panel->rowCount, 10);
+    EXPECT_EQ(panel->maxScroll, 300 - panel->contentHeight);
+    EXPECT_EQ(panel->scrollOffset, panel->maxScroll);
+    EXPECT_EQ(panel->scrollTarget, panel->maxScroll);
 }
 
 // The second panel is held only by its static; whatever drops it mid-call must not free
