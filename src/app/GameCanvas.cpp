@@ -38,6 +38,7 @@
 #include "screens/CatchGameScreen.h"
 #include "screens/CountdownPopup.h"
 #include "screens/CreateCharacterScreen.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -99,6 +100,7 @@ int32_t GameCanvas::wheelDelta = 0;
 std::array<ScreenPoint, 4> GameCanvas::pointerTrail{};
 int32_t GameCanvas::pointerTrailIndex = 0;
 int64_t GameCanvas::lastInputTime = 0;
+bool GameCanvas::keyFocusSecond = false;
 bool GameCanvas::lowGraphics = false;
 int32_t GameCanvas::graphicsLevel = -1;
 bool GameCanvas::mapLoading = false;
@@ -163,6 +165,7 @@ void GameCanvas::resetStatics() {
     pointerTrail = {};
     pointerTrailIndex = 0;
     lastInputTime = 0;
+    keyFocusSecond = false;
     lowGraphics = false;
     graphicsLevel = -1;
     mapLoading = false;
@@ -220,6 +223,7 @@ void GameCanvas::initCanvas() {
     if (GameFontPtr mainFont = UiPainter::mainFont()) Screen::softKeyBarHeight = mainFont->getHeight() + 8;
     uiPainter = std::make_shared<UiPainter>();
     UiPainter::loadImages();
+    SidePanel::mainPanel();
     spinnerImage = Image::loadImage(AppAssets::SPINNER);
     // Stored client type: a value above 7 is replaced by this build's type.
     int32_t storedType = LocalStore::readInt(RequestService::CLIENT_TYPE_KEY);
@@ -240,6 +244,7 @@ void GameCanvas::initCanvas() {
     }
     frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
     loadStoredFlags();
+    SidePanel::basePanelWidth = std::min(SidePanel::CANVAS_PANEL_WIDTH, screenWidth);
     Command::loadImages();
     MapItem::loadImages();
     StartMenuScreen::initClass();
@@ -316,8 +321,8 @@ void GameCanvas::updateGuarded() {
         tickCount = 0;
     }
     if (currentScreen) {
-        // TODO(side-panel): the NPC dialogues come first.
-        // TODO(side-panel): the side panels.
+        // TODO(npc-dialogue): the NPC dialogues come first.
+        const SidePanelPtr panel = SidePanel::mainPanel();
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->update();
@@ -325,11 +330,13 @@ void GameCanvas::updateGuarded() {
             std::shared_ptr<Menu> bar = menu;
             bar->update();
             bar->updateKey();
+        } else if (panel->isShown) {
+            updateSidePanels();
         }
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
-        if (screen) screen->updateKey();
+        if (screen && !panel->isShown) screen->updateKey();
         // TODO(world-extras): the task guide arrow.
     }
     DelayedAction::poll();
@@ -344,12 +351,42 @@ void GameCanvas::updateGuarded() {
     // TODO(fx): the game screen's info panels.
 }
 
+void GameCanvas::updateSidePanels() {
+    // Local copies: a panel's step may hide the other one, or itself.
+    const SidePanelPtr main = SidePanel::mainPanel();
+    main->update();
+    if (main->pointerInside()) keyFocusSecond = false;
+    SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) {
+        second->update();
+        if (second->pointerInside()) keyFocusSecond = true;
+    }
+    second = SidePanel::secondPanel;
+    const SidePanelPtr focused = second && keyFocusSecond ? second : main;
+    focused->updateKey();
+    second = SidePanel::secondPanel;
+    if (main->chatBox && main->chatBox->isOpen) {
+        main->updateChatBox();
+    } else if (second && second->chatBox && second->chatBox->isOpen) {
+        second->updateChatBox();
+    } else if ((second && main->pointerInside()) || !second) {
+        main->updateKey();
+    } else if (second->isShown && second->pointerInside()) {
+        second->updateKey();
+    }
+    // A tap in the strip beside the main panel hides it.
+    if (isPointerIn(main->panelX + main->panelWidth, main->panelY, screenWidth - 2 * main->panelWidth,
+                    main->panelHeight) &&
+        pointerReleased && main->panelInputEnabled) {
+        main->hide();
+    }
+}
+
 void GameCanvas::updateNotice() {
     // The notice scrolls only over the world.
     if (!std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
     noticeX += noticeStep * 2;
-    // TODO(side-panel): less the width of the side panel's frame image.
-    const int32_t frameWidth = 0;
+    const int32_t frameWidth = CanvasGraphics::getImageWidth(SidePanel::frameImage);
     if (noticeX - frameWidth <= 60) {
         noticeStep = 0;
         ++noticeHoldTicks_;
@@ -374,7 +411,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
             screen->paint(g);
         }
         resetView(g);
-        // TODO(side-panel): the side panels and their chat boxes.
+        paintSidePanels(g);
         NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
@@ -468,6 +505,16 @@ bool GameCanvas::isInWorldView(int32_t x, int32_t y) {
     // The camera's view is as large as the screen.
     const int32_t left = GameScreen::cameraX, top = GameScreen::cameraY;
     return x >= left && x <= left + screenWidth && y >= top && y <= top + screenHeight + 30;
+}
+
+void GameCanvas::paintSidePanels(CanvasGraphics& g) {
+    const SidePanelPtr main = SidePanel::mainPanel();
+    if (!main->isShown) return;
+    main->paint(g);
+    const SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) second->paint(g);
+    if (main->chatBox && main->chatBox->isOpen) main->chatBox->paint(g);
+    if (second && second->chatBox && second->chatBox->isOpen) second->chatBox->paint(g);
 }
 
 void GameCanvas::resetView(CanvasGraphics& g) {
@@ -583,7 +630,10 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
-            // TODO(side-panel): the game screen's leave-game clean-up.
+            // Leaving the game: the main panel closes at once and the second one goes.
+            SidePanel::mainPanel()->openGuardTicks = 0;
+            SidePanel::mainPanel()->close();
+            SidePanel::secondPanel.reset();
             if (currentScreen != loginScreen && startMenuScreen) {
                 if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
                     menuScreen->returnToMenu();
@@ -606,12 +656,12 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88814:
             closeDialog();
-            // TODO(side-panel): request 13 with the slots of the parameter's items (the panel's item
+            // TODO(inventory): request 13 with the slots of the parameter's items (the panel's item
             // list is the parameter).
             break;
         case 88817:
         case 88822:
-            // TODO(side-panel): an NpcDialog on the focused NPC, then menu(its template
+            // TODO(npc-dialogue): an NpcDialog on the focused NPC, then menu(its template
             // id, chosenMenuIndex(), 0).
             break;
         case 88818:
@@ -623,7 +673,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88820:
         case 88821:
-            // TODO(side-panel): the focused NPC's menu (88820 opens the bottom menu of
+            // TODO(npc-dialogue): the focused NPC's menu (88820 opens the bottom menu of
             // its texts, 88821 sends menu with its template id).
             break;
         case 88823: showOkDialog(UiText::canvasNotice88823); break;
@@ -805,22 +855,26 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         NoticeBox::hide();
         // TODO(world-extras): both info panels emptied, the second one losing its
         // target; the task guide arrow switched off.
-        // TODO(side-panel): the paged NpcDialog dropped.
+        // TODO(npc-dialogue): the paged NpcDialog dropped.
         MessageHandler::messagesHeld = false;
         GameScreen::layoutScreen(true, -1, -1);
         GameScreen::cameraX = 100;
     });
     guarded("side panels", [] {
-        // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
+        SidePanel::mainPanel()->resetForScreen();
+        SidePanel::secondPanel.reset();
     });
     guarded("lists", [] {
-        // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
+        // TODO(clan): the notice entries. TODO(play-gaps): four of the game
         // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
         // live effects.
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;
-        // TODO(side-panel): the main panel's list emptied, the panel hidden, its picker closed.
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->commandList.removeAllElements();
+        panel->isShown = false;
+        // TODO(server-windows): the main panel's icon picker closes.
     });
     guarded("sessions", [] {
         GameSession::getInstance()->close();
@@ -1047,7 +1101,8 @@ bool digitCondition() {
 bool movementLock() {
     const ScreenPtr& screen = GameCanvas::currentScreen;
     if (!std::dynamic_pointer_cast<GameScreen>(screen) && !std::dynamic_pointer_cast<CatchGameScreen>(screen)) return false;
-    return Character::myCharacter()->inputLocked;
+    // The main side panel's hold flag holds the character too.
+    return Character::myCharacter()->inputLocked || SidePanel::mainPanel()->holdFlag;
 }
 
 void press(int number) {
@@ -1175,7 +1230,8 @@ void GameCanvas::pointerMoved(int32_t x, int32_t y) {
 
 void GameCanvas::mouseWheel(int32_t delta) {
     wheelDelta = delta;
-    // TODO(side-panel): the shown main side panel's wheel handler.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (panel->isShown) panel->scrollBySteps(delta);
 }
 
 bool GameCanvas::isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -108,6 +108,9 @@ public:
     static std::array<ScreenPoint, 4> pointerTrail;
     static int32_t pointerTrailIndex;
     static int64_t lastInputTime;
+    // The keys go to the second side panel (set from the pointer every tick, and by the
+    // panels' tab keys).
+    static bool keyFocusSecond;
 
     static bool lowGraphics;
     // --- map entry ---
@@ -226,6 +229,9 @@ private:
     bool waitScreenWanted() const;
     void paintCornerBadge(CanvasGraphics& g);
     void paintScrollingNotice(CanvasGraphics& g);
+    // The shown side panels' ticks, their keys by focus and the tap beside the main panel.
+    void updateSidePanels();
+    void paintSidePanels(CanvasGraphics& g);
     void updateConnectionEvents();
     void onConnected(bool mainSession);
     void onLost(bool mainSession);

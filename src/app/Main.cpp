@@ -28,6 +28,7 @@
 #include "net/ThreadReaper.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -134,7 +135,9 @@ void Main::initApplication() {
     midlet = Midlet::create();
     TileMap::loadStartImages();
     GameScreen::loadImages();
-    // TODO(fx): the info panel; TODO(side-panel): the side panel images.
+    // TODO(fx): the info panel.
+    SidePanel::initClass();
+    SidePanel::loadImages();
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();

@@ -29,6 +29,7 @@
 #include "model/SkillTemplate.h"
 #include "screens/ScreensAssets.h"
 #include "screens/VirtualJoystick.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -243,7 +244,8 @@ void GameScreen::loadImages() {
     imgMonsterHpHigh = Image::loadImage(a::MONSTER_HP_HIGH);
     imgSoftKey = Image::loadImage(AppAssets::SOFT_KEY);
     imgSoftKeyPressed = Image::loadImage(AppAssets::SOFT_KEY_PRESSED);
-    // TODO(side-panel): the HUD images of the side panel, the entry screens and the chat box.
+    // The side panel loads its own images (SidePanel::loadImages). TODO(play-gaps): the
+    // HUD images of the entry screens and the chat box.
     // TODO(assist): the assist features prepare their own image here.
 
     imgWorldButton = imgTouchMenu;
@@ -338,7 +340,7 @@ void GameScreen::layoutScreen(bool /*keepFlag*/, int32_t x, int32_t y) {
     }
     layoutSkillButtons();
     letterCellWidth = W <= 200 ? 30 : 40;
-    // TODO(side-panel): set the side panel's info-display flag.
+    SidePanel::infoDisplay = true;
 }
 
 void GameScreen::layoutSkillButtons() {

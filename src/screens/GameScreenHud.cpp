@@ -21,6 +21,7 @@
 #include "model/MonsterTemplate.h"
 #include "model/Skill.h"
 #include "net/Log.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreensAssets.h"
 #include "screens/TimedEffectIcon.h"
@@ -98,8 +99,8 @@ void GameScreen::setHudMetrics() {
 }
 
 void GameScreen::paintHud(CanvasGraphics& g) {
-    // TODO(side-panel): nothing of the status panel while the side panel is open.
-    if (!hudHidden && statusPanelMode == 1) paintStatusPanel(g);
+    const bool panelOpen = SidePanel::mainPanel()->isShown;
+    if (!hudHidden && statusPanelMode == 1 && !panelOpen) paintStatusPanel(g);
     resetTransform(g);
     if (!hudHidden) {
         // TODO(assist): the assist overlay. TODO(world-core): the gauge of maps of
@@ -112,8 +113,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
             resetTransform(g);
         }
         paintNoticeBar(g);
-        // TODO(side-panel): also not while the side panel is open or a full-screen message shows.
-        if (!Character::npcDialog && GameCanvas::currentScreen.get() == this) {
+        // TODO(play-gaps): also not while a full-screen message shows.
+        if (!Character::npcDialog && !panelOpen && GameCanvas::currentScreen.get() == this) {
             Screen::paint(g);
             // TODO(toolkit-input): the pointer over the centre command while its key is pressed.
         }
@@ -193,9 +194,9 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
 
 void GameScreen::paintHudLayer(CanvasGraphics& g) {
     // TODO(world-extras): the letter-challenge view instead while a letter challenge runs.
-    // TODO(side-panel): nothing while the side panel is open or a full-screen message shows,
-    // nor under the HUD hide condition or the own character's HUD option.
-    if (Character::npcDialog) return;
+    // TODO(play-gaps): nothing while a full-screen message shows, nor under the HUD hide
+    // condition or the own character's HUD option.
+    if (Character::npcDialog || SidePanel::mainPanel()->isShown) return;
     if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
     if (ChatInputBox::isShown()) return;
     if (Character::myCharacter()->actionState != Character::STATE_DEAD) paintPotionButtons(g);

@@ -22,6 +22,7 @@
 #include "model/Npc.h"
 #include "net/Log.h"
 #include "net/GameMath.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 
@@ -113,8 +114,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
 
     g.translate(0, lift);
-    // TODO(side-panel): the side panel covering the map hides the other characters.
-    const bool panelCovers = false;
+    // A side panel covering the map hides the other characters.
+    const bool panelCovers = SidePanel::mainPanel()->coversMap();
     // TODO(movement-monsters): the ground shadows of the characters whose shadow flag is set,
     // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
     EffectList::paintLayer(g, 2);

@@ -175,7 +175,7 @@ void GameScreen::readZoneList(Message& message) {
     } catch (const std::exception& e) {
         Log::reportError(std::string(ZONE_LIST_FAILED_TEXT) + ": " + e.what());
     }
-    // TODO(side-panel): open content type 3 on the main panel, unless the assist asks for the
+    // TODO(skills-achievements-zones): open content type 3 on the main panel, unless the assist asks for the
     // list by itself.
 }
 

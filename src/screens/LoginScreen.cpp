@@ -222,7 +222,7 @@ void LoginScreen::logout() {
     StartMenuScreen::retryTicks = 0;
     if (isGuest) {
         // A guest who logs out loses the way back to its characters unless it registered.
-        // TODO(side-panel): actions 10019 and 10020 are the side panel's (close the session,
+        // TODO(panel-actions-input): actions 10019 and 10020 are the side panel's (close the session,
         // forget the saved login and both fields, clear isGuest, show this screen).
         deref(GameCanvas::instance)
             .showYesNoDialog(UiText::guestLogoutWarning, ACTION_GUEST_LOGOUT_YES, nullptr, ACTION_GUEST_LOGOUT_NO,

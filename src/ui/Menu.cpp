@@ -15,6 +15,7 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "text/UiText.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -56,7 +57,8 @@ void playSelectSound() { SoundManager::getInstance()->playPanelClose(); }
 void hideNotice() { NoticeBox::hide(); }
 
 void clearBubbles() {
-    // TODO(side-panel): the NPC dialogue bubble of both side panels is cleared.
+    SidePanel::mainPanel()->infoPopup.reset();
+    if (SidePanel::secondPanel) SidePanel::secondPanel->infoPopup.reset();
 }
 
 int32_t clampScroll(int32_t value) { return std::clamp(value, 0, std::max(0, Menu::scrollMax)); }
@@ -103,7 +105,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
         return;
     }
     playMenuSound();
-    // TODO(side-panel): the NPC dialogue's open-dialogue reference is cleared.
+    // TODO(npc-dialogue): the NPC dialogue's open-dialogue reference is cleared.
     // TODO(fx): the live map-effect list and the second effect list are
     // emptied.
     hideNotice();
@@ -178,7 +180,7 @@ void Menu::update() {
                 hideNotice();
             } else {
                 closing = closeAndFire = true;
-                // TODO(side-panel): the NPC dialogue bubble of the first side panel is cleared.
+                SidePanel::mainPanel()->infoPopup.reset();
             }
         }
     }
@@ -210,7 +212,7 @@ void Menu::finishClose() {
     hideNotice();
     if (closeOnly) {
         clearBubbles();
-        // TODO(side-panel): the character class's pending dialogue is cleared.
+        // TODO(npc-dialogue): the character class's pending dialogue is cleared.
         return;
     }
     if (!closeAndFire) return;
@@ -260,7 +262,7 @@ void Menu::updateKey() {
         playSelectSound();
     }
 
-    // TODO(side-panel): when the first side panel shows an NPC dialogue bubble that scrolls
+    // TODO(npc-dialogue): when the first side panel shows an NPC dialogue bubble that scrolls
     // and the pointer is over it, the bubble handles the pointer and keeps this tick's tap.
     const bool bubbleTookPointer = false;
 

@@ -16,6 +16,7 @@
 #include "screens/GameScreen.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 namespace {
@@ -246,7 +247,9 @@ TEST_F(CanvasCycleTest, TheNoticeScrollsOnlyOverTheWorldAndGoesAfterItsHold) {
         client->tick();
         ++ticks;
     }
-    EXPECT_EQ(GameCanvas::noticeX, 60 - (GameCanvas::screenWidth % 2));
+    // It stops the side panel's frame width short of 60.
+    const int32_t frameWidth = CanvasGraphics::getImageWidth(SidePanel::frameImage);
+    EXPECT_EQ(GameCanvas::noticeX, 60 + frameWidth - ((GameCanvas::screenWidth - frameWidth) % 2));
     GameCanvas::noticeQueue.addElement(std::string("next"));
     client->tick(149);
     EXPECT_EQ(GameCanvas::noticeText, std::optional<std::string>("news"));
