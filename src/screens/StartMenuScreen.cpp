@@ -571,6 +571,11 @@ void StartMenuScreen::updateKey() {
         if (!entry->hitTest()) continue;
         if (connectedOrConnecting || entry->caption.find(UiText::serverLabel) != std::string::npos) {
             entry->performAction();
+        } else {
+            // Not connected: the tap does not go unanswered, a connect attempt starts now.
+            autoConnect = true;
+            retryTicks = 0;
+            dialogTicks = 0;
         }
     }
     // TODO(saved-accounts): a tap on the saved-accounts screen's accountsButton performs it
