@@ -169,6 +169,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     rpg::Log::installEngineSink();
+    // Without a display the window cannot open; said at once, after the options were checked
+    // (an engine driver chosen by its own setting is left to try).
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || value[0] == '\0';
+    };
+    if (!options.headless && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "rpg-client: no display found; without one, run with --headless\n");
+        return 1;
+    }
 
     int status = 0;
     {

@@ -103,6 +103,18 @@ TEST_F(ClientCommandLineTest, AMissingAssetsFolderIsOneErrorLineAndExitOne) {
     EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
 }
 
+// Without a display the options are checked first, then the missing display is one line.
+TEST_F(ClientCommandLineTest, WithoutADisplayTheOptionsComeFirst) {
+    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
+    auto bad = runProcess({RPG_CLIENT_BINARY, "--bogus"}, noDisplay);
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_NE(bad.output.find("usage: rpg-client"), std::string::npos) << bad.output;
+    auto good = runProcess({RPG_CLIENT_BINARY, "--data-dir", dataDir()}, noDisplay, 20);
+    EXPECT_EQ(good.exitCode, 1) << good.output;
+    EXPECT_NE(good.output.find("no display found"), std::string::npos) << good.output;
+    EXPECT_EQ(std::count(good.output.begin(), good.output.end(), '\n'), 1) << good.output;
+}
+
 // A host in brackets is connected to without them.
 TEST_F(ClientCommandLineTest, ABracketedServerHostIsConnectedToWithoutItsBrackets) {
     test::ProtocolPeer peer;
