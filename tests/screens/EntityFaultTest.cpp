@@ -22,16 +22,13 @@
 #include "net/Log.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/GameScreen.h"
+#include "screens/WorldMarks.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
 namespace {
 
-// Each marker paints a 1-pixel-high bar whose width names it, at its world point.
-void mark(CanvasGraphics& g, int32_t id, int32_t x, int32_t y) {
-    g.setColor(0xFFFFFF);
-    g.fillRect(x, y, id, 1);
-}
+using test::mark;
 
 struct CountingNpc : Npc {
     CountingNpc() : Npc(-1, Character::STATE_STAND, 0, 0, 0, 0) {}
@@ -60,12 +57,7 @@ class EntityFaultTest : public test::RecordingTest {
 protected:
     void SetUp() override {
         RecordingTest::SetUp();
-        CanvasGraphics::zoom = 1;
-        TileMap::tileSize = 24;
-        TileMap::mapWidth = 200;
-        TileMap::mapHeight = 50;
-        GameScreen::cameraMaxX = 24 * 199 - 400;
-        GameScreen::cameraMaxY = 24 * 49 - 300;
+        test::useWorldMap();
         GameScreen::cameraX = GameScreen::cameraTargetX = 100;
         GameScreen::cameraY = GameScreen::cameraTargetY = 40;
         MapBackground::groundOffsetY = 8;
@@ -107,13 +99,7 @@ protected:
         renderer.clear();
         g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
         screen->paint(*g);
-        std::vector<std::string> out;
-        for (const platform::RecordedCall& call : renderer.calls()) {
-            if (call.op != platform::RecordedCall::Op::DrawTexture || call.rect.h != 1) continue;
-            out.push_back(std::to_string(int(call.rect.w)) + "@" + std::to_string(int(call.rect.x)) + "," +
-                          std::to_string(int(call.rect.y)));
-        }
-        return out;
+        return test::marksOf(renderer);
     }
 
     std::shared_ptr<GameScreen> screen;
