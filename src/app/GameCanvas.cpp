@@ -344,7 +344,9 @@ void GameCanvas::updateGuarded() {
     if (pendingReset) {
         pendingReset = false;
         // The start menu empties the slot; the return makes a new login screen then.
-        resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
+        if (resetToStartMenu) resetToScreen(startMenuScreen);
+        else resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
+        resetToStartMenu = false;
     }
     updateConnectionEvents();
     updateNotice();
@@ -903,14 +905,15 @@ void GameCanvas::onConnectionLost(bool mainSession) {
     AuxSession::getInstance()->clearSendQueue();
     GameSession::getInstance()->close();
     AuxSession::getInstance()->close();
-    if (currentScreen && currentScreen == startMenuScreen) {
-        closeDialog();
-    } else {
-        showOkDialog(UiText::connectionFailedText);
-    }
+    // Also on the start menu the player is told (a login may have been under way); its OK
+    // only closes it (the OK of the wait dialog would stop the reconnect loop), and the
+    // loop's wait dialog takes its place only after a while.
+    showDialog(UiText::connectionLostText, ACTION_PLATFORM_CLOSE, nullptr);
+    StartMenuScreen::dialogTicks = StartMenuScreen::DIALOG_TICKS;
     Character::waitingForMap = false;
     if (mainSession) StartMenuScreen::connectState = 0;
     pendingReset = true;
+    resetToStartMenu = true;
 }
 
 void GameCanvas::onConnectFailed(bool mainSession) {
@@ -920,10 +923,12 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     }
     GameSession::getInstance()->clearSendQueue();
     AuxSession::getInstance()->clearSendQueue();
-    StartMenuScreen::autoConnect = false;
+    // On the start menu its reconnect loop goes on: it tries again at its time and asks
+    // after its last attempt, so the failure neither stops it nor leaves the menu.
     LoginScreen::loginPending = false;
+    const bool onStartMenu = currentScreen && currentScreen == startMenuScreen;
     if (loginScreen) {
-        pendingReset = true;
+        if (!onStartMenu) pendingReset = true;
     } else {
         LoginScreen::canvasLoginScreen();
     }
@@ -931,7 +936,7 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     if (index >= 0 && size_t(index) < StartMenuScreen::serverNames.size()) {
         LoginScreen::serverName = StartMenuScreen::serverNames[size_t(index)];
     }
-    if (currentScreen && currentScreen == startMenuScreen) {
+    if (onStartMenu) {
         closeDialog();
         StartMenuScreen::menuMode = true;
         startMenuScreen->switchToMe();

@@ -210,6 +210,8 @@ public:
 
     CanvasGraphics& graphics() { return *graphics_; }
     bool pendingReset = false;
+    // A lost connection resets to the start menu, whose reconnect loop brings it back.
+    bool resetToStartMenu = false;
 
     static void resetStatics();
 

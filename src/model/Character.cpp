@@ -100,6 +100,9 @@ void Character::releaseLinks() {
     focusNpc.reset();
     focusItem.reset();
     focusCandidates.removeAllElements();
+    // A skill's target lists may name this character itself.
+    targetMonsters.clear();
+    targetCharacters.clear();
 }
 
 // ---------------------------------------------------------------- look

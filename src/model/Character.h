@@ -9,6 +9,7 @@
 
 #include "core/Object.h"
 #include "core/ObjectVector.h"
+#include "core/WeakRef.h"
 #include "fx/Fwd.h"
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"
@@ -561,8 +562,9 @@ public:
     EffectPtr hitFlashEffect2;
     int32_t heldInPlace = 0;
     bool caught = false;
-    CharacterPtr caughtByCharacter;
-    MonsterPtr caughtByMonster;
+    // The catcher is kept by its map list (and often holds this one in its focus).
+    WeakRef<Character> caughtByCharacter;
+    WeakRef<Monster> caughtByMonster;
     bool statusImmobileA = false;
     bool statusImmobileB = false;
     bool statusMarked = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Fault.h"
+#include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "data/TileMap.h"
@@ -111,7 +112,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(fx): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
-    eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
+    eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paint(g); }); });
 
     g.translate(0, lift);
     // A side panel covering the map hides the other characters.
@@ -119,10 +120,12 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(movement-monsters): the ground shadows of the characters whose shadow flag is set,
     // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
     EffectList::paintLayer(g, 2);
-    eachOf(monsters, [&](const MonsterPtr& m) { m->paint(g); });
+    eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
     // TODO(fx): the front parts of the transport capsules.
-    if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
-    own->paint(g);
+    if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
+        EntityGuard::paint(c, "character paint", g, [&] { c->paint(g); });
+    });
+    EntityGuard::paint(own, "character paint", g, [&] { own->paint(g); });
     // A skill animation advances one step each painted frame, the own character's first; the
     // projectiles are drawn with their characters' bodies.
     // As with the body, a fault in one character's data stops only that character's pose.
@@ -136,13 +139,15 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     };
     paintPose(own);
     if (!panelCovers) eachOf(characters, paintPose);
-    eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
+    eachOf(mapItems, [&](const MapItemPtr& item) {
+        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
+    });
     g.translate(0, -lift);
 
     // TODO(background-popups): the two overlay images; the dialogue-level map effects.
     TileMap::paintBackgroundLayer(g, 3, 3);
     // TODO(world-core): the foreground strip of map 48.
-    eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
+    eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
     EffectList::paintLayer(g, 3);
     // TODO(fx): the NPCs' bubbles; TODO(fx): the characters' bubbles.
     // TODO(fx): the lower-middle and upper-middle special-effect layers.

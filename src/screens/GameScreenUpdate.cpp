@@ -8,6 +8,7 @@
 
 #include "ui/ChatInputBox.h"
 #include "core/Fault.h"
+#include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "ui/Menu.h"
@@ -107,20 +108,20 @@ void GameScreen::update() {
     if (ChatInputBox::instance) ChatInputBox::instance->update();
     for (int32_t i = 0; i < characters.size(); ++i) {
         const CharacterPtr c = characters.elementAt(i);
-        if (c) c->update();
+        if (c) EntityGuard::run(c, "character update", [&] { c->update(); });
     }
     // TODO(fx): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
-    own->update();
+    EntityGuard::run(own, "character update", [&] { own->update(); });
     updatePrompt();
     EffectList::updateAll();
     for (int32_t i = 0; i < monsters.size(); ++i) {
         const MonsterPtr m = monsters.elementAt(i);
-        if (m) m->update();
+        if (m) EntityGuard::run(m, "monster update", [&] { m->update(); });
     }
     for (int32_t i = 0; i < npcs.size(); ++i) {
         const NpcPtr npc = npcs.elementAt(i);
-        if (npc) npc->update();
+        if (npc) EntityGuard::run(npc, "npc update", [&] { npc->update(); });
     }
     updateSkillBarCount();
     updateFloatingTexts();
@@ -129,11 +130,12 @@ void GameScreen::update() {
     updateWalkMarker();
     for (int32_t i = 0; i < mapItems.size(); ++i) {
         const MapItemPtr item = mapItems.elementAt(i);
-        if (item) item->update();
+        if (item) EntityGuard::run(item, "map item update", [&] { item->update(); });
     }
     // TODO(fx): the map-effect lists (the removal list first) and the background
     // effects. TODO(background-popups): both info panels.
-    if (extraCharacter && extraCharacter != own) extraCharacter->update();
+    if (extraCharacter && extraCharacter != own)
+        EntityGuard::run(extraCharacter, "character update", [&] { extraCharacter->update(); });
     updateHpMpEasing();
     if (npcTalkCooldown > 0) --npcTalkCooldown;
     if (leavingMap) cameraY = std::min(cameraY, arrivalY - 100);

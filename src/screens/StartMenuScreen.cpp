@@ -573,6 +573,11 @@ void StartMenuScreen::updateKey() {
         if (!entry->hitTest()) continue;
         if (connectedOrConnecting || entry->caption.find(UiText::serverLabel) != std::string::npos) {
             entry->performAction();
+        } else {
+            // Not connected: the tap does not go unanswered, a connect attempt starts now.
+            autoConnect = true;
+            retryTicks = 0;
+            dialogTicks = 0;
         }
     }
     if (const auto accounts = AccountListScreen::getAccountsButton(); accounts->hitTest()) accounts->performAction();

@@ -13,6 +13,7 @@ namespace {
 
 void loadShared() {
     UiText::connectionFailedText = "Could not connect to the server.";
+    UiText::connectionLostText = "The connection to the server was lost.";
     UiText::waitText = "Please wait...";
     UiText::serverLabel = "Server";
     UiText::closeCaption = "Close";

@@ -12,6 +12,7 @@ namespace {
 
 void loadShared() {
     UiText::connectionFailedText = "Keine Verbindung zum Server möglich.";
+    UiText::connectionLostText = "Die Verbindung zum Server wurde unterbrochen.";
     UiText::waitText = "Bitte warten ...";
     UiText::serverLabel = "Server";
     UiText::closeCaption = "Schließen";

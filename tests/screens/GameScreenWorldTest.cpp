@@ -35,16 +35,12 @@
 #include "screens/CreateCharacterScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/WorldMarks.h"
 
 namespace rpg {
 namespace {
 
-// Each marker paints one 1-pixel-high bar whose width names it, at its world point, so the
-// recorded draw list shows both the order of the layers and the translation they are under.
-void mark(CanvasGraphics& g, int32_t id, int32_t x, int32_t y) {
-    g.setColor(0xFFFFFF);
-    g.fillRect(x, y, id, 1);
-}
+using test::mark;
 
 struct MarkEffect : Effect {
     MarkEffect(int32_t mark, int32_t layer) : Effect(900 + mark, 0, 0, layer, -1, 1), markId(mark) {}
@@ -81,29 +77,14 @@ class GameWorldTest : public test::RecordingTest {
 protected:
     void SetUp() override {
         RecordingTest::SetUp();
-        CanvasGraphics::zoom = 1;
-        TileMap::tileSize = 24;
-        TileMap::mapWidth = 200;
-        TileMap::mapHeight = 50;
-        GameScreen::cameraMaxX = 24 * 199 - 400;
-        GameScreen::cameraMaxY = 24 * 49 - 300;
+        test::useWorldMap();
         RequestService::setSink([this](const Message& message) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
         });
         screen = GameScreen::getInstance();
     }
 
-    // The markers' bars, in paint order, as "id@x,y" in screen pixels.
-    std::vector<std::string> marks() const {
-        std::vector<std::string> out;
-        for (const platform::RecordedCall& call : renderer.calls()) {
-            // A fill is a textured draw of its colour.
-            if (call.op != platform::RecordedCall::Op::DrawTexture || call.rect.h != 1) continue;
-            out.push_back(std::to_string(int(call.rect.w)) + "@" + std::to_string(int(call.rect.x)) + "," +
-                          std::to_string(int(call.rect.y)));
-        }
-        return out;
-    }
+    std::vector<std::string> marks() const { return test::marksOf(renderer); }
 
     void paintFrame() {
         renderer.clear();

@@ -13,6 +13,7 @@
 #include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
+#include "platform/Files.h"
 #include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
@@ -122,6 +123,28 @@ TEST_F(LoginPeerTest, ATypedLoginIsAcceptedAndRemembered) {
     const std::string stored = everyStoredByte();
     EXPECT_EQ(stored.find("Typed-Secret"), std::string::npos);
     EXPECT_EQ(stored.find("typed-secret"), std::string::npos);
+
+    // What the client keeps is for its user alone: its folders 0700, every file 0600.
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) { return unsigned(fs::status(path).permissions() & fs::perms::all); };
+    for (const fs::path& folder : {platform::Files::dataDir(), platform::Files::configDir(), LocalStore::getDataPath()})
+        EXPECT_EQ(modeOf(folder), 0700u) << folder;
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(platform::Files::dataDir())) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(modeOf(entry.path()), 0600u) << entry.path();
+    }
+    EXPECT_GT(files, 0u);
+
+    // The peer's log shows the login's text fields by their lengths only.
+    std::string log;
+    for (const std::string& line : peer.events()) log += line + "\n";
+    const std::string hexPassword = "54 79 70 65 64 2d 53 65 63 72 65 74";
+    const std::string hexUser = "62 6f 40 65 78 61 6d 70 6c 65";
+    EXPECT_NE(log.find("received -29 [00 text(14) text(12) text("), std::string::npos) << log;
+    for (const std::string& secret : {std::string("Typed-Secret"), hexPassword, hexUser})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(LoginPeerTest, ARefusalShowsItsText) {
