@@ -131,7 +131,7 @@ AccountStore::SaveResult AccountStore::save(const std::vector<AccountPtr>& accou
     try {
         DataWriter writer;
         writer.writeUTF(text);
-        const bool written = LocalStore::writeBytes(ACCOUNTS_KEY, writer.toByteArray().value_or(ByteArray{}), true);
+        const bool written = LocalStore::writeBytes(ACCOUNTS_KEY, writer.toByteArray().value_or(ByteArray{}));
         writer.close();
         if (!written) return SaveResult::Failed;
     } catch (const std::exception& e) {
