@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "app/AppAssets.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
@@ -33,6 +35,7 @@
 #include "net/RequestService.h"
 #include "net/Log.h"
 #include "model/Character.h"
+#include "fx/SoundManager.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -213,6 +216,8 @@ void GameCanvas::initCanvas() {
     }
     graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
     lowGraphics = graphicsLevel == 1;
+    Character::displayOption1 = LocalStore::readInt(SoundManager::CHARACTER_OPTION_1_KEY) == 1;
+    Character::displayOption2 = LocalStore::readInt(SoundManager::CHARACTER_OPTION_2_KEY) == 1;
     Command::loadImages();
     StartMenuScreen::initClass();
     startMenuScreen = StartMenuScreen::create();
@@ -344,7 +349,8 @@ void GameCanvas::paint(CanvasGraphics& g) {
             bar->paint(g);
         }
         // TODO(fx): info panels, countdown popup, NPC dialogues, wait screen,
-        // the effect list's top layer, the corner badge and the scrolling notice.
+        // the corner badge and the scrolling notice.
+        EffectList::paintLayer(g, 4);
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
     }
@@ -674,7 +680,8 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
-        // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
+        SoundManager::getInstance()->stopAll();
+        // TODO(world-core): the two tile-map counters.
         LoginScreen::loginPending = false;
     });
     guarded("world", [] {
@@ -695,8 +702,9 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     });
     guarded("lists", [] {
         // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
-        // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
-        // live effects.
+        // screen's lists. TODO(world-core): a tile map list.
+        EffectList::effects.removeAllElements();
+        Effect::dataCache().clear();
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;

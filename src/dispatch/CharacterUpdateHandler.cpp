@@ -255,7 +255,8 @@ void CharacterUpdateHandler::applyAura(Character& c) {
         if (c.findAttachedEffect(id)) c.removeEffects(0, id);
     }
     if (!isAuraEffect(c.auraEffectId)) return;
-    auto aura = std::make_shared<Effect>(c.auraEffectId, c.x, c.y, 2, -1, 1);
+    auto aura = std::make_shared<Effect>(c.auraEffectId, c.shared_from_this(), 2, -1, 10, 1);
+    aura->mode = 5;
     // TODO(fx): the attached aura plays ten frames, a frame every 5 ticks.
     c.attachEffect(aura);
 }
@@ -437,7 +438,9 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
                 return;
             }
             if (c->auraEffectId >= 201) {
-                c->attachEffect(std::make_shared<Effect>(c->auraEffectId, c->x, c->y, 2, -1, 1));
+                auto aura = std::make_shared<Effect>(c->auraEffectId, c, 2, -1, 10, 1);
+                aura->mode = 5;
+                c->attachEffect(aura);
             } else {
                 c->removeEffects(0, 201);
             }

@@ -239,8 +239,8 @@ void readOwnPickUp(Message& message) {
     // TODO(fx): playPickUpSound.
     if (amount >= 1 && own->companionSprite && own->companionSprite->spriteImageId == SPARKLING_COMPANION) {
         const CompanionSprite& sprite = *own->companionSprite;
-        ImageEffect::createImageEffect(PICK_SPARKLE_EFFECT, sprite.currentX, sprite.currentY, 1);
-        ImageEffect::createImageEffect(PICK_SPARKLE_EFFECT, own->x, own->y, 1);
+        ImageEffect::playAt(PICK_SPARKLE_EFFECT, sprite.currentX, sprite.currentY, 1);
+        ImageEffect::playAt(PICK_SPARKLE_EFFECT, own->x, own->y, 1);
     }
 }
 

@@ -33,6 +33,8 @@ bool Character::waitingForMap = false;
 bool Character::positionReportsStopped = false;
 bool Character::inputBlocked = false;
 bool Character::fightModeOn = false;
+bool Character::displayOption1 = false;
+bool Character::displayOption2 = false;
 std::vector<int16_t> Character::headIcons;
 std::vector<int16_t> Character::headIconIds;
 std::shared_ptr<NpcDialog> Character::npcDialog;
@@ -505,6 +507,8 @@ void Character::resetStatics() {
     positionReportsStopped = false;
     inputBlocked = false;
     fightModeOn = false;
+    displayOption1 = false;
+    displayOption2 = false;
     headIcons.clear();
     headIconIds.clear();
     npcDialog.reset();

@@ -10,6 +10,7 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"
+#include "fx/SoundManager.h"
 #include "model/BossMonster70.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
@@ -112,12 +113,12 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
         payCurrentSkill();
         switch (templateId) {
             case 7:
-                // TODO(fx): the skill-7 sound.
+                SoundManager::getInstance()->playSkillKind7();
                 break;
             case 6:
                 sendSkillState(0);
                 // TODO(fx): the game screen's skill-6 screen effect starts.
-                // TODO(fx): the skill-6 sound.
+                SoundManager::getInstance()->playSkillKind6();
                 break;
             case 8:
                 if (regenCharging) {
@@ -131,7 +132,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 }
                 break;
             case 14:
-                // TODO(fx): the charge sound.
+                SoundManager::getInstance()->playSkillEffect();
                 sendSkillState(7);
                 startCharge(true);
                 break;
@@ -139,7 +140,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 if (form != 0) {
                     stopRepeatAttack();
                 } else if (!chargeReleased) {
-                    // TODO(fx): the charge sound.
+                    SoundManager::getInstance()->playSkillEffect();
                     sendSkillState(6);
                     actionTicks = 0;
                     guardStance = true;
@@ -289,7 +290,13 @@ void Character::updateSkillAnimation() {
                 dart = std::make_shared<CharacterDart>(weak_from_this().lock(), p - SkillPaintStep::DART_BASE,
                                                        skillPaintPlaying, x + direction * (step.projectileX - 10),
                                                        y + v + step.projectileY);
-                // TODO(fx): the launch sound of dart templates 1, 3, 5 and 11.
+                switch (p - SkillPaintStep::DART_BASE) {
+                    case 1: SoundManager::getInstance()->playDartClass1(); break;
+                    case 3: SoundManager::getInstance()->playDartClass3(); break;
+                    case 5: SoundManager::getInstance()->playDartClass5(); break;
+                    case 11: SoundManager::getInstance()->playDartClass11(); break;
+                    default: break;
+                }
             } else if (chargingRise || chargeFired) {
                 stopSkill();
             }
@@ -370,7 +377,7 @@ void Character::startCharge(bool held) {
             inputLocked = true;
             if (classIndex == 1) sendSkillState(4);
         }
-        // TODO(fx): class 1 plays the charge-hold sound.
+        if (classIndex == 1) SoundManager::getInstance()->playClass1Action();
         chargingHold = true;
         return;
     }

@@ -9,10 +9,13 @@
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "fx/Effect.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
 #include "model/Monster.h"
 #include "model/MoveStep.h"
+#include "model/SkillPaint.h"
 #include "model/SkillProjectile.h"
 #include "model/Waypoint.h"
 #include "net/RequestService.h"
@@ -23,6 +26,10 @@ namespace rpg {
 namespace {
 
 bool groundAt(int32_t px, int32_t py) { return TileMap::tileTypeAt(px, py, TileMap::T_GROUND); }
+
+bool inCameraSpan(int32_t px) { return px >= GameScreen::cameraX && px <= GameScreen::cameraX + GameScreen::screenWidth; }
+
+SoundManager& sound() { return *SoundManager::getInstance(); }
 
 int32_t stepTowardZero(int32_t v) { return v > 0 ? v - 1 : (v < 0 ? v + 1 : 0); }
 
@@ -91,7 +98,13 @@ void Character::update() {
         actionState = groundAt(x, y) ? STATE_STAND : STATE_FALL;
         return;
     }
-    // TODO(fx): the skill sound step (the hover loop and the swing sound).
+    if (isMe && actionState == STATE_FLY && frameIndex == 8 && idleTicks > 20 && GameCanvas::tickCount % 20 == 0) {
+        sound().playFly();
+    }
+    if (skillPaintPlaying && isRandomVariantPaint() && GameCanvas::tickCount % 5 == 0 && (isMe || inCameraSpan(x))) {
+        const auto& played = skillInAir ? skillPaintPlaying->flyingSteps : skillPaintPlaying->standingSteps;
+        if (skillStep >= 0 && size_t(skillStep) < played.size()) sound().playStep(frameIndex >= 9 && frameIndex <= 11);
+    }
     if (serverFrozen) return;
     if (updateEyesClosed()) return;
     if (guardStance) {
@@ -221,7 +234,11 @@ void Character::update() {
         }
     }
     updateMount();
-    // TODO(fx): the attached effects' advance.
+    for (int32_t i = 0; i < attachedEffects.size(); ++i) {
+        // An effect whose passes run out leaves the list during its own update.
+        const EffectPtr effect = attachedEffects.elementAt(i);
+        if (effect) effect->update();
+    }
     updateBlink();
     updateHeadAnimation();
 }
@@ -276,7 +293,7 @@ void Character::updateOwnPosition(bool& stop) {
                     endWalk();
                     return;
                 }
-                // TODO(fx): the fly sound.
+                sound().playCharacterTick();
                 x = s->x;
                 actionState = STATE_FLY;
                 vx = 0;
@@ -580,7 +597,15 @@ void Character::updateStand() {
 
 void Character::updateRun() {
     const int32_t k = (form == 1 && !isMe) ? 2 : 1;
-    // TODO(fx): the step sound while on screen.
+    if (inCameraSpan(x) && GameCanvas::tickCount % 8 == 0) {
+        const CharacterPtr own = myCharacter();
+        const bool near = isMe || (own && std::abs(own->x - x) < 51);
+        if (form != 0) {
+            sound().playRun();
+        } else {
+            sound().playWalk(near ? 0.1f : 0.05f);
+        }
+    }
     endRegenCharge();
     idleTicks = 0;
     eyesClosed = false;
@@ -692,7 +717,7 @@ void Character::updateFall() {
     if (caught) return;
     idleTicks = 0;
     if (y + 4 >= TileMap::pixelHeight) {
-        // TODO(fx): the own character's landing sound.
+        if (isMe) sound().playLand();
         actionState = STATE_STAND;
         targetY = 0;
         vx = 0;
@@ -729,8 +754,9 @@ void Character::updateFall() {
         targetX = 0;
         targetY = 0;
         y = TileMap::tileTop(y + 3);
-        // TODO(fx): landing dust; the own character's landing sound.
+        // TODO(fx): landing dust.
         if (isMe) {
+            sound().playLand();
             hoverStartY = 0;
             actionState = STATE_STAND;
             if (x != sentX || y != sentY) reportPosition(*this);

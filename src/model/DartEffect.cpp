@@ -8,6 +8,7 @@
 #include "data/TileMap.h"
 #include "fx/DartTemplate.h"
 #include "fx/SmallImageStore.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/DartTrailPoint.h"
 #include "net/GameMath.h"
@@ -130,7 +131,9 @@ DartEffect::DartEffect(int32_t x, int32_t y, bool strong, int64_t hpLoss, int64_
     motion.x = x;
     motion.y = y;
     motion.setHeading(headingOf(deref(target).x - x, target->y - y));
-    // TODO(fx): the dart sound of the template when x is in the camera's span.
+    if (x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth) {
+        SoundManager::getInstance()->playDartStart(templateIndex);
+    }
 }
 
 void DartEffect::launchDartEffect(int32_t x, int32_t y, bool strong, int64_t hpLoss, int64_t mpLoss,

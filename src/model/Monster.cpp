@@ -1,3 +1,4 @@
+#include "fx/SoundManager.h"
 #include "model/Monster.h"
 
 #include <algorithm>
@@ -562,8 +563,11 @@ void Monster::updateAttack() {
     const int32_t length = int32_t(list.size());
     if (framePos < length) {
         nextFrame(list);
-        // TODO(background-popups): the monster hit sound of a melee attacker within the
-        // camera's horizontal span, on even ticks.
+        // A melee blow on screen sounds on even ticks.
+        if (stateMode != 1 && GameCanvas::tickCount % 2 == 0 && x >= GameScreen::cameraX &&
+            x <= GameScreen::cameraX + GameScreen::screenWidth) {
+            SoundManager::getInstance()->playStep(false);
+        }
     }
     if (stateTicks == 1 && framePos == length) {
         stateStep = framePos = 0;

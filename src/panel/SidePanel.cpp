@@ -15,6 +15,8 @@ SidePanelPtr SidePanel::main;
 SidePanelPtr SidePanel::secondPanel;
 int32_t SidePanel::panelWidth = 176;
 std::string SidePanel::shopCaption;
+std::vector<std::string> SidePanel::settingsTexts;
+std::vector<std::string> SidePanel::optionTexts;
 
 namespace {
 StaticReset sidePanelReset(StartupRank::Panel, &SidePanel::resetStatics);
@@ -34,6 +36,8 @@ void SidePanel::resetStatics() {
     secondPanel.reset();
     panelWidth = 176;
     shopCaption.clear();
+    settingsTexts.clear();
+    optionTexts.clear();
 }
 
 SidePanelPtr SidePanel::mainPanel() {

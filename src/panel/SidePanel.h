@@ -43,6 +43,9 @@ public:
     // 176, or the screen width when narrower.
     static int32_t panelWidth;
     static std::string shopCaption;
+    // The rows of the settings list and of the options list, built by the sound manager.
+    static std::vector<std::string> settingsTexts;
+    static std::vector<std::string> optionTexts;
     // Two panels fit side by side.
     static bool twoPanelsFit();
 

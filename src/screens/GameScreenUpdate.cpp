@@ -10,6 +10,7 @@
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
+#include "fx/MapEffect.h"
 #include "ui/Menu.h"
 #include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
@@ -131,8 +132,9 @@ void GameScreen::update() {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) item->update();
     }
-    // TODO(fx): the map-effect lists (the removal list first) and the background
-    // effects. TODO(background-popups): both info panels.
+    MapEffect::updateAll(MapEffect::mapEffects);
+    MapEffect::updateAll(MapEffect::backEffects);
+    // TODO(background-popups): both info panels.
     if (extraCharacter && extraCharacter != own) extraCharacter->update();
     updateHpMpEasing();
     if (npcTalkCooldown > 0) --npcTalkCooldown;

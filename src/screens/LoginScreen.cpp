@@ -1,3 +1,4 @@
+#include "fx/SoundManager.h"
 #include "screens/LoginScreen.h"
 
 #include <charconv>
@@ -328,7 +329,7 @@ void LoginScreen::perform(int32_t actionId, const ObjectPtr&) {
 }
 
 void LoginScreen::switchToMe() {
-    // TODO(background-popups): stop every sound (stopAll).
+    SoundManager::getInstance()->stopAll();
     userField->setFocus(false);
     passwordField->setFocus(false);
     MapBackground::loadMapBackground(0);

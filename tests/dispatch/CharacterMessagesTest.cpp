@@ -309,7 +309,7 @@ TEST_F(CharacterMessagesTest, PreStageCommandsOneCaseEach) {
     struct Case { int command; Body body; std::function<bool()> holds; };
     const Case cases[] = {
         {31, Body().i32(20).byte(1).i16(44).byte(0), [&] { return other->companionSprite && other->companionSprite->spriteImageId == 44; }},
-        {113, Body().byte(1).byte(2).byte(3).i16(4).i16(5), [] { return EffectList::effects.size() == 1 && EffectList::effects.elementAt(0)->mode == -1; }},
+        {113, Body().byte(1).byte(2).byte(3).i16(4).i16(5), [] { return EffectList::effects.size() == 1 && EffectList::effects.elementAt(0)->pauseTicks == -1; }},
         {114, Body().utf("").byte(3).byte(4), [] { return SystemUtil::infoByte2 == 4; }},
         {121, Body().utf("a").utf("b"), [] { return SystemUtil::infoText2 == OptText("b"); }},
         {-89, Body().byte(1), [] { return GameCanvas::showCornerBadge; }},
