@@ -40,6 +40,17 @@ inline std::string clipName(int32_t clip) {
                               : EFFECT_CLIP_PREFIX + std::to_string(clip - MUSIC_CLIPS) + CLIP_SUFFIX;
 }
 
+// Our own effect sheets of the demo meadow: a flower that blooms when someone comes near
+// (its idle loop is frames 0-3, the bloom 4-11) and a fluttering flag.
+inline constexpr int32_t FLOWER_EFFECT = 120;
+inline constexpr int32_t FLOWER_IDLE_FRAMES = 4;
+inline constexpr int32_t FLOWER_FRAMES = 12;
+inline constexpr int32_t FLAG_EFFECT = 121;
+inline constexpr int32_t FLAG_FRAMES = 6;
+// A hit's spark (an id whose sheet sounds halfway through each pass).
+inline constexpr int32_t HIT_EFFECT = 62;
+inline constexpr int32_t HIT_FRAMES = 6;
+
 // The animated logo's frames, drawn once for every zoom.
 inline constexpr int32_t LOGO_FRAMES = 54;
 inline std::string logoFrameName(int32_t frame) { return "/logo/frame" + std::to_string(frame); }

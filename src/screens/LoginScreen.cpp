@@ -1,4 +1,5 @@
 #include "fx/SoundManager.h"
+#include "fx/AnimatedLogo.h"
 #include "screens/LoginScreen.h"
 
 #include <charconv>
@@ -417,7 +418,7 @@ void LoginScreen::paint(CanvasGraphics& g) {
         if (H() > 160 && logoImage) {
             g.drawImage(logoImage, W() / 2, logoY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         }
-        // TODO(assist): the animated logo (paintLogo) at the same point.
+        AnimatedLogo::paintLogo(g, W() / 2, logoY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         layoutFields();
         userField->paint(g);
         passwordField->paint(g);

@@ -21,6 +21,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ui/NoticeBox.h"
 #include "ui/TextField.h"
 #include "data/TileMap.h"
+#include "fx/AudioPlayer.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "fx/FxAssets.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
@@ -270,6 +275,18 @@ protected:
                                    standsOn(DemoScript::START_Y);
                         },
                         "07-meadow"});
+        road.push_back({"walk right by keys to the flower: it blooms as the character comes near",
+                        [this] {
+                            client->pressKey(Key::Right);
+                            runUntil([] { return Character::myCharacter()->x >= DemoScript::FLOWER_X - 45; });
+                            client->releaseKey(Key::Right);
+                        },
+                        [] {
+                            const EffectPtr flower = EffectList::find(FxAssets::FLOWER_EFFECT);
+                            return flower && flower->holding && flower->position >= FxAssets::FLOWER_IDLE_FRAMES &&
+                                   EffectList::find(FxAssets::FLAG_EFFECT);
+                        },
+                        "08a-flower", 0, 3});
         road.push_back({"walk right: the position goes to the server",
                         [this] {
                             client->pressKey(Key::Right);
@@ -380,6 +397,12 @@ TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
     for (auto& step : worldRoad()) road.push_back(step);
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    // The hits showed their spark, which sounds halfway through.
+    bool hitSound = false;
+    for (const auto& call : audio().callsOf(platform::AudioCall::Op::PlayOnce)) {
+        hitSound |= call.index == AudioPlayer::MUSIC_IDS + SoundManager::EFFECT_SPECIAL;
+    }
+    EXPECT_TRUE(hitSound) << describe();
     // The typed account went to the peer: the login request (-29, sub-code 0).
     bool login = false;
     for (const auto& frame : peer->frames()) login |= frame.command == -29 && !frame.body.empty() && frame.body[0] == 0;
