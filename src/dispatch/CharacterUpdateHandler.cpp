@@ -5,6 +5,7 @@
 
 #include "core/Fault.h"
 #include "app/LocalStore.h"
+#include "fx/ImageEffect.h"
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
@@ -255,7 +256,7 @@ void CharacterUpdateHandler::applyAura(Character& c) {
         if (c.findAttachedEffect(id)) c.removeEffects(0, id);
     }
     if (!isAuraEffect(c.auraEffectId)) return;
-    auto aura = std::make_shared<Effect>(c.auraEffectId, c.shared_from_this(), 2, -1, 10, 1);
+    auto aura = std::make_shared<Effect>(c.auraEffectId, c.weak_from_this().lock(), 2, -1, 10, 1);
     aura->mode = 5;
     // TODO(fx): the attached aura plays ten frames, a frame every 5 ticks.
     c.attachEffect(aura);
@@ -489,7 +490,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             c->y = r.readShort();
             c->targetY = 3;
             c->actionState = Character::STATE_STAND;
-            // TODO(fx): image effect 109 in layer 2 on the character.
+            ImageEffect::playOnCharacter(109, c, 1);
             break;
         }
         case 19: own.mergeBoxStacks(); break;

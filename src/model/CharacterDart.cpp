@@ -83,7 +83,7 @@ void CharacterDart::finishDart() {
     if (thrower->chargeFired) {
         thrower->chargeFired = false;
         if (thrower->isMe && thrower->inputLocked && !thrower->isDead()) thrower->inputLocked = false;
-        // TODO(fx): the screen flash at the dart's point.
+        if (GameScreen::instance) GameScreen::instance->startFlash(motion.x, motion.y);
     }
     thrower->dart.reset();
     thrower->chargeReleased = false;

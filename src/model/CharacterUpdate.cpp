@@ -6,6 +6,9 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
+#include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
+#include "gfx/CanvasGraphics.h"
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
@@ -94,7 +97,7 @@ void Character::update() {
                 sentY = y;
             }
         }
-        // TODO(fx): image effect 173 (kind 1) or 60 at the new point.
+        ImageEffect::playAt(teleportKind == 1 ? 173 : 60, x, y, 1);
         actionState = groundAt(x, y) ? STATE_STAND : STATE_FALL;
         return;
     }
@@ -131,7 +134,7 @@ void Character::update() {
     if (const std::shared_ptr<CharacterDart> thrown = dart) thrown->updateDart();
     updateHitEffects();
     if (heldInPlace != 0) {
-        // TODO(fx): every 5th tick an Effect of kind 32 under the character.
+        if (GameCanvas::tickCount % 5 == 0) EffectList::add(std::make_shared<Effect>(32, x, y, 3, 1, -1));
         return;
     }
     if (statusImmobileA || statusImmobileB) return;
@@ -199,13 +202,15 @@ void Character::update() {
     }
     if (delayedTeleport) {
         auto& t = *delayedTeleport;
-        // TODO(fx): image effect 60 on the character at the start and end.
+        const CharacterPtr self = weak_from_this().lock();
+        if (t[0] == 0 && self) ImageEffect::playOnCharacter(60, self, 1);
         if (t[0] < 10) {
             t[0] = int16_t(t[0] + 1);
         } else {
             x = t[1];
             y = t[2];
             delayedTeleport.reset();
+            if (self) ImageEffect::playOnCharacter(60, self, 1);
             if (isMe) {
                 if (groundAt(x, y)) {
                     reportPosition(*this);
@@ -925,7 +930,11 @@ void Character::updateFly() {
         idleTicks += 1;
         if (idleTicks > 20) {
             hoverTicks = 10;
-            // TODO(fx): image effect 111 every 3rd tick beside the character.
+            if (GameCanvas::tickCount % 3 == 0) {
+                const int32_t atX = x - 44 * (direction == 1 ? 1 : 0) + 27;
+                ImageEffect::playAtTransformed(111, atX, y + bobOffset + 13, 1,
+                                               direction == 1 ? CanvasGraphics::TRANS_NONE : CanvasGraphics::TRANS_MIRROR);
+            }
         }
     }
     if (isMe) {

@@ -7,6 +7,7 @@
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "fx/DartTemplate.h"
+#include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
 #include "fx/SoundManager.h"
 #include "model/Character.h"
@@ -173,14 +174,18 @@ void DartEffect::strike() {
     }
     if (target->charId >= 0) {
         if (mpLoss == MP_LOSS_EFFECT_ONLY) {
-            // TODO(fx): character image effect 80 on the target.
+            ImageEffect::playOnCharacter(80, target, 1);
         } else if (mpLoss != MP_LOSS_NONE) {
             target->takeDamage(hpLoss, mpLoss, false, true);
         }
     }
     if (keep) MapEffect::mapEffects.removeElement(keep);
-    // TODO(fx): unless the loss is MP_LOSS_EFFECT_ONLY, character image
-    // effect 81 on the target, and the hit sound when the dart is in the camera's span.
+    if (mpLoss != MP_LOSS_EFFECT_ONLY) {
+        ImageEffect::playOnCharacter(81, target, 1);
+        if (motion.x >= GameScreen::cameraX && motion.x <= GameScreen::cameraX + GameScreen::screenWidth) {
+            SoundManager::getInstance()->playDartHit();
+        }
+    }
 }
 
 void DartEffect::paint(CanvasGraphics& g) {
