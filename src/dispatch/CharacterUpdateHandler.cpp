@@ -476,7 +476,10 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             if (!c) return;
             c->hp = message.readLongOrInt();
             const int8_t kind = r.readByte();
-            // TODO(fx): kind 1 shows image effects 11 (layer 5) and 104 (layer 4).
+            if (kind == 1) {
+                ImageEffect::playOnCharacter(11, c, 1);
+                ImageEffect::playOnCharacter(104, c, 1);
+            }
             if (kind == 2) c->hurt();
             if (r.available() >= 4) c->maxHp = message.readLongOrInt();
             break;

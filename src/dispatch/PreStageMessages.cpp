@@ -248,7 +248,26 @@ void readStatusMarks(Message& message) {
                 target->clearStatuses();
             }
         }
-        // TODO(fx): the marks 33, 39, 40 and 41 of a character.
+        switch (status) {
+            case 33:
+                if (on) target->statusMarked = true;
+                else target->resetStatusMarked();
+                break;
+            case 39:
+                if (on) target->statusBurst = true;
+                else target->resetStatusBurst();
+                break;
+            case 40:
+                if (on) target->statusImmobileB = true;
+                else target->resetStatusImmobileB();
+                break;
+            case 41:
+                if (on) target->statusImmobileA = true;
+                else target->resetStatusImmobileA();
+                break;
+            default:
+                break;
+        }
     } else if (kind == 1) {
         const int32_t status = r.readUnsignedByte();
         const int8_t index = r.readByte();

@@ -458,6 +458,23 @@ TEST_F(CharacterMessagesTest, ServerFormLayoutAndAnswer) {
     EXPECT_EQ(GameCanvas::currentScreen, GameScreen::getInstance());
 }
 
+TEST_F(CharacterMessagesTest, StatusMarksSetAndClearTheCharactersStatusVisuals) {
+    send(-5, enters(20, 0, 1, 1));
+    const CharacterPtr other = GameScreen::findCharacter(20);
+    ASSERT_TRUE(other);
+    struct Mark {
+        int status;
+        bool Character::*flag;
+    };
+    for (const Mark& mark : {Mark{33, &Character::statusMarked}, Mark{39, &Character::statusBurst},
+                             Mark{40, &Character::statusImmobileB}, Mark{41, &Character::statusImmobileA}}) {
+        send(-124, Body().byte(1).byte(0).byte(mark.status).i32(20));
+        EXPECT_TRUE((*other).*mark.flag) << mark.status;
+        send(-124, Body().byte(0).byte(0).byte(mark.status).i32(20));
+        EXPECT_FALSE((*other).*mark.flag) << mark.status;
+    }
+}
+
 // A character that holds itself (or a boss that captures itself) is freed once it leaves
 // the map or the own character is dropped.
 TEST_F(CharacterMessagesTest, SelfHoldingCharactersAreFreedWhenDropped) {
