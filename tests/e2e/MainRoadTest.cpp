@@ -304,6 +304,12 @@ protected:
                             tapWorld(target->x, target->y - 10);
                         },
                         [this] {
+                            // The picture of a hit: its spark at the monster, mid-way.
+                            const EffectPtr spark = EffectList::find(FxAssets::HIT_EFFECT);
+                            if (!sparkShot && spark && spark->visible && spark->position >= 2) {
+                                sparkShot = true;
+                                shoot("09a-hit-spark");
+                            }
                             const MonsterPtr target = GameScreen::monsters.elementAt(0);
                             return count(54) >= size_t(DemoScript::MONSTER_HP / DemoScript::HIT) && target &&
                                    (target->monsterState == Monster::DYING || target->monsterState == Monster::DEAD);
@@ -390,6 +396,8 @@ protected:
     std::unique_ptr<test::ClientHarness> client;
     // The attack requests seen before the keyboard strike on the second map.
     size_t strikesBefore = 0;
+    // The hit spark's picture was taken.
+    bool sparkShot = false;
 };
 
 TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {

@@ -64,7 +64,7 @@ struct LogoFrames {
 // point at the cell's bottom centre, the sequence playing every frame once.
 constexpr int CELL_W = 16, CELL_H = 28;
 
-std::vector<uint8_t> sheetData(int frames) {
+std::vector<uint8_t> sheetData(int frames, int cellW = CELL_W, int cellH = CELL_H, int feetY = CELL_H) {
     std::vector<uint8_t> b;
     auto s16 = [&](int v) {
         b.push_back(uint8_t((v >> 8) & 0xFF));
@@ -73,16 +73,16 @@ std::vector<uint8_t> sheetData(int frames) {
     b.push_back(uint8_t(frames));
     for (int k = 0; k < frames; ++k) {
         b.push_back(uint8_t(k));
-        b.push_back(uint8_t(k * CELL_W));
+        b.push_back(uint8_t(k * cellW));
         b.push_back(0);
-        b.push_back(CELL_W);
-        b.push_back(CELL_H);
+        b.push_back(uint8_t(cellW));
+        b.push_back(uint8_t(cellH));
     }
     s16(frames);
     for (int k = 0; k < frames; ++k) {
         b.push_back(1);
-        s16(-CELL_W / 2);
-        s16(-CELL_H);
+        s16(-cellW / 2);
+        s16(-feetY);
         b.push_back(uint8_t(k));
     }
     s16(frames);
@@ -139,22 +139,25 @@ PixelBuffer flagSheet() {
     return p;
 }
 
-// The hit spark: a burst of rays that grows and fades.
+// The hit spark: a burst of rays that grows and fades, centred on the struck body (its
+// cells are square; the monster's point lies 12 px above the centre, level with its body).
+constexpr int HIT_CELL = 28;
+
 PixelBuffer hitSheet() {
     const int n = rpg::FxAssets::HIT_FRAMES;
-    PixelBuffer p(CELL_W * n * S, CELL_H * S, 0);
+    PixelBuffer p(HIT_CELL * n * S, HIT_CELL * S, 0);
     for (int k = 0; k < n; ++k) {
-        const float cx = float(k * CELL_W) + 8, cy = 16;
+        const float cx = float(k * HIT_CELL) + 14, cy = 14;
         const float t = float(k + 1) / float(n);
-        const uint32_t alpha = uint32_t(255 - 150 * t);
+        const uint32_t alpha = uint32_t(255 - 120 * t);
         for (int ray = 0; ray < 8; ++ray) {
             const float a = 2 * PI * float(ray) / 8 + 0.2f * float(k);
-            for (int s = 0; s < 6; ++s) {
-                const float r = 1.5f + 5.5f * t * float(s) / 5.0f;
-                dot(p, cx + r * std::cos(a), cy + r * std::sin(a), 0.9f - 0.1f * float(s), ray % 2 ? 0xFFE45C : 0xFFFFFF, alpha);
+            for (int s = 0; s < 8; ++s) {
+                const float r = 2.0f + 10.0f * t * float(s) / 7.0f;
+                dot(p, cx + r * std::cos(a), cy + r * std::sin(a), 1.4f - 0.12f * float(s), ray % 2 ? 0xFFB020 : 0xFFF27A, alpha);
             }
         }
-        dot(p, cx, cy, 2.5f * (1 - t) + 0.5f, 0xFFFFFF, alpha);
+        dot(p, cx, cy, 4.0f * (1 - t) + 1.0f, 0xFFFFFF, alpha);
     }
     return p;
 }
@@ -172,7 +175,7 @@ struct SheetData {
             files.emplace_back("res/" + rpg::FxAssets::effectDataName(zoom, rpg::FxAssets::FLAG_EFFECT),
                                [] { return sheetData(rpg::FxAssets::FLAG_FRAMES); });
             files.emplace_back("res/" + rpg::FxAssets::effectDataName(zoom, rpg::FxAssets::HIT_EFFECT),
-                               [] { return sheetData(rpg::FxAssets::HIT_FRAMES); });
+                               [] { return sheetData(rpg::FxAssets::HIT_FRAMES, HIT_CELL, HIT_CELL, HIT_CELL / 2 - 12); });
         }
     }
 } sheetDataFiles;
