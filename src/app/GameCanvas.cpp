@@ -35,7 +35,13 @@
 #include "net/RequestService.h"
 #include "net/Log.h"
 #include "model/Character.h"
+#include "fx/AnimatedLogo.h"
 #include "fx/SoundManager.h"
+#include "model/MapItem.h"
+#include "fx/SmallImageStore.h"
+#include "screens/CatchGameScreen.h"
+#include "screens/CountdownPopup.h"
+#include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -65,6 +71,13 @@ InputDialogPtr GameCanvas::inputDialog;
 UiPainterPtr GameCanvas::uiPainter;
 ImagePtr GameCanvas::spinnerImage;
 std::array<ImagePtr, 3> GameCanvas::frameImages;
+std::array<int32_t, 2> GameCanvas::frameImageWidths{};
+std::array<int32_t, 2> GameCanvas::frameImageHeights{};
+ImagePtr GameCanvas::cornerBadgeImage;
+ImagePtr GameCanvas::loadingImage;
+ImagePtr GameCanvas::clearFieldImage;
+std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImages;
+std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImagesBack;
 int32_t GameCanvas::tickCount = 0;
 int64_t GameCanvas::tickTime = 0;
 int32_t GameCanvas::tickCountdown = 0;
@@ -111,6 +124,9 @@ StaticReset canvasReset(StartupRank::Application, &GameCanvas::resetStatics);
 constexpr const char* STORE_VERSION_KEY = "storeVersion";
 constexpr int32_t STORE_VERSION = 2;
 constexpr const char* GRAPHICS_KEY = "lowGraphics";
+// Between the wait text and the relogin countdown, and after it.
+constexpr const char* WAIT_COUNT_PREFIX = " (";
+constexpr const char* WAIT_COUNT_SUFFIX = "s)";
 constexpr int32_t IDLE_EXIT_MS = 20000;
 }  // namespace
 
@@ -129,6 +145,13 @@ void GameCanvas::resetStatics() {
     uiPainter.reset();
     spinnerImage.reset();
     frameImages.fill(nullptr);
+    frameImageWidths.fill(0);
+    frameImageHeights.fill(0);
+    cornerBadgeImage.reset();
+    loadingImage.reset();
+    clearFieldImage.reset();
+    standAuraImages.fill(nullptr);
+    standAuraImagesBack.fill(nullptr);
     tickCount = 0;
     tickTime = 0;
     tickCountdown = 0;
@@ -202,9 +225,6 @@ void GameCanvas::initCanvas() {
     uiPainter = std::make_shared<UiPainter>();
     UiPainter::loadImages();
     spinnerImage = Image::loadImage(AppAssets::SPINNER);
-    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
-    // TODO(drawing): the corner badge, the other frame images and the decoration images.
-
     // Stored client type: a value above 7 is replaced by this build's type.
     int32_t storedType = LocalStore::readInt(RequestService::CLIENT_TYPE_KEY);
     if (storedType != -1) {
@@ -214,16 +234,36 @@ void GameCanvas::initCanvas() {
             SystemUtil::clientType = storedType;
         }
     }
-    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
-    lowGraphics = graphicsLevel == 1;
-    Character::displayOption1 = LocalStore::readInt(SoundManager::CHARACTER_OPTION_1_KEY) == 1;
-    Character::displayOption2 = LocalStore::readInt(SoundManager::CHARACTER_OPTION_2_KEY) == 1;
+    loadingImage = Image::loadImage(AppAssets::LOADING);
+    cornerBadgeImage = Image::loadImage(AppAssets::CORNER_BADGE);
+    clearFieldImage = Image::loadImage(AppAssets::CLEAR_FIELD);
+    for (size_t i = 0; i < 2; ++i) {
+        frameImages[i] = Image::loadImage(AppAssets::PANEL_FRAME_PREFIX + std::to_string(i) + AppAssets::PANEL_FRAME_SUFFIX);
+        frameImageWidths[i] = CanvasGraphics::getImageWidth(frameImages[i]);
+        frameImageHeights[i] = CanvasGraphics::getImageHeight(frameImages[i]);
+    }
+    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
+    loadStoredFlags();
     Command::loadImages();
+    MapItem::loadImages();
     StartMenuScreen::initClass();
     startMenuScreen = StartMenuScreen::create();
+    for (size_t i = 0; i < STAND_AURA_FRAMES; ++i) {
+        standAuraImages[i] = Image::loadImage(AppAssets::STAND_AURA_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
+        standAuraImagesBack[i] =
+            Image::loadImage(AppAssets::STAND_AURA_BACK_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
+    }
     StartMenuScreen::createResetDataCommand();
     serverListScreen = ServerListScreen::create();
     loginScreen = std::make_shared<LoginScreen>();
+}
+
+void GameCanvas::loadStoredFlags() {
+    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
+    lowGraphics = graphicsLevel == 1;
+    GameScreen::noWorldMask = LocalStore::readInt(GameScreen::WORLD_MASK_KEY) != 1;
+    Character::displayOptionA = LocalStore::readInt(Character::DISPLAY_OPTION_A_KEY) == 1;
+    Character::displayOptionB = LocalStore::readInt(Character::DISPLAY_OPTION_B_KEY) == 1;
 }
 
 void GameCanvas::update() {
@@ -348,12 +388,90 @@ void GameCanvas::paint(CanvasGraphics& g) {
             std::shared_ptr<Menu> bar = menu;
             bar->paint(g);
         }
-        // TODO(fx): info panels, countdown popup, NPC dialogues, wait screen,
-        // the corner badge and the scrolling notice.
-        EffectList::paintLayer(g, 4);
+        // TODO(fx): the game screen's info panels.
+        if (auto world = GameScreen::instance; world && world->yesNoPopup) world->yesNoPopup->paint(g);
+        // TODO(fx): the NPC dialogues, then the dialog again above them.
+        paintTopLayers(g);
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
     }
+}
+
+// --- top layers of the paint -------------------------------------------------------------
+
+bool GameCanvas::waitScreenWanted() const {
+    // The start menu waits on the character's wait flag as well (its play and new-guest
+    // entries raise it), so that flag stands for the menu's own.
+    return Character::waitingForMap || LoginScreen::loginPending;
+}
+
+void GameCanvas::paintTopLayers(CanvasGraphics& g) {
+    if (waitScreenWanted()) {
+        paintWaitScreen(g);
+        if (LoginScreen::reloginCountdown <= 0) {
+            showWaitScreen();
+            const int64_t now = SystemUtil::currentTimeMillis();
+            if (now - waitCountdownTime_ >= 1000) {
+                waitCountdownTime_ = now;
+                Log::info("waiting " + std::to_string(waitCountdown_));
+                waitCountdown_ = waitCountdown_ <= 1 ? 15 : waitCountdown_ - 1;
+            }
+        }
+    }
+    resetView(g);
+    EffectList::paintLayer(g, 4);
+    paintCornerBadge(g);
+    paintScrollingNotice(g);
+}
+
+void GameCanvas::paintWaitScreen(CanvasGraphics& g) {
+    resetView(g);
+    g.setColor(0);
+    g.fillRect(0, 0, screenWidth, screenHeight);
+    const int32_t logoY = screenHeight / 2 - 24;
+    g.drawImage(LoginScreen::logoImage, screenWidth / 2, logoY, CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
+    AnimatedLogo::paintLogo(g, screenWidth / 2, logoY, CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
+    paintSpinner(halfWidth, screenHeight / 2 + 24, g);
+    std::string text = UiText::waitText;
+    if (LoginScreen::reloginCountdown > 0) {
+        text += WAIT_COUNT_PREFIX + std::to_string(LoginScreen::reloginCountdown) + WAIT_COUNT_SUFFIX;
+    }
+    if (GameFontPtr font = waitTextFont()) font->drawString(g, text, screenWidth / 2, screenHeight / 2, GameFont::ALIGN_CENTER);
+}
+
+void GameCanvas::paintCornerBadge(CanvasGraphics& g) {
+    if (!showCornerBadge || screenUpdatePaused || !currentScreen) return;
+    const int32_t anchor = CanvasGraphics::TOP | CanvasGraphics::LEFT;
+    if (currentScreen == loginScreen || currentScreen == startMenuScreen || currentScreen == serverListScreen) {
+        g.drawImage(cornerBadgeImage, 5, 5, anchor);
+    } else if (currentScreen == std::static_pointer_cast<Screen>(CreateCharacterScreen::instance)) {
+        g.drawImage(cornerBadgeImage, 5, 20, anchor);
+    }
+}
+
+void GameCanvas::paintScrollingNotice(CanvasGraphics& g) {
+    resetView(g);
+    if (!noticeText || !std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
+    const GameFontPtr font = noticeFont(), shadow = noticeShadowFont();
+    if (!font) return;
+    const int32_t top = screenHeight / 4;
+    g.setClip(60, top, screenWidth - 120, font->getHeight() + 2);
+    if (shadow) shadow->drawString(g, *noticeText, noticeX, top + 1, GameFont::ALIGN_LEFT);
+    font->drawString(g, *noticeText, noticeX, top, GameFont::ALIGN_LEFT);
+    g.setClip(0, 0, screenWidth, screenHeight);
+}
+
+// The dialogs' dark main font would vanish on the black wait screen: its text is white.
+GameFontPtr GameCanvas::waitTextFont() { return GameFont::font03; }
+
+GameFontPtr GameCanvas::noticeFont() { return GameFont::font15; }
+
+GameFontPtr GameCanvas::noticeShadowFont() { return GameFont::font11; }
+
+bool GameCanvas::isInWorldView(int32_t x, int32_t y) {
+    // The camera's view is as large as the screen.
+    const int32_t left = GameScreen::cameraX, top = GameScreen::cameraY;
+    return x >= left && x <= left + screenWidth && y >= top && y <= top + screenHeight + 30;
 }
 
 void GameCanvas::resetView(CanvasGraphics& g) {
@@ -465,7 +583,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
         case 9000:
             closeDialog();
             SplashScreen::splashImage.reset();
-            // TODO(background-popups): the small-image store loads its five fixed images.
+            SmallImageStore::loadAtlasImages();
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
@@ -898,9 +1016,6 @@ void GameCanvas::showWaitScreen() {
 
 void GameCanvas::hideWaitScreen() {
     Character::waitingForMap = false;
-    // TODO(world-core): the canvas's own wait overlay; until then the notice box shows the
-    // wait, so it is taken down here too (a notice of another kind stays).
-    if (NoticeBox::noticeIsWait) NoticeBox::hide();
 }
 
 void GameCanvas::hideKeyboard() {
@@ -923,18 +1038,21 @@ void GameCanvas::keyReleased(int32_t code) {
 }
 
 namespace {
-// Digit keys 1-6 and 8 count only on the screens that read them as digits: the game screen
-// while digit keys are enabled and the chat box is closed.
-// TODO(side-panel): and always on the catch game screen.
+// Digit keys 1-6 and 8 count only on the screens that read them as digits: always on the
+// catch game screen, and on the game screen while digit keys are enabled and the chat box
+// is closed.
 bool digitCondition() {
     const ScreenPtr& screen = GameCanvas::currentScreen;
-    return screen && screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
+    if (!screen) return false;
+    if (CatchGameScreen::instance && screen == std::static_pointer_cast<Screen>(CatchGameScreen::instance)) return true;
+    return screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
 }
 
-// The arrows and fire do nothing but drop every key while the own character may not move.
-// TODO(side-panel): the catch game screen locks the same way.
+// The arrows and fire do nothing but drop every key while the own character may not move
+// on the world or the catch game.
 bool movementLock() {
-    if (!std::dynamic_pointer_cast<GameScreen>(GameCanvas::currentScreen)) return false;
+    const ScreenPtr& screen = GameCanvas::currentScreen;
+    if (!std::dynamic_pointer_cast<GameScreen>(screen) && !std::dynamic_pointer_cast<CatchGameScreen>(screen)) return false;
     return Character::myCharacter()->inputLocked;
 }
 

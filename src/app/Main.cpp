@@ -11,6 +11,7 @@
 #include "app/LocalStore.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
+#include "app/Routine.h"
 #include "ui/NativeKeyboard.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
@@ -177,6 +178,7 @@ void Main::onFrame() {
     GameSession::getInstance()->pollReceived();
     AuxSession::getInstance()->pollReceived();
     ThreadReaper::reap();
+    RoutineRunner::runDue();
 }
 
 void Main::onFixedTick() {
@@ -186,6 +188,7 @@ void Main::onFixedTick() {
     ChatKeyboard::poll();
     // TODO(assist): the map travel update.
     f = f + 1 > 8 ? 0 : f + 1;
+    RoutineRunner::noteTick();
 }
 
 void Main::onGuiEvent(const platform::GuiEvent& event) {

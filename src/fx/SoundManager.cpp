@@ -160,21 +160,21 @@ void SoundManager::toggleCanvasLayout() {
 }
 
 void SoundManager::toggleCharacterOption1() {
-    Character::displayOption1 = !Character::displayOption1;
-    LocalStore::writeInt(CHARACTER_OPTION_1_KEY, Character::displayOption1 ? 1 : 0);
+    Character::displayOptionA = !Character::displayOptionA;
+    LocalStore::writeInt(Character::DISPLAY_OPTION_A_KEY, Character::displayOptionA ? 1 : 0);
     buildSettingTexts();
 }
 
 void SoundManager::toggleCharacterOption2() {
-    Character::displayOption2 = !Character::displayOption2;
-    LocalStore::writeInt(CHARACTER_OPTION_2_KEY, Character::displayOption2 ? 1 : 0);
+    Character::displayOptionB = !Character::displayOptionB;
+    LocalStore::writeInt(Character::DISPLAY_OPTION_B_KEY, Character::displayOptionB ? 1 : 0);
     buildSettingTexts();
 }
 
 void SoundManager::buildSettingTexts() {
     std::vector<std::string> rows;
-    rows.push_back(row(Character::displayOption1, trimmed(UiText::playerDisplaySettingA)));
-    rows.push_back(row(Character::displayOption2, trimmed(UiText::playerDisplaySettingB)));
+    rows.push_back(row(Character::displayOptionA, trimmed(UiText::playerDisplaySettingA)));
+    rows.push_back(row(Character::displayOptionB, trimmed(UiText::playerDisplaySettingB)));
     rows.push_back(row(GameCanvas::soundEnabled, UiText::soundSetting));
     if (Main::isMobile() || !Main::isPC) {
         rows.push_back(row(GameCanvas::lowGraphics, UiText::lowDetailLabel));

@@ -14,8 +14,6 @@ public:
     // One-byte settings: 1 on, 0 off (for the alternative controls, 1 means the flag is off).
     static constexpr const char* SOUND_KEY = "sound";
     static constexpr const char* SKILL_LAYOUT_KEY = "skillLayout";
-    static constexpr const char* CHARACTER_OPTION_1_KEY = "charOption1";
-    static constexpr const char* CHARACTER_OPTION_2_KEY = "charOption2";
     // The marks before each settings row.
     static constexpr const char* ON_MARK = "[x] ";
     static constexpr const char* OFF_MARK = "[ ] ";

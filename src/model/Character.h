@@ -672,9 +672,6 @@ public:
     int64_t pendingHp = 0;
     // Set by the server's fight messages; the fight rules read it.
     static bool fightModeOn;
-    // The two display options of the settings list, read from the store at canvas start.
-    static bool displayOption1;
-    static bool displayOption2;
     // The options list shows its extra row while set.
     bool extraOptionFlag = false;
     // The own character's task progress level; the guest register row needs it above 1.
@@ -751,6 +748,12 @@ public:
     static ObjectVector<std::shared_ptr<TimedEffectIcon>> timedIcons;
     // The world is hidden until the map of a login or a map change is entered.
     static bool waitingForMap;
+    // The two character display options of the settings, read from the store at canvas
+    // start (on when the stored value is 1).
+    static constexpr const char* DISPLAY_OPTION_A_KEY = "displayOptionA";
+    static constexpr const char* DISPLAY_OPTION_B_KEY = "displayOptionB";
+    static bool displayOptionA;
+    static bool displayOptionB;
     static bool positionReportsStopped;
     static bool inputBlocked;
     // Head id to portrait icon id, pairwise.

@@ -25,6 +25,7 @@
 #include "screens/ScreensAssets.h"
 #include "screens/TimedEffectIcon.h"
 #include "screens/VirtualJoystick.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -125,7 +126,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         // TODO(fx): the flash advances here, with the world's flash state.
         paintTimedIcons(g);
         paintInfoBox(g);
-        // TODO(texts-startmenu): the clock, when the interface texts' clock setting is 1.
+        paintClock(g);
         // TODO(fx): the info lines, while the info text is not empty.
     }
     // TODO(world-extras): the versus score bar, the top special-effect layer and the two
@@ -355,6 +356,13 @@ void GameScreen::paintTimedIcons(CanvasGraphics& g) {
         const std::shared_ptr<TimedEffectIcon> line = timedTexts.elementAt(k);
         if (line) line->paintTextLine(g, baseX + 5 + (hasIcons ? 0 : 20), 90 + 12 * k - (hasIcons ? 0 : 45));
     }
+}
+
+void GameScreen::paintClock(CanvasGraphics& g) {
+    if (UiText::clockSetting != CLOCK_SHOWN || !GameFont::font03) return;
+    const std::string time = FormatUtil::formatClockTime(SystemUtil::currentTimeMillis() + clockOffset);
+    GameFont::font03->drawStringEffect(g, time, 10, GameCanvas::screenHeight - 65, GameFont::ALIGN_LEFT,
+                                       GameFont::font05);
 }
 
 void GameScreen::paintInfoBox(CanvasGraphics& g) {

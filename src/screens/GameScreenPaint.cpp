@@ -92,14 +92,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     MapBackground::paintMapBackground(g);
     resetTranslation(g);
 
-    // TODO(background-popups): the canvas's no-mask flag and the map's background mode 3.
-    if ((catchSpotMode || urgentNotice) && imgWorldMask) {
-        // TODO(drawing): a stretched image draw; until then the mask is laid as tiles.
-        const int32_t mw = imgWorldMask->getWidth(), mh = imgWorldMask->getHeight();
-        for (int32_t my = 0; mw > 0 && mh > 0 && my < H; my += mh) {
-            for (int32_t mx = 0; mx < W; mx += mw) g.drawImageTopLeft(imgWorldMask, mx, my);
-        }
-    }
+    paintWorldMask(g);
 
     if (shakeTicks >= 1) {
         const int32_t s = imod(shakeTicks, 4);
@@ -171,6 +164,12 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     return true;
 }
 
+void GameScreen::paintWorldMask(CanvasGraphics& g) {
+    // The background variant is the map's background mode; mode 3 keeps its world unmasked.
+    if (!(catchSpotMode || urgentNotice) || TileMap::backgroundVariant == 3 || noWorldMask) return;
+    g.drawImageStretched(imgWorldMask, 0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+}
+
 void GameScreen::paintArrivalFrame(CanvasGraphics& g) {
     paintStatusPanel(g);
     resetTranslation(g);
@@ -211,7 +210,6 @@ void GameScreen::updateBossBurst() {
 }
 
 void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
-    // TODO(foundation): the two small phone models named by the start-up flags.
     if (CanvasGraphics::zoom <= 1 || catchSpotMode || TileMap::mapId == 28) return;
     const ImagePtr deco = TileMap::topDecorationImage;
     if (!deco || deco->getWidth() <= 0) return;

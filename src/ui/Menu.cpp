@@ -89,8 +89,11 @@ std::shared_ptr<Menu> Menu::create() {
 
 void Menu::perform(int32_t, const ObjectPtr&) {}
 
-void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
+void Menu::startAt(const ObjectVector<CommandPtr>& commands) { startAt(commands, 0); }
+
+void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
     if (isOpen) return;
+    mode = openMode;
     closing = closeAndFire = closeOnly = false;
     slideStep = 0;
     if (commands.size() == 1 && deref(commands.firstElement()).caption == UiText::immediateCaption) {

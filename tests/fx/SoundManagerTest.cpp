@@ -201,12 +201,12 @@ TEST_F(SoundManagerTest, ACallFromAnotherThreadIsHandedOverAndPlaysNothingThere)
 
 TEST_F(SoundManagerTest, TogglesStoreTheirValuesAndRebuildTheSettingRows) {
     sound().toggleCharacterOption1();
-    EXPECT_TRUE(Character::displayOption1);
-    EXPECT_EQ(LocalStore::readInt(SoundManager::CHARACTER_OPTION_1_KEY), 1);
+    EXPECT_TRUE(Character::displayOptionA);
+    EXPECT_EQ(LocalStore::readInt(Character::DISPLAY_OPTION_A_KEY), 1);
     sound().toggleCharacterOption2();
     sound().toggleCharacterOption2();
-    EXPECT_FALSE(Character::displayOption2);
-    EXPECT_EQ(LocalStore::readInt(SoundManager::CHARACTER_OPTION_2_KEY), 0);
+    EXPECT_FALSE(Character::displayOptionB);
+    EXPECT_EQ(LocalStore::readInt(Character::DISPLAY_OPTION_B_KEY), 0);
     // The alternative controls store their old value: 1 when the flag goes off.
     GameScreen::worldNoticeBarShown = false;
     sound().toggleAlternativeControls();
