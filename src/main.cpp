@@ -16,6 +16,7 @@
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "platform/SdlAudio.h"
 #include "platform/SdlHost.h"
 #include "screens/StartMenuScreen.h"
 
@@ -192,6 +193,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         host.setWindowOverride(options.window);
+        // Opened after the host, which picks the dummy driver for headless runs; a device
+        // that does not open leaves the client silent.
+        rpg::platform::SdlAudio audio;
+        rpg::platform::Audio::setCurrent(&audio);
         if (options.server) {
             rpg::Midlet::host = options.server->first;
             rpg::Midlet::port = options.server->second;
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
         }
         // Every static goes back before the engine shuts down, so nothing outlives it.
         rpg::resetAll();
+        rpg::platform::Audio::setCurrent(nullptr);
     }
     return status;
 }

@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "app/AppAssets.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
@@ -33,6 +35,8 @@
 #include "net/RequestService.h"
 #include "net/Log.h"
 #include "model/Character.h"
+#include "fx/AnimatedLogo.h"
+#include "fx/SoundManager.h"
 #include "model/MapItem.h"
 #include "fx/SmallImageStore.h"
 #include "screens/CatchGameScreen.h"
@@ -454,7 +458,7 @@ void GameCanvas::paintTopLayers(CanvasGraphics& g) {
         }
     }
     resetView(g);
-    // TODO(fx): the effect list's top layer.
+    EffectList::paintLayer(g, 4);
     paintCornerBadge(g);
     paintScrollingNotice(g);
 }
@@ -465,7 +469,7 @@ void GameCanvas::paintWaitScreen(CanvasGraphics& g) {
     g.fillRect(0, 0, screenWidth, screenHeight);
     const int32_t logoY = screenHeight / 2 - 24;
     g.drawImage(LoginScreen::logoImage, screenWidth / 2, logoY, CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
-    // TODO(fx): the animated logo at the same point and anchor.
+    AnimatedLogo::paintLogo(g, screenWidth / 2, logoY, CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
     paintSpinner(halfWidth, screenHeight / 2 + 24, g);
     std::string text = UiText::waitText;
     if (LoginScreen::reloginCountdown > 0) {
@@ -846,7 +850,8 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
-        // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
+        SoundManager::getInstance()->stopAll();
+        // TODO(world-core): the two tile-map counters.
         LoginScreen::loginPending = false;
     });
     guarded("world", [] {
@@ -868,8 +873,9 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     });
     guarded("lists", [] {
         // TODO(clan): the notice entries. TODO(play-gaps): four of the game
-        // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
-        // live effects.
+        // screen's lists. TODO(world-core): a tile map list.
+        EffectList::effects.removeAllElements();
+        Effect::dataCache().clear();
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;

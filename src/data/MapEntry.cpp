@@ -211,7 +211,7 @@ void MapEntry::readMapBody(Message& message) {
         MapParticleLayer::resetShared();
         EffectList::effects.removeAllElements();
         MapParticleLayer::layers.removeAllElements();
-        // TODO(fx): the list of effect ids whose data are loaded is emptied.
+        Effect::dataCache().clear();
         const int16_t entries = r.readShort();
         for (int32_t i = 0; i < entries; ++i) {
             const std::string key = r.readUTF();
@@ -380,16 +380,17 @@ void MapEntry::applyMapEffectEntry(const std::string& key, const std::string& va
         std::vector<int32_t> n;
         n.reserve(parts.size());
         for (const std::string& part : parts) n.push_back(parseInt(part));
-        int32_t loops = -1, mode = 1;
+        int32_t loops = -1, pauseTicks = 1;
         if (n.size() >= 6) {
             loops = n[4];
-            mode = n[5];
+            pauseTicks = n[5];
         }
-        auto effect = std::make_shared<Effect>(at(n, 0), at(n, 2), at(n, 3), at(n, 1), loops, mode);
-        if (n.size() >= 7) effect->extraParam1 = n[6];
+        auto effect = std::make_shared<Effect>(at(n, 0), at(n, 2), at(n, 3), at(n, 1), loops, pauseTicks);
+        // The entry's further values are the play mode and mode 0's idle loop.
+        if (n.size() >= 7) effect->mode = n[6];
         if (n.size() >= 9) {
-            effect->extraParam2 = n[7];
-            effect->extraParam3 = n[8];
+            effect->loopStart = n[7];
+            effect->loopEnd = n[8];
         }
         EffectList::add(effect);
     } else if (key == PARTICLE_KEY) {

@@ -8,6 +8,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
 #include "model/BossCharacter.h"
 #include "model/Character.h"
 #include "model/Monster.h"
@@ -141,7 +142,7 @@ void readCharacterLeaves(Message& message) {
     for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
         const CharacterPtr c = GameScreen::characters.elementAt(i);
         if (!c || c->charId != id) continue;
-        // TODO(fx): image effect 60 unless invisible or riding a capsule.
+        if (!c->notTargetable && !c->inCapsule) ImageEffect::playAt(60, c->x, c->y, 1);
         if (!c->inCapsule) {
             c->releaseLinks();
             GameScreen::characters.removeElementAt(i);
@@ -242,8 +243,10 @@ void readExperience(Message& message) {
     own->updateLevel();
     if (own->fightMode == 3) return;
     GameScreen::addFloatingText(signed_(amount, false), own->x, own->y - own->height, 0, -4, 2);
-    // TODO(fx): image effect 55 at the companion sprite of kind 5002 and at
-    // the own character for a positive amount.
+    if (amount > 0) {
+        // TODO(world-gaps): also at the companion sprite of kind 5002 (its kind is not kept yet).
+        ImageEffect::playAt(55, own->x, own->y, 1);
+    }
 }
 
 void moneyText(Character& own, int32_t n, bool signAlways) {

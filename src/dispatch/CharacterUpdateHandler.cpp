@@ -5,6 +5,7 @@
 
 #include "core/Fault.h"
 #include "app/LocalStore.h"
+#include "fx/ImageEffect.h"
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
@@ -255,7 +256,8 @@ void CharacterUpdateHandler::applyAura(Character& c) {
         if (c.findAttachedEffect(id)) c.removeEffects(0, id);
     }
     if (!isAuraEffect(c.auraEffectId)) return;
-    auto aura = std::make_shared<Effect>(c.auraEffectId, c.x, c.y, 2, -1, 1);
+    auto aura = std::make_shared<Effect>(c.auraEffectId, c.weak_from_this().lock(), 2, -1, 10, 1);
+    aura->mode = 5;
     // TODO(fx): the attached aura plays ten frames, a frame every 5 ticks.
     c.attachEffect(aura);
 }
@@ -437,7 +439,9 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
                 return;
             }
             if (c->auraEffectId >= 201) {
-                c->attachEffect(std::make_shared<Effect>(c->auraEffectId, c->x, c->y, 2, -1, 1));
+                auto aura = std::make_shared<Effect>(c->auraEffectId, c, 2, -1, 10, 1);
+                aura->mode = 5;
+                c->attachEffect(aura);
             } else {
                 c->removeEffects(0, 201);
             }
@@ -472,7 +476,10 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             if (!c) return;
             c->hp = message.readLongOrInt();
             const int8_t kind = r.readByte();
-            // TODO(fx): kind 1 shows image effects 11 (layer 5) and 104 (layer 4).
+            if (kind == 1) {
+                ImageEffect::playOnCharacter(11, c, 1);
+                ImageEffect::playOnCharacter(104, c, 1);
+            }
             if (kind == 2) c->hurt();
             if (r.available() >= 4) c->maxHp = message.readLongOrInt();
             break;
@@ -486,7 +493,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             c->y = r.readShort();
             c->targetY = 3;
             c->actionState = Character::STATE_STAND;
-            // TODO(fx): image effect 109 in layer 2 on the character.
+            ImageEffect::playOnCharacter(109, c, 1);
             break;
         }
         case 19: own.mergeBoxStacks(); break;

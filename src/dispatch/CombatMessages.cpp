@@ -10,6 +10,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/SkillPaint.h"
@@ -335,7 +336,7 @@ void readHeldSkill(Message& message) {
             c->startCharge(true);
             c->skillTimer = reader.readShort();
             c->skillTimerStart = now();
-            // TODO(fx): the charge sound.
+            SoundManager::getInstance()->playSkillEffect();
         }
     } else if (sub == 8) {
         if (c && !own) c->setSkillPaint(at(GameScreen::skillPaints, skill), false);

@@ -209,7 +209,7 @@ void readMonsterFlag(Message& message, size_t flag) {
     Monster& monster = deref(GameScreen::monsters.elementAt(reader.readUnsignedByte()));
     const bool value = reader.readBoolean();
     monster.monsterFlags[flag] = value;
-    if (flag == 3 && !value) ImageEffect::createImageEffect(PUFF_EFFECT, monster.x, monster.y - 9, 1);
+    if (flag == 3 && !value) ImageEffect::playAt(PUFF_EFFECT, monster.x, monster.y - 9, 1);
 }
 
 void readMonsterFlag1(Message& message) { readMonsterFlag(message, 0); }

@@ -8,6 +8,7 @@
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/ImageEffect.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/CompanionSprite.h"
 #include "model/Item.h"
@@ -236,11 +237,11 @@ void readOwnPickUp(Message& message) {
         // TODO(fx): addInfo (kind 0) on the game screen's first info panel.
         Log::info(line);
     }
-    // TODO(fx): playPickUpSound.
+    SoundManager::getInstance()->playEffect0();
     if (amount >= 1 && own->companionSprite && own->companionSprite->spriteImageId == SPARKLING_COMPANION) {
         const CompanionSprite& sprite = *own->companionSprite;
-        ImageEffect::createImageEffect(PICK_SPARKLE_EFFECT, sprite.currentX, sprite.currentY, 1);
-        ImageEffect::createImageEffect(PICK_SPARKLE_EFFECT, own->x, own->y, 1);
+        ImageEffect::playAt(PICK_SPARKLE_EFFECT, sprite.currentX, sprite.currentY, 1);
+        ImageEffect::playAt(PICK_SPARKLE_EFFECT, own->x, own->y, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
@@ -58,7 +59,7 @@ void readDiesWithDrop(Message& message) {
     const MonsterPtr m = monsterByIndex(r);
     if (!m || m->monsterState == Monster::DEAD) return;
     m->monsterState = Monster::DEAD;
-    // TODO(fx): image effect 60 at the monster, one loop.
+    ImageEffect::playAt(60, m->x, m->y, 1);
     placeDrop(readDrop(r, *m));
 }
 
@@ -86,7 +87,7 @@ void readRespawn(Message& message) {
     m->hp = message.readLongOrInt();
     m->maxHp = m->hp;
     m->updateHpBar();
-    // TODO(fx): image effect 60 at the monster's new place, one loop.
+    ImageEffect::playAt(60, m->x, m->y, 1);
 }
 
 void readKilled(Message& message) {

@@ -148,18 +148,18 @@ void readCompanionSprite(Message& message) {
 
 void readEffect(Message& message) {
     MessageReader& r = message.getReader();
-    int32_t loops = 0, layer = 0, id = 0, x = 0, y = 0, mode = -1;
+    int32_t loops = 0, layer = 0, id = 0, x = 0, y = 0, pauseTicks = -1;
     try {
         loops = r.readByte();
         layer = r.readByte();
         id = r.readUnsignedByte();
         x = r.readShort();
         y = r.readShort();
-        mode = r.readShort();
+        pauseTicks = r.readShort();
     } catch (const Fault& fault) {
         if (!CharacterUpdateHandler::endedEarly(fault)) throw;
     }
-    EffectList::add(std::make_shared<Effect>(id, x, y, layer, loops, mode));
+    EffectList::add(std::make_shared<Effect>(id, x, y, layer, loops, pauseTicks));
 }
 
 void readTwoSettings(Message& message) {
@@ -248,7 +248,26 @@ void readStatusMarks(Message& message) {
                 target->clearStatuses();
             }
         }
-        // TODO(fx): the marks 33, 39, 40 and 41 of a character.
+        switch (status) {
+            case 33:
+                if (on) target->statusMarked = true;
+                else target->resetStatusMarked();
+                break;
+            case 39:
+                if (on) target->statusBurst = true;
+                else target->resetStatusBurst();
+                break;
+            case 40:
+                if (on) target->statusImmobileB = true;
+                else target->resetStatusImmobileB();
+                break;
+            case 41:
+                if (on) target->statusImmobileA = true;
+                else target->resetStatusImmobileA();
+                break;
+            default:
+                break;
+        }
     } else if (kind == 1) {
         const int32_t status = r.readUnsignedByte();
         const int8_t index = r.readByte();
@@ -319,7 +338,7 @@ void readCharacterEffect(Message& message) {
             const int8_t b = r.readByte();
             const int16_t cc = r.readShort();
             const int8_t d = r.readByte();
-            if (c) c->attachEffect(std::make_shared<Effect>(effectId, c->x, c->y, a, b, cc + 0 * d));
+            if (c) c->attachEffect(std::make_shared<Effect>(effectId, c, a, b, cc, d));
         } else if (subCode == 1) {
             const int16_t effectId = r.readShort();
             if (c) c->removeEffects(0, effectId);

@@ -45,8 +45,8 @@ public:
     int32_t width = 0;
     int32_t height = 0;
 
-    // The effect data loaded so far, which the server's effect sprite messages refill.
-    // TODO(fx): the effect data cache that fills this list as effects load.
+    // The effects' shared sheet cache (Effect::dataCache), which the server's effect sprite
+    // messages refill.
     static std::vector<std::shared_ptr<EffectData>> loadedEffects;
     static std::shared_ptr<EffectData> findLoaded(int32_t effectId);
     static void resetMapDataStatics();

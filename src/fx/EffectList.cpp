@@ -35,7 +35,8 @@ void EffectList::removeById(int32_t id) {
 }
 
 void EffectList::updateAll() {
-    // An effect may take itself out while it updates; the size is read again each pass.
+    // An effect may take itself out while it updates; the size is read again each pass, so
+    // the effect that moves into its place waits for the next tick.
     for (int32_t i = 0; i < effects.size(); ++i) {
         const EffectPtr e = effects.elementAt(i);
         if (e) EntityGuard::run(e, "effect update", [&] { e->update(); });
@@ -46,6 +47,13 @@ void EffectList::paintLayer(CanvasGraphics& g, int32_t layer) {
     for (int32_t i = 0; i < effects.size(); ++i) {
         const EffectPtr e = effects.elementAt(i);
         if (e && e->layer == layer) EntityGuard::paint(e, "effect paint", g, [&] { e->paint(g); });
+    }
+}
+
+void EffectList::paintBackgroundLayer(CanvasGraphics& g, int32_t dx, int32_t dy, int32_t band) {
+    for (int32_t i = 0; i < effects.size(); ++i) {
+        const EffectPtr e = effects.elementAt(i);
+        if (e && e->layer == -band) e->paintAt(g, dx, dy);
     }
 }
 

@@ -11,8 +11,9 @@ namespace rpg {
 class CanvasGraphics;
 
 // The effects that play on the map, in insertion order; the list owns them. The game
-// screen updates them every tick and paints layers 1 to 3 at their points of the world.
-// TODO(fx): the background layers (0 and below) and the canvas's layer 4.
+// screen updates them every tick and paints layers 1 to 3 at their points of the world, the
+// canvas paints layer 4 over everything, and the map background paints layer -k (0 and
+// below) with its band k, shifted by that band's scroll.
 class EffectList {
 public:
     static ObjectVector<EffectPtr> effects;
@@ -22,6 +23,7 @@ public:
     static void removeById(int32_t id);
     static void updateAll();
     static void paintLayer(CanvasGraphics& g, int32_t layer);
+    static void paintBackgroundLayer(CanvasGraphics& g, int32_t dx, int32_t dy, int32_t band);
 
     static void resetStatics();
 };

@@ -27,4 +27,32 @@ inline std::string effectImageName(int32_t resourceId) {
     return EFFECT_NAME_PART + std::to_string(resourceId) + EFFECT_IMAGE_SUFFIX;
 }
 
+// Sound clips: 3 music loops and 39 effects, written by tools/soundgen as 16-bit mono WAV.
+// The audio player's clip c is music c for c < MUSIC_CLIPS, else effect c - MUSIC_CLIPS.
+inline constexpr int32_t MUSIC_CLIPS = 3;
+inline constexpr int32_t EFFECT_CLIPS = 39;
+inline constexpr int32_t SOUND_SAMPLE_RATE = 22050;
+inline constexpr const char* MUSIC_CLIP_PREFIX = "sound/music";
+inline constexpr const char* EFFECT_CLIP_PREFIX = "sound/effect";
+inline constexpr const char* CLIP_SUFFIX = ".wav";
+inline std::string clipName(int32_t clip) {
+    return clip < MUSIC_CLIPS ? MUSIC_CLIP_PREFIX + std::to_string(clip) + CLIP_SUFFIX
+                              : EFFECT_CLIP_PREFIX + std::to_string(clip - MUSIC_CLIPS) + CLIP_SUFFIX;
+}
+
+// Our own effect sheets of the demo meadow: a flower that blooms when someone comes near
+// (its idle loop is frames 0-3, the bloom 4-11) and a fluttering flag.
+inline constexpr int32_t FLOWER_EFFECT = 120;
+inline constexpr int32_t FLOWER_IDLE_FRAMES = 4;
+inline constexpr int32_t FLOWER_FRAMES = 12;
+inline constexpr int32_t FLAG_EFFECT = 121;
+inline constexpr int32_t FLAG_FRAMES = 6;
+// A hit's spark (an id whose sheet sounds halfway through each pass).
+inline constexpr int32_t HIT_EFFECT = 62;
+inline constexpr int32_t HIT_FRAMES = 6;
+
+// The animated logo's frames, drawn once for every zoom.
+inline constexpr int32_t LOGO_FRAMES = 54;
+inline std::string logoFrameName(int32_t frame) { return "/logo/frame" + std::to_string(frame); }
+
 }  // namespace rpg::FxAssets

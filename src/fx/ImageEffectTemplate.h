@@ -16,8 +16,8 @@ struct ImageEffectFrame {
     bool operator==(const ImageEffectFrame&) const = default;
 };
 
-// A short small-image animation from the game data; the loader fills an empty record.
-// TODO(fx): the effects that play it on the map.
+// A short small-image animation from the game data, played on the map by ImageEffect; the
+// loader fills an empty record.
 class ImageEffectTemplate : public Object {
 public:
     int32_t id = 0;

@@ -13,9 +13,8 @@ using MapEffectPtr = std::shared_ptr<MapEffect>;
 
 // Something that lives on the map for a while, advanced every tick and painted every frame
 // through these two operations. The two lists own their effects; an effect takes itself out
-// of its list in its own update.
-// TODO(fx): the image effects and their templates, the dart templates, and
-// the game screen's walk over both lists.
+// of its list in its own update. The game screen updates both every tick and paints the
+// map list in its world paint.
 class MapEffect : public Object {
 public:
     virtual void paint(CanvasGraphics& g);

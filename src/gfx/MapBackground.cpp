@@ -10,6 +10,7 @@
 #include "core/StaticReset.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
+#include "fx/EffectList.h"
 #include "gfx/BackgroundAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
@@ -502,9 +503,8 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
             }
         }
         if (GameScreen::isCurrent()) paintGameScreenExtras(g, n, c);
-        // TODO(fx): the effect list paints the background effects of layer i
-        // at x -((cameraX + scrollOffsets[i]) >> parallaxShifts[i]) and y layerY[i] +
-        // layerHeights[i] - f.
+        EffectList::paintBackgroundLayer(g, -shr(GameScreen::cameraX + offset, slot(parallaxShifts, i)),
+                                         slot(layerY, i) + slot(layerHeights, i) - f, i);
     } catch (const std::exception& e) {
         Log::error("background layer " + std::to_string(n) + " failed: " + e.what());
     }

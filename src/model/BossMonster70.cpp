@@ -5,10 +5,12 @@
 #include "fx/Effect.h"
 #include "fx/EffectData.h"
 #include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
+#include "net/GameMath.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
 
@@ -112,8 +114,8 @@ void BossMonster70::update() {
         case DYING:
             BossMonsterParts::frameStep(bossFramePos, bossFrame, standList());
             if (tick() % 5 == 0) {
-                // TODO(fx): image effect 167 at a random point, x in [x - 30, x + 30),
-                // y in [b, b + 20) with b = y in the second form and y - 40 in the first.
+                const int32_t b = altForm ? y : y - 40;
+                ImageEffect::playAt(167, GameMath::randomRange(x - 30, x + 30), GameMath::randomRange(b, b + 20), 1);
             }
             BossMonsterParts::glide(x, y, homeX, homeY);
             break;
@@ -151,8 +153,7 @@ void BossMonster70::attackTick() {
             if (bossFramePos > 8) bossFramePos = 8;
             BossMonsterParts::frameStep(bossFramePos, bossFrame, CHARGE_THROW);
             if (tick() % 4 == 0) {
-                // TODO(fx): image effect 70 at (x + 15 facing right, x - 15 facing
-                // left, y - 40).
+                ImageEffect::playAt(70, direction == 1 ? x + 15 : x - 15, y - 40, 1);
             }
             break;
         case THROW: {

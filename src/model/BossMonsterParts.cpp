@@ -1,4 +1,5 @@
 #include "model/BossMonsterParts.h"
+#include "fx/ImageEffect.h"
 #include "model/Character.h"
 
 #include <algorithm>
@@ -47,9 +48,7 @@ void BossMonsterParts::hitVictims(const std::vector<CharacterPtr>& victims, cons
         const CharacterPtr& victim = victims[i];
         if (!victim) continue;
         victim->takeDamage(at(damages, int64_t(i)), 0, false, false);
-        // TODO(fx): image effect imageEffectId at the victim's position (the map
-        // effects' image effects).
-        (void)imageEffectId;
+        ImageEffect::playAt(imageEffectId, victim->x, victim->y, 1);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/GameCanvas.h"
 #include "fx/EffectData.h"
+#include "fx/ImageEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
+#include "net/GameMath.h"
 #include "net/RequestService.h"
 
 namespace rpg {
@@ -47,8 +49,11 @@ void BossSheetMonster::update() {
         case DYING:
             BossMonsterParts::frameStep(bossFramePos, bossFrame, STAND_LIST);
             if (GameCanvas::tickCount % 5 == 0) {
-                // TODO(fx): image effect 167 at a random point of the class's box
-                // (71: x +-20, y - 20 to y; 72: x +-25, y - 30 to y - 10).
+                // A random point of the class's box.
+                const bool wide = templateId == 72;
+                const int32_t reach = wide ? 25 : 20;
+                const int32_t top = wide ? y - 30 : y - 20;
+                ImageEffect::playAt(167, GameMath::randomRange(x - reach, x + reach), GameMath::randomRange(top, top + 20), 1);
             }
             BossMonsterParts::glide(x, y, glideX, glideY);
             break;

@@ -4,6 +4,8 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
+#include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
 #include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
@@ -330,8 +332,7 @@ void Character::reviveFull() {
     targetX = 0;
     targetY = 0;
     actionState = STATE_STAND;
-    // TODO(fx): image effect 109 on the character (the image effects are
-    // played and painted with the world).
+    if (const CharacterPtr self = weak_from_this().lock()) ImageEffect::playOnCharacter(109, self, 1);
     // The revive button held the second soft key.
     if (GameScreen::instance) GameScreen::instance->centreCommand.reset();
     GameScreen::skillBarShown = true;
@@ -395,8 +396,7 @@ void Character::startStatusCount(int32_t kind) {
     statusCountTicks = 0;
     if (kind == 4 || kind == 5 || kind == 6) {
         if (isMe && kind != 6) RequestService::getInstance().sendActionKind(kind);
-        // TODO(fx): effect 34 (kinds 4 and 5) or 38 (kind 6) at (x, y + 12)
-        // with 2, 1, -1 joins the effect list (updated and painted with the world).
+        EffectList::add(std::make_shared<Effect>(kind == 6 ? 38 : 34, x, y + 12, 2, 1, -1));
     }
     if (isMe) {
         const SidePanelPtr panel = SidePanel::mainPanel();

@@ -674,6 +674,11 @@ public:
     int64_t pendingHp = 0;
     // Set by the server's fight messages; the fight rules read it.
     static bool fightModeOn;
+    // The options list shows its extra row while set.
+    bool extraOptionFlag = false;
+    // The own character's task progress level; the guest register row needs it above 1.
+    // TODO(world-gaps): the task progress messages set it.
+    int32_t taskProgressLevel = 0;
 
     // =================== entity, combat and item messages; status visuals, mount, pet ===================
     // The targets of the skill a character plays, as the server named them (entries may be

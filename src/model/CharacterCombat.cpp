@@ -7,6 +7,7 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
+#include "fx/ImageEffect.h"
 #include "ui/Menu.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"
@@ -222,7 +223,7 @@ void Character::takeDamage(int64_t hpLoss, int64_t mpLoss, bool critical, bool f
         }
     }
     if (hpLoss > 0) hurtTicks = 6;
-    // TODO(fx): image effect 80 on the character, 1 loop.
+    if (const CharacterPtr self = weak_from_this().lock()) ImageEffect::playOnCharacter(80, self, 1);
     if (diesOnNextHit) {
         diesOnNextHit = false;
         inputBlocked = false;
@@ -231,7 +232,8 @@ void Character::takeDamage(int64_t hpLoss, int64_t mpLoss, bool critical, bool f
 }
 
 void Character::hurt() {
-    // TODO(fx): the HUD redraws HP and MP; image effect 8 on the character.
+    // The HUD shows HP and MP afresh every frame.
+    if (const CharacterPtr self = weak_from_this().lock()) ImageEffect::playOnCharacter(8, self, 1);
     hurtTicks = 6;
     shaking = true;
     shakeTicks = 0;

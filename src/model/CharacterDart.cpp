@@ -4,6 +4,7 @@
 
 #include "core/Fault.h"
 #include "fx/DartTemplate.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "net/GameMath.h"
@@ -73,15 +74,16 @@ void CharacterDart::finishDart() {
     if (!thrower) return;
     // The thrower may hold the last reference to this dart.
     const std::shared_ptr<CharacterDart> keep = thrower->dart;
-    if (!thrower->chargeFired) {
-        // TODO(fx): the dart hit sound when the dart is in the camera's span.
+    const int32_t x = motion.x;
+    if (!thrower->chargeFired && x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth) {
+        SoundManager::getInstance()->playDartEnd();
     }
     thrower->finishSkillHit();
     if (thrower->isMe) thrower->onHitLanded();
     if (thrower->chargeFired) {
         thrower->chargeFired = false;
         if (thrower->isMe && thrower->inputLocked && !thrower->isDead()) thrower->inputLocked = false;
-        // TODO(fx): the screen flash at the dart's point.
+        if (GameScreen::instance) GameScreen::instance->startFlash(motion.x, motion.y);
     }
     thrower->dart.reset();
     thrower->chargeReleased = false;

@@ -9,7 +9,11 @@
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
 #include "fx/ImageEffectTemplate.h"
+#include "fx/SoundManager.h"
 #include "model/BossMonster70.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
@@ -112,12 +116,12 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
         payCurrentSkill();
         switch (templateId) {
             case 7:
-                // TODO(fx): the skill-7 sound.
+                SoundManager::getInstance()->playSkillKind7();
                 break;
             case 6:
                 sendSkillState(0);
                 // TODO(fx): the game screen's skill-6 screen effect starts.
-                // TODO(fx): the skill-6 sound.
+                SoundManager::getInstance()->playSkillKind6();
                 break;
             case 8:
                 if (regenCharging) {
@@ -131,7 +135,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 }
                 break;
             case 14:
-                // TODO(fx): the charge sound.
+                SoundManager::getInstance()->playSkillEffect();
                 sendSkillState(7);
                 startCharge(true);
                 break;
@@ -139,7 +143,7 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 if (form != 0) {
                     stopRepeatAttack();
                 } else if (!chargeReleased) {
-                    // TODO(fx): the charge sound.
+                    SoundManager::getInstance()->playSkillEffect();
                     sendSkillState(6);
                     actionTicks = 0;
                     guardStance = true;
@@ -163,12 +167,12 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
             y = focusMonster->y;
         }
         moveStep.reset();
-        // TODO(fx): image effect 60 at the new position.
+        ImageEffect::playAt(60, x, y, 1);
         skillTeleported = true;
     }
     if (played && played->id >= 107 && played->id <= 113) {
         played = skillPaintAt(played->id - 44);
-        // TODO(fx): an Effect of kind 23 at (x, y + height / 2), layer 3, 2 loops, mode 1.
+        EffectList::add(std::make_shared<Effect>(23, x, y + height / 2, 3, 2, 1));
     }
     setSkillPaint(played, inAir);
 }
@@ -289,7 +293,13 @@ void Character::updateSkillAnimation() {
                 dart = std::make_shared<CharacterDart>(weak_from_this().lock(), p - SkillPaintStep::DART_BASE,
                                                        skillPaintPlaying, x + direction * (step.projectileX - 10),
                                                        y + v + step.projectileY);
-                // TODO(fx): the launch sound of dart templates 1, 3, 5 and 11.
+                switch (p - SkillPaintStep::DART_BASE) {
+                    case 1: SoundManager::getInstance()->playDartClass1(); break;
+                    case 3: SoundManager::getInstance()->playDartClass3(); break;
+                    case 5: SoundManager::getInstance()->playDartClass5(); break;
+                    case 11: SoundManager::getInstance()->playDartClass11(); break;
+                    default: break;
+                }
             } else if (chargingRise || chargeFired) {
                 stopSkill();
             }
@@ -370,7 +380,7 @@ void Character::startCharge(bool held) {
             inputLocked = true;
             if (classIndex == 1) sendSkillState(4);
         }
-        // TODO(fx): class 1 plays the charge-hold sound.
+        if (classIndex == 1) SoundManager::getInstance()->playClass1Action();
         chargingHold = true;
         return;
     }
@@ -407,8 +417,8 @@ void Character::updateGuardStance() {
     inputLocked = true;
     frameIndex = 17;
     if (GameCanvas::tickCount % 5 == 0) {
-        // TODO(fx): image effect 154 at (x, y - 10), 2 loops, and image
-        // effect 1 at (x, y + 10), 1 loop.
+        ImageEffect::playAt(154, x, y - 10, 2);
+        ImageEffect::playAt(1, x, y + 10, 1);
     }
     if (actionTicks++ == LAST_ACTION_TICK) {
         guardStance = false;
@@ -424,8 +434,15 @@ void Character::updateHeldCharge() {
     delayedTeleport.reset();
     moveStep.reset();
     frameIndex = (!onGround && classIndex != 2) ? 12 : 17;
-    // TODO(fx): class 2 shows image effect 154 every 3rd tick and 114 at a
-    // random point every 5th; class 1 image effect 70 twice on even ticks.
+    if (classIndex == 2) {
+        if (GameCanvas::tickCount % 3 == 0) ImageEffect::playAt(154, x, y - height / 2 + 10, 1);
+        if (GameCanvas::tickCount % 5 == 0) {
+            ImageEffect::playAt(114, x + GameMath::randomRange(-20, 20), y + GameMath::randomRange(-20, 20), 1);
+        }
+    } else if (classIndex == 1 && GameCanvas::tickCount % 2 == 0) {
+        ImageEffect::playAt(70, direction == 1 ? x - 18 : x + 18, y - height / 2 + 8, 1);
+        ImageEffect::playAt(70, direction == 1 ? x + 23 : x - 23, y - height / 2 + 15, 1);
+    }
     const int64_t now = SystemUtil::currentTimeMillis();
     chargeNow = now;
     const int64_t held = now - chargeStart;
@@ -445,7 +462,7 @@ void Character::updateHeldCharge() {
         } else if (classIndex == 2) {
             setSkillPaint(skillPaintAt(serverPaintId), inAir);
         }
-        // TODO(fx): a class-2 release (not dead) flashes the screen at (x, y).
+        if (classIndex == 2 && !isDead() && GameScreen::instance) GameScreen::instance->startFlash(x, y);
     }
     if (actionTicks++ == LAST_ACTION_TICK) stopSkill();
 }
@@ -481,14 +498,14 @@ void Character::updateRisingCharge() {
         return;
     }
     frameIndex = 32;
-    // TODO(fx): class 0 shows image effect 153 at (x, y - height) every 3rd tick.
+    if (classIndex == 0 && GameCanvas::tickCount % 3 == 0) ImageEffect::playAt(153, x, y - height, 1);
     if (actionTicks++ == LAST_ACTION_TICK) stopSkill();
 }
 
 void Character::updateRegenCharge() {
     if (!regenCharging) return;
     frameIndex = 17;
-    // TODO(fx): image effect 1 under the character every 4th tick.
+    if (GameCanvas::tickCount % 4 == 0) ImageEffect::playAt(1, x, y, 1);
     if (!isMe) return;
     const int64_t now = SystemUtil::currentTimeMillis();
     if (now - chargeStart <= 999) return;

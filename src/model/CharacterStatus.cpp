@@ -43,9 +43,9 @@ bool every(int32_t n) { return GameCanvas::tickCount % n == 0; }
 // made on the stack) gets it at its place instead.
 void showOn(Character& c, int32_t id) {
     if (const CharacterPtr held = c.weak_from_this().lock()) {
-        ImageEffect::addCharacterEffect(id, held, 1);
+        ImageEffect::playOnCharacter(id, held, 1);
     } else {
-        ImageEffect::createImageEffect(id, c.x, c.y, 1);
+        ImageEffect::playAt(id, c.x, c.y, 1);
     }
 }
 
@@ -97,7 +97,7 @@ void Character::updateStatusVisualsSecond() {
 
 bool Character::updateEyesClosed() {
     if (!eyesClosed) return false;
-    if (every(5)) ImageEffect::createImageEffect(IMAGE_IMMOBILE_B, x, y, 1);
+    if (every(5)) ImageEffect::playAt(IMAGE_IMMOBILE_B, x, y, 1);
     frameIndex = 23;
     const int64_t now = SystemUtil::currentTimeMillis();
     if (now - eyesClosedTick > 999) {

@@ -6,14 +6,20 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
+#include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
+#include "gfx/CanvasGraphics.h"
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "fx/Effect.h"
+#include "fx/SoundManager.h"
 #include "panel/SidePanel.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
 #include "model/Monster.h"
 #include "model/MoveStep.h"
+#include "model/SkillPaint.h"
 #include "model/SkillProjectile.h"
 #include "model/Waypoint.h"
 #include "net/RequestService.h"
@@ -24,6 +30,10 @@ namespace rpg {
 namespace {
 
 bool groundAt(int32_t px, int32_t py) { return TileMap::tileTypeAt(px, py, TileMap::T_GROUND); }
+
+bool inCameraSpan(int32_t px) { return px >= GameScreen::cameraX && px <= GameScreen::cameraX + GameScreen::screenWidth; }
+
+SoundManager& sound() { return *SoundManager::getInstance(); }
 
 int32_t stepTowardZero(int32_t v) { return v > 0 ? v - 1 : (v < 0 ? v + 1 : 0); }
 
@@ -88,11 +98,17 @@ void Character::update() {
                 sentY = y;
             }
         }
-        // TODO(fx): image effect 173 (kind 1) or 60 at the new point.
+        ImageEffect::playAt(teleportKind == 1 ? 173 : 60, x, y, 1);
         actionState = groundAt(x, y) ? STATE_STAND : STATE_FALL;
         return;
     }
-    // TODO(fx): the skill sound step (the hover loop and the swing sound).
+    if (isMe && actionState == STATE_FLY && frameIndex == 8 && idleTicks > 20 && GameCanvas::tickCount % 20 == 0) {
+        sound().playFly();
+    }
+    if (skillPaintPlaying && isRandomVariantPaint() && GameCanvas::tickCount % 5 == 0 && (isMe || inCameraSpan(x))) {
+        const auto& played = skillInAir ? skillPaintPlaying->flyingSteps : skillPaintPlaying->standingSteps;
+        if (skillStep >= 0 && size_t(skillStep) < played.size()) sound().playStep(frameIndex >= 9 && frameIndex <= 11);
+    }
     if (serverFrozen) return;
     if (updateEyesClosed()) return;
     if (guardStance) {
@@ -119,7 +135,7 @@ void Character::update() {
     if (const std::shared_ptr<CharacterDart> thrown = dart) thrown->updateDart();
     updateHitEffects();
     if (heldInPlace != 0) {
-        // TODO(fx): every 5th tick an Effect of kind 32 under the character.
+        if (GameCanvas::tickCount % 5 == 0) EffectList::add(std::make_shared<Effect>(32, x, y, 3, 1, -1));
         return;
     }
     if (statusImmobileA || statusImmobileB) return;
@@ -187,13 +203,15 @@ void Character::update() {
     }
     if (delayedTeleport) {
         auto& t = *delayedTeleport;
-        // TODO(fx): image effect 60 on the character at the start and end.
+        const CharacterPtr self = weak_from_this().lock();
+        if (t[0] == 0 && self) ImageEffect::playOnCharacter(60, self, 1);
         if (t[0] < 10) {
             t[0] = int16_t(t[0] + 1);
         } else {
             x = t[1];
             y = t[2];
             delayedTeleport.reset();
+            if (self) ImageEffect::playOnCharacter(60, self, 1);
             if (isMe) {
                 if (groundAt(x, y)) {
                     reportPosition(*this);
@@ -222,7 +240,11 @@ void Character::update() {
         }
     }
     updateMount();
-    // TODO(fx): the attached effects' advance.
+    for (int32_t i = 0; i < attachedEffects.size(); ++i) {
+        // An effect whose passes run out leaves the list during its own update.
+        const EffectPtr effect = attachedEffects.elementAt(i);
+        if (effect) effect->update();
+    }
     updateBlink();
     updateHeadAnimation();
 }
@@ -277,7 +299,7 @@ void Character::updateOwnPosition(bool& stop) {
                     endWalk();
                     return;
                 }
-                // TODO(fx): the fly sound.
+                sound().playCharacterTick();
                 x = s->x;
                 actionState = STATE_FLY;
                 vx = 0;
@@ -582,7 +604,15 @@ void Character::updateStand() {
 
 void Character::updateRun() {
     const int32_t k = (form == 1 && !isMe) ? 2 : 1;
-    // TODO(fx): the step sound while on screen.
+    if (inCameraSpan(x) && GameCanvas::tickCount % 8 == 0) {
+        const CharacterPtr own = myCharacter();
+        const bool near = isMe || (own && std::abs(own->x - x) < 51);
+        if (form != 0) {
+            sound().playRun();
+        } else {
+            sound().playWalk(near ? 0.1f : 0.05f);
+        }
+    }
     endRegenCharge();
     idleTicks = 0;
     eyesClosed = false;
@@ -694,7 +724,7 @@ void Character::updateFall() {
     if (caught) return;
     idleTicks = 0;
     if (y + 4 >= TileMap::pixelHeight) {
-        // TODO(fx): the own character's landing sound.
+        if (isMe) sound().playLand();
         actionState = STATE_STAND;
         targetY = 0;
         vx = 0;
@@ -731,8 +761,9 @@ void Character::updateFall() {
         targetX = 0;
         targetY = 0;
         y = TileMap::tileTop(y + 3);
-        // TODO(fx): landing dust; the own character's landing sound.
+        // TODO(fx): landing dust.
         if (isMe) {
+            sound().playLand();
             hoverStartY = 0;
             actionState = STATE_STAND;
             if (x != sentX || y != sentY) reportPosition(*this);
@@ -901,7 +932,11 @@ void Character::updateFly() {
         idleTicks += 1;
         if (idleTicks > 20) {
             hoverTicks = 10;
-            // TODO(fx): image effect 111 every 3rd tick beside the character.
+            if (GameCanvas::tickCount % 3 == 0) {
+                const int32_t atX = x - 44 * (direction == 1 ? 1 : 0) + 27;
+                ImageEffect::playAtTransformed(111, atX, y + bobOffset + 13, 1,
+                                               direction == 1 ? CanvasGraphics::TRANS_NONE : CanvasGraphics::TRANS_MIRROR);
+            }
         }
     }
     if (isMe) {

@@ -5,6 +5,7 @@
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "data/TileMap.h"
+#include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/GameMath.h"
@@ -61,7 +62,7 @@ void CompanionSprite::paintSprite(CanvasGraphics& g) {
 }
 
 void CompanionSprite::showSpriteEffect() {
-    // TODO(fx): image effect REMOVAL_EFFECT (1 loop) at (currentX, currentY + 3 + bob()).
+    ImageEffect::playAt(REMOVAL_EFFECT, currentX, currentY + 3 + bob(), 1);
 }
 
 }  // namespace rpg

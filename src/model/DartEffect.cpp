@@ -7,7 +7,9 @@
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "fx/DartTemplate.h"
+#include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/DartTrailPoint.h"
 #include "net/GameMath.h"
@@ -130,7 +132,9 @@ DartEffect::DartEffect(int32_t x, int32_t y, bool strong, int64_t hpLoss, int64_
     motion.x = x;
     motion.y = y;
     motion.setHeading(headingOf(deref(target).x - x, target->y - y));
-    // TODO(fx): the dart sound of the template when x is in the camera's span.
+    if (x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth) {
+        SoundManager::getInstance()->playDartStart(templateIndex);
+    }
 }
 
 void DartEffect::launchDartEffect(int32_t x, int32_t y, bool strong, int64_t hpLoss, int64_t mpLoss,
@@ -170,14 +174,18 @@ void DartEffect::strike() {
     }
     if (target->charId >= 0) {
         if (mpLoss == MP_LOSS_EFFECT_ONLY) {
-            // TODO(fx): character image effect 80 on the target.
+            ImageEffect::playOnCharacter(80, target, 1);
         } else if (mpLoss != MP_LOSS_NONE) {
             target->takeDamage(hpLoss, mpLoss, false, true);
         }
     }
     if (keep) MapEffect::mapEffects.removeElement(keep);
-    // TODO(fx): unless the loss is MP_LOSS_EFFECT_ONLY, character image
-    // effect 81 on the target, and the hit sound when the dart is in the camera's span.
+    if (mpLoss != MP_LOSS_EFFECT_ONLY) {
+        ImageEffect::playOnCharacter(81, target, 1);
+        if (motion.x >= GameScreen::cameraX && motion.x <= GameScreen::cameraX + GameScreen::screenWidth) {
+            SoundManager::getInstance()->playDartHit();
+        }
+    }
 }
 
 void DartEffect::paint(CanvasGraphics& g) {

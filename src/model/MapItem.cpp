@@ -8,6 +8,7 @@
 #include "core/StaticReset.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
+#include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
@@ -188,8 +189,7 @@ void MapItem::updateOrbit() {
         return;
     }
     if (GameCanvas::lowGraphics) return;
-    // TODO(fx): image effect SPARKLE_EFFECT at (x - 5, y - 30) with 1 loop, once
-    // image effects play on the map.
+    ImageEffect::playAt(SPARKLE_EFFECT, x - 5, y - 30, 1);
 }
 
 void MapItem::paintOrbit(CanvasGraphics& g) {

@@ -1,3 +1,7 @@
+#include "fx/SoundManager.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
 #include "model/Monster.h"
 
 #include <algorithm>
@@ -319,15 +323,32 @@ void Monster::nextFrame(const Frames& list) {
     framePos += 1;
 }
 
+void Monster::showEliteAura() {
+    // Each aura follows the monster for one pass.
+    static constexpr int32_t AURA_EFFECTS[] = {114, 132, 131};
+    static constexpr int32_t AURA_EVERY[] = {25, 4, 7};
+    if (eliteAura < 0 || eliteAura > 2 || GameCanvas::tickCount % AURA_EVERY[eliteAura] != 0) return;
+    // The effect holds the monster weakly: it needs the list's own reference.
+    for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
+        const MonsterPtr m = GameScreen::monsters.elementAt(i);
+        if (m.get() == this) {
+            ImageEffect::playOnMonster(AURA_EFFECTS[eliteAura], m, 1);
+            return;
+        }
+    }
+}
+
 void Monster::update() {
     // TODO(assist): the per-tick monster hook.
     if (heldByEffect) return;
     applyServerTables();
-    // TODO(fx): image effect 113 while status40, Effect 41 while status41, the
-    // status effect every 5 ticks and the elite aura (they need the image effects and the
-    // effect list, which are updated and painted with the world).
+    if (status40 && GameCanvas::tickCount % 5 == 0) ImageEffect::playAt(113, x, y, 1);
+    if (status41 && GameCanvas::tickCount % 10 == 0) EffectList::add(std::make_shared<Effect>(41, x, y, 3, 1, 1));
     if (!GameCanvas::lowGraphics && monsterState >= STAND && imod(GameCanvas::tickCount, 2 * monsterId + 15) == 0) {
         throwVolley();
+    }
+    if (statusEffectId != 0 && GameCanvas::tickCount % 5 == 0) {
+        EffectList::add(std::make_shared<Effect>(statusEffectId, x, y + 24, 3, 5, 1));
     }
     if (!isActive()) return;
     if (hasShadow) updateShadow();
@@ -339,6 +360,7 @@ void Monster::update() {
         }
         hitPending = false;
     }
+    if (eliteLevel > 0) showEliteAura();
     switch (monsterState) {
         case DYING:
             updateFall();
@@ -562,8 +584,11 @@ void Monster::updateAttack() {
     const int32_t length = int32_t(list.size());
     if (framePos < length) {
         nextFrame(list);
-        // TODO(background-popups): the monster hit sound of a melee attacker within the
-        // camera's horizontal span, on even ticks.
+        // A melee blow on screen sounds on even ticks.
+        if (stateMode != 1 && GameCanvas::tickCount % 2 == 0 && x >= GameScreen::cameraX &&
+            x <= GameScreen::cameraX + GameScreen::screenWidth) {
+            SoundManager::getInstance()->playStep(false);
+        }
     }
     if (stateTicks == 1 && framePos == length) {
         stateStep = framePos = 0;

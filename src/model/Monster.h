@@ -160,6 +160,8 @@ public:
 
 protected:
     bool held() const { return statusEffectId != 0 || status40 || status41; }
+    // The image effect of the elite aura, by eliteAura, at its own pace.
+    void showEliteAura();
     void nextFrame(const std::vector<int32_t>& list);
     void updateStand();
     void updateMove();

@@ -6,6 +6,8 @@
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
 #include "ui/WrappedTextEntry.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
@@ -209,8 +211,14 @@ void Npc::paintCountdown(CanvasGraphics& g, bool vanishing) {
     if (!countdownFrames) return;
     if (vanishing && vanishActive) {
         vanishTicks += 1;
-        // TODO(fx): effect 19 (every 3rd tick) and 18 (every 15th) around the NPC.
-        // TODO(fx): the screen flash at the 100th tick.
+        if (GameCanvas::tickCount % 3 == 0) {
+            EffectList::add(std::make_shared<Effect>(19, x + GameMath::randomRange(-50, 50), y, 2, 1, -1));
+        }
+        if (GameCanvas::tickCount % 15 == 0) {
+            EffectList::add(std::make_shared<Effect>(18, x + GameMath::randomRange(-5, 5), y + GameMath::randomRange(-90, 0),
+                                                     2, 1, -1));
+        }
+        if (vanishTicks == 100 && GameScreen::instance) GameScreen::instance->startFlash(x, y);
         if (vanishTicks >= 110) {
             vanishActive = false;
             // Every NPC of this template vanishes for the rest of the run.

@@ -75,6 +75,7 @@ SidePanel::TabSet SidePanel::tabNamesType4;
 SidePanel::TabSet SidePanel::tabNamesType12;
 SidePanel::TabSet SidePanel::tabNamesType13;
 SidePanel::TabSet SidePanel::tabNamesType21;
+std::vector<std::string> SidePanel::settingsTexts;
 std::vector<std::string> SidePanel::optionTexts;
 
 namespace {
@@ -137,6 +138,7 @@ void SidePanel::resetStatics() {
     tabNamesType12.clear();
     tabNamesType13.clear();
     tabNamesType21.clear();
+    settingsTexts.clear();
     optionTexts.clear();
 }
 

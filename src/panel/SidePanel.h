@@ -130,6 +130,8 @@ public:
     // the options list, taken from the interface texts by initClass.
     static TabSet tabNamesType2, tabNamesType3, tabNamesType4, tabNamesType12, tabNamesType13, tabNamesType21;
     static std::vector<std::string> optionTexts;
+    // The rows of the settings list, built by the sound manager.
+    static std::vector<std::string> settingsTexts;
 
     // Images, loaded once at start by loadImages.
     static ImagePtr markerImage;

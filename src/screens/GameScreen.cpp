@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppAssets.h"
+#include "fx/MapEffect.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -400,7 +401,9 @@ void GameScreen::clearMapLists() {
         if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
     }
     characters.removeAllElements();
-    // TODO(fx): the transport capsules and the five map-effect lists.
+    // TODO(fx): the transport capsules.
+    MapEffect::mapEffects.removeAllElements();
+    MapEffect::backEffects.removeAllElements();
     mapItems.removeAllElements();
     monsters.removeAllElements();
     npcs.removeAllElements();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/ChatInputBox.h"
+#include "fx/MapEffect.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -108,7 +109,8 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case NPC_MENU_ACTION: {
             const NpcPtr npc = std::dynamic_pointer_cast<Npc>(param);
             if (!npc) return;
-            // TODO(fx): the two image-effect lists of the map effects empty.
+            MapEffect::mapEffects.removeAllElements();
+            MapEffect::backEffects.removeAllElements();
             const int32_t chosen = GameCanvas::menu ? GameCanvas::menu->selected : 0;
             if (npc->itemRequestId != 0) {
                 if (chosen == 0) requests().pickUpItem(toShort(npc->itemRequestId));

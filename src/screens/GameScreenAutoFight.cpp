@@ -6,6 +6,8 @@
 #include "ui/ChatInputBox.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
+#include "fx/ImageEffect.h"
+#include "fx/SoundManager.h"
 #include "ui/Menu.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
@@ -109,7 +111,9 @@ void GameScreen::usePotion() {
         Log::info(UiText::noPotionInfo);
         return;
     }
-    // TODO(fx): the character effects 11 and 104 and the potion sound.
+    ImageEffect::playOnCharacter(11, me, 1);
+    ImageEffect::playOnCharacter(104, me, 1);
+    SoundManager::getInstance()->playPotion();
     lastPotionTime = now;
 }
 

@@ -13,6 +13,8 @@
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
@@ -109,8 +111,10 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(assist): unless the assist hides them.
     TileMap::paintBackgroundLayer(g, 2, 2);
     // TODO(world-core): the own character's world command button.
-    // TODO(fx): the bottom special-effect layer, the main map-effect list and the
-    // back parts of the transport capsules.
+    // TODO(special-effects): the bottom special-effect layer.
+    ImageEffect::paintedCount = 0;
+    eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) { effect->paint(g); });
+    // TODO(special-effects): the back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paint(g); }); });
 
@@ -144,7 +148,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     });
     g.translate(0, -lift);
 
-    // TODO(background-popups): the two overlay images; the dialogue-level map effects.
+    // TODO(background-popups): the two overlay images. (Dialogue bubbles, the map effects of
+    // this level, are painted by the canvas over the interface.)
     TileMap::paintBackgroundLayer(g, 3, 3);
     // TODO(world-core): the foreground strip of map 48.
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
@@ -245,7 +250,7 @@ void GameScreen::clearArrivalEffects() {
 
 void GameScreen::startFlash(int32_t x, int32_t y) {
     if (flashRunning) return;
-    // TODO(background-popups): the flash sound.
+    SoundManager::getInstance()->playSoundAt(x, y, SoundManager::EFFECT_SPECIAL, SoundManager::effectVolume);
     flashRunning = true;
     flashRadius = 0;
     flashSpeed = 0;

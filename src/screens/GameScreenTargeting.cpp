@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ui/ChatInputBox.h"
+#include "fx/ImageEffect.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
@@ -424,7 +425,10 @@ void GameScreen::updateWalkMarker() {
     if (approachEffectCooldown > 0) approachEffectCooldown -= 1;
     if (!walkMarkerPending) return;
     walkMarkerPending = false;
-    // TODO(fx): point effect 134 at the marker when nothing stands there.
+    const std::shared_ptr<MapObject> there = findObjectAt(walkMarkerX, walkMarkerY);
+    const bool focusedNpcOnMap51 =
+        TileMap::mapId == 51 && there && there == std::static_pointer_cast<MapObject>(Character::myCharacter()->focusNpc);
+    if (!there || focusedNpcOnMap51) ImageEffect::playAt(134, walkMarkerX, walkMarkerY, 1);
 }
 
 bool GameScreen::tapInfoBubble(int32_t, int32_t) {

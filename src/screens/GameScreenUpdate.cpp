@@ -11,6 +11,7 @@
 #include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
+#include "fx/MapEffect.h"
 #include "ui/Menu.h"
 #include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
@@ -132,8 +133,9 @@ void GameScreen::update() {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) EntityGuard::run(item, "map item update", [&] { item->update(); });
     }
-    // TODO(fx): the map-effect lists (the removal list first) and the background
-    // effects. TODO(background-popups): both info panels.
+    MapEffect::updateAll(MapEffect::mapEffects);
+    MapEffect::updateAll(MapEffect::backEffects);
+    // TODO(background-popups): both info panels.
     if (extraCharacter && extraCharacter != own)
         EntityGuard::run(extraCharacter, "character update", [&] { extraCharacter->update(); });
     updateHpMpEasing();

@@ -1,3 +1,5 @@
+#include "fx/SoundManager.h"
+#include "fx/AnimatedLogo.h"
 #include "screens/LoginScreen.h"
 
 #include <charconv>
@@ -330,7 +332,7 @@ void LoginScreen::perform(int32_t actionId, const ObjectPtr&) {
 }
 
 void LoginScreen::switchToMe() {
-    // TODO(background-popups): stop every sound (stopAll).
+    SoundManager::getInstance()->stopAll();
     userField->setFocus(false);
     passwordField->setFocus(false);
     MapBackground::loadMapBackground(0);
@@ -418,7 +420,7 @@ void LoginScreen::paint(CanvasGraphics& g) {
         if (H() > 160 && logoImage) {
             g.drawImage(logoImage, W() / 2, logoY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         }
-        // TODO(assist): the animated logo (paintLogo) at the same point.
+        AnimatedLogo::paintLogo(g, W() / 2, logoY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         layoutFields();
         userField->paint(g);
         passwordField->paint(g);

@@ -1,3 +1,4 @@
+#include "fx/SoundManager.h"
 #include "screens/RegisterScreen.h"
 
 #include "ui/Command.h"
@@ -114,7 +115,7 @@ void RegisterScreen::focusOnly(int32_t index) {
 
 void RegisterScreen::show() {
     Log::info(SHOW_LOG);
-    // TODO(background-popups): stop every sound (stopAll).
+    SoundManager::getInstance()->stopAll();
     focusOnly(-1);
     switchToMe();
 }

@@ -1,5 +1,6 @@
 #include "screens/StartMenuScreen.h"
 
+#include "fx/AnimatedLogo.h"
 #include "model/Character.h"
 
 #include <algorithm>
@@ -637,7 +638,7 @@ void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
     if (LoginScreen::logoImage) {
         g.drawImage(LoginScreen::logoImage, W() / 2, logoY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
     }
-    // TODO(assist): the animated logo (paintLogo) at the same centre.
+    AnimatedLogo::paintLogo(g, W() / 2, logoY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
     for (const auto& entry : menuEntries) entry->paint(g);
     g.setClip(0, 0, W(), H());
     paintConnectionLight(g);
@@ -663,7 +664,7 @@ void StartMenuScreen::paintDownload(CanvasGraphics& g) {
     if (LoginScreen::logoImage) {
         g.drawImage(LoginScreen::logoImage, W() / 2, H() / 2 - 32, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
     }
-    // TODO(assist): the animated logo (paintLogo) at the same centre.
+    AnimatedLogo::paintLogo(g, W() / 2, H() / 2 - 32, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
     GameFontPtr font = lightFont();
     if (downloading) {
         if (downloadButton) downloadButton->paint(g);

@@ -2,6 +2,7 @@
 
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
+#include "fx/AnimatedLogo.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
 #include "screens/StartMenuScreen.h"
@@ -76,7 +77,10 @@ void UiText::setLanguage(int8_t code) {
         case 0:
             // TODO(assist): AssistController::loadAssistResources owns this road: the logo
             // frames, the second logo, the web link from the packaged link text, then these
-            // texts, then the two assist images. Only the texts are loaded so far.
+            // texts, then the two assist images. Only the frames, the logo (our one logo picture
+            // serves as the second) and the texts are loaded so far.
+            AnimatedLogo::loadLogoFrames();
+            LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
             UiTextLanguage0::loadTexts();
             break;
         default:

@@ -7,6 +7,7 @@
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "fx/MapEffect.h"
 #include "ui/NoticeBox.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
@@ -106,8 +107,8 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
     }
     playMenuSound();
     // TODO(npc-dialogue): the NPC dialogue's open-dialogue reference is cleared.
-    // TODO(fx): the live map-effect list and the second effect list are
-    // emptied.
+    MapEffect::mapEffects.removeAllElements();
+    MapEffect::backEffects.removeAllElements();
     hideNotice();
     if (commands.isEmpty()) return;
 

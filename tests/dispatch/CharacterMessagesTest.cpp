@@ -309,7 +309,7 @@ TEST_F(CharacterMessagesTest, PreStageCommandsOneCaseEach) {
     struct Case { int command; Body body; std::function<bool()> holds; };
     const Case cases[] = {
         {31, Body().i32(20).byte(1).i16(44).byte(0), [&] { return other->companionSprite && other->companionSprite->spriteImageId == 44; }},
-        {113, Body().byte(1).byte(2).byte(3).i16(4).i16(5), [] { return EffectList::effects.size() == 1 && EffectList::effects.elementAt(0)->mode == -1; }},
+        {113, Body().byte(1).byte(2).byte(3).i16(4).i16(5), [] { return EffectList::effects.size() == 1 && EffectList::effects.elementAt(0)->pauseTicks == -1; }},
         {114, Body().utf("").byte(3).byte(4), [] { return SystemUtil::infoByte2 == 4; }},
         {121, Body().utf("a").utf("b"), [] { return SystemUtil::infoText2 == OptText("b"); }},
         {-89, Body().byte(1), [] { return GameCanvas::showCornerBadge; }},
@@ -456,6 +456,23 @@ TEST_F(CharacterMessagesTest, ServerFormLayoutAndAnswer) {
     ASSERT_EQ(sentWith(-125).size(), 1u);
     EXPECT_EQ(InputFormDialog::instance, nullptr);
     EXPECT_EQ(GameCanvas::currentScreen, GameScreen::getInstance());
+}
+
+TEST_F(CharacterMessagesTest, StatusMarksSetAndClearTheCharactersStatusVisuals) {
+    send(-5, enters(20, 0, 1, 1));
+    const CharacterPtr other = GameScreen::findCharacter(20);
+    ASSERT_TRUE(other);
+    struct Mark {
+        int status;
+        bool Character::*flag;
+    };
+    for (const Mark& mark : {Mark{33, &Character::statusMarked}, Mark{39, &Character::statusBurst},
+                             Mark{40, &Character::statusImmobileB}, Mark{41, &Character::statusImmobileA}}) {
+        send(-124, Body().byte(1).byte(0).byte(mark.status).i32(20));
+        EXPECT_TRUE((*other).*mark.flag) << mark.status;
+        send(-124, Body().byte(0).byte(0).byte(mark.status).i32(20));
+        EXPECT_FALSE((*other).*mark.flag) << mark.status;
+    }
 }
 
 // A character that holds itself (or a boss that captures itself) is freed once it leaves

@@ -404,11 +404,12 @@ TEST_F(MapEntryTest, EffectEntriesMakeEffectsAndParticleLayers) {
     MapEntry::applyMapEffectEntry("other", "1");
     ASSERT_EQ(EffectList::effects.size(), 2);
     const EffectPtr a = EffectList::effects.elementAt(0);
-    EXPECT_EQ(std::vector<int>({a->id, a->layer, a->x, a->y, a->repeats, a->mode, a->extraParam1, a->extraParam2,
-                                a->extraParam3}),
+    // The sixth value is the pause; the seventh the play mode, the eighth and ninth mode 0's loop.
+    EXPECT_EQ(std::vector<int>({a->id, a->layer, a->x, a->y, a->repeats, a->pauseTicks, a->mode, a->loopStart,
+                                a->loopEnd}),
               std::vector<int>({12, 2, 300, 400, -1, 1, 1, -1, -1}));
     const EffectPtr b = EffectList::effects.elementAt(1);
-    EXPECT_EQ(std::vector<int>({b->repeats, b->mode, b->extraParam1, b->extraParam2, b->extraParam3}),
+    EXPECT_EQ(std::vector<int>({b->repeats, b->pauseTicks, b->mode, b->loopStart, b->loopEnd}),
               std::vector<int>({3, 2, 7, 8, 9}));
     ASSERT_EQ(MapParticleLayer::layers.size(), 1);
     EXPECT_EQ(MapParticleLayer::layers.elementAt(0)->kind, 4);

@@ -21,6 +21,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ui/NoticeBox.h"
 #include "ui/TextField.h"
 #include "data/TileMap.h"
+#include "fx/AudioPlayer.h"
+#include "fx/Effect.h"
+#include "fx/EffectList.h"
+#include "fx/FxAssets.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
@@ -287,6 +292,18 @@ protected:
                             client->tapKey(Key::F2);
                         },
                         [] { return !SidePanel::mainPanel()->isShown; }, "07d-side-panel-closed"});
+        road.push_back({"walk right by keys to the flower: it blooms as the character comes near",
+                        [this] {
+                            client->pressKey(Key::Right);
+                            runUntil([] { return Character::myCharacter()->x >= DemoScript::FLOWER_X - 45; });
+                            client->releaseKey(Key::Right);
+                        },
+                        [] {
+                            const EffectPtr flower = EffectList::find(FxAssets::FLOWER_EFFECT);
+                            return flower && flower->holding && flower->position >= FxAssets::FLOWER_IDLE_FRAMES &&
+                                   EffectList::find(FxAssets::FLAG_EFFECT);
+                        },
+                        "08a-flower", 0, 3});
         road.push_back({"walk right: the position goes to the server",
                         [this] {
                             client->pressKey(Key::Right);
@@ -304,6 +321,12 @@ protected:
                             tapWorld(target->x, target->y - 10);
                         },
                         [this] {
+                            // The picture of a hit: its spark at the monster, mid-way.
+                            const EffectPtr spark = EffectList::find(FxAssets::HIT_EFFECT);
+                            if (!sparkShot && spark && spark->visible && spark->position >= 2) {
+                                sparkShot = true;
+                                shoot("09a-hit-spark");
+                            }
                             const MonsterPtr target = GameScreen::monsters.elementAt(0);
                             return count(54) >= size_t(DemoScript::MONSTER_HP / DemoScript::HIT) && target &&
                                    (target->monsterState == Monster::DYING || target->monsterState == Monster::DEAD);
@@ -390,6 +413,8 @@ protected:
     std::unique_ptr<test::ClientHarness> client;
     // The attack requests seen before the keyboard strike on the second map.
     size_t strikesBefore = 0;
+    // The hit spark's picture was taken.
+    bool sparkShot = false;
 };
 
 TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
@@ -397,6 +422,12 @@ TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
     for (auto& step : worldRoad()) road.push_back(step);
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    // The hits showed their spark, which sounds halfway through.
+    bool hitSound = false;
+    for (const auto& call : audio().callsOf(platform::AudioCall::Op::PlayOnce)) {
+        hitSound |= call.index == AudioPlayer::MUSIC_IDS + SoundManager::EFFECT_SPECIAL;
+    }
+    EXPECT_TRUE(hitSound) << describe();
     // The typed account went to the peer: the login request (-29, sub-code 0).
     bool login = false;
     for (const auto& frame : peer->frames()) login |= frame.command == -29 && !frame.body.empty() && frame.body[0] == 0;

@@ -150,12 +150,14 @@ TEST_F(DartTest, AMonsterDartGivesUpAfterSixtyStepsOrSixHundredOnMapZero) {
         SCOPED_TRACE(mapId);
         TileMap::mapId = mapId;
         const CharacterPtr target = characterAt(5, 1000000, 200);
+        MapEffect::mapEffects.removeAllElements();
         DartEffect::launchDartEffect(0, 190, false, 30, 0, target, 0);
         const MapEffectPtr dart = MapEffect::mapEffects.elementAt(0);
         for (int i = 0; i < limit; ++i) dart->update();
-        EXPECT_EQ(MapEffect::mapEffects.size(), 1);
+        EXPECT_GE(MapEffect::mapEffects.indexOf(dart), 0);
         dart->update();
-        EXPECT_TRUE(MapEffect::mapEffects.isEmpty());
+        // The dart leaves; the hit's image effect takes the list.
+        EXPECT_LT(MapEffect::mapEffects.indexOf(dart), 0);
         EXPECT_EQ(target->hp, 70);
     }
 }
@@ -164,8 +166,9 @@ TEST_F(DartTest, TheEffectOnlyLossShowsNoDamage) {
     GameScreen::dartTemplates[0]->stepsPerTick = 1;
     const CharacterPtr target = characterAt(5, 5, 200);
     DartEffect::launchDartEffect(0, 190, false, 30, DartEffect::MP_LOSS_EFFECT_ONLY, target, 0);
-    MapEffect::mapEffects.elementAt(0)->update();
-    EXPECT_TRUE(MapEffect::mapEffects.isEmpty());
+    const MapEffectPtr dart = MapEffect::mapEffects.elementAt(0);
+    dart->update();
+    EXPECT_LT(MapEffect::mapEffects.indexOf(dart), 0);
     EXPECT_EQ(target->hp, 100);
 }
 

@@ -333,10 +333,14 @@ TEST_F(RequestCatalogueTest, MovementMapAndTravelRequests) {
 TEST_F(RequestCatalogueTest, TheOwnCharacterReportsStatusCountsFourAndFive) {
     for (int kind : {1, 4, 5, 6}) me()->startStatusCount(kind);
     character(7)->startStatusCount(4);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].command, 125);
-    EXPECT_EQ(sent[0].body, Body().b(4).bytes);
-    EXPECT_EQ(sent[1].body, Body().b(5).bytes);
+    // The status effects' sheets are asked for too (-66); only the action kinds count here.
+    std::vector<decltype(sent)::value_type> kinds;
+    for (const auto& request : sent) {
+        if (request.command == 125) kinds.push_back(request);
+    }
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0].body, Body().b(4).bytes);
+    EXPECT_EQ(kinds[1].body, Body().b(5).bytes);
 }
 
 // ---------------------------------------------------------------- NPC, menu and prompt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataAssets.h"
+#include "fx/FxAssets.h"
 #include "model/ModelAssets.h"
 
 namespace rpg::test {
@@ -305,7 +306,17 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
         f.s(DemoScript::FIRST_MAP_ITEM_ID).s(HERB).s(x + 60).s(y).i(-1);
         f.s(DemoScript::FIRST_MAP_ITEM_ID + 1).s(POTION).s(x + 110).s(y).i(-1);
     }
-    f.s(0).s(0);  // background objects, effect entries
+    f.s(0);  // background objects
+    // Effect entries: id, layer, x, y, passes, pause, play mode and mode 0's idle loop.
+    if (mapId == DemoScript::FIRST_MAP) {
+        f.s(2);
+        f.utf("effect").utf(std::to_string(FxAssets::FLOWER_EFFECT) + ",2," + std::to_string(DemoScript::FLOWER_X) +
+                            "," + std::to_string(y) + ",-1,40,0,0," + std::to_string(FxAssets::FLOWER_IDLE_FRAMES));
+        f.utf("effect").utf(std::to_string(FxAssets::FLAG_EFFECT) + ",2," + std::to_string(DemoScript::FLAG_X) + "," +
+                            std::to_string(y) + ",-1,50,2");
+    } else {
+        f.s(0);
+    }
     f.b(0).b(arrival).b(0);
     return f;
 }
@@ -326,7 +337,8 @@ void monsterRules(Script& s, const std::string& map, int index, int16_t x, int16
     const Fields match = Fields().b(index);
     for (int hit = 1; hit < hits; ++hit) {
         s.on(54, match, {false, map, hit, hits, 0, ""}, -9,
-             Fields().b(index).i(DemoScript::MONSTER_HP - hit * DemoScript::HIT).i(DemoScript::HIT).flag(false).b(-1));
+             Fields().b(index).i(DemoScript::MONSTER_HP - hit * DemoScript::HIT).i(DemoScript::HIT).flag(false).b(
+                 FxAssets::HIT_EFFECT));
     }
     s.on(54, match, {false, map, hits, hits, 0, ""}, -12, kill(index, x, y, dropId));
     s.on(54, match, {false, map, hits, hits, DemoScript::RESPAWN_MS, ""}, -13,

@@ -47,6 +47,10 @@ public:
     // The quarry's one monster, on the arrival's side of the brick wall.
     static constexpr int16_t QUARRY_MONSTER_X = 500;
     static constexpr int16_t QUARRY_DROP_ID = FIRST_DROP_ID + MONSTERS;
+    // Where the meadow's two map effects of our own sheets stand: a flower that idles and
+    // blooms when the character comes within 50 px, and a fluttering flag.
+    static constexpr int16_t FLOWER_X = 330;
+    static constexpr int16_t FLAG_X = 60;
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);

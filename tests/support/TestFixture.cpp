@@ -34,6 +34,8 @@ void RpgTest::SetUp() {
     temp_ = std::make_unique<TempDir>();
     clock_ = std::make_unique<platform::VirtualClock>();
     platform::Clock::setCurrent(clock_.get());
+    audio_ = std::make_unique<platform::RecordingAudio>();
+    platform::Audio::setCurrent(audio_.get());
     // Nothing may reach the user's own folders, even through a default.
     ::setenv("XDG_DATA_HOME", (temp_->path() / "xdg-data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (temp_->path() / "xdg-config").c_str(), 1);
@@ -51,6 +53,8 @@ void RpgTest::TearDown() {
     platform::Preferences::reset();
     platform::Files::reset();
     platform::Clock::setCurrent(nullptr);
+    platform::Audio::setCurrent(nullptr);
+    audio_.reset();
     clock_.reset();
     temp_.reset();
 }

@@ -8,6 +8,7 @@
 
 #include "gfx/CanvasGraphics.h"
 #include "platform/Clock.h"
+#include "platform/RecordingAudio.h"
 #include "platform/RecordingRenderer.h"
 
 namespace rpg::test {
@@ -33,11 +34,14 @@ protected:
     void TearDown() override;
 
     platform::VirtualClock& clock() { return *clock_; }
+    // Every sound the client plays is recorded here; nothing reaches a device.
+    platform::RecordingAudio& audio() { return *audio_; }
     const std::filesystem::path& dataDir() const { return temp_->path(); }
 
 private:
     std::unique_ptr<TempDir> temp_;
     std::unique_ptr<platform::VirtualClock> clock_;
+    std::unique_ptr<platform::RecordingAudio> audio_;
 };
 
 // An RpgTest whose drawing goes to a recording renderer, with a drawing context `g` over

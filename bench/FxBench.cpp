@@ -1,0 +1,122 @@
+// One tick's update plus one paint of 200 sprite-sheet effects and 100 image effects on the
+// recording renderer, against an empty tick (the same calls over empty lists) measured in the
+// same run. The goal: the effects cost under 5% of a 120 fps frame (8.33 ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/GameCanvas.h"
+#include "core/StaticReset.h"
+#include "fx/Effect.h"
+#include "fx/EffectData.h"
+#include "fx/EffectList.h"
+#include "fx/ImageEffect.h"
+#include "fx/ImageEffectTemplate.h"
+#include "fx/MapEffect.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/Image.h"
+#include "platform/Clock.h"
+#include "platform/RecordingRenderer.h"
+#include "screens/GameScreen.h"
+
+namespace {
+
+using namespace rpg;
+
+constexpr double FRAME_120_MS = 1000.0 / 120.0;
+constexpr int32_t EFFECTS = 200;
+constexpr int32_t IMAGE_EFFECTS = 100;
+// Five sheets, so the cache keeps them all.
+constexpr int32_t SHEETS = 5;
+
+struct Scene {
+    platform::VirtualClock clock;
+    platform::RecordingRenderer recording{800, 480};
+    std::unique_ptr<CanvasGraphics> g;
+
+    Scene() {
+        platform::Clock::setCurrent(&clock);
+        CanvasGraphics::setRenderer(&recording);
+        // Zoom 2: every image effect paints (zoom 1 paints seven a frame).
+        CanvasGraphics::zoom = 2;
+        GameScreen::screenWidth = 800;
+        GameScreen::screenHeight = 480;
+        g = std::make_unique<CanvasGraphics>();
+    }
+    ~Scene() {
+        g.reset();
+        resetAll();
+        platform::Clock::setCurrent(nullptr);
+    }
+
+    void fill() {
+        for (int32_t s = 0; s < SHEETS; ++s) {
+            auto data = std::make_shared<EffectData>();
+            data->id = 150 + s;
+            data->image = Image::createImage(64, 32);
+            for (int32_t p = 0; p < 4; ++p) data->pieces.push_back({p, p * 16, 0, 16, 32});
+            for (int32_t f = 0; f < 12; ++f) {
+                data->frames.push_back({{int16_t(-8), int16_t(0)}, {int16_t(-32), int16_t(-16)}, {int8_t(f % 4), int8_t((f + 1) % 4)}});
+                data->sequence.push_back(int16_t(f));
+            }
+            Effect::cacheData(data);
+        }
+        for (int32_t i = 0; i < EFFECTS; ++i) {
+            auto e = std::make_shared<Effect>(150 + i % SHEETS, 20 + i * 3, 200 + i % 40, 1 + i % 4, -1, 2);
+            e->mode = i % 3;  // idle loops, passes and endless loops
+            e->loopStart = 1;
+            e->loopEnd = 6;
+            EffectList::add(e);
+        }
+        auto t = std::make_shared<ImageEffectTemplate>();
+        for (int32_t f = 0; f < 8; ++f) t->frames.push_back({f, -f, 700 + f % 4});
+        GameScreen::imageEffectTemplates = {t};
+        for (int32_t id = 700; id < 704; ++id) SmallImageStore::setImage(id, Image::createImage(12, 12));
+        for (int32_t i = 0; i < IMAGE_EFFECTS; ++i) ImageEffect::playAt(1, 30 + i * 7, 240, 30000);
+    }
+
+    void tick() {
+        ++GameCanvas::tickCount;
+        EffectList::updateAll();
+        MapEffect::updateAll(MapEffect::mapEffects);
+        g->beginFrame();
+        ImageEffect::paintedCount = 0;
+        for (int32_t layer = 1; layer <= 4; ++layer) EffectList::paintLayer(*g, layer);
+        for (const auto& effect : MapEffect::mapEffects) effect->paint(*g);
+        recording.clear();
+    }
+};
+
+double timeMs(Scene& scene) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.tick();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_EffectsTickAndPaint200Effects100ImageEffects(benchmark::State& state) {
+    Scene scene;
+    // The baseline: the same tick over empty lists, in this run.
+    constexpr int BASELINE_TICKS = 2000;
+    double empty = 0;
+    for (int i = 0; i < BASELINE_TICKS; ++i) empty += timeMs(scene);
+    empty /= BASELINE_TICKS;
+    scene.fill();
+    double loaded = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        loaded += timeMs(scene);
+        ++n;
+    }
+    if (n > 0) {
+        loaded /= double(n);
+        // Share of a 120 fps frame the effects add over the empty tick (goal: below 0.05),
+        // and the plain ratio against the empty tick.
+        state.counters["frame120"] = (loaded - empty) / FRAME_120_MS;
+        state.counters["vsEmpty"] = empty > 0 ? loaded / empty : 0.0;
+    }
+}
+BENCHMARK(BM_EffectsTickAndPaint200Effects100ImageEffects);
+
+}  // namespace
