@@ -38,6 +38,7 @@ public:
     static constexpr int32_t ACTION_TO_LOGIN = 8884;
     static constexpr int32_t ACTION_EXIT = 8885;
     static constexpr int32_t ACTION_RECONNECT_LOGIN = 9999;
+    static constexpr const char* INVITATION_ACCEPTED_TEXT = "invitation accepted";
 
     // Layout.
     static int32_t screenWidth;
@@ -125,7 +126,7 @@ public:
     void update();
     void paint(CanvasGraphics& g);
     void showScrollingNotice(const std::string& text);
-    void resetView(CanvasGraphics& g);
+    static void resetView(CanvasGraphics& g);
     void hideKeyboard();
     // Closes the keyboard and raises the own character's waiting flag.
     static void showWaitScreen();
@@ -196,6 +197,8 @@ private:
     void mapKeyReleased(int32_t code);
     void updateGuarded();
     void updateNotice();
+    // The paged dialogue, the long text, then every other bubble of the map effects.
+    static void paintNpcDialogs(CanvasGraphics& g);
     void updateConnectionEvents();
     void onConnected(bool mainSession);
     void onLost(bool mainSession);

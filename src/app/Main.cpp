@@ -7,6 +7,8 @@
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
 #include "app/GameCanvas.h"
+#include "fx/Info.h"
+#include "fx/InfoPanel.h"
 #include "ui/KeyCodeMap.h"
 #include "app/LocalStore.h"
 #include "ui/Menu.h"
@@ -133,7 +135,9 @@ void Main::initApplication() {
     midlet = Midlet::create();
     TileMap::loadStartImages();
     GameScreen::loadImages();
-    // TODO(fx): the info panel; TODO(side-panel): the side panel images.
+    InfoPanel::getInstance()->resetMascots();
+    Info::loadImages();
+    // TODO(side-panel): the side panel images.
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();

@@ -43,8 +43,8 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     GameScreen::autoFightSuspended = false;
     // TODO(world-core): the countdown of a pending server wait is cleared (the game screen
     // keeps none yet).
-    // TODO(side-panel): both info panels show their first entry; the side panel's hold flag
-    // is cleared.
+    // Both info panels already show the oldest of their lines. TODO(side-panel): the side
+    // panel's hold flag is cleared.
     CreateCharacterScreen::instance.reset();
     SoundManager::getInstance()->stopAll();
 

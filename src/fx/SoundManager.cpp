@@ -33,6 +33,8 @@ void SoundManager::playMenuOpen() { playEffect(EFFECT_MENU, 0.5f); }
 
 void SoundManager::playPanelClose() { playEffect(EFFECT_MENU, 0.5f); }
 
+void SoundManager::playDialog() { playEffect(EFFECT_DIALOG, 0.5f); }
+
 void SoundManager::loadSounds(int32_t) {
     if (soundsLoaded) return;
     soundsLoaded = true;

@@ -16,6 +16,7 @@ public:
     static constexpr const char* SOUND_KEY = "sound";
     static constexpr int32_t EFFECT_CLICK = 8;
     static constexpr int32_t EFFECT_MENU = 7;
+    static constexpr int32_t EFFECT_DIALOG = 9;
 
     static std::shared_ptr<SoundManager> getInstance();
 
@@ -29,6 +30,8 @@ public:
     void playClick();
     void playMenuOpen();
     void playPanelClose();
+    // An NPC dialogue opens.
+    void playDialog();
     // Takes the current map id, which it does not use.
     void loadSounds(int32_t mapId);
     void stopAll();

@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "ui/ChatInputBox.h"
+#include "fx/InfoPanel.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
@@ -131,8 +132,9 @@ void GameScreen::update() {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) item->update();
     }
-    // TODO(fx): the map-effect lists (the removal list first) and the background
-    // effects. TODO(background-popups): both info panels.
+    // TODO(fx): the removal list before the map effects, and the background effects.
+    MapEffect::updateAll(MapEffect::mapEffects);
+    InfoPanel::updateBoth();
     if (extraCharacter && extraCharacter != own) extraCharacter->update();
     updateHpMpEasing();
     if (npcTalkCooldown > 0) --npcTalkCooldown;

@@ -1,4 +1,5 @@
 #include "screens/LoginScreen.h"
+#include "model/Character.h"
 
 #include <charconv>
 
@@ -159,7 +160,7 @@ void LoginScreen::ensureCommands() {
 
 void LoginScreen::setSoftKeys() {
     ensureCommands();
-    // TODO(world-core): not while an NPC dialogue bubble shows.
+    if (Character::npcDialog) return;
     centreCommand = registerMode ? registerCommand : okCommand;
     leftCommand = registerMode ? registerBackCommand : accountsCommand;
     rightCommand.reset();
@@ -406,7 +407,7 @@ void LoginScreen::paint(CanvasGraphics& g) {
                                shadowFont());
         font->drawStringShadow(g, StartMenuScreen::webLink, W() - 2, 2, GameFont::ALIGN_RIGHT, shadowFont());
     }
-    // TODO(world-core): stop here while an NPC dialogue bubble shows.
+    if (Character::npcDialog) return;
     if (!GameCanvas::currentDialog) {
         const int32_t panelX = W() / 2 - 92 + (W() < 185 ? 16 : 0);
         const int32_t panelY = H() / 2 - 40;

@@ -1,4 +1,5 @@
 #include "screens/RegisterScreen.h"
+#include "model/Character.h"
 
 #include "ui/Command.h"
 #include "core/Fault.h"
@@ -124,7 +125,7 @@ void RegisterScreen::update() {
     MapEffect::updateAll(MapEffect::mapEffects);
     GameScreen::cameraX += 1;
     if (GameScreen::cameraX > 3 * W() + 100) GameScreen::cameraX = 100;
-    // TODO(world-core): not while an NPC dialogue bubble shows.
+    if (Character::npcDialog) return;
     centreCommand = submitCommand;
     leftCommand = backCommand;
 }
@@ -178,7 +179,7 @@ void RegisterScreen::perform(int32_t actionId, const ObjectPtr&) {
 
 void RegisterScreen::paint(CanvasGraphics& g) {
     MapBackground::paintMapBackground(g);
-    // TODO(world-core): stop here while an NPC dialogue bubble shows.
+    if (Character::npcDialog) return;
     GameFontPtr font = GameFont::font03;
     const bool dialogOpen = GameCanvas::currentDialog != nullptr;
     if (!dialogOpen) {

@@ -15,6 +15,8 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "text/UiText.h"
+#include "model/Character.h"
+#include "screens/NpcDialog.h"
 
 namespace rpg {
 
@@ -100,7 +102,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
         return;
     }
     playMenuSound();
-    // TODO(side-panel): the NPC dialogue's open-dialogue reference is cleared.
+    NpcDialog::dialogOpen.reset();
     // TODO(fx): the live map-effect list and the second effect list are
     // emptied.
     hideNotice();
@@ -207,7 +209,7 @@ void Menu::finishClose() {
     hideNotice();
     if (closeOnly) {
         clearBubbles();
-        // TODO(side-panel): the character class's pending dialogue is cleared.
+        Character::npcDialog.reset();
         return;
     }
     if (!closeAndFire) return;
