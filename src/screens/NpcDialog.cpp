@@ -305,7 +305,7 @@ void NpcDialog::perform(int32_t actionId, const ObjectPtr& param) {
                 Log::info(LINK_REFUSED_TEXT + std::to_string(link ? link->value.size() : 0) + " bytes");
             }
             GameCanvas::closeDialog();
-            if (!Main::isMobile()) closeLongText();
+            if (Main::isPC) closeLongText();
             return;
         }
         case ACTION_CLOSE:
