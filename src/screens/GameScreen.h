@@ -563,7 +563,6 @@ public:
     static int32_t holdReleaseTicks;
     // The own-character object the character-info message kept.
     static std::shared_ptr<Character> extraCharacter;
-    int32_t npcTalkCooldown = 0;
     int32_t skillBarCount = 0;
     bool leavingMap = false;
     void updateMovementReport();

@@ -62,7 +62,7 @@ void GameScreen::updateKey() {
 
     const int32_t fire = fireKey();
     const std::shared_ptr<ChatInputBox> chat = ChatInputBox::isShown() ? ChatInputBox::instance : nullptr;
-    if (const std::shared_ptr<NpcDialog> dialog = Character::npcDialog) {
+    if (const std::shared_ptr<NpcDialog> dialog = NpcDialog::openSpeech) {
         const std::shared_ptr<Command> own = dialog->nextCommand ? dialog->nextCommand : dialog->secondCommand;
         if (pressed(fire) || isCommandTapped(own)) {
             GameCanvas::pointerUsed = false;

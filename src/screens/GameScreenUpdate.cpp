@@ -137,7 +137,7 @@ void GameScreen::update() {
     InfoPanel::updateBoth();
     if (extraCharacter && extraCharacter != own) extraCharacter->update();
     updateHpMpEasing();
-    if (npcTalkCooldown > 0) --npcTalkCooldown;
+    if (talkCooldown > 0) --talkCooldown;
     if (leavingMap) cameraY = std::min(cameraY, arrivalY - 100);
     // A step may take its entry out of the list; the entry moving into its place waits.
     for (int32_t i = 0; i < Character::timedIcons.size(); ++i) {

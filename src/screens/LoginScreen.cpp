@@ -1,5 +1,5 @@
 #include "screens/LoginScreen.h"
-#include "model/Character.h"
+#include "screens/NpcDialog.h"
 
 #include <charconv>
 
@@ -160,7 +160,7 @@ void LoginScreen::ensureCommands() {
 
 void LoginScreen::setSoftKeys() {
     ensureCommands();
-    if (Character::npcDialog) return;
+    if (NpcDialog::openSpeech) return;
     centreCommand = registerMode ? registerCommand : okCommand;
     leftCommand = registerMode ? registerBackCommand : accountsCommand;
     rightCommand.reset();
@@ -407,7 +407,7 @@ void LoginScreen::paint(CanvasGraphics& g) {
                                shadowFont());
         font->drawStringShadow(g, StartMenuScreen::webLink, W() - 2, 2, GameFont::ALIGN_RIGHT, shadowFont());
     }
-    if (Character::npcDialog) return;
+    if (NpcDialog::openSpeech) return;
     if (!GameCanvas::currentDialog) {
         const int32_t panelX = W() / 2 - 92 + (W() < 185 ? 16 : 0);
         const int32_t panelY = H() / 2 - 40;
