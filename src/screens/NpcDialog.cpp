@@ -40,7 +40,6 @@ bool NpcDialog::guideSpeaker = false;
 int32_t NpcDialog::nextGuard = 0;
 int32_t NpcDialog::keyScrollOffset = 0;
 int64_t NpcDialog::lastCountdownStep = 0;
-std::function<void(const std::string&)> NpcDialog::openLink;
 
 namespace {
 StaticReset npcDialogReset(StartupRank::Screens, &NpcDialog::resetStatics);
@@ -81,6 +80,8 @@ void defaultOpenLink(const std::string& url) {
     platform::Browser::open(url);
 }
 }  // namespace
+
+std::function<void(const std::string&)> NpcDialog::openLink = defaultOpenLink;
 
 void NpcDialog::resetStatics() {
     openSpeech.reset();
