@@ -52,12 +52,21 @@ std::optional<rpg::platform::WindowSize> parseWindow(const std::string& text) {
     return rpg::platform::WindowSize{*w, *h};
 }
 
+// HOST:PORT, or [HOST]:PORT for an address with colons of its own (the host is taken
+// without its brackets).
 std::optional<std::pair<std::string, int>> parseServer(const std::string& text) {
     size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) return std::nullopt;
+    std::string host = text.substr(0, colon);
+    if (host.front() == '[') {
+        if (host.size() < 3 || host.back() != ']') return std::nullopt;
+        host = host.substr(1, host.size() - 2);
+    } else if (host.find_first_of("[]") != std::string::npos) {
+        return std::nullopt;
+    }
     auto port = rpg::tryParseInt(text.substr(colon + 1));
     if (!port || *port < 1 || *port > 65535) return std::nullopt;
-    return std::make_pair(text.substr(0, colon), *port);
+    return std::make_pair(host, *port);
 }
 
 // Fills `options`; false (with `error` set) for an unknown or malformed option.
@@ -160,6 +169,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     rpg::Log::installEngineSink();
+    // Without a display the window cannot open; said at once, after the options were checked
+    // (an engine driver chosen by its own setting is left to try).
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || value[0] == '\0';
+    };
+    if (!options.headless && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "rpg-client: no display found; without one, run with --headless\n");
+        return 1;
+    }
 
     int status = 0;
     {

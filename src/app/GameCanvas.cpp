@@ -35,6 +35,12 @@
 #include "model/Character.h"
 #include "fx/InfoPanel.h"
 #include "model/Npc.h"
+#include "model/MapItem.h"
+#include "fx/SmallImageStore.h"
+#include "screens/CatchGameScreen.h"
+#include "screens/CountdownPopup.h"
+#include "screens/CreateCharacterScreen.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/NpcDialog.h"
@@ -65,6 +71,13 @@ InputDialogPtr GameCanvas::inputDialog;
 UiPainterPtr GameCanvas::uiPainter;
 ImagePtr GameCanvas::spinnerImage;
 std::array<ImagePtr, 3> GameCanvas::frameImages;
+std::array<int32_t, 2> GameCanvas::frameImageWidths{};
+std::array<int32_t, 2> GameCanvas::frameImageHeights{};
+ImagePtr GameCanvas::cornerBadgeImage;
+ImagePtr GameCanvas::loadingImage;
+ImagePtr GameCanvas::clearFieldImage;
+std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImages;
+std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImagesBack;
 int32_t GameCanvas::tickCount = 0;
 int64_t GameCanvas::tickTime = 0;
 int32_t GameCanvas::tickCountdown = 0;
@@ -90,6 +103,7 @@ int32_t GameCanvas::wheelDelta = 0;
 std::array<ScreenPoint, 4> GameCanvas::pointerTrail{};
 int32_t GameCanvas::pointerTrailIndex = 0;
 int64_t GameCanvas::lastInputTime = 0;
+bool GameCanvas::keyFocusSecond = false;
 bool GameCanvas::lowGraphics = false;
 int32_t GameCanvas::graphicsLevel = -1;
 bool GameCanvas::mapLoading = false;
@@ -111,6 +125,9 @@ StaticReset canvasReset(StartupRank::Application, &GameCanvas::resetStatics);
 constexpr const char* STORE_VERSION_KEY = "storeVersion";
 constexpr int32_t STORE_VERSION = 2;
 constexpr const char* GRAPHICS_KEY = "lowGraphics";
+// Between the wait text and the relogin countdown, and after it.
+constexpr const char* WAIT_COUNT_PREFIX = " (";
+constexpr const char* WAIT_COUNT_SUFFIX = "s)";
 constexpr int32_t IDLE_EXIT_MS = 20000;
 }  // namespace
 
@@ -129,6 +146,13 @@ void GameCanvas::resetStatics() {
     uiPainter.reset();
     spinnerImage.reset();
     frameImages.fill(nullptr);
+    frameImageWidths.fill(0);
+    frameImageHeights.fill(0);
+    cornerBadgeImage.reset();
+    loadingImage.reset();
+    clearFieldImage.reset();
+    standAuraImages.fill(nullptr);
+    standAuraImagesBack.fill(nullptr);
     tickCount = 0;
     tickTime = 0;
     tickCountdown = 0;
@@ -144,6 +168,7 @@ void GameCanvas::resetStatics() {
     pointerTrail = {};
     pointerTrailIndex = 0;
     lastInputTime = 0;
+    keyFocusSecond = false;
     lowGraphics = false;
     graphicsLevel = -1;
     mapLoading = false;
@@ -201,11 +226,9 @@ void GameCanvas::initCanvas() {
     if (GameFontPtr mainFont = UiPainter::mainFont()) Screen::softKeyBarHeight = mainFont->getHeight() + 8;
     uiPainter = std::make_shared<UiPainter>();
     UiPainter::loadImages();
+    SidePanel::mainPanel();
     spinnerImage = Image::loadImage(AppAssets::SPINNER);
-    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
-    // TODO(drawing): the corner badge, the other frame images and the decoration images.
     InfoPanel::getInstance()->resetMascots();
-
     // Stored client type: a value above 7 is replaced by this build's type.
     int32_t storedType = LocalStore::readInt(RequestService::CLIENT_TYPE_KEY);
     if (storedType != -1) {
@@ -215,14 +238,37 @@ void GameCanvas::initCanvas() {
             SystemUtil::clientType = storedType;
         }
     }
-    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
-    lowGraphics = graphicsLevel == 1;
+    loadingImage = Image::loadImage(AppAssets::LOADING);
+    cornerBadgeImage = Image::loadImage(AppAssets::CORNER_BADGE);
+    clearFieldImage = Image::loadImage(AppAssets::CLEAR_FIELD);
+    for (size_t i = 0; i < 2; ++i) {
+        frameImages[i] = Image::loadImage(AppAssets::PANEL_FRAME_PREFIX + std::to_string(i) + AppAssets::PANEL_FRAME_SUFFIX);
+        frameImageWidths[i] = CanvasGraphics::getImageWidth(frameImages[i]);
+        frameImageHeights[i] = CanvasGraphics::getImageHeight(frameImages[i]);
+    }
+    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
+    loadStoredFlags();
+    SidePanel::basePanelWidth = std::min(SidePanel::CANVAS_PANEL_WIDTH, screenWidth);
     Command::loadImages();
+    MapItem::loadImages();
     StartMenuScreen::initClass();
     startMenuScreen = StartMenuScreen::create();
+    for (size_t i = 0; i < STAND_AURA_FRAMES; ++i) {
+        standAuraImages[i] = Image::loadImage(AppAssets::STAND_AURA_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
+        standAuraImagesBack[i] =
+            Image::loadImage(AppAssets::STAND_AURA_BACK_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
+    }
     StartMenuScreen::createResetDataCommand();
     serverListScreen = ServerListScreen::create();
     loginScreen = std::make_shared<LoginScreen>();
+}
+
+void GameCanvas::loadStoredFlags() {
+    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
+    lowGraphics = graphicsLevel == 1;
+    GameScreen::noWorldMask = LocalStore::readInt(GameScreen::WORLD_MASK_KEY) != 1;
+    Character::displayOptionA = LocalStore::readInt(Character::DISPLAY_OPTION_A_KEY) == 1;
+    Character::displayOptionB = LocalStore::readInt(Character::DISPLAY_OPTION_B_KEY) == 1;
 }
 
 void GameCanvas::update() {
@@ -281,7 +327,7 @@ void GameCanvas::updateGuarded() {
     if (currentScreen) {
         // The open NPC dialogue takes the keys before any dialog, menu or panel.
         const std::shared_ptr<NpcDialog> bubble = NpcDialog::openLongText ? NpcDialog::openLongText : NpcDialog::openSpeech;
-        // TODO(side-panel): the side panels.
+        const SidePanelPtr panel = SidePanel::mainPanel();
         if (bubble) {
             bubble->update();
             bubble->handleInput();
@@ -292,11 +338,13 @@ void GameCanvas::updateGuarded() {
             std::shared_ptr<Menu> bar = menu;
             bar->update();
             bar->updateKey();
+        } else if (panel->isShown) {
+            updateSidePanels();
         }
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
-        if (screen && !NpcDialog::openLongText) screen->updateKey();
+        if (screen && !panel->isShown && !NpcDialog::openLongText) screen->updateKey();
         // TODO(world-extras): the task guide arrow.
     }
     DelayedAction::poll();
@@ -304,19 +352,51 @@ void GameCanvas::updateGuarded() {
     if (pendingReset) {
         pendingReset = false;
         // The start menu empties the slot; the return makes a new login screen then.
-        resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
+        if (resetToStartMenu) resetToScreen(startMenuScreen);
+        else resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
+        resetToStartMenu = false;
     }
     updateConnectionEvents();
     updateNotice();
     if (GameScreen::instance && currentScreen == GameScreen::instance) InfoPanel::updateBoth();
 }
 
+void GameCanvas::updateSidePanels() {
+    // Local copies: a panel's step may hide the other one, or itself.
+    const SidePanelPtr main = SidePanel::mainPanel();
+    main->update();
+    if (main->pointerInside()) keyFocusSecond = false;
+    SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) {
+        second->update();
+        if (second->pointerInside()) keyFocusSecond = true;
+    }
+    second = SidePanel::secondPanel;
+    const SidePanelPtr focused = second && keyFocusSecond ? second : main;
+    focused->updateKey();
+    second = SidePanel::secondPanel;
+    if (main->chatBox && main->chatBox->isOpen) {
+        main->updateChatBox();
+    } else if (second && second->chatBox && second->chatBox->isOpen) {
+        second->updateChatBox();
+    } else if ((second && main->pointerInside()) || !second) {
+        main->updateKey();
+    } else if (second->isShown && second->pointerInside()) {
+        second->updateKey();
+    }
+    // A tap in the strip beside the main panel hides it.
+    if (isPointerIn(main->panelX + main->panelWidth, main->panelY, screenWidth - 2 * main->panelWidth,
+                    main->panelHeight) &&
+        pointerReleased && main->panelInputEnabled) {
+        main->hide();
+    }
+}
+
 void GameCanvas::updateNotice() {
     // The notice scrolls only over the world.
     if (!std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
     noticeX += noticeStep * 2;
-    // TODO(side-panel): less the width of the side panel's frame image.
-    const int32_t frameWidth = 0;
+    const int32_t frameWidth = CanvasGraphics::getImageWidth(SidePanel::frameImage);
     if (noticeX - frameWidth <= 60) {
         noticeStep = 0;
         ++noticeHoldTicks_;
@@ -341,7 +421,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
             screen->paint(g);
         }
         resetView(g);
-        // TODO(side-panel): the side panels and their chat boxes.
+        paintSidePanels(g);
         NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
@@ -352,15 +432,14 @@ void GameCanvas::paint(CanvasGraphics& g) {
             bar->paint(g);
         }
         InfoPanel::paintBoth(g);
-        // TODO(world-core): the game screen's countdown popup.
+        if (auto world = GameScreen::instance; world && world->yesNoPopup) world->yesNoPopup->paint(g);
         paintNpcDialogs(g);
         if (currentDialog) {
             // Over the NPC dialogues.
             DialogPtr dialog = currentDialog;
             dialog->paint(g);
         }
-        // TODO(fx): the wait screen, the effect list's top layer, the corner badge and the
-        // scrolling notice.
+        paintTopLayers(g);
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
     }
@@ -376,6 +455,93 @@ void GameCanvas::paintNpcDialogs(CanvasGraphics& g) {
         const std::shared_ptr<NpcDialog> other = std::dynamic_pointer_cast<NpcDialog>(MapEffect::mapEffects.elementAt(i));
         if (other && other != speech && other != longText) other->paint(g);
     }
+}
+
+// --- top layers of the paint -------------------------------------------------------------
+
+bool GameCanvas::waitScreenWanted() const {
+    // The start menu waits on the character's wait flag as well (its play and new-guest
+    // entries raise it), so that flag stands for the menu's own.
+    return Character::waitingForMap || LoginScreen::loginPending;
+}
+
+void GameCanvas::paintTopLayers(CanvasGraphics& g) {
+    if (waitScreenWanted()) {
+        paintWaitScreen(g);
+        if (LoginScreen::reloginCountdown <= 0) {
+            showWaitScreen();
+            const int64_t now = SystemUtil::currentTimeMillis();
+            if (now - waitCountdownTime_ >= 1000) {
+                waitCountdownTime_ = now;
+                Log::info("waiting " + std::to_string(waitCountdown_));
+                waitCountdown_ = waitCountdown_ <= 1 ? 15 : waitCountdown_ - 1;
+            }
+        }
+    }
+    resetView(g);
+    // TODO(fx): the effect list's top layer.
+    paintCornerBadge(g);
+    paintScrollingNotice(g);
+}
+
+void GameCanvas::paintWaitScreen(CanvasGraphics& g) {
+    resetView(g);
+    g.setColor(0);
+    g.fillRect(0, 0, screenWidth, screenHeight);
+    const int32_t logoY = screenHeight / 2 - 24;
+    g.drawImage(LoginScreen::logoImage, screenWidth / 2, logoY, CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
+    // TODO(fx): the animated logo at the same point and anchor.
+    paintSpinner(halfWidth, screenHeight / 2 + 24, g);
+    std::string text = UiText::waitText;
+    if (LoginScreen::reloginCountdown > 0) {
+        text += WAIT_COUNT_PREFIX + std::to_string(LoginScreen::reloginCountdown) + WAIT_COUNT_SUFFIX;
+    }
+    if (GameFontPtr font = waitTextFont()) font->drawString(g, text, screenWidth / 2, screenHeight / 2, GameFont::ALIGN_CENTER);
+}
+
+void GameCanvas::paintCornerBadge(CanvasGraphics& g) {
+    if (!showCornerBadge || screenUpdatePaused || !currentScreen) return;
+    const int32_t anchor = CanvasGraphics::TOP | CanvasGraphics::LEFT;
+    if (currentScreen == loginScreen || currentScreen == startMenuScreen || currentScreen == serverListScreen) {
+        g.drawImage(cornerBadgeImage, 5, 5, anchor);
+    } else if (currentScreen == std::static_pointer_cast<Screen>(CreateCharacterScreen::instance)) {
+        g.drawImage(cornerBadgeImage, 5, 20, anchor);
+    }
+}
+
+void GameCanvas::paintScrollingNotice(CanvasGraphics& g) {
+    resetView(g);
+    if (!noticeText || !std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
+    const GameFontPtr font = noticeFont(), shadow = noticeShadowFont();
+    if (!font) return;
+    const int32_t top = screenHeight / 4;
+    g.setClip(60, top, screenWidth - 120, font->getHeight() + 2);
+    if (shadow) shadow->drawString(g, *noticeText, noticeX, top + 1, GameFont::ALIGN_LEFT);
+    font->drawString(g, *noticeText, noticeX, top, GameFont::ALIGN_LEFT);
+    g.setClip(0, 0, screenWidth, screenHeight);
+}
+
+// The dialogs' dark main font would vanish on the black wait screen: its text is white.
+GameFontPtr GameCanvas::waitTextFont() { return GameFont::font03; }
+
+GameFontPtr GameCanvas::noticeFont() { return GameFont::font15; }
+
+GameFontPtr GameCanvas::noticeShadowFont() { return GameFont::font11; }
+
+bool GameCanvas::isInWorldView(int32_t x, int32_t y) {
+    // The camera's view is as large as the screen.
+    const int32_t left = GameScreen::cameraX, top = GameScreen::cameraY;
+    return x >= left && x <= left + screenWidth && y >= top && y <= top + screenHeight + 30;
+}
+
+void GameCanvas::paintSidePanels(CanvasGraphics& g) {
+    const SidePanelPtr main = SidePanel::mainPanel();
+    if (!main->isShown) return;
+    main->paint(g);
+    const SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) second->paint(g);
+    if (main->chatBox && main->chatBox->isOpen) main->chatBox->paint(g);
+    if (second && second->chatBox && second->chatBox->isOpen) second->chatBox->paint(g);
 }
 
 void GameCanvas::resetView(CanvasGraphics& g) {
@@ -513,11 +679,14 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
         case 9000:
             closeDialog();
             SplashScreen::splashImage.reset();
-            // TODO(background-popups): the small-image store loads its five fixed images.
+            SmallImageStore::loadAtlasImages();
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
-            // TODO(side-panel): the game screen's leave-game clean-up.
+            // Leaving the game: the main panel closes at once and the second one goes.
+            SidePanel::mainPanel()->openGuardTicks = 0;
+            SidePanel::mainPanel()->close();
+            SidePanel::secondPanel.reset();
             if (currentScreen != loginScreen && startMenuScreen) {
                 if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
                     menuScreen->returnToMenu();
@@ -540,7 +709,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88814:
             closeDialog();
-            // TODO(side-panel): request 13 with the slots of the parameter's items (the panel's item
+            // TODO(inventory): request 13 with the slots of the parameter's items (the panel's item
             // list is the parameter).
             break;
         case 88817:
@@ -752,16 +921,20 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         GameScreen::cameraX = 100;
     });
     guarded("side panels", [] {
-        // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
+        SidePanel::mainPanel()->resetForScreen();
+        SidePanel::secondPanel.reset();
     });
     guarded("lists", [] {
-        // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
+        // TODO(clan): the notice entries. TODO(play-gaps): four of the game
         // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
         // live effects.
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;
-        // TODO(side-panel): the main panel's list emptied, the panel hidden, its picker closed.
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->commandList.removeAllElements();
+        panel->isShown = false;
+        // TODO(server-windows): the main panel's icon picker closes.
     });
     guarded("sessions", [] {
         GameSession::getInstance()->close();
@@ -790,14 +963,15 @@ void GameCanvas::onConnectionLost(bool mainSession) {
     AuxSession::getInstance()->clearSendQueue();
     GameSession::getInstance()->close();
     AuxSession::getInstance()->close();
-    if (currentScreen && currentScreen == startMenuScreen) {
-        closeDialog();
-    } else {
-        showOkDialog(UiText::connectionFailedText);
-    }
+    // Also on the start menu the player is told (a login may have been under way); its OK
+    // only closes it (the OK of the wait dialog would stop the reconnect loop), and the
+    // loop's wait dialog takes its place only after a while.
+    showDialog(UiText::connectionLostText, ACTION_PLATFORM_CLOSE, nullptr);
+    StartMenuScreen::dialogTicks = StartMenuScreen::DIALOG_TICKS;
     Character::waitingForMap = false;
     if (mainSession) StartMenuScreen::connectState = 0;
     pendingReset = true;
+    resetToStartMenu = true;
 }
 
 void GameCanvas::onConnectFailed(bool mainSession) {
@@ -807,10 +981,12 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     }
     GameSession::getInstance()->clearSendQueue();
     AuxSession::getInstance()->clearSendQueue();
-    StartMenuScreen::autoConnect = false;
+    // On the start menu its reconnect loop goes on: it tries again at its time and asks
+    // after its last attempt, so the failure neither stops it nor leaves the menu.
     LoginScreen::loginPending = false;
+    const bool onStartMenu = currentScreen && currentScreen == startMenuScreen;
     if (loginScreen) {
-        pendingReset = true;
+        if (!onStartMenu) pendingReset = true;
     } else {
         LoginScreen::canvasLoginScreen();
     }
@@ -818,7 +994,7 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     if (index >= 0 && size_t(index) < StartMenuScreen::serverNames.size()) {
         LoginScreen::serverName = StartMenuScreen::serverNames[size_t(index)];
     }
-    if (currentScreen && currentScreen == startMenuScreen) {
+    if (onStartMenu) {
         closeDialog();
         StartMenuScreen::menuMode = true;
         startMenuScreen->switchToMe();
@@ -951,9 +1127,6 @@ void GameCanvas::showWaitScreen() {
 
 void GameCanvas::hideWaitScreen() {
     Character::waitingForMap = false;
-    // TODO(world-core): the canvas's own wait overlay; until then the notice box shows the
-    // wait, so it is taken down here too (a notice of another kind stays).
-    if (NoticeBox::noticeIsWait) NoticeBox::hide();
 }
 
 void GameCanvas::hideKeyboard() {
@@ -976,19 +1149,23 @@ void GameCanvas::keyReleased(int32_t code) {
 }
 
 namespace {
-// Digit keys 1-6 and 8 count only on the screens that read them as digits: the game screen
-// while digit keys are enabled and the chat box is closed.
-// TODO(side-panel): and always on the catch game screen.
+// Digit keys 1-6 and 8 count only on the screens that read them as digits: always on the
+// catch game screen, and on the game screen while digit keys are enabled and the chat box
+// is closed.
 bool digitCondition() {
     const ScreenPtr& screen = GameCanvas::currentScreen;
-    return screen && screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
+    if (!screen) return false;
+    if (CatchGameScreen::instance && screen == std::static_pointer_cast<Screen>(CatchGameScreen::instance)) return true;
+    return screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
 }
 
-// The arrows and fire do nothing but drop every key while the own character may not move.
-// TODO(side-panel): the catch game screen locks the same way.
+// The arrows and fire do nothing but drop every key while the own character may not move
+// on the world or the catch game.
 bool movementLock() {
-    if (!std::dynamic_pointer_cast<GameScreen>(GameCanvas::currentScreen)) return false;
-    return Character::myCharacter()->inputLocked;
+    const ScreenPtr& screen = GameCanvas::currentScreen;
+    if (!std::dynamic_pointer_cast<GameScreen>(screen) && !std::dynamic_pointer_cast<CatchGameScreen>(screen)) return false;
+    // The main side panel's hold flag holds the character too.
+    return Character::myCharacter()->inputLocked || SidePanel::mainPanel()->holdFlag;
 }
 
 void press(int number) {
@@ -1116,7 +1293,8 @@ void GameCanvas::pointerMoved(int32_t x, int32_t y) {
 
 void GameCanvas::mouseWheel(int32_t delta) {
     wheelDelta = delta;
-    // TODO(side-panel): the shown main side panel's wheel handler.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (panel->isShown) panel->scrollBySteps(delta);
 }
 
 bool GameCanvas::isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -50,14 +50,14 @@ std::string LocalStore::fileNameOf(const std::string& key) {
     return out;
 }
 
-bool LocalStore::writeBytes(const std::string& key, const ByteArray& bytes, bool privateFile) {
+bool LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
     // Only the file name is logged: values may be secrets.
     try {
         std::error_code ec;
-        fs::create_directories(getDataPath(), ec);
+        platform::Files::makePrivateFolder(getDataPath(), ec);
         const fs::path path = pathOf(key);
         errno = 0;
-        if (!platform::Files::writeFileAtomic(path, ByteArrays::toUnsigned(bytes), privateFile)) {
+        if (!platform::Files::writeFileAtomic(path, ByteArrays::toUnsigned(bytes))) {
             Log::info(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
             return false;
         }

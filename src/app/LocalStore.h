@@ -29,9 +29,9 @@ public:
     // The address of the last server connected to: host, separator, port.
     static constexpr const char* LAST_SERVER_KEY = "lastServer";
 
-    // True when the bytes were stored (a failure is logged and keeps the old value).
-    // `privateFile` makes the file mode 0600 (values that are credentials).
-    static bool writeBytes(const std::string& key, const ByteArray& bytes, bool privateFile = false);
+    // True when the bytes were stored (a failure is logged and keeps the old value). The
+    // store folder is mode 0700 and every file in it 0600.
+    static bool writeBytes(const std::string& key, const ByteArray& bytes);
     static std::optional<ByteArray> readBytes(const std::string& key);
     static void writeInt(const std::string& key, int32_t value);
     static int32_t readInt(const std::string& key);

@@ -13,6 +13,7 @@
 #include "app/LocalStore.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
+#include "app/Routine.h"
 #include "ui/NativeKeyboard.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
@@ -29,6 +30,7 @@
 #include "net/ThreadReaper.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -137,7 +139,8 @@ void Main::initApplication() {
     GameScreen::loadImages();
     InfoPanel::getInstance()->resetMascots();
     Info::loadImages();
-    // TODO(side-panel): the side panel images.
+    SidePanel::initClass();
+    SidePanel::loadImages();
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();
@@ -181,6 +184,7 @@ void Main::onFrame() {
     GameSession::getInstance()->pollReceived();
     AuxSession::getInstance()->pollReceived();
     ThreadReaper::reap();
+    RoutineRunner::runDue();
 }
 
 void Main::onFixedTick() {
@@ -190,6 +194,7 @@ void Main::onFixedTick() {
     ChatKeyboard::poll();
     // TODO(assist): the map travel update.
     f = f + 1 > 8 ? 0 : f + 1;
+    RoutineRunner::noteTick();
 }
 
 void Main::onGuiEvent(const platform::GuiEvent& event) {

@@ -56,7 +56,7 @@ bool SecretStore::loadKey() {
     }
     platform::Bytes fresh(crypto_secretbox_KEYBYTES);
     crypto_secretbox_keygen(fresh.data());
-    if (!platform::Files::writeFileAtomic(path, fresh, true)) {
+    if (!platform::Files::writeFileAtomic(path, fresh)) {
         Log::info(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " not written");
         sodium_memzero(fresh.data(), fresh.size());
         return false;
@@ -106,7 +106,7 @@ void SecretStore::writeText(const std::string& storeKey, const std::string& text
         try {
             DataWriter writer;
             writer.writeUTF(text);
-            LocalStore::writeBytes(storeKey, writer.toByteArray().value_or(ByteArray{}), true);
+            LocalStore::writeBytes(storeKey, writer.toByteArray().value_or(ByteArray{}));
             writer.close();
         } catch (const std::exception&) {
             Log::info(std::string("store text not written: ") + LocalStore::fileNameOf(storeKey));
@@ -116,7 +116,7 @@ void SecretStore::writeText(const std::string& storeKey, const std::string& text
     ByteArray sealed = seal(text);
     // Without a key nothing is written: never the clear text in its place.
     if (sealed.empty()) return;
-    LocalStore::writeBytes(storeKey, sealed, true);
+    LocalStore::writeBytes(storeKey, sealed);
 }
 
 OptText SecretStore::readText(const std::string& storeKey) {

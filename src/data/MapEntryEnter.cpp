@@ -14,6 +14,7 @@
 #include "model/CharacterEffectTemplate.h"
 #include "net/GameMath.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
@@ -43,8 +44,8 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     GameScreen::autoFightSuspended = false;
     // TODO(world-core): the countdown of a pending server wait is cleared (the game screen
     // keeps none yet).
-    // Both info panels already show the oldest of their lines. TODO(side-panel): the side
-    // panel's hold flag is cleared.
+    // Both info panels already show the oldest of their lines.
+    SidePanel::mainPanel()->holdFlag = false;
     CreateCharacterScreen::instance.reset();
     SoundManager::getInstance()->stopAll();
 

@@ -4,6 +4,7 @@
 
 #include "app/DataReader.h"
 #include "core/Fault.h"
+#include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "app/LocalStore.h"
@@ -352,7 +353,8 @@ int32_t TileMap::chooseWorldBackgroundKind() {
 void TileMap::paintBackgroundLayer(CanvasGraphics& g, int32_t first, int32_t last) {
     for (int32_t i = 0; i < backgroundObjects.size(); ++i) {
         const std::shared_ptr<MapBackgroundObject> object = backgroundObjects.elementAt(i);
-        if (object && object->layer >= first && object->layer <= last) object->paintBackgroundObject(g);
+        if (object && object->layer >= first && object->layer <= last)
+            EntityGuard::paint(object, "background object paint", g, [&] { object->paintBackgroundObject(g); });
     }
 }
 

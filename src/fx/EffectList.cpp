@@ -1,5 +1,6 @@
 #include "fx/EffectList.h"
 
+#include "app/EntityGuard.h"
 #include "core/StaticReset.h"
 #include "fx/Effect.h"
 
@@ -37,14 +38,14 @@ void EffectList::updateAll() {
     // An effect may take itself out while it updates; the size is read again each pass.
     for (int32_t i = 0; i < effects.size(); ++i) {
         const EffectPtr e = effects.elementAt(i);
-        if (e) e->update();
+        if (e) EntityGuard::run(e, "effect update", [&] { e->update(); });
     }
 }
 
 void EffectList::paintLayer(CanvasGraphics& g, int32_t layer) {
     for (int32_t i = 0; i < effects.size(); ++i) {
         const EffectPtr e = effects.elementAt(i);
-        if (e && e->layer == layer) e->paint(g);
+        if (e && e->layer == layer) EntityGuard::paint(e, "effect paint", g, [&] { e->paint(g); });
     }
 }
 

@@ -29,6 +29,7 @@ public:
 
     void playClick();
     void playMenuOpen();
+    void playPanelOpen();
     void playPanelClose();
     // An NPC dialogue opens.
     void playDialog();

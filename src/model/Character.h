@@ -9,6 +9,7 @@
 
 #include "core/Object.h"
 #include "core/ObjectVector.h"
+#include "core/WeakRef.h"
 #include "fx/Fwd.h"
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"
@@ -561,8 +562,9 @@ public:
     EffectPtr hitFlashEffect2;
     int32_t heldInPlace = 0;
     bool caught = false;
-    CharacterPtr caughtByCharacter;
-    MonsterPtr caughtByMonster;
+    // The catcher is kept by its map list (and often holds this one in its focus).
+    WeakRef<Character> caughtByCharacter;
+    WeakRef<Monster> caughtByMonster;
     bool statusImmobileA = false;
     bool statusImmobileB = false;
     bool statusMarked = false;
@@ -743,6 +745,12 @@ public:
     static ObjectVector<std::shared_ptr<TimedEffectIcon>> timedIcons;
     // The world is hidden until the map of a login or a map change is entered.
     static bool waitingForMap;
+    // The two character display options of the settings, read from the store at canvas
+    // start (on when the stored value is 1).
+    static constexpr const char* DISPLAY_OPTION_A_KEY = "displayOptionA";
+    static constexpr const char* DISPLAY_OPTION_B_KEY = "displayOptionB";
+    static bool displayOptionA;
+    static bool displayOptionB;
     static bool positionReportsStopped;
     static bool inputBlocked;
     // Head id to portrait icon id, pairwise.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ObjectVector.h"
+#include "core/WeakRef.h"
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"
 #include "model/MapObject.h"
@@ -115,11 +116,12 @@ public:
     int32_t standDelay = 0;
     int32_t width = 0, height = 0;
     int64_t hp = 0, maxHp = 0;
-    CharacterPtr targetCharacter;
-    MonsterPtr targetMonster;
+    // Whom it fights and who hit it last point back at objects the map lists keep.
+    WeakRef<Character> targetCharacter;
+    WeakRef<Monster> targetMonster;
     int64_t hpDamage = 0, mpDamage = 0;
     bool hitPending = true;
-    CharacterPtr lastHitter;
+    WeakRef<Character> lastHitter;
     bool killed = false;
     bool fallDone = false;
     int32_t framePos = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Object.h"
+#include "core/WeakRef.h"
 #include "model/Fwd.h"
 
 namespace rpg {
@@ -24,8 +25,9 @@ public:
     static int32_t bossLift(const MonsterPtr& monster);
 
     int32_t frame = 0;
-    MonsterPtr targetMonster;
-    CharacterPtr targetCharacter;
+    // The caster keeps this entry; its target may be the caster itself.
+    WeakRef<Monster> targetMonster;
+    WeakRef<Character> targetCharacter;
     std::shared_ptr<ImageEffectTemplate> effectTemplate;
     bool applied = false;
 };

@@ -36,8 +36,7 @@ fs::path xdgFolder(const char* variable, const char* fallbackUnderHome) {
 
 bool makeFolder(const fs::path& path, const char* role, std::string& error) {
     std::error_code ec;
-    fs::create_directories(path, ec);
-    if (ec || !fs::is_directory(path)) {
+    if (!Files::makePrivateFolder(path, ec)) {
         error = std::string("cannot create the ") + role + " folder " + path.string() + ": " +
                 (ec ? ec.message() : "not a folder");
         return false;
@@ -59,6 +58,11 @@ bool Files::configure(const FilesConfig& config, std::string& error) {
     }
     if (config.assetsDir) {
         f.assets = fs::absolute(*config.assetsDir);
+        std::error_code ec;
+        if (!fs::is_directory(f.assets, ec)) {
+            error = "the assets folder " + f.assets.string() + " does not exist";
+            return false;
+        }
     } else {
         fs::path beside = config.executableDir / "assets";
         fs::path installed = config.executableDir / ".." / "share" / APP_FOLDER / "assets";
@@ -68,6 +72,14 @@ bool Files::configure(const FilesConfig& config, std::string& error) {
     if (!makeFolder(f.data, "data", error) || !makeFolder(f.config, "preferences", error)) return false;
     folders() = f;
     return true;
+}
+
+bool Files::makePrivateFolder(const fs::path& path, std::error_code& ec) {
+    fs::create_directories(path, ec);
+    if (ec) return false;
+    if (!fs::is_directory(path, ec)) return false;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return !ec;
 }
 
 const fs::path& Files::dataDir() { return folders().data; }
@@ -107,10 +119,10 @@ std::optional<Bytes> Files::readFile(const fs::path& path) {
     return bytes;
 }
 
-bool Files::writeFileAtomic(const fs::path& path, const Bytes& bytes, bool privateFile) {
+bool Files::writeFileAtomic(const fs::path& path, const Bytes& bytes) {
     // A leading dot keeps the temporary name apart from every file name the store makes.
     fs::path temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, privateFile ? 0600 : 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     size_t written = 0;
     while (written < bytes.size()) {
@@ -122,7 +134,8 @@ bool Files::writeFileAtomic(const fs::path& path, const Bytes& bytes, bool priva
         }
         written += size_t(n);
     }
-    if (privateFile) ::fchmod(fd, 0600);
+    // A temporary left by a crash under another mode is tightened too.
+    ::fchmod(fd, 0600);
     bool ok = ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {

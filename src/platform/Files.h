@@ -34,8 +34,11 @@ public:
 
     static std::optional<Bytes> readFile(const std::filesystem::path& path);
     // Writes a temporary file beside the target and renames it over the old one, so a
-    // crash leaves either the old value or the new one. `privateFile` makes it mode 0600.
-    static bool writeFileAtomic(const std::filesystem::path& path, const Bytes& bytes, bool privateFile = false);
+    // crash leaves either the old value or the new one. The file is mode 0600: what the
+    // client keeps (account names, keys, preferences) is for its own user alone.
+    static bool writeFileAtomic(const std::filesystem::path& path, const Bytes& bytes);
+    // Makes the folder (and its parents) when missing; the folder itself is mode 0700.
+    static bool makePrivateFolder(const std::filesystem::path& path, std::error_code& ec);
 
     static void reset();
 };

@@ -8,6 +8,7 @@
 
 #include "core/Fault.h"
 #include "fx/Info.h"
+#include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "data/TileMap.h"
@@ -23,6 +24,7 @@
 #include "model/Npc.h"
 #include "net/Log.h"
 #include "net/GameMath.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 
@@ -103,14 +105,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     MapBackground::paintMapBackground(g);
     resetTranslation(g);
 
-    // TODO(background-popups): the canvas's no-mask flag and the map's background mode 3.
-    if ((catchSpotMode || urgentNotice) && imgWorldMask) {
-        // TODO(drawing): a stretched image draw; until then the mask is laid as tiles.
-        const int32_t mw = imgWorldMask->getWidth(), mh = imgWorldMask->getHeight();
-        for (int32_t my = 0; mw > 0 && mh > 0 && my < H; my += mh) {
-            for (int32_t mx = 0; mx < W; mx += mw) g.drawImageTopLeft(imgWorldMask, mx, my);
-        }
-    }
+    paintWorldMask(g);
 
     if (shakeTicks >= 1) {
         const int32_t s = imod(shakeTicks, 4);
@@ -130,18 +125,20 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(fx): the bottom special-effect layer, the main map-effect list and the
     // back parts of the transport capsules.
     // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
-    eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
+    eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paint(g); }); });
 
     g.translate(0, lift);
-    // TODO(side-panel): the side panel covering the map hides the other characters.
-    const bool panelCovers = false;
+    // A side panel covering the map hides the other characters.
+    const bool panelCovers = SidePanel::mainPanel()->coversMap();
     // TODO(movement-monsters): the ground shadows of the characters whose shadow flag is set,
     // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
     EffectList::paintLayer(g, 2);
-    eachOf(monsters, [&](const MonsterPtr& m) { m->paint(g); });
+    eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
     // TODO(fx): the front parts of the transport capsules.
-    if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
-    own->paint(g);
+    if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
+        EntityGuard::paint(c, "character paint", g, [&] { c->paint(g); });
+    });
+    EntityGuard::paint(own, "character paint", g, [&] { own->paint(g); });
     // A skill animation advances one step each painted frame, the own character's first; the
     // projectiles are drawn with their characters' bodies.
     // As with the body, a fault in one character's data stops only that character's pose.
@@ -155,13 +152,15 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     };
     paintPose(own);
     if (!panelCovers) eachOf(characters, paintPose);
-    eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
+    eachOf(mapItems, [&](const MapItemPtr& item) {
+        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
+    });
     g.translate(0, -lift);
 
     // TODO(background-popups): the two overlay images; the dialogue-level map effects.
     TileMap::paintBackgroundLayer(g, 3, 3);
     // TODO(world-core): the foreground strip of map 48.
-    eachOf(npcs, [&](const NpcPtr& npc) { npc->paintNpcName(g); });
+    eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
     EffectList::paintLayer(g, 3);
     paintBubbles(g, lift);
     // TODO(fx): the lower-middle and upper-middle special-effect layers.
@@ -177,6 +176,12 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     resetTranslation(g);
     g.setClip(0, 0, W, H);
     return true;
+}
+
+void GameScreen::paintWorldMask(CanvasGraphics& g) {
+    // The background variant is the map's background mode; mode 3 keeps its world unmasked.
+    if (!(catchSpotMode || urgentNotice) || TileMap::backgroundVariant == 3 || noWorldMask) return;
+    g.drawImageStretched(imgWorldMask, 0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
 }
 
 void GameScreen::paintArrivalFrame(CanvasGraphics& g) {
@@ -219,7 +224,6 @@ void GameScreen::updateBossBurst() {
 }
 
 void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
-    // TODO(foundation): the two small phone models named by the start-up flags.
     if (CanvasGraphics::zoom <= 1 || catchSpotMode || TileMap::mapId == 28) return;
     const ImagePtr deco = TileMap::topDecorationImage;
     if (!deco || deco->getWidth() <= 0) return;

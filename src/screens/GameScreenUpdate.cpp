@@ -9,6 +9,7 @@
 #include "ui/ChatInputBox.h"
 #include "fx/InfoPanel.h"
 #include "core/Fault.h"
+#include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "ui/Menu.h"
@@ -108,20 +109,20 @@ void GameScreen::update() {
     if (ChatInputBox::instance) ChatInputBox::instance->update();
     for (int32_t i = 0; i < characters.size(); ++i) {
         const CharacterPtr c = characters.elementAt(i);
-        if (c) c->update();
+        if (c) EntityGuard::run(c, "character update", [&] { c->update(); });
     }
     // TODO(fx): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
-    own->update();
+    EntityGuard::run(own, "character update", [&] { own->update(); });
     updatePrompt();
     EffectList::updateAll();
     for (int32_t i = 0; i < monsters.size(); ++i) {
         const MonsterPtr m = monsters.elementAt(i);
-        if (m) m->update();
+        if (m) EntityGuard::run(m, "monster update", [&] { m->update(); });
     }
     for (int32_t i = 0; i < npcs.size(); ++i) {
         const NpcPtr npc = npcs.elementAt(i);
-        if (npc) npc->update();
+        if (npc) EntityGuard::run(npc, "npc update", [&] { npc->update(); });
     }
     updateSkillBarCount();
     updateFloatingTexts();
@@ -130,12 +131,13 @@ void GameScreen::update() {
     updateWalkMarker();
     for (int32_t i = 0; i < mapItems.size(); ++i) {
         const MapItemPtr item = mapItems.elementAt(i);
-        if (item) item->update();
+        if (item) EntityGuard::run(item, "map item update", [&] { item->update(); });
     }
     // TODO(fx): the removal list before the map effects, and the background effects.
     MapEffect::updateAll(MapEffect::mapEffects);
     InfoPanel::updateBoth();
-    if (extraCharacter && extraCharacter != own) extraCharacter->update();
+    if (extraCharacter && extraCharacter != own)
+        EntityGuard::run(extraCharacter, "character update", [&] { extraCharacter->update(); });
     updateHpMpEasing();
     if (talkCooldown > 0) --talkCooldown;
     if (leavingMap) cameraY = std::min(cameraY, arrivalY - 100);
@@ -288,8 +290,7 @@ bool GameScreen::isWorldInputBlocked() {
     if (GameCanvas::currentDialog) return true;
     if (NpcDialog::dialogOpen) return true;
     if (GameCanvas::menu && GameCanvas::menu->isOpen) return true;
-    // TODO(side-panel): the side panel shown.
-    return false;
+    return SidePanel::mainPanel()->isShown;
 }
 
 }  // namespace rpg

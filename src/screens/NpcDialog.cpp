@@ -19,6 +19,7 @@
 #include "model/Npc.h"
 #include "net/GameMath.h"
 #include "net/Log.h"
+#include "panel/SidePanel.h"
 #include "platform/Browser.h"
 #include "platform/Clock.h"
 #include "screens/GameScreen.h"
@@ -50,8 +51,8 @@ int64_t now() { return platform::Clock::current().currentTimeMillis(); }
 
 bool startsWith(const std::string& text, const char* marker) { return text.rfind(marker, 0) == 0; }
 
-// TODO(side-panel): the side panel's shown flag (a bubble then paints even at the edge).
-bool sidePanelShown() { return false; }
+// A bubble beside the shown side panel paints even at the screen's edge.
+bool sidePanelShown() { return SidePanel::mainPanel()->isShown; }
 
 // TODO(side-panel): the side panel's four star images (empty, filled, second filled, marked).
 ImagePtr starImage(NpcDialog::StarKind) { return nullptr; }

@@ -9,7 +9,7 @@
 // each loader still words every entry by name.
 #define RPG_UI_SINGLE_TEXTS(X)                                                               \
     /* Shared captions and messages */                                                      \
-    X(connectionFailedText) X(waitText) X(serverLabel) X(closeCaption) X(sendCaption)         \
+    X(connectionFailedText) X(connectionLostText) X(waitText) X(serverLabel) X(closeCaption) X(sendCaption)         \
     X(yesCaption) X(noCaption) X(okCaption) X(backCaption) X(selectCaption)                   \
     X(immediateCaption) X(restartText) X(privateMessageTitle)                                 \
     /* Start menu, splash screen and server list */                                         \
@@ -55,6 +55,8 @@
     X(soundSetting) X(soundSettingInitialOff) X(playerDisplaySettingA)                        \
     X(playerDisplaySettingB) X(controlModeLabelOff) X(controlModeLabelOn) X(keyModeSetting)   \
     X(zoomLabelOff) X(zoomLabelOn) X(settingsInitialC)                                        \
+    /* "1" shows the clock on the world's HUD */                                            \
+    X(clockSetting)                                                                           \
     /* Options tab of the main panel */                                                     \
     X(optionsRowA) X(optionsRowB) X(optionsRowC) X(optionsRowExtra) X(contentTitle18)         \
     X(optionsRowE) X(optionsRowF) X(contentTitle20) X(registerGuestRow) X(optionsRowAppended) \

@@ -13,6 +13,7 @@ namespace {
 
 void loadShared() {
     UiText::connectionFailedText = "Could not connect to the server.";
+    UiText::connectionLostText = "The connection to the server was lost.";
     UiText::waitText = "Please wait...";
     UiText::serverLabel = "Server";
     UiText::closeCaption = "Close";
@@ -217,6 +218,7 @@ void loadSettingsAndOptions() {
     UiText::controlModeLabelOff = "Touch controls: buttons";
     UiText::controlModeLabelOn = "Touch controls: joystick";
     UiText::keyModeSetting = "Alternative keys";
+    UiText::clockSetting = "1";
     UiText::zoomLabelOff = "Normal view size";
     UiText::zoomLabelOn = "Large view size";
     UiText::settingsInitialC = "Controls";

@@ -12,6 +12,7 @@ namespace {
 
 void loadShared() {
     UiText::connectionFailedText = "Keine Verbindung zum Server möglich.";
+    UiText::connectionLostText = "Die Verbindung zum Server wurde unterbrochen.";
     UiText::waitText = "Bitte warten ...";
     UiText::serverLabel = "Server";
     UiText::closeCaption = "Schließen";
@@ -215,6 +216,7 @@ void loadSettingsAndOptions() {
     UiText::controlModeLabelOff = "Touch-Steuerung: Tasten";
     UiText::controlModeLabelOn = "Touch-Steuerung: Joystick";
     UiText::keyModeSetting = "Alternative Tasten";
+    UiText::clockSetting = "1";
     UiText::zoomLabelOff = "Normale Ansicht";
     UiText::zoomLabelOn = "Große Ansicht";
     UiText::settingsInitialC = "Steuerung";

@@ -17,6 +17,7 @@
 #include "text/UiText.h"
 #include "model/Character.h"
 #include "screens/NpcDialog.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -58,7 +59,8 @@ void playSelectSound() { SoundManager::getInstance()->playPanelClose(); }
 void hideNotice() { NoticeBox::hide(); }
 
 void clearBubbles() {
-    // TODO(side-panel): the NPC dialogue bubble of both side panels is cleared.
+    SidePanel::mainPanel()->infoPopup.reset();
+    if (SidePanel::secondPanel) SidePanel::secondPanel->infoPopup.reset();
 }
 
 int32_t clampScroll(int32_t value) { return std::clamp(value, 0, std::max(0, Menu::scrollMax)); }
@@ -90,8 +92,11 @@ std::shared_ptr<Menu> Menu::create() {
 
 void Menu::perform(int32_t, const ObjectPtr&) {}
 
-void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
+void Menu::startAt(const ObjectVector<CommandPtr>& commands) { startAt(commands, 0); }
+
+void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
     if (isOpen) return;
+    mode = openMode;
     closing = closeAndFire = closeOnly = false;
     slideStep = 0;
     if (commands.size() == 1 && deref(commands.firstElement()).caption == UiText::immediateCaption) {
@@ -177,7 +182,7 @@ void Menu::update() {
                 hideNotice();
             } else {
                 closing = closeAndFire = true;
-                // TODO(side-panel): the NPC dialogue bubble of the first side panel is cleared.
+                SidePanel::mainPanel()->infoPopup.reset();
             }
         }
     }
@@ -259,9 +264,11 @@ void Menu::updateKey() {
         playSelectSound();
     }
 
-    // TODO(side-panel): when the first side panel shows an NPC dialogue bubble that scrolls
-    // and the pointer is over it, the bubble handles the pointer and keeps this tick's tap.
-    const bool bubbleTookPointer = false;
+    // A scrolling bubble of the first side panel under the pointer takes it, and this tick's tap.
+    const std::shared_ptr<NpcDialog> bubble = SidePanel::mainPanel()->infoPopup;
+    const bool bubbleTookPointer =
+        bubble && bubble->keyScroll && GameCanvas::isPointerIn(bubble->x, bubble->y, bubble->width + 2, bubble->height);
+    if (bubbleTookPointer) bubble->handleInput();
 
     if (GameCanvas::pointerReleased && !dragging && !gameTookInput() && !bubbleTookPointer && !pointerOverBar()) {
         // A tap outside the bar closes it without firing.

@@ -9,6 +9,7 @@
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
+#include "fx/SmallImageStore.h"
 #include "ui/InputDialog.h"
 #include "app/LocalStore.h"
 #include "ui/MessageDialog.h"
@@ -16,6 +17,7 @@
 #include "app/SecretStore.h"
 #include "ui/TextField.h"
 #include "dispatch/MessageHandler.h"
+#include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "net/AuxSession.h"
 #include "net/GameSession.h"
@@ -111,13 +113,15 @@ TEST_F(CanvasActionsTest, EventsOfBothSessionsInOneTickEachGetTheirOwnHandling) 
     client->tick();
     ASSERT_EQ(countOf(-29, 2), 1u);
     EXPECT_TRUE(sent[0].onAux);
-    EXPECT_TRUE(showing(UiText::connectionFailedText));
+    EXPECT_TRUE(showing(UiText::connectionLostText));
     EXPECT_TRUE(canvas->pendingReset);
-    // The reset waits for the next tick, then ends on the login screen.
+    // The reset waits for the next tick, then ends on the start menu, whose reconnect loop
+    // brings the connection back.
     EXPECT_EQ(GameCanvas::currentScreen, screen);
     client->tick();
     EXPECT_FALSE(canvas->pendingReset);
-    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
 
     // The other way round: the game session connects, the aux session is lost (reported
     // last). The game session sends its client information; an aux loss off the start
@@ -156,19 +160,53 @@ TEST_F(CanvasActionsTest, AConnectedEventWaitsWhileTheServerListPanelShows) {
     EXPECT_EQ(countOf(-29, 2), 1u);
 }
 
-TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuClosesTheDialogQuietly) {
+// A login may be under way from the start menu: the loss is told there too. The message's
+// OK only closes it, so the reconnect loop goes on; its wait dialog comes after a while.
+TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuTellsItAndTheLoopGoesOn) {
     GameCanvas::startMenuScreen->switchToMe();
     canvas->showOkDialog("something");
     MessageHandler::getInstance()->onDisconnected(true);
     client->tick();
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_TRUE(showing(UiText::connectionLostText));
     EXPECT_EQ(StartMenuScreen::connectState, 0);
     client->tick();
-    // The start menu forgot the canvas's login screen: the return makes a new one.
-    ASSERT_NE(GameCanvas::loginScreen, nullptr);
-    EXPECT_NE(GameCanvas::loginScreen, login);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
     EXPECT_EQ(StartMenuScreen::connectState, -1);
+    dialog().centreCommand->performAction();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    // Once the message's time is up the loop makes its first attempt (a wait dialog that a
+    // failing connect may already have closed again).
+    client->tick(StartMenuScreen::DIALOG_TICKS);
+    EXPECT_GE(StartMenuScreen::retryTicks, 1);
+    EXPECT_GT(StartMenuScreen::dialogTicks, 0);
+}
+
+// A connect that fails while the start menu shows neither stops its loop nor leaves it;
+// a tap on an entry that needs the connection starts the next attempt at once.
+TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAgain) {
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->switchToMe();
+    LoginScreen::canvasLoginScreen();
+    StartMenuScreen::autoConnect = true;
+    StartMenuScreen::connectState = -1;
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::dialogTicks = 12;
+    const auto play = menu->menuEntries.at(0);
+    const int zoom = CanvasGraphics::zoom;
+    client->tap(float(zoom * (play->x + play->width / 2)), float(zoom * (play->y + play->height / 2)));
+    // The release reaches the menu on the next tick, the attempt starts on the one after.
+    client->tick(3);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    EXPECT_GT(StartMenuScreen::dialogTicks, 12);  // a new attempt, not the old wait
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
 }
 
 TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
@@ -322,6 +360,16 @@ TEST_F(CanvasActionsTest, TypedCodesAreCheckedBeforeTheyAreSent) {
     canvas->perform(88837, nullptr);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, (ByteArray{39, 0, 0, 0, 42}));
+}
+
+// Loaded game data brings the small-image store's five atlas images, once.
+TEST_F(CanvasActionsTest, TheDataLoadedActionLoadsTheAtlasImagesWhenMissing) {
+    SmallImageStore::atlasImages.reset();
+    canvas->perform(9000, nullptr);
+    ASSERT_TRUE(SmallImageStore::atlasImages);
+    const ImagePtr first = (*SmallImageStore::atlasImages)[0];
+    canvas->perform(9000, nullptr);
+    EXPECT_EQ((*SmallImageStore::atlasImages)[0], first);
 }
 
 TEST_F(CanvasActionsTest, ActionsSendTheirRequestsWithTheirParameters) {

@@ -63,7 +63,7 @@ TEST_F(SecretStoreTest, AnEmptyValueHoldsNoSecretAndADamagedKeyFileIsReplaced) {
     SecretStore::writeText("loginPassword", "");
     EXPECT_EQ(SecretStore::readText("loginPassword"), OptText(""));
     EXPECT_EQ(LocalStore::readString("loginPassword"), OptText(""));
-    platform::Files::writeFileAtomic(platform::Files::dataDir() / SecretStore::KEY_FILE_NAME, {1, 2, 3}, true);
+    platform::Files::writeFileAtomic(platform::Files::dataDir() / SecretStore::KEY_FILE_NAME, {1, 2, 3});
     SecretStore::resetStatics();
     SecretStore::writeText("loginPassword", "pw");
     EXPECT_EQ(SecretStore::readText("loginPassword"), OptText("pw"));

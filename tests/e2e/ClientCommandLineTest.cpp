@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Png.h"
 #include "support/Process.h"
+#include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -62,6 +63,9 @@ TEST_F(ClientCommandLineTest, UnknownOrMalformedOptionsPrintTheUsageAndExitTwo) 
         {"--window", "10x10"},
         {"--server", "localhost"},
         {"--server", "localhost:70000"},
+        {"--server", "[::1:14445"},
+        {"--server", "[]:14445"},
+        {"--server", "a]b:14445"},
         {"--screenshot"},
     };
     for (const auto& args : cases) {
@@ -87,6 +91,41 @@ TEST_F(ClientCommandLineTest, ADataFolderThatCannotBeCreatedIsOneErrorLineAndExi
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("cannot create the data folder"), std::string::npos) << result.output;
     EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+}
+
+TEST_F(ClientCommandLineTest, AMissingAssetsFolderIsOneErrorLineAndExitOne) {
+    const auto missing = temp.path() / "no-assets";
+    auto result = runProcess({RPG_CLIENT_BINARY, "--headless", "--ticks", "1", "--data-dir", dataDir(), "--assets",
+                              missing.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("the assets folder " + missing.string() + " does not exist"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+}
+
+// Without a display the options are checked first, then the missing display is one line.
+TEST_F(ClientCommandLineTest, WithoutADisplayTheOptionsComeFirst) {
+    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
+    auto bad = runProcess({RPG_CLIENT_BINARY, "--bogus"}, noDisplay);
+    EXPECT_EQ(bad.exitCode, 2) << bad.output;
+    EXPECT_NE(bad.output.find("usage: rpg-client"), std::string::npos) << bad.output;
+    auto good = runProcess({RPG_CLIENT_BINARY, "--data-dir", dataDir()}, noDisplay, 20);
+    EXPECT_EQ(good.exitCode, 1) << good.output;
+    EXPECT_NE(good.output.find("no display found"), std::string::npos) << good.output;
+    EXPECT_EQ(std::count(good.output.begin(), good.output.end(), '\n'), 1) << good.output;
+}
+
+// A host in brackets is connected to without them.
+TEST_F(ClientCommandLineTest, ABracketedServerHostIsConnectedToWithoutItsBrackets) {
+    test::ProtocolPeer peer;
+    peer.expectKeyRequest();
+    peer.start();
+    const std::string server = "[127.0.0.1]:" + std::to_string(peer.port());
+    auto result = runProcess({RPG_CLIENT_BINARY, "--headless", "--ticks", "120", "--data-dir", dataDir(), "--server",
+                              server});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(peer.waitForScript()) << result.output;
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 
 }  // namespace

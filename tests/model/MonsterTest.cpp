@@ -76,7 +76,8 @@ TEST_F(MonsterTest, AStandingMonsterLeavesAfterItsIdBasedWait) {
 
 TEST_F(MonsterTest, AStandingMonsterWaitsWhileItsLastTargetIsNear) {
     auto m = monster(7, 3, 200, 100, Monster::STAND);
-    m->targetCharacter = std::make_shared<Character>();
+    const auto target = std::make_shared<Character>();
+    m->targetCharacter = target;
     m->targetCharacter->x = 260;
     for (int n = 0; n < 40; ++n) tickOnce(*m);
     EXPECT_EQ(m->monsterState, Monster::STAND);

@@ -394,13 +394,16 @@ TEST_F(SkillProjectileTest, SectorsOfAngles) {
 TEST_F(SkillUseTest, HitEffectsShowTheReactionOnceAndEndAfterTheirFrames) {
     auto onCharacter = std::make_shared<SkillHitEffect>();
     onCharacter->effectTemplate = GameScreen::imageEffectTemplates[0];
-    onCharacter->targetCharacter = characterAt(4, 10, 10);
+    // The entries point at their targets without keeping them; the map keeps them.
+    const CharacterPtr hurt = characterAt(4, 10, 10), negative = characterAt(-3, 10, 10);
+    const MonsterPtr monster = monsterAt(7, 50, 50);
+    onCharacter->targetCharacter = hurt;
     auto onNegative = std::make_shared<SkillHitEffect>();
     onNegative->effectTemplate = GameScreen::imageEffectTemplates[0];
-    onNegative->targetCharacter = characterAt(-3, 10, 10);
+    onNegative->targetCharacter = negative;
     auto onMonster = std::make_shared<SkillHitEffect>();
     onMonster->effectTemplate = GameScreen::imageEffectTemplates[0];
-    onMonster->targetMonster = monsterAt(7, 50, 50);
+    onMonster->targetMonster = monster;
     me->hitEffects = {onMonster, onCharacter, onNegative};
 
     me->updateHitEffects();
@@ -455,7 +458,8 @@ TEST_F(SkillUseTest, AHitPlacesASparkAtTheMiddleOfItsTargetAndABossAtItsOwnPoint
     GameScreen::sparkAge = {-1, -1};
     auto entry = std::make_shared<SkillHitEffect>();
     entry->effectTemplate = GameScreen::imageEffectTemplates[0];
-    entry->targetCharacter = characterAt(-3, 40, 200);
+    const CharacterPtr target = characterAt(-3, 40, 200);
+    entry->targetCharacter = target;
     entry->targetCharacter->height = 30;
     me->hitEffects = {entry};
     me->updateHitEffects();

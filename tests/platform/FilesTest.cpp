@@ -21,10 +21,10 @@ TEST_F(FilesTest, ResourceNamesThatCouldLeaveTheAssetsFolderAreRefused) {
     EXPECT_FALSE(platform::Files::resource("../CMakeLists.txt"));
 }
 
-TEST_F(FilesTest, AnAtomicWriteReplacesTheFileAndCanBePrivate) {
+TEST_F(FilesTest, AnAtomicWriteReplacesTheFileAndIsPrivate) {
     const auto path = dataDir() / "value";
     ASSERT_TRUE(platform::Files::writeFileAtomic(path, {1, 2, 3}));
-    ASSERT_TRUE(platform::Files::writeFileAtomic(path, {4}, /*privateFile=*/true));
+    ASSERT_TRUE(platform::Files::writeFileAtomic(path, {4}));
     EXPECT_EQ(platform::Files::readFile(path), (platform::Bytes{4}));
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);

@@ -35,16 +35,12 @@
 #include "screens/CreateCharacterScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/WorldMarks.h"
 
 namespace rpg {
 namespace {
 
-// Each marker paints one 1-pixel-high bar whose width names it, at its world point, so the
-// recorded draw list shows both the order of the layers and the translation they are under.
-void mark(CanvasGraphics& g, int32_t id, int32_t x, int32_t y) {
-    g.setColor(0xFFFFFF);
-    g.fillRect(x, y, id, 1);
-}
+using test::mark;
 
 struct MarkEffect : Effect {
     MarkEffect(int32_t mark, int32_t layer) : Effect(900 + mark, 0, 0, layer, -1, 1), markId(mark) {}
@@ -81,29 +77,14 @@ class GameWorldTest : public test::RecordingTest {
 protected:
     void SetUp() override {
         RecordingTest::SetUp();
-        CanvasGraphics::zoom = 1;
-        TileMap::tileSize = 24;
-        TileMap::mapWidth = 200;
-        TileMap::mapHeight = 50;
-        GameScreen::cameraMaxX = 24 * 199 - 400;
-        GameScreen::cameraMaxY = 24 * 49 - 300;
+        test::useWorldMap();
         RequestService::setSink([this](const Message& message) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
         });
         screen = GameScreen::getInstance();
     }
 
-    // The markers' bars, in paint order, as "id@x,y" in screen pixels.
-    std::vector<std::string> marks() const {
-        std::vector<std::string> out;
-        for (const platform::RecordedCall& call : renderer.calls()) {
-            // A fill is a textured draw of its colour.
-            if (call.op != platform::RecordedCall::Op::DrawTexture || call.rect.h != 1) continue;
-            out.push_back(std::to_string(int(call.rect.w)) + "@" + std::to_string(int(call.rect.x)) + "," +
-                          std::to_string(int(call.rect.y)));
-        }
-        return out;
-    }
+    std::vector<std::string> marks() const { return test::marksOf(renderer); }
 
     void paintFrame() {
         renderer.clear();
@@ -205,6 +186,35 @@ TEST_F(GameWorldTest, ArrivalFlickerBlanksFramesThenPaintsOnlyTheArrivalFrame) {
     EXPECT_FALSE(EffectList::find(GameScreen::ARRIVAL_EFFECT_ALT));
     EXPECT_FALSE(screen->catchSpotMode);
     EXPECT_FALSE(screen->altArrivalEffect);
+}
+
+// The mask of a catch spot or an urgent notice lies once over the whole screen, stretched,
+// unless the no-mask setting holds or the map's background mode is 3.
+TEST_F(GameWorldTest, TheWorldMaskIsStretchedOnceOverTheScreen) {
+    GameScreen::imgWorldMask = Image::createImage(8, 8);
+    const struct {
+        bool catchSpot, urgent, noMask;
+        int32_t mode;
+        bool drawn;
+    } cases[] = {
+        {true, false, false, 0, true}, {false, true, false, 2, true},  {false, false, false, 0, false},
+        {true, false, true, 0, false}, {false, true, false, 3, false},
+    };
+    for (const auto& c : cases) {
+        screen->catchSpotMode = c.catchSpot;
+        screen->urgentNotice = c.urgent;
+        GameScreen::noWorldMask = c.noMask;
+        TileMap::backgroundVariant = c.mode;
+        paintFrame();
+        std::vector<platform::RecordedCall> masks;
+        for (const auto& call : renderer.draws()) {
+            if (call.texture == GameScreen::imgWorldMask->texture()) masks.push_back(call);
+        }
+        ASSERT_EQ(masks.size(), c.drawn ? 1u : 0u) << c.catchSpot << c.urgent << c.noMask << c.mode;
+        if (!c.drawn) continue;
+        EXPECT_EQ(masks[0].rect, (platform::RectF{0, 0, 400, 300}));
+        EXPECT_EQ(masks[0].source, (platform::RectI{0, 0, 8, 8}));
+    }
 }
 
 TEST_F(GameWorldTest, DisabledPaintDrawsNothing) {

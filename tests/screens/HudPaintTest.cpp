@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "../support/TestFixture.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
+#include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "assist/AssistController.h"
@@ -18,6 +20,7 @@
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
+#include "text/UiText.h"
 
 namespace rpg {
 namespace {
@@ -305,6 +308,28 @@ TEST_F(HudPaintTest, TheTouchControlsFollowTheSkillBarOnATouchLayout) {
     GameScreen::mobileFlag = 0;
     screen->paintHud(*g);
     EXPECT_EQ(drawn("stick"), 0);
+}
+
+}  // namespace
+}  // namespace rpg
+
+namespace rpg {
+namespace {
+
+// The clock line follows the interface texts' setting and the server's offset.
+TEST_F(HudPaintTest, TheClockShowsTheServerTimeWhileTheTextsAskForIt) {
+    CanvasGraphics::zoom = 2;  // engine text
+    GameFont::font03 = std::make_shared<GameFont>(int8_t(3));
+    GameFont::font05 = std::make_shared<GameFont>(int8_t(4));
+    GameScreen::clockOffset = 3600 * 1000;
+    for (const char* setting : {"1", "0"}) {
+        renderer.clear();
+        UiText::clockSetting = setting;
+        screen->paintClock(*g);
+        const std::string time = FormatUtil::formatClockTime(SystemUtil::currentTimeMillis() + 3600 * 1000);
+        const std::vector<std::string> t = texts();
+        EXPECT_EQ(std::count(t.begin(), t.end(), time) > 0, std::string(setting) == "1") << setting;
+    }
 }
 
 }  // namespace

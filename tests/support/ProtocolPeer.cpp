@@ -33,6 +33,24 @@ std::string hexOf(const ProtocolPeer::Bytes& bytes) {
     return out;
 }
 
+// A body as the log shows it. The text fields of a login, an account or a register request
+// (names, passwords, guest keys) are shown by their lengths alone: the log is a plain file.
+std::string bodyOf(int8_t command, const ProtocolPeer::Bytes& body) {
+    constexpr int8_t ACCOUNT = -29, REGISTER = 42;
+    const bool account = command == ACCOUNT && !body.empty() && body[0] <= 1;
+    if (!account && command != REGISTER) return hexOf(body);
+    size_t at = account ? 1 : 0;
+    std::string out = account ? hexOf({body[0]}) : "";
+    while (at + 2 <= body.size()) {
+        const size_t length = size_t(body[at]) << 8 | body[at + 1];
+        if (at + 2 + length > body.size()) break;
+        out += std::string(out.empty() ? "" : " ") + "text(" + std::to_string(length) + ")";
+        at += 2 + length;
+    }
+    if (at < body.size()) out += (out.empty() ? "" : " ") + hexOf(ProtocolPeer::Bytes(body.begin() + long(at), body.end()));
+    return out;
+}
+
 void appendInt(ProtocolPeer::Bytes& out, int64_t value, int width) {
     for (int shift = (width - 1) * 8; shift >= 0; shift -= 8) out.push_back(uint8_t(uint64_t(value) >> shift));
 }
@@ -394,6 +412,10 @@ bool ProtocolPeer::sendDueReplies(const std::function<void(const std::string&)>&
 
 void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>& onEvent) {
     auto event = [&](const std::string& text) {
+        {
+            std::lock_guard lock(mutex_);
+            events_.push_back(text);
+        }
         if (onEvent) onEvent(text);
     };
     clientFd_ = fd;
@@ -459,10 +481,10 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                     fail("client closed before request " + std::to_string(step.command));
                     break;
                 }
-                event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+                event("received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
                 if (frame.command != step.command || (step.body && frame.body != *step.body)) {
-                    fail("expected " + std::to_string(step.command) + (step.body ? " [" + hexOf(*step.body) + "]" : "") +
-                         ", received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+                    fail("expected " + std::to_string(step.command) + (step.body ? " [" + bodyOf(step.command, *step.body) + "]" : "") +
+                         ", received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
                 }
                 answer(frame, event);
                 break;
@@ -471,7 +493,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                 Frame frame;
                 bool found = false;
                 while (!stopping_ && readFrame(frame)) {
-                    event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+                    event("received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
                     answer(frame, event);
                     if (frame.command == step.command && (!step.body || frame.body == *step.body)) {
                         found = true;
@@ -553,7 +575,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
         bool timedOut = false;
         if (!readFrameWithin(frame, waitMs, timedOut)) break;
         if (timedOut) continue;
-        event("received " + std::to_string(frame.command) + " [" + hexOf(frame.body) + "]");
+        event("received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
         answer(frame, event);
     }
     {
@@ -594,6 +616,11 @@ ProtocolPeer::Bytes ProtocolPeer::wireIn() const {
 ProtocolPeer::Bytes ProtocolPeer::wireOut() const {
     std::lock_guard lock(mutex_);
     return wireOut_;
+}
+
+std::vector<std::string> ProtocolPeer::events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
 }
 
 std::vector<std::string> ProtocolPeer::errors() const {

@@ -111,6 +111,8 @@ public:
     Bytes wireIn() const;   // every byte received, as it came (enciphered)
     Bytes wireOut() const;  // every byte sent, as it went
     std::vector<std::string> errors() const;
+    // Every line the log of tools/peer shows for the clients so far.
+    std::vector<std::string> events() const;
     bool connected() const { return connected_; }
 
     // The key as the client must use it: each byte XOR the combined one before it.
@@ -166,6 +168,7 @@ private:
     Bytes wireIn_;
     Bytes wireOut_;
     std::vector<std::string> errors_;
+    std::vector<std::string> events_;
     bool scriptDone_ = false;
     bool clientClosed_ = false;
     bool released_ = false;
