@@ -37,6 +37,8 @@
 #include "model/Character.h"
 #include "fx/AnimatedLogo.h"
 #include "fx/SoundManager.h"
+#include "fx/InfoPanel.h"
+#include "model/Npc.h"
 #include "model/MapItem.h"
 #include "fx/SmallImageStore.h"
 #include "screens/CatchGameScreen.h"
@@ -45,6 +47,7 @@
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
+#include "screens/NpcDialog.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -229,6 +232,7 @@ void GameCanvas::initCanvas() {
     UiPainter::loadImages();
     SidePanel::mainPanel();
     spinnerImage = Image::loadImage(AppAssets::SPINNER);
+    InfoPanel::getInstance()->resetMascots();
     // Stored client type: a value above 7 is replaced by this build's type.
     int32_t storedType = LocalStore::readInt(RequestService::CLIENT_TYPE_KEY);
     if (storedType != -1) {
@@ -325,9 +329,13 @@ void GameCanvas::updateGuarded() {
         tickCount = 0;
     }
     if (currentScreen) {
-        // TODO(npc-dialogue): the NPC dialogues come first.
+        // The open NPC dialogue takes the keys before any dialog, menu or panel.
+        const std::shared_ptr<NpcDialog> bubble = NpcDialog::openLongText ? NpcDialog::openLongText : NpcDialog::openSpeech;
         const SidePanelPtr panel = SidePanel::mainPanel();
-        if (currentDialog) {
+        if (bubble) {
+            bubble->update();
+            bubble->handleInput();
+        } else if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->update();
         } else if (menu && menu->isOpen) {
@@ -340,7 +348,7 @@ void GameCanvas::updateGuarded() {
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
-        if (screen && !panel->isShown) screen->updateKey();
+        if (screen && !panel->isShown && !NpcDialog::openLongText) screen->updateKey();
         // TODO(world-extras): the task guide arrow.
     }
     DelayedAction::poll();
@@ -354,7 +362,7 @@ void GameCanvas::updateGuarded() {
     }
     updateConnectionEvents();
     updateNotice();
-    // TODO(fx): the game screen's info panels.
+    if (GameScreen::instance && currentScreen == GameScreen::instance) InfoPanel::updateBoth();
 }
 
 void GameCanvas::updateSidePanels() {
@@ -427,12 +435,29 @@ void GameCanvas::paint(CanvasGraphics& g) {
             std::shared_ptr<Menu> bar = menu;
             bar->paint(g);
         }
-        // TODO(fx): the game screen's info panels.
+        InfoPanel::paintBoth(g);
         if (auto world = GameScreen::instance; world && world->yesNoPopup) world->yesNoPopup->paint(g);
-        // TODO(fx): the NPC dialogues, then the dialog again above them.
+        paintNpcDialogs(g);
+        if (currentDialog) {
+            // Over the NPC dialogues.
+            DialogPtr dialog = currentDialog;
+            dialog->paint(g);
+        }
         paintTopLayers(g);
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
+    }
+}
+
+void GameCanvas::paintNpcDialogs(CanvasGraphics& g) {
+    const std::shared_ptr<NpcDialog> speech = NpcDialog::openSpeech;
+    const std::shared_ptr<NpcDialog> longText = NpcDialog::openLongText;
+    if (speech) speech->paint(g);
+    // TODO(world-extras): the task guide arrow.
+    if (longText) longText->paint(g);
+    for (int32_t i = 0; i < MapEffect::mapEffects.size(); ++i) {
+        const std::shared_ptr<NpcDialog> other = std::dynamic_pointer_cast<NpcDialog>(MapEffect::mapEffects.elementAt(i));
+        if (other && other != speech && other != longText) other->paint(g);
     }
 }
 
@@ -569,6 +594,32 @@ std::string trimmedText(const std::string& text) {
 
 int32_t chosenMenuIndex() { return GameCanvas::menu ? GameCanvas::menu->selected : 0; }
 
+// A choice of the focused NPC's menu: a bubble of no text on the NPC while the server
+// answers, then the choice.
+void npcMenuChoice(int32_t menuId, int32_t optionId) {
+    const NpcPtr npc = Character::myCharacter()->focusNpc;
+    if (!npc) return;
+    NpcDialog::createBubble("", 1, npc);
+    RequestService::getInstance().menu(npc->templateId(), menuId, optionId);
+}
+
+// An entry of the focused NPC's own menu: a lone caption is chosen at once, else its texts
+// after the caption become the next menu.
+void openNpcEntry(const ObjectPtr& param) {
+    if (!Character::myCharacter()->focusNpc) return;
+    const std::vector<std::string>& texts = deref(checkedCast<Boxed<std::vector<std::string>>>(param)).value;
+    if (texts.size() < 2) {
+        npcMenuChoice(chosenMenuIndex(), 0);
+        return;
+    }
+    const ObjectPtr chosen = std::make_shared<BoxedInt>(chosenMenuIndex());
+    ObjectVector<CommandPtr> commands;
+    for (size_t i = 1; i < texts.size(); ++i) {
+        commands.addElement(std::make_shared<Command>(texts[i], GameCanvas::instance, 88821, chosen));
+    }
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+}
+
 // The start menu's two flags that an OK or back of a message dialog clears.
 void clearStartMenuBusy() {
     StartMenuScreen::autoConnect = false;
@@ -667,8 +718,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88817:
         case 88822:
-            // TODO(npc-dialogue): an NpcDialog on the focused NPC, then menu(its template
-            // id, chosenMenuIndex(), 0).
+            npcMenuChoice(chosenMenuIndex(), 0);
             break;
         case 88818:
             requests.answerInputPrompt(intParam(param), inputText());
@@ -678,9 +728,10 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             requests.chooseMenuCommand(intParam(param));
             break;
         case 88820:
+            openNpcEntry(param);
+            break;
         case 88821:
-            // TODO(npc-dialogue): the focused NPC's menu (88820 opens the bottom menu of
-            // its texts, 88821 sends menu with its template id).
+            npcMenuChoice(intParam(param), chosenMenuIndex());
             break;
         case 88823: showOkDialog(UiText::canvasNotice88823); break;
         case 88824: showOkDialog(UiText::canvasNotice88824); break;
@@ -796,6 +847,11 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
         case 888396:
             closeDialog();
             break;
+        case 888397:
+            // The invitation's accept closes it as the refusal does; no request answers it.
+            Log::info(INVITATION_ACCEPTED_TEXT);
+            closeDialog();
+            break;
         default:
             break;
     }
@@ -860,9 +916,11 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         GameScreen::instance.reset();
         GameScreen::clearMapLists();
         NoticeBox::hide();
-        // TODO(world-extras): both info panels emptied, the second one losing its
-        // target; the task guide arrow switched off.
-        // TODO(npc-dialogue): the paged NpcDialog dropped.
+        InfoPanel::getInstance()->clear();
+        InfoPanel::getSecond()->clear();
+        // TODO(panel-lists): the second info panel loses its target. TODO(world-extras): the
+        // task guide arrow switched off.
+        NpcDialog::openSpeech.reset();
         MessageHandler::messagesHeld = false;
         GameScreen::layoutScreen(true, -1, -1);
         GameScreen::cameraX = 100;

@@ -39,6 +39,7 @@ public:
     static constexpr int32_t ACTION_TO_LOGIN = 8884;
     static constexpr int32_t ACTION_EXIT = 8885;
     static constexpr int32_t ACTION_RECONNECT_LOGIN = 9999;
+    static constexpr const char* INVITATION_ACCEPTED_TEXT = "invitation accepted";
 
     // Layout.
     static int32_t screenWidth;
@@ -140,7 +141,7 @@ public:
     void update();
     void paint(CanvasGraphics& g);
     void showScrollingNotice(const std::string& text);
-    void resetView(CanvasGraphics& g);
+    static void resetView(CanvasGraphics& g);
     // Black over the whole screen: the login logo, the spinner and the wait text (with the
     // relogin countdown while it runs).
     void paintWaitScreen(CanvasGraphics& g);
@@ -225,6 +226,8 @@ private:
     void mapKeyReleased(int32_t code);
     void updateGuarded();
     void updateNotice();
+    // The paged dialogue, the long text, then every other bubble of the map effects.
+    static void paintNpcDialogs(CanvasGraphics& g);
     // The paint's layers above the dialogs: the game screen's prompt, the wait screen, the
     // corner badge and the scrolling notice.
     void paintTopLayers(CanvasGraphics& g);

@@ -7,6 +7,8 @@
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
 #include "app/GameCanvas.h"
+#include "fx/Info.h"
+#include "fx/InfoPanel.h"
 #include "ui/KeyCodeMap.h"
 #include "app/LocalStore.h"
 #include "ui/Menu.h"
@@ -135,7 +137,8 @@ void Main::initApplication() {
     midlet = Midlet::create();
     TileMap::loadStartImages();
     GameScreen::loadImages();
-    // TODO(fx): the info panel.
+    InfoPanel::getInstance()->resetMascots();
+    Info::loadImages();
     SidePanel::initClass();
     SidePanel::loadImages();
     Menu::loadImages();

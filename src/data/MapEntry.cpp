@@ -1,4 +1,5 @@
 #include "data/MapEntry.h"
+#include "fx/InfoPanel.h"
 
 #include <algorithm>
 #include <memory>
@@ -164,8 +165,11 @@ void MapEntry::readMapBody(Message& message) {
     }
 
     const int8_t waypointCount = r.readByte();
-    // TODO(npc-dialogue): while the own info panel shows a message, it moves to the own
-    // character's new screen position.
+    // A notice on show follows the own character to its new place.
+    if (const std::shared_ptr<InfoPanel> panel = InfoPanel::getInstance(); !panel->info->messages.isEmpty()) {
+        panel->currentX = me->x - GameScreen::cameraX;
+        panel->currentY = me->y - GameScreen::cameraY;
+    }
     for (int8_t i = 0; i < waypointCount; ++i) {
         const int16_t left = r.readShort();
         const int16_t top = r.readShort();

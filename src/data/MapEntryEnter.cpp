@@ -44,7 +44,7 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     GameScreen::autoFightSuspended = false;
     // TODO(world-core): the countdown of a pending server wait is cleared (the game screen
     // keeps none yet).
-    // TODO(world-extras): both info panels show their first entry.
+    // Both info panels already show the oldest of their lines.
     SidePanel::mainPanel()->holdFlag = false;
     CreateCharacterScreen::instance.reset();
     SoundManager::getInstance()->stopAll();

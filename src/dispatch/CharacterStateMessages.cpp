@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Fault.h"
+#include "fx/InfoPanel.h"
+#include "text/UiText.h"
 #include "app/GameCanvas.h"
 #include "ui/NoticeBox.h"
 #include "ui/WrappedTextEntry.h"
@@ -158,7 +160,7 @@ void readFightRequest(Message& message) {
     if (!c) return;
     c->duelPartner = Character::myCharacter()->charId;
     focusOn(c);
-    // TODO(background-popups): the info panel's line of the name and the fight-request suffix.
+    InfoPanel::getInstance()->showMessage(c->name + UiText::fightRequestSuffix, 0);
 }
 
 void readFightPartner(Message& message) {

@@ -1,4 +1,5 @@
 #include "dispatch/CharacterUpdateHandler.h"
+#include "fx/InfoPanel.h"
 
 #include <string>
 #include <vector>
@@ -148,8 +149,12 @@ void readOwnRecord(Message& message) {
         Character::headIcons[size_t(i)] = r.readShort();
         Character::headIconIds[size_t(i)] = r.readShort();
     }
-    // TODO(background-popups): the info panel's per-class table gets the three values.
-    for (int32_t i = 0; i < 3; ++i) r.readShort();
+    // The class's mascot frames and head, for the info panel and the speakers without one.
+    const std::shared_ptr<InfoPanel> panel = InfoPanel::getInstance();
+    for (auto& row : panel->mascotImages) row.fill(0);
+    std::array<int32_t, 3> looks{};
+    for (int32_t i = 0; i < 3; ++i) looks[size_t(i)] = r.readShort();
+    if (own.classIndex >= 0 && own.classIndex < InfoPanel::CLASS_COUNT) panel->mascotImages[size_t(own.classIndex)] = looks;
     own.statusFlag = r.readByte() == 1;
     const int32_t seconds = r.readInt();
     GameScreen::clockOffset = SystemUtil::currentTimeMillis() - int64_t(seconds) * 1000;
@@ -372,7 +377,11 @@ void CharacterUpdateHandler::handleSkillUpdate(Message& message) {
             }
         }
         if (sameTemplate(own.currentSkill)) own.currentSkill = skill;
-        // TODO(background-popups): the info panel's line of the upgraded skill.
+        if (skill && skill->skillTemplate) {
+            InfoPanel::getInstance()->showMessage(UiText::skillLearnedPrefix + skill->skillTemplate->name +
+                                                      UiText::skillLearnedMiddle + std::to_string(skill->point),
+                                                  0);
+        }
     } else if (mode == 0) {
         const int16_t value = r.readShort();
         for (int32_t i = 0; i < own.learnedSkills.size(); ++i) {
@@ -506,8 +515,11 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
         }
         case 23: {
             const int16_t id = r.readShort();
-            addOwnSkill(SkillTable::get(id));
-            // TODO(background-popups): the info line of the learned skill, unless the id is 0, 14 or 28.
+            const SkillPtr learned = SkillTable::get(id);
+            addOwnSkill(learned);
+            if (id != 0 && id != 14 && id != 28 && learned && learned->skillTemplate) {
+                InfoPanel::getInstance()->showMessage(UiText::skillNewText + ": " + learned->skillTemplate->name, 0);
+            }
             break;
         }
         case 35: readCombatFlag(message); break;

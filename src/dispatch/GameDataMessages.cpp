@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/Command.h"
+#include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "ui/InputDialog.h"
 #include "app/LocalStore.h"
@@ -22,6 +23,9 @@
 namespace rpg {
 
 namespace {
+
+// Between a label and its value in an info line.
+constexpr const char* INFO_SEPARATOR = ": ";
 
 constexpr int8_t VERSION_CHECK = 4;
 constexpr int8_t TEMPLATE_BLOCK = 6;
@@ -80,14 +84,13 @@ void handleGameData(Message& message) {
     case ASK_VALUE: askForValue(r); return;
     case STORED_BYTE:
         Character::myCharacter()->storedByte = r.readByte();
-        // TODO(npc-dialogue): show the text, the separator and the byte on the own info panel.
+        InfoPanel::getInstance()->showMessage(
+            UiText::storedValueText + INFO_SEPARATOR + std::to_string(Character::myCharacter()->storedByte), 0);
         return;
     case SHOW_TEXT: {
         GameCanvas::closeDialog();
         if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->resetHudInput();
-        const std::string text = r.readUTF();
-        // TODO(npc-dialogue): show the text on the own info panel.
-        (void)text;
+        InfoPanel::getInstance()->showMessage(r.readUTF(), 0);
         return;
     }
     case NOTICE_BYTE: GameScreen::serverNoticeByte = r.readByte(); return;

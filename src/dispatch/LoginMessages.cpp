@@ -238,8 +238,7 @@ const MessageRow rows[] = {
     {-74, Stage::Main, &readDataPack, "Data-pack download (sub-codes 0 version check, 1 announce, 2 chunk, 3 finished)"},
     {-67, Stage::Main, &readSmallImage, "Small-image data (id + byte block), cached in LocalStore"},
     {-26, Stage::Main, &readLoginRefused, "Login refused with a text"},
-    // TODO(fx): the game screen's info panel takes the line.
-    {-25, Stage::Main, &MessageTable::notHandled, "Info line for the game screen's info panel"},
+    {-25, Stage::Main, &readInfoLine, "Info line for the game screen's info panel"},
     {0, Stage::Main, &readCharacterList, "Character list -> SelectCharacterScreen"},
     {1, Stage::Main, &readLoginAnswer, "Login answer (accepted flag; reason text when refused)"},
     {2, Stage::Main, &readNoCharacter, "No character yet: open CreateCharacterScreen"},

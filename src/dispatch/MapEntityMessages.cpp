@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Fault.h"
+#include "fx/InfoPanel.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
@@ -221,8 +222,7 @@ void readOwnPickUp(Message& message) {
         if (text.size() == 1) {
             Log::info(text);
         } else {
-            // TODO(fx): addInfo (kind 0) on the game screen's first info panel.
-            Log::info(text);
+            InfoPanel::getInstance()->showMessage(text, 0);
         }
         return;
     }
@@ -234,8 +234,7 @@ void readOwnPickUp(Message& message) {
         std::string line = std::string(PICKED_PREFIX) + PICKED_SEPARATOR;
         if (amount >= 1) line += std::to_string(amount) + PICKED_SEPARATOR;
         line += templ.name;
-        // TODO(fx): addInfo (kind 0) on the game screen's first info panel.
-        Log::info(line);
+        InfoPanel::getInstance()->showMessage(line, 0);
     }
     SoundManager::getInstance()->playEffect0();
     if (amount >= 1 && own->companionSprite && own->companionSprite->spriteImageId == SPARKLING_COMPANION) {

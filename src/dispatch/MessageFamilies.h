@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dispatch/MessageTable.h"
+#include "net/Fwd.h"
 
 namespace rpg {
 
@@ -34,5 +35,8 @@ MessageRowSpan loginMessages();
 
 // Every family, in no particular order: the dispatch table is built from these.
 std::vector<MessageRowSpan> allMessageFamilies();
+
+// A line for the info panel (messages -25 and 94).
+void readInfoLine(Message& message);
 
 }  // namespace rpg

@@ -1,24 +1,87 @@
+#include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "app/GameCanvas.h"
+#include "core/Fault.h"
 #include "dispatch/MessageFamilies.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "text/UiText.h"
+#include "ui/Command.h"
+#include "ui/InputDialog.h"
+#include "ui/Menu.h"
+#include "ui/TextField.h"
 
 namespace rpg {
 
 namespace {
 
+// -98: an invitation with accept and refuse; any sub-code closes the bottom menu.
+void readInvitation(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int8_t sub = reader.readByte();
+    if (GameCanvas::menu) GameCanvas::menu->isOpen = false;
+    if (sub != 0) return;
+    const std::string text = reader.readUTF();
+    const std::string answer = reader.readUTF();
+    const std::shared_ptr<GameCanvas> canvas = GameCanvas::instance;
+    if (!canvas) return;
+    auto accept = std::make_shared<Command>(UiText::yesCaption, canvas, 888397, std::make_shared<BoxedText>(answer));
+    auto refuse = std::make_shared<Command>(UiText::noCaption, canvas, 888396, nullptr);
+    GameCanvas::keyboardTicks = 0;
+    canvas->showTwoCommandDialog(text, accept, refuse);
+}
+
+// 88: a line of input for the server, answered with its value.
+void readInputPrompt(Message& message) {
+    MessageReader& reader = message.getReader();
+    const std::string prompt = reader.readUTF();
+    const int16_t value = reader.readShort();
+    if (!GameCanvas::inputDialog) GameCanvas::inputDialog = InputDialog::create();
+    auto ok = std::make_shared<Command>(UiText::okCaption, GameCanvas::instance, 88818, std::make_shared<BoxedInt>(value));
+    GameCanvas::inputDialog->open(prompt, ok, TextField::MODE_TEXT);
+}
+
+// 57: one menu command (chosen at once when it is the "go on" entry).
+void readSingleCommand(Message& message) {
+    GameCanvas::platformNotice(UiText::immediateCaption, 0);
+    ObjectVector<CommandPtr> commands;
+    commands.addElement(std::make_shared<Command>(message.getReader().readUTF(), GameCanvas::instance, 88817, nullptr));
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+}
+
+// 27: a menu of commands, each answered with its value.
+void readMenuList(Message& message) {
+    MessageReader& reader = message.getReader();
+    reader.readUTF();
+    const int32_t count = reader.readByte();
+    ObjectVector<CommandPtr> commands;
+    for (int32_t i = 0; i < count; ++i) {
+        // A caption and a value take at least four bytes: no more entries than the body holds.
+        if (reader.available() < 4) throw Fault(FaultKind::EndOfBody, "menu list longer than its message");
+        const std::string caption = reader.readUTF();
+        const int16_t value = reader.readShort();
+        commands.addElement(std::make_shared<Command>(caption, GameCanvas::instance, 88819, std::make_shared<BoxedInt>(value)));
+    }
+    // TODO(toolkit-input): the menu's second mode flag.
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+}
+
 // Panel lists, menus and prompts.
-// TODO(panel-lists): the handlers; until then each command is logged as not handled and
-// changes nothing.
+// TODO(panel-lists): the list handlers (-99, -96); TODO(skills-achievements-zones): -76;
+// TODO(panel-paint-nav): the side panel's prompts (-43, 7); until then each is logged as
+// not handled and changes nothing.
 const MessageRow rows[] = {
     {-99, Stage::Main, &MessageTable::notHandled, "Player list: rows of player looks + text + flag into the side panel (content type 16)"},
-    {-98, Stage::Main, &MessageTable::notHandled, "Invitation dialog: text with accept (888397, answer text) and refuse (888396) commands"},
+    {-98, Stage::Main, &readInvitation, "Invitation dialog: text with accept (888397, answer text) and refuse (888396) commands"},
     {-96, Stage::Main, &MessageTable::notHandled, "Ranking list: titled rows (2 ints, 4 shorts, 3 texts) into the side panel (content type 15)"},
     {-76, Stage::Main, &MessageTable::notHandled, "Task/achievement list (sub-code 0) or one entry marked claimed (sub-code 1); panel content type 9"},
     {-43, Stage::Main, &MessageTable::notHandled, "Side-panel yes/no prompt with kind and two byte values (action 2004/4005)"},
     {7, Stage::Main, &MessageTable::notHandled, "Side-panel yes/no prompt with kind and a 16-bit value (action 3003/4005)"},
-    {27, Stage::Main, &MessageTable::notHandled, "Menu list: title (unused), count, caption + short per command (action 88819)"},
-    {57, Stage::Main, &MessageTable::notHandled, "Single menu command (action 88817) after a platform notice hook"},
-    {88, Stage::Main, &MessageTable::notHandled, "Input prompt: text, short; InputDialog with OK action 88818"},
+    {27, Stage::Main, &readMenuList, "Menu list: title (unused), count, caption + short per command (action 88819)"},
+    {57, Stage::Main, &readSingleCommand, "Single menu command (action 88817) after a platform notice hook"},
+    {88, Stage::Main, &readInputPrompt, "Input prompt: text, short; InputDialog with OK action 88818"},
     {109, Stage::Main, &MessageTable::notHandled, "Forwarded whole to the extra feature window's record reader"},
     {110, Stage::Main, &MessageTable::notHandled, "Forwarded whole to the extra feature window's option-list reader"},
 };

@@ -13,6 +13,9 @@ inline std::string smallImageName(int32_t id) { return "/small/" + std::to_strin
 // The five atlas images, drawn for each zoom.
 inline std::string atlasImageName(int32_t index) { return "/small/atlas" + std::to_string(index); }
 
+// The tail of the info bubbles, 9 x 8: the region the bubble draws.
+inline constexpr const char* INFO_TAIL = "/ui/info_tail";
+
 // Effect sheets: the data file for a zoom and its image, by resource id. The boss sheets
 // are read under these names too.
 inline constexpr const char* EFFECT_DATA_PREFIX = "x";

@@ -98,6 +98,7 @@ void SoundManager::playEvery15th() {
 
 void SoundManager::playSoundAt(int32_t, int32_t, int32_t effect, float volume) { playUncounted(effect, volume); }
 
+
 void SoundManager::loadSounds(int32_t) {
     if (soundsLoaded) return;
     soundsLoaded = true;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Fault.h"
+#include "fx/Info.h"
 #include "app/GameCanvas.h"
 #include "fx/ImageEffect.h"
 #include "ui/Menu.h"
@@ -249,8 +250,8 @@ bool Character::usePotionItem() {
 }
 
 void Character::say(const std::string& text) {
-    // TODO(fx): the speech bubble, made on first use, gets the text.
-    (void)text;
+    if (!bubble) bubble = std::make_shared<Info>();
+    bubble->addMessage(text, 0);
 }
 
 // ---------------------------------------------------------------- the hit list

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/Command.h"
+#include "fx/Info.h"
 #include "app/GameCanvas.h"
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
@@ -127,7 +128,7 @@ void Character::update() {
     // which reads the side panel's command list and the game screen's prompt.
     if (trackGround) updateGroundPoint();
     if (inTransport) return;
-    // TODO(fx): the bubble queue is advanced.
+    if (const InfoPtr said = bubble) said->update();
     if (trailTicks > 0) trailTicks -= 1;
     updateSkillAnimation();
     updatePet();

@@ -1,4 +1,5 @@
 #include "model/CompanionSprite.h"
+#include "fx/Info.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@
 
 namespace rpg {
 
-CompanionSprite::CompanionSprite() { spriteFrame = GameMath::randomRange(0, 3); }
+CompanionSprite::CompanionSprite() : spriteInfo(std::make_shared<Info>()) { spriteFrame = GameMath::randomRange(0, 3); }
 
 void CompanionSprite::setCustomFrames(int32_t count, std::vector<int32_t> frames, int32_t width, int32_t height) {
     if (count <= 0) return;

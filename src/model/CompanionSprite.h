@@ -30,7 +30,6 @@ public:
     int32_t bob() const;
 
     int16_t spriteImageId = 0;
-    // TODO(background-popups): a new Info bubble record, once the info records exist.
     InfoPtr spriteInfo;
     int32_t spriteFacing = 1;
     int32_t spriteFrame = 0;

@@ -138,6 +138,7 @@ std::vector<ImagePtr*> allImages() {
 }  // namespace
 
 void GameScreen::resetStatics() {
+    firstLoadCounter = secondLoadCounter = 0;
     instance.reset();
     characters.removeAllElements();
     monsters.removeAllElements();

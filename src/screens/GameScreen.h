@@ -225,6 +225,10 @@ public:
     static constexpr const char* SKILL_NOT_LEARNED_TEXT = "You have not learned this skill yet";
     // The item lying on the map that opens a dialogue instead of being picked up.
     static constexpr int32_t SPECIAL_ITEM_TEMPLATE = 673;
+    // The guide who asks about it, the icon of its bubble and the question.
+    static constexpr int32_t SPECIAL_ITEM_SPEAKER = 5;
+    static constexpr int32_t SPECIAL_ITEM_ICON = 5820;
+    static constexpr const char* SPECIAL_ITEM_QUESTION = "Shall I keep this for you?";
     // Bag items the special use button uses.
     static constexpr int32_t SPECIAL_ITEM_A = 194;
     static constexpr int32_t SPECIAL_ITEM_B = 193;
@@ -570,7 +574,6 @@ public:
     static int32_t holdReleaseTicks;
     // The own-character object the character-info message kept.
     static std::shared_ptr<Character> extraCharacter;
-    int32_t npcTalkCooldown = 0;
     int32_t skillBarCount = 0;
     bool leavingMap = false;
     void updateMovementReport();
@@ -609,6 +612,12 @@ public:
     bool isLeavingMap() const { return leavingMap; }
     static bool isDuelView();
     void readZoneList(Message& message);
+    // The server's yes/no question (answered with the two numbers) and another player's
+    // request of kind 3 or 4 (GameScreenPrompts.cpp).
+    void showRequestPrompt(const std::string& text, int32_t a, int32_t b);
+    void showPlayerRequestPrompt(int32_t characterId, int32_t ignored, const std::string& text, int32_t kind);
+    // The two load counters; the wait text shows once both are done (2).
+    static int32_t firstLoadCounter, secondLoadCounter;
     static bool isNarrowScreen();
     static bool isMapAbove62();
     static bool isMapInBand();

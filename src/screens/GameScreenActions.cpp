@@ -7,6 +7,7 @@
 
 #include "ui/ChatInputBox.h"
 #include "fx/MapEffect.h"
+#include "fx/InfoPanel.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -127,8 +128,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
             return;
         case 11067:
             if (TileMap::zoneId == 0) {
-                // TODO(background-popups): into the first info panel.
-                Log::info(SAME_ZONE_TEXT);
+                InfoPanel::getInstance()->showMessage(SAME_ZONE_TEXT, 0);
             } else {
                 requests().changeZone(0);
             }

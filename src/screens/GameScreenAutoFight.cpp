@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/ChatInputBox.h"
+#include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "fx/ImageEffect.h"
@@ -107,8 +108,7 @@ void GameScreen::usePotion() {
     const int64_t now = SystemUtil::currentTimeMillis();
     if (now - lastPotionTime <= POTION_COOLDOWN_MS - 1) return;
     if (!me->usePotionItem()) {
-        // TODO(background-popups): into the first info panel.
-        Log::info(UiText::noPotionInfo);
+        InfoPanel::getInstance()->showMessage(UiText::noPotionInfo, 0);
         return;
     }
     ImageEffect::playOnCharacter(11, me, 1);

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ui/Command.h"
+#include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/SystemUtil.h"
@@ -132,8 +133,7 @@ bool GameScreen::checkSkillUsable() {
         const SkillTemplatePtr& t = skill->skillTemplate;
         const bool percent = t && t->manaUseKind == SkillTemplate::MANA_PERCENT_OF_MAX;
         if (percent ? me->mp < me->maxMp * skill->manaUse / 100 : me->mp < skill->manaUse) {
-            // TODO(fx): the text goes to the first info panel.
-            Log::info(NOT_ENOUGH_MP_TEXT);
+            InfoPanel::getInstance()->showMessage(NOT_ENOUGH_MP_TEXT, 0);
             repeatAttack = 0;
             return false;
         }

@@ -128,7 +128,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintTimedIcons(g);
         paintInfoBox(g);
         paintClock(g);
-        // TODO(fx): the info lines, while the info text is not empty.
+        // TODO(world-core): the server's overlay lines (setOverlayText), while its text is not empty.
     }
     // TODO(world-extras): the versus score bar, the top special-effect layer and the two
     // server-driven windows.

@@ -62,12 +62,13 @@ void GameScreen::updateKey() {
 
     const int32_t fire = fireKey();
     const std::shared_ptr<ChatInputBox> chat = ChatInputBox::isShown() ? ChatInputBox::instance : nullptr;
-    if (Character::npcDialog) {
-        // TODO(world-core): the dialogue's own command, once the dialogue has one.
-        if (pressed(fire)) {
+    if (const std::shared_ptr<NpcDialog> dialog = NpcDialog::openSpeech) {
+        const std::shared_ptr<Command> own = dialog->nextCommand ? dialog->nextCommand : dialog->secondCommand;
+        if (pressed(fire) || isCommandTapped(own)) {
             GameCanvas::pointerUsed = false;
             GameCanvas::keysPressed[size_t(fire)] = false;
             focusedSoftKey = -1;
+            if (own) own->performAction();
         }
     } else if (chat) {
         if (chat->leftCommand() && (pressed(LEFT_SOFT_KEY) || isCommandTapped(chat->leftCommand()))) {
@@ -113,7 +114,7 @@ void GameScreen::updateKey() {
     }
     if (pressed(KEY_HASH) && !challengeActive) {
         acceptPrompt(yesNoPopup);
-        // TODO(background-popups): without a prompt, the side panel's content 8 opens when
+        // TODO(panel-lists): without a prompt, the side panel's content 8 opens when
         // the second info panel's current message has a sender.
         GameCanvas::keysPressed[KEY_HASH] = false;
         GameCanvas::clearKeysPressed();
@@ -124,7 +125,7 @@ void GameScreen::updateKey() {
         GameCanvas::clearKeysPressed();
     }
     if (GameCanvas::lastKeyCode == TYPED_YES && !challengeActive) {
-        // TODO(background-popups): or content 8 for the second info panel's sender.
+        // TODO(panel-lists): or content 8 for the second info panel's sender.
         if (acceptPrompt(yesNoPopup)) {
             GameCanvas::lastKeyCode = 0;
             GameCanvas::clearKeysPressed();

@@ -1,6 +1,7 @@
 // The number draw: a row of digits that spin and stop one after another on the digits the
 // server chose, then a message.
 #include "app/SystemUtil.h"
+#include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "gfx/GameFont.h"
 #include "net/GameMath.h"
@@ -50,7 +51,7 @@ void GameScreen::updateNumberDraw() {
         numberDrawTicks -= 1;
         if (numberDrawTicks != 0) return;
         bannerText.clear();
-        // TODO(fx): show numberDrawMessage in the info panel once it exists.
+        InfoPanel::getInstance()->showMessage(numberDrawMessage, 0);
         numberDrawSeconds = 0;
     };
     if (numberDrawSeconds > 20) {

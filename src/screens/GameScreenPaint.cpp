@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Fault.h"
+#include "fx/Info.h"
 #include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
@@ -46,6 +47,18 @@ void eachOf(ObjectVector<std::shared_ptr<T>>& list, F&& f) {
 
 // Logged when a character's skill pose cannot be drawn.
 constexpr const char* SKILL_POSE_FAILED_TEXT = "skill pose paint: ";
+
+// What a character says, over its head and facing as it faces; an NPC's is lifted with the
+// ground it stands on.
+void paintBubble(CanvasGraphics& g, const CharacterPtr& owner, int32_t lift) {
+    if (const InfoPtr said = owner->bubble) said->paint(g, owner->x, owner->y - owner->height - lift, owner->direction);
+}
+
+void paintBubbles(CanvasGraphics& g, int32_t lift) {
+    eachOf(GameScreen::npcs, [&](const NpcPtr& npc) { paintBubble(g, npc, lift); });
+    eachOf(GameScreen::characters, [&](const CharacterPtr& c) { paintBubble(g, c, 0); });
+    paintBubble(g, Character::myCharacter(), 0);
+}
 
 }  // namespace
 
@@ -154,7 +167,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(world-core): the foreground strip of map 48.
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
     EffectList::paintLayer(g, 3);
-    // TODO(fx): the NPCs' bubbles; TODO(fx): the characters' bubbles.
+    paintBubbles(g, lift);
     // TODO(fx): the lower-middle and upper-middle special-effect layers.
     TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
     MapPopup::paintAll(g);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Fault.h"
+#include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
@@ -208,7 +209,7 @@ void GameScreen::switchToMe() {
         rightCommand.reset();
         CreateCharacterScreen::justCreated = false;
     }
-    // TODO(background-popups): both info panels are enabled.
+    InfoPanel::getInstance()->enabled = InfoPanel::getSecond()->enabled = true;
     resetHudInput();
     enteredOnce = true;
     overlayScreenShown = false;

@@ -3,6 +3,9 @@
 
 #include "ui/ChatInputBox.h"
 #include "fx/ImageEffect.h"
+#include "text/UiText.h"
+#include "screens/NpcDialog.h"
+#include "fx/InfoPanel.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
@@ -432,13 +435,18 @@ void GameScreen::updateWalkMarker() {
 }
 
 bool GameScreen::tapInfoBubble(int32_t, int32_t) {
-    // TODO(fx): the second info panel's bubble takes a tap on its line's
-    // command; without the panel there is no line to tap.
+    // TODO(panel-lists): the second info panel's bubble takes a tap on its line's
+    // command; its player lines carry none yet.
     return false;
 }
 
 void GameScreen::openSpecialItemDialog() {
-    // TODO(npc-dialogue): the speaker NPC, its two-choice menu and the dialogue bubble.
+    // The guide speaks with the own class's head; choosing the first entry picks the item up.
+    const int32_t head = InfoPanel::getInstance()->classHead(Character::myCharacter()->classIndex);
+    const NpcPtr speaker = std::make_shared<Npc>(SPECIAL_ITEM_SPEAKER, 0, -100, 100, SPECIAL_ITEM_SPEAKER, head);
+    speaker->itemRequestId = SPECIAL_ITEM_TEMPLATE;
+    showNpcMenu({UiText::yesCaption, UiText::noCaption}, speaker);
+    NpcDialog::createIconBubble(SPECIAL_ITEM_QUESTION, NpcDialog::LONG_TICKS, speaker, SPECIAL_ITEM_ICON);
 }
 
 }  // namespace rpg

@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "ui/ChatInputBox.h"
+#include "fx/InfoPanel.h"
 #include "core/Fault.h"
 #include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
@@ -133,13 +134,14 @@ void GameScreen::update() {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) EntityGuard::run(item, "map item update", [&] { item->update(); });
     }
+    // TODO(fx): the removal list before the map effects.
     MapEffect::updateAll(MapEffect::mapEffects);
     MapEffect::updateAll(MapEffect::backEffects);
-    // TODO(background-popups): both info panels.
+    InfoPanel::updateBoth();
     if (extraCharacter && extraCharacter != own)
         EntityGuard::run(extraCharacter, "character update", [&] { extraCharacter->update(); });
     updateHpMpEasing();
-    if (npcTalkCooldown > 0) --npcTalkCooldown;
+    if (talkCooldown > 0) --talkCooldown;
     if (leavingMap) cameraY = std::min(cameraY, arrivalY - 100);
     // A step may take its entry out of the list; the entry moving into its place waits.
     for (int32_t i = 0; i < Character::timedIcons.size(); ++i) {

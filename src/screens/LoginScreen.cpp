@@ -1,6 +1,7 @@
 #include "fx/SoundManager.h"
 #include "fx/AnimatedLogo.h"
 #include "screens/LoginScreen.h"
+#include "screens/NpcDialog.h"
 
 #include <charconv>
 
@@ -162,7 +163,7 @@ void LoginScreen::ensureCommands() {
 
 void LoginScreen::setSoftKeys() {
     ensureCommands();
-    // TODO(world-core): not while an NPC dialogue bubble shows.
+    if (NpcDialog::openSpeech) return;
     centreCommand = registerMode ? registerCommand : okCommand;
     leftCommand = registerMode ? registerBackCommand : accountsCommand;
     rightCommand.reset();
@@ -410,7 +411,7 @@ void LoginScreen::paint(CanvasGraphics& g) {
                                shadowFont());
         font->drawStringShadow(g, StartMenuScreen::webLink, W() - 2, 2, GameFont::ALIGN_RIGHT, shadowFont());
     }
-    // TODO(world-core): stop here while an NPC dialogue bubble shows.
+    if (NpcDialog::openSpeech) return;
     if (!GameCanvas::currentDialog) {
         const int32_t panelX = W() / 2 - 92 + (W() < 185 ? 16 : 0);
         const int32_t panelY = H() / 2 - 40;

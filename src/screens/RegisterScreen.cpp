@@ -1,5 +1,6 @@
 #include "fx/SoundManager.h"
 #include "screens/RegisterScreen.h"
+#include "screens/NpcDialog.h"
 
 #include "ui/Command.h"
 #include "core/Fault.h"
@@ -125,7 +126,7 @@ void RegisterScreen::update() {
     MapEffect::updateAll(MapEffect::mapEffects);
     GameScreen::cameraX += 1;
     if (GameScreen::cameraX > 3 * W() + 100) GameScreen::cameraX = 100;
-    // TODO(world-core): not while an NPC dialogue bubble shows.
+    if (NpcDialog::openSpeech) return;
     centreCommand = submitCommand;
     leftCommand = backCommand;
 }
@@ -179,7 +180,7 @@ void RegisterScreen::perform(int32_t actionId, const ObjectPtr&) {
 
 void RegisterScreen::paint(CanvasGraphics& g) {
     MapBackground::paintMapBackground(g);
-    // TODO(world-core): stop here while an NPC dialogue bubble shows.
+    if (NpcDialog::openSpeech) return;
     GameFontPtr font = GameFont::font03;
     const bool dialogOpen = GameCanvas::currentDialog != nullptr;
     if (!dialogOpen) {

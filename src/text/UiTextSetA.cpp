@@ -189,6 +189,9 @@ void loadMessagesAndRecords() {
     UiText::containerSubtitleB = "Bag";
     UiText::skillLearnedPrefix = "Your skill ";
     UiText::skillLearnedMiddle = " is now level ";
+    UiText::skillNewText = "New skill";
+    UiText::fightRequestSuffix = " wants to fight you.";
+    UiText::storedValueText = "Value";
     UiText::missFloatText = "Miss";
     UiText::gainSuffixA = " HP";
     UiText::gainSuffixB = " MP";

@@ -187,6 +187,9 @@ void loadMessagesAndRecords() {
     UiText::containerSubtitleB = "Tasche";
     UiText::skillLearnedPrefix = "Deine Fähigkeit ";
     UiText::skillLearnedMiddle = " hat jetzt Stufe ";
+    UiText::skillNewText = "Neue Fähigkeit";
+    UiText::fightRequestSuffix = " fordert dich zum Kampf.";
+    UiText::storedValueText = "Wert";
     UiText::missFloatText = "Verfehlt";
     UiText::gainSuffixA = " LP";
     UiText::gainSuffixB = " MP";

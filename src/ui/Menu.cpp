@@ -16,6 +16,8 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "text/UiText.h"
+#include "model/Character.h"
+#include "screens/NpcDialog.h"
 #include "panel/SidePanel.h"
 
 namespace rpg {
@@ -106,7 +108,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
         return;
     }
     playMenuSound();
-    // TODO(npc-dialogue): the NPC dialogue's open-dialogue reference is cleared.
+    NpcDialog::dialogOpen.reset();
     MapEffect::mapEffects.removeAllElements();
     MapEffect::backEffects.removeAllElements();
     hideNotice();
@@ -213,7 +215,7 @@ void Menu::finishClose() {
     hideNotice();
     if (closeOnly) {
         clearBubbles();
-        // TODO(npc-dialogue): the character class's pending dialogue is cleared.
+        Character::npcDialog.reset();
         return;
     }
     if (!closeAndFire) return;
@@ -263,9 +265,11 @@ void Menu::updateKey() {
         playSelectSound();
     }
 
-    // TODO(npc-dialogue): when the first side panel shows an NPC dialogue bubble that scrolls
-    // and the pointer is over it, the bubble handles the pointer and keeps this tick's tap.
-    const bool bubbleTookPointer = false;
+    // A scrolling bubble of the first side panel under the pointer takes it, and this tick's tap.
+    const std::shared_ptr<NpcDialog> bubble = SidePanel::mainPanel()->infoPopup;
+    const bool bubbleTookPointer =
+        bubble && bubble->keyScroll && GameCanvas::isPointerIn(bubble->x, bubble->y, bubble->width + 2, bubble->height);
+    if (bubbleTookPointer) bubble->handleInput();
 
     if (GameCanvas::pointerReleased && !dragging && !gameTookInput() && !bubbleTookPointer && !pointerOverBar()) {
         // A tap outside the bar closes it without firing.

@@ -8,6 +8,7 @@
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Dialog.h"
+#include "screens/NpcDialog.h"
 #include "app/Fwd.h"
 #include "ui/Fwd.h"
 #include "app/GameCanvas.h"
@@ -156,8 +157,8 @@ bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
         focusedSoftKey = 2;
         return pointerReleasedNow();
     }
-    // TODO(npc-dialogue): also any command while a paged NPC dialogue is open.
-    if (command == screen->centreCommand && inCentreArea()) {
+    // The centre area also answers for a paged NPC dialogue's button.
+    if ((command == screen->centreCommand || NpcDialog::openSpeech) && inCentreArea()) {
         focusedSoftKey = 1;
         return pointerReleasedNow();
     }

@@ -8,6 +8,7 @@
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "data/TileMap.h"
+#include "fx/InfoPanel.h"
 #include "dispatch/MessageHandler.h"
 #include "dispatch/MessageTable.h"
 #include "gfx/CanvasGraphics.h"
@@ -180,11 +181,11 @@ TEST_F(EntityItemMessagesTest, MoneyPickUpsAddTheSecondAmountToTheirCurrency) {
 TEST_F(EntityItemMessagesTest, OtherPickUpsNameTheItemAndANumberOnlyFromOne) {
     GameScreen::mapItems.addElement(std::make_shared<MapItem>(0, 4, SWORD, 210, 100, 0));
     GameScreen::mapItems.addElement(std::make_shared<MapItem>(0, 5, SWORD, 210, 100, 0));
-    Log::Capture capture;
+    const auto shown = [] { return InfoPanel::getInstance()->info->messages.lastElement()->text; };
     handle(-20, Body().i16(4).utf("").i16(0));
-    EXPECT_TRUE(capture.contains("Picked up Sword"));
+    EXPECT_EQ(shown(), "Picked up Sword");
     handle(-20, Body().i16(5).utf("").i16(3));
-    EXPECT_TRUE(capture.contains("Picked up 3 Sword"));
+    EXPECT_EQ(shown(), "Picked up 3 Sword");
     EXPECT_EQ(GameScreen::mapItems.elementAt(0)->motionState, MapItem::STATE_FLYING);
 }
 

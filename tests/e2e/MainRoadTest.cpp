@@ -43,6 +43,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "support/ClientHarness.h"
 #include "support/DemoScript.h"
 #include "support/ProtocolPeer.h"
+#include "screens/NpcDialog.h"
+#include "fx/InfoPanel.h"
+#include "model/Npc.h"
+#include "ui/Menu.h"
+#include "ui/InputDialog.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -390,6 +395,87 @@ protected:
         return road;
     }
 
+    static NpcPtr warden() { return GameScreen::npcs.elementAt(0); }
+    static bool menuShows(int entries) {
+        return GameCanvas::menu && GameCanvas::menu->isOpen && GameCanvas::menu->items.size() == entries &&
+               !GameCanvas::menu->isAnimating();
+    }
+    static int speechPage() { return NpcDialog::openSpeech ? NpcDialog::openSpeech->pageIndex : -1; }
+    // Asks the warden for her menu again: a double click on her, once her talk cooldown is over.
+    void askWarden() {
+        client->tick(60);
+        tapWorld(warden()->x, warden()->y - 20);
+        tapWorld(warden()->x, warden()->y - 20);
+    }
+    // Picks the menu's entry by keys: right moves the choice on, fire takes it.
+    void chooseByKeys(int entry) {
+        runUntil([] { return menuShows(4); }, 5);
+        for (int i = 0; i < entry; ++i) client->tapKey(Key::Right);
+        client->tapKey(Key::Return);
+    }
+
+    // At the warden on the meadow, by keys and taps: a tap focuses her, a second walks to her
+    // and asks for her menu, and a double tap asks again; its entries lead to her speech (paged by fire and by a tap on
+    // its button, closed on its last page), her rules (closed by a tap) and her guest book
+    // (typed and sent), whose answer shows in the info panel.
+    std::vector<RoadStep> wardenRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"two taps on the warden: the character walks to her and her menu opens",
+                        [this] {
+                            tapWorld(warden()->x, warden()->y - 20);
+                            runUntil([] { return Character::myCharacter()->focusNpc == warden(); }, 5);
+                            tapWorld(warden()->x, warden()->y - 20);
+                        },
+                        [this] { return peerSaw(33) && menuShows(4); }, "w1-warden-menu", 1});
+        road.push_back({"fire takes the first entry: her speech of three pages", [this] { chooseByKeys(0); },
+                        [] { return speechPage() == 0 && NpcDialog::openSpeech->pages.size() == 3; }, "w2-speech"});
+        road.push_back({"fire pages on", [this] { client->tapKey(Key::Return); }, [] { return speechPage() == 1; },
+                        "w3-speech-page-2", 1});
+        road.push_back({"a tap on the bubble's button pages on",
+                        [this] {
+                            client->tick(12);
+                            tapCommand(NpcDialog::openSpeech->nextCommand);
+                        },
+                        [] { return speechPage() == 2; }, "w4-speech-last-page", 1});
+        road.push_back({"fire on the last page closes the speech",
+                        [this] {
+                            client->tick(12);
+                            client->tapKey(Key::Return);
+                        },
+                        [] { return !NpcDialog::openSpeech && !Character::inputBlocked; }, "w5-speech-closed", 1});
+        road.push_back({"the second entry: the rules with their link",
+                        [this] {
+                            askWarden();
+                            chooseByKeys(1);
+                        },
+                        [] { return NpcDialog::openLongText && NpcDialog::openLongText->thirdCommand; }, "w6-long-text"});
+        road.push_back({"a tap on close ends the long text",
+                        [this] {
+                            client->tick(12);
+                            tapCommand(NpcDialog::openLongText->thirdCommand);
+                        },
+                        [] { return !NpcDialog::openLongText && !Character::inputBlocked; }, "w7-long-text-closed", 1});
+        road.push_back({"the fourth entry: the guest book asks for a name",
+                        [this] {
+                            askWarden();
+                            chooseByKeys(3);
+                        },
+                        [] { return GameCanvas::inputDialog && GameCanvas::currentDialog == GameCanvas::inputDialog; },
+                        "w8-input-prompt"});
+        road.push_back({"typed and sent, the warden's answer shows beside the character",
+                        [this] {
+                            client->typeText("Ann");
+                            client->tapKey(Key::Return);
+                        },
+                        [this] {
+                            const auto& lines = InfoPanel::getInstance()->info->messages;
+                            return peerSaw(88) && !GameCanvas::currentDialog && !lines.isEmpty() &&
+                                   lines.lastElement()->text == "The warden writes your name in her book.";
+                        },
+                        "w9-info-panel", 0, 30});
+        return road;
+    }
+
     // Walks the steps in order; returns the name of the first step not walked yet (empty
     // when the whole road was walked).
     std::string walk(const std::vector<RoadStep>& road) {
@@ -432,6 +518,26 @@ TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
     bool login = false;
     for (const auto& frame : peer->frames()) login |= frame.command == -29 && !frame.body.empty() && frame.body[0] == 0;
     EXPECT_TRUE(login) << describe();
+}
+
+TEST_F(MainRoadTest, AGuestTalksToTheWardenByKeysAndTaps) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    for (auto& step : wardenRoad()) road.push_back(step);
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    // The answers went out as the server reads them: the menu choices (32) and the name (88).
+    const ProtocolPeer::Bytes firstChoice = {0, DemoScript::WARDEN_TEMPLATE, 0};
+    const ProtocolPeer::Bytes guestBook = {0, 5, 0, 3, 'A', 'n', 'n'};
+    bool chose = false, signedIn = false;
+    for (const auto& frame : peer->frames()) {
+        chose |= frame.command == 32 && frame.body == firstChoice;
+        signedIn |= frame.command == 88 && frame.body == guestBook;
+    }
+    EXPECT_TRUE(chose) << describe();
+    EXPECT_TRUE(signedIn) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

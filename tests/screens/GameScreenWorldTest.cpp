@@ -545,7 +545,7 @@ TEST_F(GameWorldTest, TickStepsTheMapAndItsTimers) {
     TileMap::mapId = GameScreen::SHAKING_MAP;
     MessageHandler::messagesHeld = true;
     GameScreen::holdReleaseTicks = 2;
-    screen->npcTalkCooldown = 1;
+    screen->talkCooldown = 1;
     screen->leavingMap = true;
     screen->arrivalY = 300;
     GameScreen::cameraY = GameScreen::cameraTargetY = 400;
@@ -568,7 +568,7 @@ TEST_F(GameWorldTest, TickStepsTheMapAndItsTimers) {
     EXPECT_FALSE(LoginScreen::loginPending);
     EXPECT_EQ(GameScreen::shakeTicks, 30);  // map 137 shakes at every 100th tick
     EXPECT_TRUE(MessageHandler::messagesHeld);
-    EXPECT_EQ(screen->npcTalkCooldown, 0);
+    EXPECT_EQ(screen->talkCooldown, 0);
     EXPECT_EQ(GameScreen::cameraY, 200);  // pulled up while leaving the map
     EXPECT_EQ(m->ticks, 1);
     EXPECT_EQ(e->ticks, 1);
@@ -579,7 +579,7 @@ TEST_F(GameWorldTest, TickStepsTheMapAndItsTimers) {
     EXPECT_EQ(GameScreen::shakeTicks, 0);
     EXPECT_FALSE(MessageHandler::messagesHeld);  // the hold runs out
     EXPECT_EQ(GameScreen::holdReleaseTicks, 0);
-    EXPECT_EQ(screen->npcTalkCooldown, 0);
+    EXPECT_EQ(screen->talkCooldown, 0);
 }
 
 TEST_F(GameWorldTest, EnteringTheScreenTellsTheServerUnlessBackFromAnOverlay) {

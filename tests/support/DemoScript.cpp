@@ -239,7 +239,8 @@ Fields ownRecord() {
     f.s(-1).s(-1);
     f.b(0);                 // box: none
     f.s(0);                 // pair table: none
-    f.s(10).s(10).s(10);    // class row
+    // The class row: the info panel's mascot frames and the class's head.
+    f.s(ModelAssets::PLACEHOLDER_HEAD_BASE + 60).s(ModelAssets::PLACEHOLDER_HEAD_BASE + 61).s(ModelAssets::PLACEHOLDER_HEAD_BASE);
     f.b(0).i(0).b(0);       // status flag, server time, server mode
     return f;
 }
@@ -300,7 +301,7 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
     }
     f.b(0);
     f.b(withNpc ? 1 : 0);
-    if (withNpc) f.b(0).s(120).s(y - 3).b(NPC_TEMPLATE).s(0);
+    if (withNpc) f.b(0).s(DemoScript::WARDEN_X).s(y - 3).b(NPC_TEMPLATE).s(DemoScript::WARDEN_PORTRAIT);
     f.b(withItems ? DemoScript::MAP_ITEMS : 0);
     if (withItems) {
         f.s(DemoScript::FIRST_MAP_ITEM_ID).s(HERB).s(x + 60).s(y).i(-1);
@@ -346,6 +347,33 @@ void monsterRules(Script& s, const std::string& map, int index, int16_t x, int16
 }
 
 }  // namespace
+
+// The warden: talking to her (33) opens her menu (32) of four choices, each answered with
+// one kind of dialogue: a speech of three pages, a long text with a link, a yes/no question
+// and a line of input; the last two are answered with an info line.
+void wardenRules(Script& s) {
+    const int warden = DemoScript::WARDEN_TEMPLATE;
+    Fields menu;
+    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(4);
+    for (const char* option : DemoScript::WARDEN_OPTIONS) menu.utf(option);
+    menu.s(DemoScript::WARDEN_PORTRAIT);
+    s.on(33, Fields().s(warden), true, 32, menu);
+    s.on(32, Fields().s(warden).b(0), true, 38,
+         Fields().s(warden).utf("Welcome to the meadow, traveller.<page>Slimes roam the grass; strike them before "
+                                "they reach you.<page>Come back when your bag is full.")
+             .s(DemoScript::WARDEN_PORTRAIT));
+    s.on(32, Fields().s(warden).b(1), true, -70,
+         Fields().s(DemoScript::WARDEN_PORTRAIT)
+             .utf("~3~Rules of the meadow\n<hr>\nKeep to the paths at night. Share the herbs you find. Leave the old "
+                  "quarry's stones where they lie. Anyone who harms the slimes' nests answers to the warden. The full "
+                  "rules are posted on the notice board and on the web.")
+             .b(1).utf(DemoScript::WARDEN_LINK).utf("Open"));
+    s.on(32, Fields().s(warden).b(2), true, -57, Fields().utf("Will you help guard the meadow tonight?").i(7).i(1));
+    s.on(32, Fields().s(warden).b(3), true, 88, Fields().utf("Write your name in the guest book:").s(5));
+    s.on(-57, Fields().b(1), false, 94, Fields().utf("The warden thanks you for your help."));
+    s.on(-57, Fields().b(2), false, 94, Fields().utf("The warden nods: another night, then."));
+    s.on(88, Fields().s(5), false, 94, Fields().utf("The warden writes your name in her book."));
+}
 
 std::vector<uint8_t> DemoScript::tileRulesBody() {
     std::vector<uint8_t> b;
@@ -451,6 +479,8 @@ std::string DemoScript::text(bool steadyWorld) {
     for (int id = FIRST_DROP_ID; id <= QUARRY_DROP_ID; ++id) {
         s.on(-20, Fields().s(id), true, -20, Fields().s(id).utf("").s(1));
     }
+    s.comment("Talking to the warden.");
+    wardenRules(s);
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},

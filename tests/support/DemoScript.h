@@ -51,6 +51,14 @@ public:
     // blooms when the character comes within 50 px, and a fluttering flag.
     static constexpr int16_t FLOWER_X = 330;
     static constexpr int16_t FLAG_X = 60;
+    // The warden on the meadow, her menu and what it leads to.
+    static constexpr int WARDEN_TEMPLATE = 0;
+    static constexpr int16_t WARDEN_X = 120;
+    static constexpr int16_t WARDEN_PORTRAIT = 20030;
+    static constexpr const char* WARDEN_TITLE = "What brings you here?";
+    static constexpr const char* WARDEN_OPTIONS[] = {"Tell me about the meadow", "Show me the rules", "Can I help?",
+                                                     "Sign the guest book"};
+    static constexpr const char* WARDEN_LINK = "https://example.org/meadow-rules";
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
