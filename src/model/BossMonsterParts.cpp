@@ -18,6 +18,8 @@
 namespace rpg {
 
 void BossMonsterParts::frameStep(int32_t& position, int32_t& frame, const FrameList& list) {
+    // An empty list (a server list may be one) holds the frame where it is.
+    if (list.empty()) return;
     position += 1;
     if (position >= int32_t(list.size()) || position < 0) position = 0;
     frame = at(list, position);

@@ -280,6 +280,20 @@ TEST_F(MapEntryTest, NpcsOfUnreachedTasksAreSkippedAndThePlantAsksForItsState) {
     }
 }
 
+TEST_F(MapEntryTest, WithoutATaskRecordTheTaskNpcsAndEverythingAfterThemAreOnTheMap) {
+    Character::myCharacter()->taskRecord.reset();
+    MapInfo info;
+    info.npcs = {{8}, {16}, {3}};
+    info.items = {{5, 100}};
+    mapInfo(info);
+    std::vector<int> made;
+    for (int32_t i = 0; i < GameScreen::npcs.size(); ++i) made.push_back(GameScreen::npcs.elementAt(i)->templateId());
+    EXPECT_EQ(made, (std::vector<int>{8, 16, 3}));
+    ASSERT_EQ(GameScreen::mapItems.size(), 1);
+    EXPECT_EQ(GameScreen::mapItems.elementAt(0)->mapItemId, 5);
+    EXPECT_TRUE(onGameScreen());
+}
+
 TEST_F(MapEntryTest, AMapItemAlreadyListedIsNotAddedTwice) {
     MapInfo info;
     // The second one's owner -2 carries one more field.
