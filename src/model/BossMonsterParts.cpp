@@ -11,6 +11,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "model/DartEffect.h"
+#include "model/GroundShadow.h"
 #include "model/ModelAssets.h"
 #include "net/ResourceLoader.h"
 #include "screens/GameScreen.h"
@@ -92,8 +93,7 @@ void BossMonsterParts::paintDoubleHpBar(CanvasGraphics& g, const ImagePtr& hpBar
 
 void BossMonsterParts::paintShadow(CanvasGraphics& g, const ImagePtr& shadow, int32_t x, int32_t y) {
     g.drawImage(shadow, x, y, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
-    // TODO(world-core): the clip back to the camera view widened by the canvas's clip margin,
-    // once the canvas keeps one (nothing here sets a clip).
+    GroundShadow::clipToView(g);
 }
 
 ImagePtr BossMonsterParts::loadShadowImage() { return Image::loadImage(ModelAssets::BOSS_SHADOW_IMAGE); }

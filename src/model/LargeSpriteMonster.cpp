@@ -13,6 +13,7 @@
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
+#include "model/GroundShadow.h"
 #include "model/MonsterTemplate.h"
 #include "net/GameMath.h"
 #include "net/RequestService.h"
@@ -192,8 +193,7 @@ void LargeSpriteMonster::paint(CanvasGraphics& g) {
         return;
     }
     if (bossHasShadow) {
-        // TODO(movement-monsters): the clip by the tiles beside the ground point, as a monster's
-        // shadow has it (none on maps 114 to 120, 127 and 128).
+        if (!GroundShadow::isUnclippedMap(TileMap::mapId)) GroundShadow::clipByTiles(g, groundX, groundY, true);
         BossMonsterParts::paintShadow(g, bossShadowImage, groundX, groundY - 5);
     }
     g.translate(0, MapBackground::groundOffsetY);

@@ -19,6 +19,7 @@
 #include "model/BossMonster72.h"
 #include "model/Character.h"
 #include "model/DartEffect.h"
+#include "model/GroundShadow.h"
 #include "model/LargeSpriteMonster.h"
 #include "model/ModelAssets.h"
 #include "model/MonsterTemplate.h"
@@ -730,7 +731,7 @@ void Monster::paint(CanvasGraphics& g) {
         paintBody(g, heldX, heldY);
         return;
     }
-    // TODO(movement-monsters): the ground shadow, clipped by the tiles beside it.
+    if (hasShadow && monsterState != DEAD) paintShadow(g);
     const auto t = templ();
     const bool onScreen = x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth &&
                           y >= GameScreen::cameraY && y <= GameScreen::cameraY + GameScreen::screenHeight + 30 &&
@@ -741,6 +742,12 @@ void Monster::paint(CanvasGraphics& g) {
     paintBody(g, x, y);
     g.translate(0, -MapBackground::groundOffsetY);
     paintHpBar(g);
+}
+
+void Monster::paintShadow(CanvasGraphics& g) {
+    GroundShadow::clipByTiles(g, shadowX, shadowY, true);
+    g.drawImage(TileMap::shadowImage, shadowX, shadowY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+    GroundShadow::clipToView(g);
 }
 
 void Monster::paintHpBar(CanvasGraphics& g) {

@@ -177,6 +177,8 @@ protected:
     void pickFrameRow();
     void paintBody(CanvasGraphics& g, int32_t px, int32_t py);
     void paintHpBar(CanvasGraphics& g);
+    // The tile map's shadow image on the shadow's ground point, clipped by the tiles beside it.
+    void paintShadow(CanvasGraphics& g);
     static bool isGround(int32_t px, int32_t py);
 };
 

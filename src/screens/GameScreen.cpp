@@ -468,7 +468,7 @@ std::shared_ptr<Skill> GameScreen::learnedSkillFor(int32_t templateId) {
 std::shared_ptr<Character> GameScreen::firstFighter() {
     for (int32_t i = 0; i < characters.size(); ++i) {
         const std::shared_ptr<Character> c = characters.elementAt(i);
-        if (c && c->fighter) return c;
+        if (c && c->isFighter()) return c;
     }
     return nullptr;
 }
@@ -479,7 +479,7 @@ std::shared_ptr<Character> GameScreen::secondFighter() {
     for (int32_t i = 0; i < characters.size(); ++i) {
         const std::shared_ptr<Character> c = characters.elementAt(i);
         if (c && c == first) passedFirst = true;
-        else if (passedFirst && c && c->fighter) return c;
+        else if (passedFirst && c && c->isFighter()) return c;
     }
     return nullptr;
 }

@@ -509,9 +509,6 @@ public:
     // The NPC template kind the task guide points at; -1 none.
     // TODO(world-extras): the task guide sets it.
     static int32_t guideNpcKind;
-    // The boss progress bar of maps of kind 120, empty and full.
-    // TODO(world-core): loaded with the game screen's images (no loader reads them yet).
-    static ImagePtr imgBossBarEmpty, imgBossBarFull;
     bool arrivalPending = false;
     int32_t arrivalTicks = 0;
     bool arrivalAtPoint = false;

@@ -61,8 +61,6 @@ void resetTickStatics() {
     GameScreen::flashRunning = false;
     GameScreen::flashRadius = GameScreen::flashSpeed = GameScreen::flashX = GameScreen::flashY = 0;
     GameScreen::guideNpcKind = -1;
-    GameScreen::imgBossBarEmpty.reset();
-    GameScreen::imgBossBarFull.reset();
 }
 
 StaticReset gameScreenTickReset(StartupRank::Screens, &resetTickStatics);

@@ -189,6 +189,7 @@ void loadMessagesAndRecords() {
     UiText::skillLearnedPrefix = "Your skill ";
     UiText::skillLearnedMiddle = " is now level ";
     UiText::missFloatText = "Miss";
+    UiText::escortLine = "Stay close, I will keep up with you.";
     UiText::gainSuffixA = " HP";
     UiText::gainSuffixB = " MP";
     UiText::itemRequirementLabel = "Required level: ";

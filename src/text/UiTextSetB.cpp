@@ -187,6 +187,7 @@ void loadMessagesAndRecords() {
     UiText::skillLearnedPrefix = "Deine Fähigkeit ";
     UiText::skillLearnedMiddle = " hat jetzt Stufe ";
     UiText::missFloatText = "Verfehlt";
+    UiText::escortLine = "Bleib in der Nähe, ich halte mit dir Schritt.";
     UiText::gainSuffixA = " LP";
     UiText::gainSuffixB = " MP";
     UiText::itemRequirementLabel = "Benötigte Stufe: ";

@@ -443,11 +443,11 @@ TEST_F(GameScreenTest, TheArenaFightersAreTheFirstTwoMarkedCharacters) {
     }
     EXPECT_EQ(GameScreen::firstFighter(), nullptr);
     EXPECT_EQ(GameScreen::secondFighter(), nullptr);
-    c[3]->fighter = true;
+    c[3]->fightMode = 3;
     EXPECT_EQ(GameScreen::firstFighter(), c[3]);
     EXPECT_EQ(GameScreen::secondFighter(), nullptr);  // the first does not count twice
-    c[1]->fighter = true;
-    c[4]->fighter = true;
+    c[1]->fightMode = 3;
+    c[4]->fightMode = 3;
     EXPECT_EQ(GameScreen::firstFighter(), c[1]);
     EXPECT_EQ(GameScreen::secondFighter(), c[3]);
 }

@@ -87,6 +87,8 @@ protected:
         TileMap::mapHeight = 50;
         GameScreen::cameraMaxX = 24 * 199 - 400;
         GameScreen::cameraMaxY = 24 * 49 - 300;
+        GameScreen::screenWidth = GameCanvas::screenWidth;
+        GameScreen::screenHeight = GameCanvas::screenHeight;
         RequestService::setSink([this](const Message& message) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
         });
@@ -144,8 +146,10 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     paintFrame();
     // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the monsters,
     // the characters and the items (the icon stands on its bottom centre, 3 below the point);
-    // then layer 3 back at the tile map's level.
-    const std::vector<std::string> expected = {"1@-100,-40", "4@50,60",  "5@-100,-32", "6@100,68",
+    // then layer 3 back at the tile map's level. The NPCs' shadows leave the clip on the camera
+    // view widened by the ground offset, whose top is 8 px above the screen: the NPC's bar is
+    // recorded from there; the characters' shadows clip from the screen's top again.
+    const std::vector<std::string> expected = {"1@-100,-40", "4@50,68",  "5@-100,-32", "6@100,68",
                                                "7@150,68",  "9@196,70", "10@-100,-40"};
     EXPECT_EQ(marks(), expected);
 }
@@ -470,8 +474,8 @@ TEST_F(GameWorldTest, TappedLetterReplacesTheFirstTypedLetter) {
 TEST_F(GameWorldTest, BossBarOfMap120FillsByItsPercent) {
     TileMap::mapId = 120;
     TileMap::pixelWidth = 600;
-    GameScreen::imgBossBarEmpty = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0x404040), 80, 10, false);
-    GameScreen::imgBossBarFull = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0xC02020), 80, 10, false);
+    GameScreen::imgHpShown = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0x404040), 80, 10, false);
+    GameScreen::imgHpReal = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0xC02020), 80, 10, false);
     // The clip cuts the source of the full bar: its draw shows how much of it is filled.
     auto bars = [&] {
         std::vector<std::string> out;
