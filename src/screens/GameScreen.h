@@ -513,6 +513,9 @@ public:
     int32_t arrivalTicks = 0;
     bool arrivalAtPoint = false;
     int32_t arrivalX = 0, arrivalY = 0;
+    // The map and zone of the catch spot the server named; the arrival effect waits there.
+    // TODO(play-gaps): the message that names the spot fills them.
+    int32_t arrivalMapId = -1, arrivalZoneId = -1;
     bool catchSpotMode = false;
     bool altArrivalEffect = false;
     int8_t bossBarPercent = 100;
