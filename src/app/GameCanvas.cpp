@@ -674,7 +674,8 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
-        // TODO(background-popups): stop all sound. TODO(world-core): the two tile-map counters.
+        // TODO(background-popups): stop all sound. Open question: the reset also sets two of the
+        // tile map's counters to 0, and which two is not known.
         LoginScreen::loginPending = false;
     });
     guarded("world", [] {
@@ -695,7 +696,8 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     });
     guarded("lists", [] {
         // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
-        // screen's lists. TODO(world-core): a tile map list. TODO(fx): the effect list and the
+        // screen's lists. Open question: a list of the tile map is emptied here, and which one is
+        // not known. TODO(fx): the effect list and the
         // live effects.
     });
     guarded("menu and panel", [] {

@@ -70,9 +70,14 @@ void Monster::resetStatics() {
     frameTableMap.clear();
 }
 
+const ImagePtr& Monster::loadArrowImage() {
+    if (!arrowImage) arrowImage = Image::loadImage(ModelAssets::MONSTER_ARROW_IMAGE);
+    return arrowImage;
+}
+
 Monster::Monster() {
     // The class's own image comes with its first monster.
-    if (!arrowImage) arrowImage = Image::loadImage(ModelAssets::MONSTER_ARROW_IMAGE);
+    loadArrowImage();
     standFrames = STAND_ROW;
     moveFrames = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2};
     smallMoveFrames = {1, 1, 2, 2, 3, 3, 2};

@@ -47,6 +47,8 @@ public:
     // Template ids (decimal texts), oldest sprite first; never one id twice.
     static ObjectVector<std::shared_ptr<std::string>> recentSpriteTemplates;
     static ImagePtr arrowImage;
+    // The class's shared marker strip, loaded on first use.
+    static const ImagePtr& loadArrowImage();
     // Per template id (decimal text): the six frame lists the server sent with the sprite.
     static std::vector<std::pair<std::string, std::vector<std::vector<int32_t>>>> frameTableMap;
 

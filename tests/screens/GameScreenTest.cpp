@@ -270,7 +270,10 @@ TEST_F(GameScreenTest, LoadImagesLoadsTheHudAndTheStoredDataVersions) {
     for (const ImagePtr* image :
          {&GameScreen::imgVersusStrip, &GameScreen::imgHpShown, &GameScreen::imgMpReal, &GameScreen::imgSlot,
           &GameScreen::imgFrame3Pressed, &GameScreen::imgMenuButton, &GameScreen::imgPopupButtonPressed,
-          &GameScreen::imgArrow, &GameScreen::imgWorldMask, &GameScreen::imgMonsterHpFrame}) {
+          &GameScreen::imgArrow, &GameScreen::imgWorldMask, &GameScreen::imgMonsterHpFrame,
+          &VirtualJoystick::baseImage, &VirtualJoystick::knobImage, &GameScreen::imgAttackButtonPressed,
+          &GameScreen::imgActionButtonPressed, &GameScreen::imgButton, &GameScreen::imgButtonSelected,
+          &GameScreen::imgStatusLight, &GameScreen::imgBarBack, &GameScreen::imgBarFill}) {
         EXPECT_TRUE(*image);
     }
     // One resource for the world button and the touch menu, pressed or not.
