@@ -154,6 +154,36 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     EXPECT_EQ(marks(), expected);
 }
 
+TEST_F(GameWorldTest, ShadowsLieUnderLivingNpcsAndFlaggedCharactersThenTheOwnOne) {
+    GameScreen::cameraX = GameScreen::cameraY = 0;
+    MapBackground::groundOffsetY = 8;
+    TileMap::shadowImage = Image::createImage(4, 2);
+    const auto standing = [](const CharacterPtr& c, int32_t x, int64_t hp) {
+        c->x = c->groundX = x;
+        c->y = 100;
+        c->groundY = 100;
+        c->hp = hp;
+        return c;
+    };
+    GameScreen::npcs.addElement(std::static_pointer_cast<Npc>(standing(npcOf(1), 60, 5)));
+    GameScreen::npcs.addElement(std::static_pointer_cast<Npc>(standing(npcOf(1), 70, 0)));
+    GameScreen::characters.addElement(standing(std::make_shared<Character>(), 80, 5));
+    const CharacterPtr unflagged = standing(std::make_shared<Character>(), 90, 5);
+    unflagged->hasShadow = false;
+    GameScreen::characters.addElement(unflagged);
+    standing(Character::myCharacter(), 110, 5);
+    paintFrame();
+    std::vector<std::string> shadows;
+    for (const platform::RecordedCall& call : renderer.calls()) {
+        if (call.op != platform::RecordedCall::Op::DrawTexture || call.texture != TileMap::shadowImage->texture()) continue;
+        shadows.push_back(std::to_string(int(call.rect.x)) + "," + std::to_string(int(call.rect.y)));
+    }
+    // Centred on the ground points: the ground shadow of the NPC with hit points, then each
+    // NPC's picture with the shadow it draws itself; the characters' 8 px lower, with the rest
+    // of their layer, the unflagged one left out.
+    EXPECT_EQ(shadows, (std::vector<std::string>{"58,99", "58,99", "68,99", "78,107", "108,107"}));
+}
+
 TEST_F(GameWorldTest, ShakeOffsetsTheWorldForItsFramesAndStops) {
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 40;
