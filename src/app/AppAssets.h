@@ -27,6 +27,20 @@ inline constexpr const char* SPINNER = "/ui/spinner";
 // The input frame's top-left corner, 16 x 16; the other corners are its mirror images.
 inline constexpr const char* INPUT_FRAME_CORNER = "/ui/input_frame_corner";
 
+// The corner badge of the entry screens, 40 x 14.
+inline constexpr const char* CORNER_BADGE = "/ui/corner_badge";
+// The loading screen's picture, 64 x 16.
+inline constexpr const char* LOADING = "/ui/loading";
+// The clear button of a text field in the touch layout, 14 x 14.
+inline constexpr const char* CLEAR_FIELD = "/ui/clear_field";
+// The panel frame pieces 0 and 1: prefix + index + suffix; 12 x 12 and 12 x 24.
+inline constexpr const char* PANEL_FRAME_PREFIX = "/ui/panel_frame";
+inline constexpr const char* PANEL_FRAME_SUFFIX = ".png";
+// The character stand aura, 7 frames of 40 x 16 each: the front and the back strips.
+inline constexpr const char* STAND_AURA_PREFIX = "/ui/stand_aura";
+inline constexpr const char* STAND_AURA_BACK_PREFIX = "/ui/stand_aura_back";
+inline constexpr const char* STAND_AURA_SUFFIX = ".png";
+
 // The bottom menu's entry backgrounds, plain and highlighted.
 inline constexpr const char* MENU_ITEM = "/ui/menu_item";
 inline constexpr const char* MENU_ITEM_SELECTED = "/ui/menu_item_selected";

@@ -33,6 +33,12 @@
 #include "net/RequestService.h"
 #include "net/Log.h"
 #include "model/Character.h"
+#include "model/MapItem.h"
+#include "fx/SmallImageStore.h"
+#include "screens/CatchGameScreen.h"
+#include "screens/CountdownPopup.h"
+#include "screens/CreateCharacterScreen.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
@@ -62,6 +68,13 @@ InputDialogPtr GameCanvas::inputDialog;
 UiPainterPtr GameCanvas::uiPainter;
 ImagePtr GameCanvas::spinnerImage;
 std::array<ImagePtr, 3> GameCanvas::frameImages;
+std::array<int32_t, 2> GameCanvas::frameImageWidths{};
+std::array<int32_t, 2> GameCanvas::frameImageHeights{};
+ImagePtr GameCanvas::cornerBadgeImage;
+ImagePtr GameCanvas::loadingImage;
+ImagePtr GameCanvas::clearFieldImage;
+std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImages;
+std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImagesBack;
 int32_t GameCanvas::tickCount = 0;
 int64_t GameCanvas::tickTime = 0;
 int32_t GameCanvas::tickCountdown = 0;
@@ -87,6 +100,7 @@ int32_t GameCanvas::wheelDelta = 0;
 std::array<ScreenPoint, 4> GameCanvas::pointerTrail{};
 int32_t GameCanvas::pointerTrailIndex = 0;
 int64_t GameCanvas::lastInputTime = 0;
+bool GameCanvas::keyFocusSecond = false;
 bool GameCanvas::lowGraphics = false;
 int32_t GameCanvas::graphicsLevel = -1;
 bool GameCanvas::mapLoading = false;
@@ -108,6 +122,9 @@ StaticReset canvasReset(StartupRank::Application, &GameCanvas::resetStatics);
 constexpr const char* STORE_VERSION_KEY = "storeVersion";
 constexpr int32_t STORE_VERSION = 2;
 constexpr const char* GRAPHICS_KEY = "lowGraphics";
+// Between the wait text and the relogin countdown, and after it.
+constexpr const char* WAIT_COUNT_PREFIX = " (";
+constexpr const char* WAIT_COUNT_SUFFIX = "s)";
 constexpr int32_t IDLE_EXIT_MS = 20000;
 }  // namespace
 
@@ -126,6 +143,13 @@ void GameCanvas::resetStatics() {
     uiPainter.reset();
     spinnerImage.reset();
     frameImages.fill(nullptr);
+    frameImageWidths.fill(0);
+    frameImageHeights.fill(0);
+    cornerBadgeImage.reset();
+    loadingImage.reset();
+    clearFieldImage.reset();
+    standAuraImages.fill(nullptr);
+    standAuraImagesBack.fill(nullptr);
     tickCount = 0;
     tickTime = 0;
     tickCountdown = 0;
@@ -141,6 +165,7 @@ void GameCanvas::resetStatics() {
     pointerTrail = {};
     pointerTrailIndex = 0;
     lastInputTime = 0;
+    keyFocusSecond = false;
     lowGraphics = false;
     graphicsLevel = -1;
     mapLoading = false;
@@ -198,10 +223,8 @@ void GameCanvas::initCanvas() {
     if (GameFontPtr mainFont = UiPainter::mainFont()) Screen::softKeyBarHeight = mainFont->getHeight() + 8;
     uiPainter = std::make_shared<UiPainter>();
     UiPainter::loadImages();
+    SidePanel::mainPanel();
     spinnerImage = Image::loadImage(AppAssets::SPINNER);
-    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
-    // TODO(drawing): the corner badge, the other frame images and the decoration images.
-
     // Stored client type: a value above 7 is replaced by this build's type.
     int32_t storedType = LocalStore::readInt(RequestService::CLIENT_TYPE_KEY);
     if (storedType != -1) {
@@ -211,14 +234,37 @@ void GameCanvas::initCanvas() {
             SystemUtil::clientType = storedType;
         }
     }
-    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
-    lowGraphics = graphicsLevel == 1;
+    loadingImage = Image::loadImage(AppAssets::LOADING);
+    cornerBadgeImage = Image::loadImage(AppAssets::CORNER_BADGE);
+    clearFieldImage = Image::loadImage(AppAssets::CLEAR_FIELD);
+    for (size_t i = 0; i < 2; ++i) {
+        frameImages[i] = Image::loadImage(AppAssets::PANEL_FRAME_PREFIX + std::to_string(i) + AppAssets::PANEL_FRAME_SUFFIX);
+        frameImageWidths[i] = CanvasGraphics::getImageWidth(frameImages[i]);
+        frameImageHeights[i] = CanvasGraphics::getImageHeight(frameImages[i]);
+    }
+    frameImages[2] = Image::loadImage(AppAssets::INPUT_FRAME_CORNER);
+    loadStoredFlags();
+    SidePanel::basePanelWidth = std::min(SidePanel::CANVAS_PANEL_WIDTH, screenWidth);
     Command::loadImages();
+    MapItem::loadImages();
     StartMenuScreen::initClass();
     startMenuScreen = StartMenuScreen::create();
+    for (size_t i = 0; i < STAND_AURA_FRAMES; ++i) {
+        standAuraImages[i] = Image::loadImage(AppAssets::STAND_AURA_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
+        standAuraImagesBack[i] =
+            Image::loadImage(AppAssets::STAND_AURA_BACK_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
+    }
     StartMenuScreen::createResetDataCommand();
     serverListScreen = ServerListScreen::create();
     loginScreen = std::make_shared<LoginScreen>();
+}
+
+void GameCanvas::loadStoredFlags() {
+    graphicsLevel = LocalStore::readInt(GRAPHICS_KEY);
+    lowGraphics = graphicsLevel == 1;
+    GameScreen::noWorldMask = LocalStore::readInt(GameScreen::WORLD_MASK_KEY) != 1;
+    Character::displayOptionA = LocalStore::readInt(Character::DISPLAY_OPTION_A_KEY) == 1;
+    Character::displayOptionB = LocalStore::readInt(Character::DISPLAY_OPTION_B_KEY) == 1;
 }
 
 void GameCanvas::update() {
@@ -275,8 +321,8 @@ void GameCanvas::updateGuarded() {
         tickCount = 0;
     }
     if (currentScreen) {
-        // TODO(side-panel): the NPC dialogues come first.
-        // TODO(side-panel): the side panels.
+        // TODO(npc-dialogue): the NPC dialogues come first.
+        const SidePanelPtr panel = SidePanel::mainPanel();
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->update();
@@ -284,11 +330,13 @@ void GameCanvas::updateGuarded() {
             std::shared_ptr<Menu> bar = menu;
             bar->update();
             bar->updateKey();
+        } else if (panel->isShown) {
+            updateSidePanels();
         }
         ScreenPtr screen = currentScreen;
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
-        if (screen) screen->updateKey();
+        if (screen && !panel->isShown) screen->updateKey();
         // TODO(world-extras): the task guide arrow.
     }
     DelayedAction::poll();
@@ -303,12 +351,42 @@ void GameCanvas::updateGuarded() {
     // TODO(fx): the game screen's info panels.
 }
 
+void GameCanvas::updateSidePanels() {
+    // Local copies: a panel's step may hide the other one, or itself.
+    const SidePanelPtr main = SidePanel::mainPanel();
+    main->update();
+    if (main->pointerInside()) keyFocusSecond = false;
+    SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) {
+        second->update();
+        if (second->pointerInside()) keyFocusSecond = true;
+    }
+    second = SidePanel::secondPanel;
+    const SidePanelPtr focused = second && keyFocusSecond ? second : main;
+    focused->updateKey();
+    second = SidePanel::secondPanel;
+    if (main->chatBox && main->chatBox->isOpen) {
+        main->updateChatBox();
+    } else if (second && second->chatBox && second->chatBox->isOpen) {
+        second->updateChatBox();
+    } else if ((second && main->pointerInside()) || !second) {
+        main->updateKey();
+    } else if (second->isShown && second->pointerInside()) {
+        second->updateKey();
+    }
+    // A tap in the strip beside the main panel hides it.
+    if (isPointerIn(main->panelX + main->panelWidth, main->panelY, screenWidth - 2 * main->panelWidth,
+                    main->panelHeight) &&
+        pointerReleased && main->panelInputEnabled) {
+        main->hide();
+    }
+}
+
 void GameCanvas::updateNotice() {
     // The notice scrolls only over the world.
     if (!std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
     noticeX += noticeStep * 2;
-    // TODO(side-panel): less the width of the side panel's frame image.
-    const int32_t frameWidth = 0;
+    const int32_t frameWidth = CanvasGraphics::getImageWidth(SidePanel::frameImage);
     if (noticeX - frameWidth <= 60) {
         noticeStep = 0;
         ++noticeHoldTicks_;
@@ -333,7 +411,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
             screen->paint(g);
         }
         resetView(g);
-        // TODO(side-panel): the side panels and their chat boxes.
+        paintSidePanels(g);
         NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
@@ -343,11 +421,100 @@ void GameCanvas::paint(CanvasGraphics& g) {
             std::shared_ptr<Menu> bar = menu;
             bar->paint(g);
         }
-        // TODO(fx): info panels, countdown popup, NPC dialogues, wait screen,
-        // the effect list's top layer, the corner badge and the scrolling notice.
+        // TODO(fx): the game screen's info panels.
+        if (auto world = GameScreen::instance; world && world->yesNoPopup) world->yesNoPopup->paint(g);
+        // TODO(fx): the NPC dialogues, then the dialog again above them.
+        paintTopLayers(g);
     } catch (const std::exception& e) {
         Log::reportError(std::string("canvas paint failed: ") + e.what());
     }
+}
+
+// --- top layers of the paint -------------------------------------------------------------
+
+bool GameCanvas::waitScreenWanted() const {
+    // The start menu waits on the character's wait flag as well (its play and new-guest
+    // entries raise it), so that flag stands for the menu's own.
+    return Character::waitingForMap || LoginScreen::loginPending;
+}
+
+void GameCanvas::paintTopLayers(CanvasGraphics& g) {
+    if (waitScreenWanted()) {
+        paintWaitScreen(g);
+        if (LoginScreen::reloginCountdown <= 0) {
+            showWaitScreen();
+            const int64_t now = SystemUtil::currentTimeMillis();
+            if (now - waitCountdownTime_ >= 1000) {
+                waitCountdownTime_ = now;
+                Log::info("waiting " + std::to_string(waitCountdown_));
+                waitCountdown_ = waitCountdown_ <= 1 ? 15 : waitCountdown_ - 1;
+            }
+        }
+    }
+    resetView(g);
+    // TODO(fx): the effect list's top layer.
+    paintCornerBadge(g);
+    paintScrollingNotice(g);
+}
+
+void GameCanvas::paintWaitScreen(CanvasGraphics& g) {
+    resetView(g);
+    g.setColor(0);
+    g.fillRect(0, 0, screenWidth, screenHeight);
+    const int32_t logoY = screenHeight / 2 - 24;
+    g.drawImage(LoginScreen::logoImage, screenWidth / 2, logoY, CanvasGraphics::BOTTOM | CanvasGraphics::HCENTER);
+    // TODO(fx): the animated logo at the same point and anchor.
+    paintSpinner(halfWidth, screenHeight / 2 + 24, g);
+    std::string text = UiText::waitText;
+    if (LoginScreen::reloginCountdown > 0) {
+        text += WAIT_COUNT_PREFIX + std::to_string(LoginScreen::reloginCountdown) + WAIT_COUNT_SUFFIX;
+    }
+    if (GameFontPtr font = waitTextFont()) font->drawString(g, text, screenWidth / 2, screenHeight / 2, GameFont::ALIGN_CENTER);
+}
+
+void GameCanvas::paintCornerBadge(CanvasGraphics& g) {
+    if (!showCornerBadge || screenUpdatePaused || !currentScreen) return;
+    const int32_t anchor = CanvasGraphics::TOP | CanvasGraphics::LEFT;
+    if (currentScreen == loginScreen || currentScreen == startMenuScreen || currentScreen == serverListScreen) {
+        g.drawImage(cornerBadgeImage, 5, 5, anchor);
+    } else if (currentScreen == std::static_pointer_cast<Screen>(CreateCharacterScreen::instance)) {
+        g.drawImage(cornerBadgeImage, 5, 20, anchor);
+    }
+}
+
+void GameCanvas::paintScrollingNotice(CanvasGraphics& g) {
+    resetView(g);
+    if (!noticeText || !std::dynamic_pointer_cast<GameScreen>(currentScreen)) return;
+    const GameFontPtr font = noticeFont(), shadow = noticeShadowFont();
+    if (!font) return;
+    const int32_t top = screenHeight / 4;
+    g.setClip(60, top, screenWidth - 120, font->getHeight() + 2);
+    if (shadow) shadow->drawString(g, *noticeText, noticeX, top + 1, GameFont::ALIGN_LEFT);
+    font->drawString(g, *noticeText, noticeX, top, GameFont::ALIGN_LEFT);
+    g.setClip(0, 0, screenWidth, screenHeight);
+}
+
+// The dialogs' dark main font would vanish on the black wait screen: its text is white.
+GameFontPtr GameCanvas::waitTextFont() { return GameFont::font03; }
+
+GameFontPtr GameCanvas::noticeFont() { return GameFont::font15; }
+
+GameFontPtr GameCanvas::noticeShadowFont() { return GameFont::font11; }
+
+bool GameCanvas::isInWorldView(int32_t x, int32_t y) {
+    // The camera's view is as large as the screen.
+    const int32_t left = GameScreen::cameraX, top = GameScreen::cameraY;
+    return x >= left && x <= left + screenWidth && y >= top && y <= top + screenHeight + 30;
+}
+
+void GameCanvas::paintSidePanels(CanvasGraphics& g) {
+    const SidePanelPtr main = SidePanel::mainPanel();
+    if (!main->isShown) return;
+    main->paint(g);
+    const SidePanelPtr second = SidePanel::secondPanel;
+    if (second && second->isShown) second->paint(g);
+    if (main->chatBox && main->chatBox->isOpen) main->chatBox->paint(g);
+    if (second && second->chatBox && second->chatBox->isOpen) second->chatBox->paint(g);
 }
 
 void GameCanvas::resetView(CanvasGraphics& g) {
@@ -459,11 +626,14 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
         case 9000:
             closeDialog();
             SplashScreen::splashImage.reset();
-            // TODO(background-popups): the small-image store loads its five fixed images.
+            SmallImageStore::loadAtlasImages();
             SystemUtil::freeMemory();
             StartMenuScreen::dataReady = true;
             StartMenuScreen::menuMode = true;
-            // TODO(side-panel): the game screen's leave-game clean-up.
+            // Leaving the game: the main panel closes at once and the second one goes.
+            SidePanel::mainPanel()->openGuardTicks = 0;
+            SidePanel::mainPanel()->close();
+            SidePanel::secondPanel.reset();
             if (currentScreen != loginScreen && startMenuScreen) {
                 if (auto menuScreen = std::dynamic_pointer_cast<StartMenuScreen>(startMenuScreen)) {
                     menuScreen->returnToMenu();
@@ -486,12 +656,12 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88814:
             closeDialog();
-            // TODO(side-panel): request 13 with the slots of the parameter's items (the panel's item
+            // TODO(inventory): request 13 with the slots of the parameter's items (the panel's item
             // list is the parameter).
             break;
         case 88817:
         case 88822:
-            // TODO(side-panel): an NpcDialog on the focused NPC, then menu(its template
+            // TODO(npc-dialogue): an NpcDialog on the focused NPC, then menu(its template
             // id, chosenMenuIndex(), 0).
             break;
         case 88818:
@@ -503,7 +673,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88820:
         case 88821:
-            // TODO(side-panel): the focused NPC's menu (88820 opens the bottom menu of
+            // TODO(npc-dialogue): the focused NPC's menu (88820 opens the bottom menu of
             // its texts, 88821 sends menu with its template id).
             break;
         case 88823: showOkDialog(UiText::canvasNotice88823); break;
@@ -686,23 +856,27 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         NoticeBox::hide();
         // TODO(world-extras): both info panels emptied, the second one losing its
         // target; the task guide arrow switched off.
-        // TODO(side-panel): the paged NpcDialog dropped.
+        // TODO(npc-dialogue): the paged NpcDialog dropped.
         MessageHandler::messagesHeld = false;
         GameScreen::layoutScreen(true, -1, -1);
         GameScreen::cameraX = 100;
     });
     guarded("side panels", [] {
-        // TODO(side-panel): the main panel's scroll fields and tab state; the second panel.
+        SidePanel::mainPanel()->resetForScreen();
+        SidePanel::secondPanel.reset();
     });
     guarded("lists", [] {
-        // TODO(side-panel): the notice entries. TODO(side-panel): four of the game
+        // TODO(clan): the notice entries. TODO(play-gaps): four of the game
         // screen's lists. Open question: a list of the tile map is emptied here, and which one is
         // not known. TODO(fx): the effect list and the
         // live effects.
     });
     guarded("menu and panel", [] {
         if (menu) menu->isOpen = false;
-        // TODO(side-panel): the main panel's list emptied, the panel hidden, its picker closed.
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->commandList.removeAllElements();
+        panel->isShown = false;
+        // TODO(server-windows): the main panel's icon picker closes.
     });
     guarded("sessions", [] {
         GameSession::getInstance()->close();
@@ -892,9 +1066,6 @@ void GameCanvas::showWaitScreen() {
 
 void GameCanvas::hideWaitScreen() {
     Character::waitingForMap = false;
-    // TODO(world-core): the canvas's own wait overlay; until then the notice box shows the
-    // wait, so it is taken down here too (a notice of another kind stays).
-    if (NoticeBox::noticeIsWait) NoticeBox::hide();
 }
 
 void GameCanvas::hideKeyboard() {
@@ -917,19 +1088,23 @@ void GameCanvas::keyReleased(int32_t code) {
 }
 
 namespace {
-// Digit keys 1-6 and 8 count only on the screens that read them as digits: the game screen
-// while digit keys are enabled and the chat box is closed.
-// TODO(side-panel): and always on the catch game screen.
+// Digit keys 1-6 and 8 count only on the screens that read them as digits: always on the
+// catch game screen, and on the game screen while digit keys are enabled and the chat box
+// is closed.
 bool digitCondition() {
     const ScreenPtr& screen = GameCanvas::currentScreen;
-    return screen && screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
+    if (!screen) return false;
+    if (CatchGameScreen::instance && screen == std::static_pointer_cast<Screen>(CatchGameScreen::instance)) return true;
+    return screen == GameScreen::instance && GameCanvas::digitKeysEnabled && !ChatInputBox::isShown();
 }
 
-// The arrows and fire do nothing but drop every key while the own character may not move.
-// TODO(side-panel): the catch game screen locks the same way.
+// The arrows and fire do nothing but drop every key while the own character may not move
+// on the world or the catch game.
 bool movementLock() {
-    if (!std::dynamic_pointer_cast<GameScreen>(GameCanvas::currentScreen)) return false;
-    return Character::myCharacter()->inputLocked;
+    const ScreenPtr& screen = GameCanvas::currentScreen;
+    if (!std::dynamic_pointer_cast<GameScreen>(screen) && !std::dynamic_pointer_cast<CatchGameScreen>(screen)) return false;
+    // The main side panel's hold flag holds the character too.
+    return Character::myCharacter()->inputLocked || SidePanel::mainPanel()->holdFlag;
 }
 
 void press(int number) {
@@ -1057,7 +1232,8 @@ void GameCanvas::pointerMoved(int32_t x, int32_t y) {
 
 void GameCanvas::mouseWheel(int32_t delta) {
     wheelDelta = delta;
-    // TODO(side-panel): the shown main side panel's wheel handler.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (panel->isShown) panel->scrollBySteps(delta);
 }
 
 bool GameCanvas::isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h) {

@@ -26,6 +26,7 @@ using CommandPtr = std::shared_ptr<Command>;
 class GameCanvas : public Object, public ActionListener {
 public:
     static constexpr int KEY_COUNT = 30;
+    static constexpr size_t STAND_AURA_FRAMES = 7;
     // Sent in front of the client version in the client information.
     static constexpr const char* CLIENT_LABEL = "rpg-desktop";
     // Between host and port in the last-server setting.
@@ -63,8 +64,19 @@ public:
     static UiPainterPtr uiPainter;
     // The wait spinner: 16 x 16 frames stacked vertically.
     static ImagePtr spinnerImage;
-    // TODO(drawing): frame images 0 and 1 and the sizes of those two; 2 is the input frame corner.
+    // The panel frame pieces 0 and 1 with their sizes; 2 is the input frame corner.
     static std::array<ImagePtr, 3> frameImages;
+    static std::array<int32_t, 2> frameImageWidths;
+    static std::array<int32_t, 2> frameImageHeights;
+    // Drawn on the entry screens while the server asks for it (showCornerBadge).
+    static ImagePtr cornerBadgeImage;
+    // Shown by the loading screen.
+    static ImagePtr loadingImage;
+    // The touch layout's clear button at the right end of a text field with text.
+    static ImagePtr clearFieldImage;
+    // The two stand-aura strips of a character, 7 frames each.
+    static std::array<ImagePtr, STAND_AURA_FRAMES> standAuraImages;
+    static std::array<ImagePtr, STAND_AURA_FRAMES> standAuraImagesBack;
 
     // Timers and pulses.
     static int32_t tickCount;
@@ -96,6 +108,9 @@ public:
     static std::array<ScreenPoint, 4> pointerTrail;
     static int32_t pointerTrailIndex;
     static int64_t lastInputTime;
+    // The keys go to the second side panel (set from the pointer every tick, and by the
+    // panels' tab keys).
+    static bool keyFocusSecond;
 
     static bool lowGraphics;
     // --- map entry ---
@@ -126,10 +141,19 @@ public:
     void paint(CanvasGraphics& g);
     void showScrollingNotice(const std::string& text);
     void resetView(CanvasGraphics& g);
+    // Black over the whole screen: the login logo, the spinner and the wait text (with the
+    // relogin countdown while it runs).
+    void paintWaitScreen(CanvasGraphics& g);
+    static GameFontPtr waitTextFont();
+    // The scrolling notice's font, and the one of its shadow drawn first.
+    static GameFontPtr noticeFont();
+    static GameFontPtr noticeShadowFont();
+    // Whether a map point lies in the camera's view, with 30 pixels more below it.
+    static bool isInWorldView(int32_t x, int32_t y);
     void hideKeyboard();
     // Closes the keyboard and raises the own character's waiting flag.
     static void showWaitScreen();
-    // Lowers the wait flag; the wait notice that stands for the wait overlay goes with it.
+    // Lowers the wait flag, which takes the wait screen down.
     static void hideWaitScreen();
     // The spinner frame of the moment, centred on (x, y).
     static void paintSpinner(int32_t x, int32_t y, CanvasGraphics& g);
@@ -192,10 +216,22 @@ public:
 private:
     GameCanvas();
     void initCanvas();
+    // The stored settings read at start: the graphics level, the world mask and the two
+    // character display options.
+    static void loadStoredFlags();
     void mapKeyPressed(int32_t code);
     void mapKeyReleased(int32_t code);
     void updateGuarded();
     void updateNotice();
+    // The paint's layers above the dialogs: the game screen's prompt, the wait screen, the
+    // corner badge and the scrolling notice.
+    void paintTopLayers(CanvasGraphics& g);
+    bool waitScreenWanted() const;
+    void paintCornerBadge(CanvasGraphics& g);
+    void paintScrollingNotice(CanvasGraphics& g);
+    // The shown side panels' ticks, their keys by focus and the tap beside the main panel.
+    void updateSidePanels();
+    void paintSidePanels(CanvasGraphics& g);
     void updateConnectionEvents();
     void onConnected(bool mainSession);
     void onLost(bool mainSession);
@@ -210,6 +246,9 @@ private:
     int64_t last780_ = 0;
     int64_t last7800_ = 0;
     int32_t noticeHoldTicks_ = 0;
+    // The wait screen's debug countdown: 15 down to 1, a step a second.
+    int32_t waitCountdown_ = 15;
+    int64_t waitCountdownTime_ = 0;
 };
 
 }  // namespace rpg

@@ -11,6 +11,7 @@
 #include "app/LocalStore.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
+#include "app/Routine.h"
 #include "ui/NativeKeyboard.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
@@ -27,6 +28,7 @@
 #include "net/ThreadReaper.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -133,7 +135,9 @@ void Main::initApplication() {
     midlet = Midlet::create();
     TileMap::loadStartImages();
     GameScreen::loadImages();
-    // TODO(fx): the info panel; TODO(side-panel): the side panel images.
+    // TODO(fx): the info panel.
+    SidePanel::initClass();
+    SidePanel::loadImages();
     Menu::loadImages();
     MapPopup::loadPopupImages();
     if (isPC) KeyIndex::remapForPC();
@@ -177,6 +181,7 @@ void Main::onFrame() {
     GameSession::getInstance()->pollReceived();
     AuxSession::getInstance()->pollReceived();
     ThreadReaper::reap();
+    RoutineRunner::runDue();
 }
 
 void Main::onFixedTick() {
@@ -186,6 +191,7 @@ void Main::onFixedTick() {
     ChatKeyboard::poll();
     // TODO(assist): the map travel update.
     f = f + 1 > 8 ? 0 : f + 1;
+    RoutineRunner::noteTick();
 }
 
 void Main::onGuiEvent(const platform::GuiEvent& event) {

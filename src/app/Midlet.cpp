@@ -16,6 +16,7 @@ namespace rpg {
 
 std::string Midlet::host = DEFAULT_HOST;
 int32_t Midlet::port = DEFAULT_PORT;
+int8_t Midlet::serverLanguage = 0;
 OptText Midlet::secondHost;
 int32_t Midlet::secondPort = 0;
 bool Midlet::secondSessionFlag = false;
@@ -30,6 +31,7 @@ StaticReset midletReset(StartupRank::Application, &Midlet::resetStatics);
 void Midlet::resetStatics() {
     host = DEFAULT_HOST;
     port = DEFAULT_PORT;
+    serverLanguage = 0;
     secondHost.reset();
     secondPort = 0;
     secondSessionFlag = false;

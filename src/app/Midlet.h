@@ -19,6 +19,8 @@ public:
 
     static std::string host;
     static int32_t port;
+    // The interface language of the chosen server's entry.
+    static int8_t serverLanguage;
     static OptText secondHost;
     static int32_t secondPort;
     static bool secondSessionFlag;

@@ -164,7 +164,7 @@ void MapEntry::readMapBody(Message& message) {
     }
 
     const int8_t waypointCount = r.readByte();
-    // TODO(side-panel): while the own info panel shows a message, it moves to the own
+    // TODO(npc-dialogue): while the own info panel shows a message, it moves to the own
     // character's new screen position.
     for (int8_t i = 0; i < waypointCount; ++i) {
         const int16_t left = r.readShort();

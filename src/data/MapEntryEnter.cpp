@@ -15,6 +15,7 @@
 #include "model/CharacterEffectTemplate.h"
 #include "net/GameMath.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
@@ -44,8 +45,8 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     GameScreen::autoFightSuspended = false;
     // The map has come: a wait for the server's messages counts down no further.
     GameScreen::holdReleaseTicks = 0;
-    // TODO(side-panel): both info panels show their first entry; the side panel's hold flag
-    // is cleared.
+    // TODO(world-extras): both info panels show their first entry.
+    SidePanel::mainPanel()->holdFlag = false;
     CreateCharacterScreen::instance.reset();
     SoundManager::getInstance()->stopAll();
 

@@ -20,6 +20,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
 
@@ -246,6 +247,8 @@ void readNewTask(Message& message) {
     for (size_t i = 0; i < count; ++i) targets[i] = r.readShort();
     Character::myCharacter()->taskRecord =
         std::make_shared<WrappedTextEntry>(taskId, step, title, text, stepTexts, targets, total, hints);
+    // TODO(world-gaps): onTaskChanged runs here; its side-panel step is this one.
+    SidePanel::setMainTabsForTask(taskId);
     resetNpcTaskMarks();
     // TODO(world-extras): the task guide shows the current step.
 }
@@ -296,8 +299,7 @@ void readServerList(Message& message) {
     StartMenuScreen::serverListText = r.readUTF();
     StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     if (r.available() > 0) {
-        // TODO(side-panel): the side panel's server option flag.
-        r.readByte();
+        SidePanel::mainPanel()->serverOptionFlag = r.readByte();
     }
 }
 

@@ -121,7 +121,7 @@ void readOwnRecord(Message& message) {
         own.bag[size_t(i)] = item;
         if (!item) continue;
         item->bagIndex = i;
-        // TODO(side-panel): the panel value of each stored option.
+        // TODO(inventory): the panel value of each stored option.
         if (!item->itemTemplate) continue;
         if (item->itemTemplate->itemType == 6) GameScreen::potionCount += item->quantity;
         if (item->itemTemplate->templateId == GameScreen::SPECIAL_ITEM_A) GameScreen::ownsItem194 = item->quantity >= 1;
@@ -131,7 +131,7 @@ void readOwnRecord(Message& message) {
 
     const int8_t boxSize = r.readByte();
     own.box.assign(size_t(std::max<int32_t>(boxSize, 0)), nullptr);
-    // TODO(side-panel): the panel's count of occupied box slots and the options' panel values.
+    // TODO(box-shop-combine): the panel's count of occupied box slots and the options' panel values.
     for (int32_t i = 0; i < boxSize; ++i) own.box[size_t(i)] = CharacterUpdateHandler::readItem(message, false);
 
     own.actionState = Character::STATE_FALL;
@@ -407,7 +407,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             }
             clearOwnSkills(own);
             readSkillList(message);
-            // TODO(side-panel): the option mode's index and its two soft keys.
+            // TODO(panel-actions-input): the option mode's index and its two soft keys.
             break;
         case 4:
             own.gold = r.readLong();
@@ -519,7 +519,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
         case 63: {
             const int8_t n = r.readByte();
             if (n < 1) return;
-            // TODO(side-panel): the action list of the focused character as panel commands.
+            // TODO(panel-paint-nav): the action list of the focused character as panel commands.
             for (int32_t i = 0; i < n; ++i) {
                 r.readUTF();
                 r.readUTF();

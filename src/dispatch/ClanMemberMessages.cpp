@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // Clan member updates and clan icon sets.
-// TODO(side-panel): the handlers; until then each command is logged as not handled and
+// TODO(clan): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-52, Stage::Main, &MessageTable::notHandled, "Clan member list update: add (0), remove by index (1), replace by member id (2)"},

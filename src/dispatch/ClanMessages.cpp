@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // Clan messages.
-// TODO(side-panel): the handlers; until then each command is logged as not handled and
+// TODO(clan): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-53, Stage::Main, &MessageTable::notHandled, "Own clan record, member rows and clan notices"},

@@ -80,13 +80,13 @@ void handleGameData(Message& message) {
     case ASK_VALUE: askForValue(r); return;
     case STORED_BYTE:
         Character::myCharacter()->storedByte = r.readByte();
-        // TODO(side-panel): show the text, the separator and the byte on the own info panel.
+        // TODO(npc-dialogue): show the text, the separator and the byte on the own info panel.
         return;
     case SHOW_TEXT: {
         GameCanvas::closeDialog();
         if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->resetHudInput();
         const std::string text = r.readUTF();
-        // TODO(side-panel): show the text on the own info panel.
+        // TODO(npc-dialogue): show the text on the own info panel.
         (void)text;
         return;
     }

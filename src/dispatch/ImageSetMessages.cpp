@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // Image sets, effect icons and record lists.
-// TODO(side-panel): the handlers; until then each command is logged as not handled and
+// TODO(panel-lists): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-63, Stage::Main, &MessageTable::notHandled, "Image set definition: id, frame ids; stored in the image-set table"},

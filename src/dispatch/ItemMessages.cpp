@@ -239,13 +239,13 @@ void readShop(Message& message) {
     const bool wide = SidePanel::twoPanelsFit();
     panel->shopTabNames.assign(size_t(wide ? tabCount : tabCount + 1), {});
     if (kind == 2) {
-        panel->shopTabBytes.assign(size_t(tabCount), 0);
-        panel->shopTabValues.assign(size_t(tabCount), 0);
+        panel->pageCounts.assign(size_t(tabCount), 0);
+        panel->currentPages.assign(size_t(tabCount), 0);
     }
     if (!wide) panel->shopTabNames.back() = {std::string(BAG_TAB_LINE_1), std::string(BAG_TAB_LINE_2)};
     for (size_t t = 0; t < size_t(tabCount); ++t) {
         panel->shopTabNames[t] = tabNameOf(reader.readUTF());
-        if (kind == 2) panel->shopTabBytes[t] = reader.readUnsignedByte();
+        if (kind == 2) panel->pageCounts[t] = reader.readUnsignedByte();
         const int32_t itemCount = reader.readUnsignedByte();
         std::vector<ItemPtr>& page = own->itemPages[t];
         page.assign(size_t(itemCount), nullptr);
@@ -265,12 +265,12 @@ void readShop(Message& message) {
         }
     }
     if (wide && kind != 2) {
-        SidePanel::secondPanel = std::make_shared<SidePanel>();
-        SidePanel::secondPanel->tabNames[SidePanel::CONTENT_BAG] = {SidePanel::TabName{std::string(), OptText()}};
+        SidePanel::secondPanel = SidePanel::create();
+        SidePanel::secondPanel->tabNameTable[SidePanel::CONTENT_BAG] = {SidePanel::TabName{std::string(), OptText()}};
         SidePanel::secondPanel->openBagRight();
         SidePanel::secondPanel->show();
     } else if (wide && kind == 2) {
-        SidePanel::secondPanel = std::make_shared<SidePanel>();
+        SidePanel::secondPanel = SidePanel::create();
         SidePanel::secondPanel->openShopSideList();
         SidePanel::secondPanel->show();
     }
@@ -279,7 +279,7 @@ void readShop(Message& message) {
         // A shop with fewer tabs than the list keeps shows only the tabs it has.
         names.resize(std::min(names.size(), wide ? KIND2_TABS_WIDE : KIND2_TABS_NARROW));
     }
-    panel->tabNames[SidePanel::CONTENT_SHOP] = names;
+    panel->tabNameTable[SidePanel::CONTENT_SHOP] = names;
     panel->openShop(kind);
     panel->show();
 }
@@ -293,8 +293,8 @@ void readShopTab(Message& message) {
     const int8_t tabValue = reader.readByte();
     Log::info(SHOP_TAB_TEXT + std::to_string(tab) + " " + std::to_string(tabByte) + " " + std::to_string(tabValue));
     const SidePanelPtr panel = SidePanel::mainPanel();
-    at(panel->shopTabBytes, tab) = tabByte;
-    at(panel->shopTabValues, tab) = tabValue;
+    at(panel->pageCounts, tab) = tabByte;
+    at(panel->currentPages, tab) = tabValue;
     const CharacterPtr own = Character::myCharacter();
     std::vector<ItemPtr>& page = at(own->itemPages, tab);
     const int32_t count = reader.readUnsignedByte();
@@ -323,7 +323,7 @@ void readShopTab(Message& message) {
     }
     if (SidePanel::twoPanelsFit() && SidePanel::secondPanel) SidePanel::secondPanel->refreshShopSideList();
     panel->refreshShopList();
-    panel->listScroll = {0, 0};
+    panel->scrollOffset = panel->scrollTarget = 0;
 }
 
 // 90: the detail options of one worn item, until the body ends.

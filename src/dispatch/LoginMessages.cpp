@@ -140,7 +140,7 @@ void readClientType(Message& message) {
 
 void dataIsCurrent() {
     Log::info("data pack is current");
-    // TODO(background-popups): reload the small-image store.
+    SmallImageStore::reload();
     SplashScreen::splashImage.reset();
     StartMenuScreen::dataReady = true;
     StartMenuScreen::menuMode = true;
@@ -201,7 +201,7 @@ void finishDownload(MessageReader& r) {
     RequestService::getInstance().requestDataPack(3);
     GameCanvas::closeDialog();
     SplashScreen::splashImage.reset();
-    // TODO(background-popups): reload the small-image store.
+    SmallImageStore::reload();
     SystemUtil::freeMemory();
     StartMenuScreen::dataReady = true;
     StartMenuScreen::menuMode = true;

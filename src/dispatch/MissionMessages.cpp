@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // Mission list and collection messages.
-// TODO(side-panel): the handlers; until then each command is logged as not handled and
+// TODO(server-windows): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {127, Stage::Pre, &MessageTable::notHandled, "Mission list and collection entries (sub-codes 0-3), character idle/foot image ids (4)"},

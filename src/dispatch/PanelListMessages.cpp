@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // Panel lists, menus and prompts.
-// TODO(side-panel): the handlers; until then each command is logged as not handled and
+// TODO(panel-lists): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-99, Stage::Main, &MessageTable::notHandled, "Player list: rows of player looks + text + flag into the side panel (content type 16)"},

@@ -7,7 +7,7 @@ namespace rpg {
 namespace {
 
 // Second player list, info lines and tabbed row lists.
-// TODO(side-panel): the handlers; until then each command is logged as not handled and
+// TODO(panel-lists): the handlers; until then each command is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-80, Stage::Main, &MessageTable::notHandled, "Second player list (content type 11): whole list (0), remove by character id (2), flag update by character id (3)"},

@@ -290,7 +290,7 @@ void readFlags(Message& message) {
                 r.readUnsignedShort();
             }
         }
-        // TODO(side-panel): the panel's item list of these items, opened and shown.
+        // TODO(panel-lists): the panel's item list of these items, opened and shown.
     } else if (subCode == 1) {
         const int32_t id = r.readInt();
         const int8_t type = r.readByte();

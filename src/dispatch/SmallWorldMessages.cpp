@@ -9,7 +9,7 @@ namespace {
 // Travel list, score bar and other small messages.
 // TODO(world-extras): the handlers (the picture-and-text panel, the versus score bar, the
 // keyed values and the sound switch); TODO(assist): the travel destination names;
-// TODO(side-panel): the viewed character's value and text. Until then each command is
+// TODO(panel-paint-nav): the viewed character's value and text. Until then each command is
 // logged as not handled and changes nothing.
 const MessageRow rows[] = {
     {-91, Stage::Main, &MessageTable::notHandled, "Travel destination names; MapTravel capsule hook"},

@@ -31,6 +31,8 @@ void SoundManager::playClick() { playEffect(EFFECT_CLICK, 0.5f); }
 
 void SoundManager::playMenuOpen() { playEffect(EFFECT_MENU, 0.5f); }
 
+void SoundManager::playPanelOpen() { playEffect(EFFECT_MENU, 0.5f); }
+
 void SoundManager::playPanelClose() { playEffect(EFFECT_MENU, 0.5f); }
 
 void SoundManager::loadSounds(int32_t) {

@@ -28,6 +28,7 @@ public:
 
     void playClick();
     void playMenuOpen();
+    void playPanelOpen();
     void playPanelClose();
     // Takes the current map id, which it does not use.
     void loadSounds(int32_t mapId);

@@ -268,6 +268,29 @@ void CanvasGraphics::drawRegion(const ImagePtr& image, int32_t sx, int32_t sy, i
                      x * float(zoom), y * float(zoom), anchor, false);
 }
 
+void CanvasGraphics::drawImageStretched(const ImagePtr& image, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!image || engineRenderer == nullptr || w <= 0 || h <= 0) return;
+    const auto [X, Y] = toScreen(x, y);
+    const float W = float(w * zoom), H = float(h * zoom);
+    // The texture in its own pixels, whatever the zoom it was made for.
+    const float sourceW = float(image->width()), sourceH = float(image->height());
+    float left = float(X), top = float(Y), right = left + W, bottom = top + H;
+    if (clipOn_) {
+        left = std::max(left, float(clipOriginX()));
+        top = std::max(top, float(clipOriginY()));
+        right = std::min(right, float(clipOriginX() + clipWidth_));
+        bottom = std::min(bottom, float(clipOriginY() + clipHeight_));
+    }
+    if (right <= left || bottom <= top) return;
+    // The part of the image that lands in the visible part of the rectangle.
+    const float scaleX = sourceW / W, scaleY = sourceH / H;
+    const platform::RectI source{f2i((left - float(X)) * scaleX), f2i((top - float(Y)) * scaleY),
+                                 f2i((right - left) * scaleX), f2i((bottom - top) * scaleY)};
+    const platform::RectF destination{left, top, right - left, bottom - top};
+    engineRenderer->drawTexture(image->texture(), source, destination, platform::FLIP_NONE, 0,
+                                {destination.w / 2, destination.h / 2}, {1, 1, 1, 1});
+}
+
 void CanvasGraphics::drawRegionScreen(const Image& image, float sx, float sy, float sw, float sh, int32_t transform,
                                       float x, float y, int32_t anchor, bool truncateAnchor) {
     if (engineRenderer == nullptr) return;

@@ -92,6 +92,8 @@ public:
                     int32_t x, int32_t y, int32_t anchor);
     void drawRegion(const ImagePtr& image, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t transform,
                     int32_t x, int32_t y, int32_t anchor, bool ignored);
+    // The whole image scaled into the rectangle (x, y, w, h), cut by the clip like every draw.
+    void drawImageStretched(const ImagePtr& image, int32_t x, int32_t y, int32_t w, int32_t h);
     // Fractional positions; the anchor offsets are then kept exact.
     void drawRegion(const ImagePtr& image, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t transform, float x,
                     float y, int32_t anchor);

@@ -27,6 +27,10 @@ public:
     // Cuts both slice sets for the zoom in force. Runs on the first paint of any sliced
     // button; a texture that is missing leaves its set empty (and is logged).
     static void loadSlices();
+    // Loads them unless that was tried already.
+    static void ensureSlices() {
+        if (!slicesLoaded) loadSlices();
+    }
 
     void paint(CanvasGraphics& g) override;
 

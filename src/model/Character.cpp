@@ -10,7 +10,6 @@
 #include "core/Utf8.h"
 #include "ui/WrappedTextEntry.h"
 #include "fx/Effect.h"
-#include "model/CharacterWorld.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/ModelAssets.h"
@@ -23,6 +22,7 @@
 #include "screens/GameScreen.h"
 #include "model/Npc.h"
 #include "screens/NpcDialog.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -30,6 +30,8 @@ CharacterPtr Character::ownCharacter;
 CharacterPtr Character::companionSlot;
 ObjectVector<std::shared_ptr<TimedEffectIcon>> Character::timedIcons;
 bool Character::waitingForMap = false;
+bool Character::displayOptionA = false;
+bool Character::displayOptionB = false;
 bool Character::positionReportsStopped = false;
 bool Character::inputBlocked = false;
 bool Character::fightModeOn = false;
@@ -291,7 +293,12 @@ void Character::startTeleport(int32_t toX, int32_t toY, int32_t kind) {
     teleportKind = int8_t(kind);
     teleportPending = true;
     teleportTicks = 0;
-    // TODO(side-panel): the own character hides both side panels.
+    if (isMe) {
+        // Local copies: each hide drops the second panel.
+        if (const SidePanelPtr second = SidePanel::secondPanel) second->hide();
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->hide();
+    }
 }
 
 void Character::startTimedLabel(const std::string& text, int32_t value, int32_t max, int32_t seconds) {
@@ -389,7 +396,8 @@ void Character::startStatusCount(int32_t kind) {
         // with 2, 1, -1 joins the effect list (updated and painted with the world).
     }
     if (isMe) {
-        // TODO(side-panel): the main side panel closes.
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->close();
         inputBlocked = true;
     }
     statusCounting = true;
@@ -502,6 +510,7 @@ void Character::resetStatics() {
     companionSlot.reset();
     timedIcons.removeAllElements();
     waitingForMap = false;
+    displayOptionA = displayOptionB = false;
     positionReportsStopped = false;
     inputBlocked = false;
     fightModeOn = false;

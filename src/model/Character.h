@@ -765,6 +765,12 @@ public:
     static ObjectVector<std::shared_ptr<TimedEffectIcon>> timedIcons;
     // The world is hidden until the map of a login or a map change is entered.
     static bool waitingForMap;
+    // The two character display options of the settings, read from the store at canvas
+    // start (on when the stored value is 1).
+    static constexpr const char* DISPLAY_OPTION_A_KEY = "displayOptionA";
+    static constexpr const char* DISPLAY_OPTION_B_KEY = "displayOptionB";
+    static bool displayOptionA;
+    static bool displayOptionB;
     static bool positionReportsStopped;
     static bool inputBlocked;
     // Head id to portrait icon id, pairwise.

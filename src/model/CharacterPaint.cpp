@@ -23,7 +23,7 @@
 #include "model/SkillHitEffect.h"
 #include "model/SkillProjectile.h"
 #include "model/CharacterStateTable.h"
-#include "model/CharacterWorld.h"
+#include "panel/SidePanel.h"
 #include "model/Clan.h"
 #include "model/MapItem.h"
 #include "model/ModelAssets.h"
@@ -456,7 +456,7 @@ void Character::paintGuideArrow(CanvasGraphics& g) {
     if (specialPose || guidePointX == 0 || guidePointY == 0 || actionState == STATE_DEAD) return;
     if (tick() % 10 < 5) return;
     if (std::abs(x - guidePointX) <= 100) {
-        g.drawImage(CharacterWorld::panelMarkerImage, guidePointX - 30, guidePointY - 55, G::TOP | G::LEFT);
+        g.drawImage(SidePanel::markerImage, guidePointX - 30, guidePointY - 55, G::TOP | G::LEFT);
         return;
     }
     const int32_t anchor = G::HCENTER | G::VCENTER;
@@ -476,7 +476,7 @@ bool Character::footAuraGuard() const {
 }
 
 void Character::paintLevelAura(CanvasGraphics& g) {
-    if (!footAuraGuard() || !standing() || CharacterWorld::mainPanelOpen) return;
+    if (!footAuraGuard() || !standing() || SidePanel::mainPanel()->isShown) return;
     if (SystemUtil::currentTimeMillis() <= footAuraHoldUntil || auraMarked || level < 16) return;
     const int32_t id = level <= 18 ? LEVEL_AURA_16 : level <= 21 ? LEVEL_AURA_19 : level <= 24 ? LEVEL_AURA_22
                                                                                                  : LEVEL_AURA_25;
@@ -491,7 +491,7 @@ void Character::paintStandAura(CanvasGraphics& g) {
         footAuraHoldUntil = now + FOOT_AURA_HOLD_MS;
         return;
     }
-    if (CharacterWorld::mainPanelOpen || now <= footAuraHoldUntil) return;
+    if (SidePanel::mainPanel()->isShown || now <= footAuraHoldUntil) return;
     if (auraMarked || level == 15 || level == 14) {
         // TODO(fx): frame standAuraFrame of the canvas's stand-aura image lists.
         if ((tick() & 1) == 0 && ++standAuraFrame > 6) standAuraFrame = 0;
@@ -520,7 +520,7 @@ void drawDecoration(CanvasGraphics& g, FrameImagePtr& slot, const std::string& n
 }  // namespace
 
 void Character::paintFootAura(CanvasGraphics& g) {
-    if (footAuraId < 0 || !standing() || CharacterWorld::mainPanelOpen) return;
+    if (footAuraId < 0 || !standing() || SidePanel::mainPanel()->isShown) return;
     if (SystemUtil::currentTimeMillis() <= footAuraHoldUntil) return;
     drawDecoration(g, footAuraImage, footAuraName + std::to_string(footAuraId) + ModelAssets::BACK_SUFFIX,
                    tick() / 4, x, y, direction == 1 ? G::TRANS_NONE : G::TRANS_MIRROR, G::BOTTOM | G::HCENTER);

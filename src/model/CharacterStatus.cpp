@@ -11,6 +11,7 @@
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
+#include "panel/SidePanel.h"
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
 #include "model/CompanionSprite.h"
@@ -202,7 +203,7 @@ void Character::updateCompanion() {
 }
 
 void Character::updateIdleAura() {
-    // TODO(side-panel): nothing while the side panel is open.
+    if (SidePanel::mainPanel()->isShown) return;
     if (form == 1 || statusCounting || teleportPending || auraMarked || nameMarkA || nameMarkB) return;
     if (footAuraId >= 0 && !(isMe && showOwnFootAura)) return;
     idleTicks += 1;

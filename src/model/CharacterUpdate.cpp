@@ -9,6 +9,7 @@
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
+#include "panel/SidePanel.h"
 #include "model/Character.h"
 #include "model/CharacterDart.h"
 #include "model/Monster.h"
@@ -106,7 +107,7 @@ void Character::update() {
         updateRisingCharge();
         return;
     }
-    // TODO(side-panel): the floating focus button over the focused character in touch mode,
+    // TODO(panel-paint-nav): the floating focus button over the focused character in touch mode,
     // which reads the side panel's command list and the game screen's prompt.
     if (trackGround) updateGroundPoint();
     if (inTransport) return;
@@ -540,7 +541,8 @@ void Character::die(int32_t atX, int32_t atY) {
     guardStance = false;
     if (isMe) {
         if (diesOnNextHit) return;
-        // TODO(side-panel): both side panels drop their panelDialog.
+        SidePanel::mainPanel()->infoPopup.reset();
+        if (SidePanel::secondPanel) SidePanel::secondPanel->infoPopup.reset();
         inputLocked = true;
         for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
             const CharacterPtr other = GameScreen::characters.elementAt(i);

@@ -74,7 +74,9 @@ public:
     // highlighted.
     int8_t saleKind = -1;
     int8_t highlight = 0;
-    // TODO(side-panel): the other shop fields of the side panel (one more starts at -1, a
+    // Chosen for combining (an entry of the side panel's combine list).
+    bool marked = false;
+    // TODO(box-shop-combine): the other shop fields of the side panel (one more starts at -1, a
     // text starts empty, a 64-bit price), the copy of the shop fields in copyItem (they sit
     // between shopEntryId and price1), and refreshSuitability with its suitability test.
 

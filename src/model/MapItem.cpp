@@ -26,6 +26,7 @@ ImagePtr MapItem::glowImage;
 ImagePtr MapItem::markerImageA;
 ImagePtr MapItem::markerImageB;
 ImagePtr MapItem::sparkImage;
+ImagePtr MapItem::focusFrameImage;
 bool MapItem::imagesLoaded = false;
 
 namespace {
@@ -46,6 +47,7 @@ void MapItem::resetStatics() {
     markerImageA.reset();
     markerImageB.reset();
     sparkImage.reset();
+    focusFrameImage.reset();
     imagesLoaded = false;
 }
 
@@ -56,6 +58,7 @@ void MapItem::loadImages() {
     markerImageA = Image::loadImage(ModelAssets::MAP_ITEM_MARKER_A);
     markerImageB = Image::loadImage(ModelAssets::MAP_ITEM_MARKER_B);
     sparkImage = Image::loadImage(ModelAssets::MAP_ITEM_SPARK);
+    focusFrameImage = Image::loadImage(ModelAssets::MAP_ITEM_FOCUS_FRAME);
 }
 
 MapItem::MapItem(int32_t owner, int32_t id, int32_t templateId, int32_t atX, int32_t atY, int32_t orbitParameter)

@@ -66,6 +66,8 @@ public:
     // The glow of map items, also shown over a dead character.
     static ImagePtr glowImage;
     static ImagePtr markerImageA, markerImageB, sparkImage;
+    // Drawn over the icon of a focused icon button without a focus image of its own.
+    static ImagePtr focusFrameImage;
     static bool imagesLoaded;
     static void loadImages();
 

@@ -64,6 +64,8 @@ inline constexpr const char* MAP_ITEM_GLOW = "/item/glow";
 inline constexpr const char* MAP_ITEM_MARKER_A = "/item/marker_a";
 inline constexpr const char* MAP_ITEM_MARKER_B = "/item/marker_b";
 inline constexpr const char* MAP_ITEM_SPARK = "/item/spark";
+// The frame a focused icon button draws over its icon, 16 x 16.
+inline constexpr const char* MAP_ITEM_FOCUS_FRAME = "/item/focus_frame";
 // One hanging piece of a harvestable plant.
 inline constexpr const char* HARVEST_PIECE = "/npc/piece";
 // The ground shadow every boss monster draws under itself.

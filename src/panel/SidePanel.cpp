@@ -1,20 +1,81 @@
 #include "panel/SidePanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/GameCanvas.h"
+#include "core/Fault.h"
 #include "core/StaticReset.h"
+#include "data/TileMap.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
+#include "model/CharacterClassTemplate.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
+#include "net/Log.h"
+#include "panel/PanelActionTable.h"
+#include "panel/PanelAssets.h"
+#include "platform/Preferences.h"
+#include "text/UiText.h"
+#include "ui/ChatInputBox.h"
+#include "ui/Command.h"
 
 namespace rpg {
 
 SidePanelPtr SidePanel::main;
 SidePanelPtr SidePanel::secondPanel;
-int32_t SidePanel::panelWidth = 176;
+int32_t SidePanel::basePanelWidth = SIDE_PANEL_BASE_WIDTH;
+int32_t SidePanel::panelStyle = 2;
 std::string SidePanel::shopCaption;
+bool SidePanel::worldMapEnabled = true;
+ImagePtr SidePanel::worldMapImage;
+int32_t SidePanel::bagGridOffset = 0;
+bool SidePanel::infoDisplay = false;
+ImagePtr SidePanel::markerImage;
+ImagePtr SidePanel::closeImage;
+std::array<ImagePtr, 3> SidePanel::currencyIcons;
+ImagePtr SidePanel::shopImage;
+ImagePtr SidePanel::plusMark;
+ImagePtr SidePanel::minusMark;
+ImagePtr SidePanel::arrowImage;
+ImagePtr SidePanel::frameImage;
+ImagePtr SidePanel::gaugeBackImage;
+ImagePtr SidePanel::gaugeFillImage;
+std::array<std::array<ImagePtr, 8>, 16> SidePanel::slotFrameImages;
+
+// Region 0 has 16 points, regions 1 and 2 have 14 (the rest of each row is unused).
+const std::array<int32_t, 3> SidePanel::worldMapPoints = {16, 14, 14};
+const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapIds = {{
+    {21, 0, 1, 2, 24, 3, 4, 5, 6, 27, 28, 29, 30, 42, 47, 46},
+    {22, 7, 8, 9, 25, 11, 12, 13, 10, 31, 32, 33, 34, 43},
+    {23, 14, 15, 16, 26, 17, 18, 20, 19, 35, 36, 37, 38, 44},
+}};
+const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapX = {{
+    {39, 42, 105, 93, 61, 93, 142, 165, 210, 100, 165, 220, 233, 10, 125, 125},
+    {55, 30, 93, 80, 24, 149, 219, 220, 233, 170, 148, 195, 148, 10},
+    {90, 95, 144, 234, 231, 122, 176, 158, 205, 54, 105, 159, 231, 27},
+}};
+const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapY = {{
+    {28, 60, 48, 96, 88, 131, 136, 95, 32, 200, 189, 167, 120, 110, 20, 20},
+    {136, 84, 69, 34, 25, 42, 32, 110, 192, 70, 106, 156, 210, 57},
+    {10, 43, 20, 36, 69, 87, 112, 167, 160, 151, 173, 207, 194, 29},
+}};
+const std::array<int64_t, 14> SidePanel::criticalThresholds = {
+    50000000LL,     250000000LL,    1250000000LL,   5000000000LL,   15000000000LL,
+    30000000000LL,  45000000000LL,  60000000000LL,  75000000000LL,  90000000000LL,
+    110000000000LL, 130000000000LL, 150000000000LL, 170000000000LL,
+};
+const std::array<int32_t, 3> SidePanel::optionCellColours = {0x2382D0, 0x890EB7, 0xFF0606};
+const std::array<int32_t, 3> SidePanel::optionCellSelectedColours = {0x45EFFF, 0xFF1CFF, 0xFF0C0C};
+const std::array<int8_t, 8> SidePanel::itemKinds = {0, 1, 2, 3, 4, 5, 6, 7};
+SidePanel::TabSet SidePanel::tabNamesType2;
+SidePanel::TabSet SidePanel::tabNamesType3;
+SidePanel::TabSet SidePanel::tabNamesType4;
+SidePanel::TabSet SidePanel::tabNamesType12;
+SidePanel::TabSet SidePanel::tabNamesType13;
+SidePanel::TabSet SidePanel::tabNamesType21;
+std::vector<std::string> SidePanel::optionTexts;
 
 namespace {
 StaticReset sidePanelReset(StartupRank::Panel, &SidePanel::resetStatics);
@@ -27,21 +88,298 @@ ItemOptionPtr firstOption(const Item& item) {
     }
     return nullptr;
 }
+
+SidePanel::TabSet captionSet(const TextListList& lists) {
+    SidePanel::TabSet set;
+    for (const TextList& lines : lists) {
+        SidePanel::TabName name;
+        if (!lines.empty()) name[0] = lines[0];
+        name[1] = lines.size() > 1 ? OptText(lines[1]) : OptText(std::string());
+        set.push_back(name);
+    }
+    return set;
+}
+
+SidePanel::TabName captionOf(const TextList& lines) {
+    SidePanel::TabName name{std::string(), std::string()};
+    if (!lines.empty()) name[0] = lines[0];
+    if (lines.size() > 1) name[1] = lines[1];
+    return name;
+}
+
+const SidePanel::TabSet ONE_EMPTY_TAB = {SidePanel::TabName{std::string(), std::string()}};
 }  // namespace
 
 void SidePanel::resetStatics() {
     main.reset();
     secondPanel.reset();
-    panelWidth = 176;
+    basePanelWidth = SIDE_PANEL_BASE_WIDTH;
+    panelStyle = 2;
     shopCaption.clear();
+    worldMapEnabled = true;
+    worldMapImage.reset();
+    bagGridOffset = 0;
+    infoDisplay = false;
+    markerImage.reset();
+    closeImage.reset();
+    currencyIcons.fill(nullptr);
+    shopImage.reset();
+    plusMark.reset();
+    minusMark.reset();
+    arrowImage.reset();
+    frameImage.reset();
+    gaugeBackImage.reset();
+    gaugeFillImage.reset();
+    for (auto& set : slotFrameImages) set.fill(nullptr);
+    tabNamesType2.clear();
+    tabNamesType3.clear();
+    tabNamesType4.clear();
+    tabNamesType12.clear();
+    tabNamesType13.clear();
+    tabNamesType21.clear();
+    optionTexts.clear();
+}
+
+void SidePanel::initClass() {
+    // The texts current now: a language loaded later changes the tables made here only
+    // through the contents that rebuild them.
+    tabNamesType2 = {captionOf(UiText::panelTabC), captionOf(UiText::panelTabB)};
+    tabNamesType3 = {captionOf(UiText::panelTabG)};
+    tabNamesType4 = {captionOf(UiText::panelTabH)};
+    tabNamesType12 = {captionOf(UiText::panelTabD), captionOf(UiText::panelTabB)};
+    tabNamesType13 = {captionOf(UiText::panelTabB), captionOf(UiText::panelTabE), captionOf(UiText::panelTabF)};
+    tabNamesType21 = captionSet(UiText::assistTabCaptions);
+    optionTexts = {UiText::optionsRowA, UiText::optionsRowB, UiText::optionsRowC, UiText::optionsRowExtra,
+                   UiText::optionsRowE, UiText::optionsRowF, UiText::contentTitle20};
 }
 
 SidePanelPtr SidePanel::mainPanel() {
-    if (!main) main = std::make_shared<SidePanel>();
+    if (!main) main = create();
     return main;
 }
 
-bool SidePanel::twoPanelsFit() { return 2 * panelWidth < GameCanvas::screenWidth; }
+SidePanelPtr SidePanel::create() {
+    SidePanelPtr panel = std::make_shared<SidePanel>();
+    // The panel owns the command; the command only points back.
+    panel->closeCommand->listener = panel;
+    return panel;
+}
+
+SidePanel::SidePanel() {
+    // The class's tables come before its first panel.
+    if (tabNamesType2.empty()) initClass();
+    combineItems.removeAllElements();
+    selectCommand = std::make_shared<Command>(UiText::selectCaption, 0);
+    tabNameTable.assign(size_t(TAB_TABLE_SIZE), TabSet());
+    // Types that open with their own captions get them now; the others one empty tab. The
+    // main panel's, the shop's and the assist settings' captions come later; a type whose
+    // captions have not come yet still shows one empty tab, so a tab index always names one.
+    for (int32_t type = 0; type < TAB_TABLE_SIZE; ++type) tabNameTable[size_t(type)] = ONE_EMPTY_TAB;
+    const std::pair<int32_t, const TabSet*> fixed[] = {
+        {CONTENT_BOX, &tabNamesType2},      {CONTENT_ZONES, &tabNamesType3},  {CONTENT_WORLD_MAP, &tabNamesType4},
+        {CONTENT_COMBINE, &tabNamesType12}, {CONTENT_TRADE, &tabNamesType13}, {CONTENT_COMPANION, &tabNamesType21},
+    };
+    for (const auto& [type, set] : fixed) {
+        if (!set->empty()) tabNameTable[size_t(type)] = *set;
+    }
+    if (!mainTabNames.empty()) tabNameTable[CONTENT_MAIN] = mainTabNames;
+    shopKind = -1;
+    stepAnchor = -1;
+    animationMode = -1;
+    animationStarted = true;
+    panelInputEnabled = true;
+    resetRememberedTabs();
+    closeCommand = std::make_shared<Command>(std::string(), nullptr, ACTION_HIDE, nullptr);
+    closeCommand->image = closeImage;
+    closeCommand->width = 16;
+    closeCommand->height = 16;
+    closeCommand->playsSound = false;
+    popupItem.reset();
+}
+
+int32_t SidePanel::screenWidthNow() { return GameCanvas::screenWidth; }
+
+bool SidePanel::twoPanelsFit() { return 2 * basePanelWidth < GameCanvas::screenWidth; }
+
+int32_t SidePanel::startSelection() { return GameCanvas::isTouch ? -1 : 0; }
+
+int32_t SidePanel::gradeColour(int32_t grade) {
+    switch (grade) {
+        case 1: return 0x2A8600;
+        case 2: return 0x6C0099;
+        case 3: return 0xBF4E02;
+        case 4: return 0x135D9A;
+        case 5: return 0xCAA200;
+        case 6: return 0xB10000;
+        default: return -1;
+    }
+}
+
+void SidePanel::loadFrameImages() {
+    for (size_t set = 0; set < slotFrameImages.size(); ++set) {
+        for (size_t frame = 0; frame < slotFrameImages[set].size(); ++frame) {
+            if (slotFrameImages[set][frame]) continue;
+            slotFrameImages[set][frame] = Image::loadImage(std::string(PanelAssets::SLOT_FRAME_PREFIX) +
+                                                           std::to_string(set) + "_" + std::to_string(frame));
+        }
+    }
+}
+
+void SidePanel::loadImages() {
+    loadFrameImages();
+    panelStyle = platform::Preferences::getInt(PANEL_STYLE_KEY, 2);
+    worldMapImage = Image::loadImage(std::string(PanelAssets::WORLD_MAP_PREFIX) + std::to_string(TileMap::worldRegion) +
+                                     PanelAssets::WORLD_MAP_SUFFIX);
+    markerImage = Image::loadImage(PanelAssets::MARKER);
+    closeImage = Image::loadImage(PanelAssets::CLOSE);
+    for (size_t i = 0; i < currencyIcons.size(); ++i) {
+        currencyIcons[i] = Image::loadImage(std::string(PanelAssets::CURRENCY_PREFIX) + std::to_string(i));
+    }
+    shopImage = Image::loadImage(PanelAssets::SHOP);
+    plusMark = Image::loadImage(PanelAssets::PLUS_MARK);
+    minusMark = Image::loadImage(PanelAssets::MINUS_MARK);
+    arrowImage = Image::loadImage(PanelAssets::ARROW);
+    frameImage = Image::loadImage(PanelAssets::FRAME);
+    gaugeBackImage = Image::loadImage(PanelAssets::GAUGE_BACK);
+    gaugeFillImage = Image::loadImage(PanelAssets::GAUGE_FILL);
+    // The main panel may exist already (the canvas makes it first): its close button
+    // takes the image now.
+    if (main) main->closeCommand->image = closeImage;
+}
+
+void SidePanel::setMainTabsForTask(int32_t taskId) {
+    worldMapEnabled = taskId >= 0;
+    const SidePanelPtr panel = mainPanel();
+    panel->mainTabNames = captionSet(taskId < 12 ? UiText::mainTabCaptions4 : UiText::mainTabCaptions5);
+    panel->tabNameTable[CONTENT_MAIN] = panel->mainTabNames.empty() ? ONE_EMPTY_TAB : panel->mainTabNames;
+}
+
+bool SidePanel::isSecondPanel() const { return secondPanel.get() == this; }
+
+bool SidePanel::pointerInside() const { return GameCanvas::isPointerIn(panelX, panelY, panelWidth, panelHeight); }
+
+void SidePanel::setType(int32_t side) {
+    shopKind = -1;
+    panelWidth = basePanelWidth + (panelStyle == 1 ? 10 : 0);
+    position = side;
+    panelX = 0;
+    panelY = 0;
+    panelHeight = GameCanvas::screenHeight;
+    rowHeight = 24;
+    if (side == 0) {
+        contentHeight = GameCanvas::screenHeight - 96;
+        contentX = 2;
+        contentY = CONTENT_TOP;
+        contentWidth = panelWidth - 4;
+        slideTarget = 0;
+        // Hidden to the left; it slides in.
+        slideOffset = panelWidth - 4;
+    } else if (side == 1) {
+        contentWidth = panelWidth - 4;
+        contentHeight = GameCanvas::screenHeight - 96;
+        contentY = CONTENT_TOP;
+        contentX = GameCanvas::screenWidth - panelWidth + 4;
+        panelX = GameCanvas::screenWidth - panelWidth + 2;
+        slideTarget = GameCanvas::screenWidth - panelWidth;
+        // Beyond the right edge; it slides in from there.
+        slideOffset = -(panelWidth + GameCanvas::screenWidth);
+    }
+    tabIndex = 0;
+    // Types 27 and 28 have no captions of their own: they keep one empty tab.
+    const bool hasEntry = contentType >= 0 && contentType < int32_t(tabNameTable.size());
+    tabNames = hasEntry ? tabNameTable[size_t(contentType)] : ONE_EMPTY_TAB;
+    if (tabNames.empty()) tabNames = ONE_EMPTY_TAB;
+    const int32_t count = tabCount();
+    tabWidth = count <= 4 ? panelWidth / 5 + 4 : panelWidth / 5 - 1;
+    tabBarX = contentX + contentWidth / 2 - (count * tabWidth) / 2;
+    tabSelection.assign(size_t(count), startSelection());
+    tabScroll.assign(size_t(count), 0);
+    const bool remembered = contentType >= 0 && contentType < int32_t(rememberedTab.size());
+    const int32_t r = remembered ? rememberedTab[size_t(contentType)] : -1;
+    if (r != -1) tabIndex = r;
+    tabIndex = std::clamp(tabIndex, 0, count - 1);
+    touchScroll.reset();
+}
+
+void SidePanel::fitStoredScroll() {
+    const int32_t s = tabScroll.empty() ? 0 : tabScroll[size_t(tabIndex)];
+    scrollTarget = scrollOffset = std::clamp(s, 0, std::max(0, maxScroll));
+}
+
+void SidePanel::resetStoredScroll() {
+    const int32_t s = tabScroll.empty() ? 0 : tabScroll[size_t(tabIndex)];
+    scrollTarget = scrollOffset = (s < 0 || s > maxScroll) ? 0 : s;
+}
+
+void SidePanel::openMainPanel() {
+    contentType = CONTENT_MAIN;
+    setType(0);
+    switch (tabIndex) {
+        case 1: setupInventoryList(true); break;
+        case 2: setupSkillsList(); break;
+        case 3:
+            if (!mainHasFiveTabs()) setupOptionsList();
+            // TODO(clan): the clan list setup of the fifth-tab set.
+            break;
+        case 4: setupOptionsList(); break;
+        default: break;
+    }
+}
+
+void SidePanel::setupOptionsList() {
+    // TODO(panel-actions-input): the option captions are rebuilt first.
+    rowCount = int32_t(optionTexts.size());
+    rowHeight = 24;
+    selectedRow = startSelection();
+    maxScroll = std::max(0, rowCount * 24 - contentHeight);
+    fitStoredScroll();
+}
+
+void SidePanel::setupSkillsList() {
+    const CharacterPtr own = Character::myCharacter();
+    rowHeight = 30;
+    const int32_t skills = own->classTemplate ? int32_t(own->classTemplate->skillTemplates.size()) : 0;
+    rowCount = skills + 6;
+    maxScroll = std::max(0, 30 * rowCount - contentHeight);
+    fitStoredScroll();
+    selectedRow = startSelection();
+}
+
+void SidePanel::setupInventoryList(bool resetSelection) {
+    const CharacterPtr own = Character::myCharacter();
+    const int32_t worn = int32_t(own->equipment.size());
+    const int32_t carried = int32_t(own->bag.size());
+    const int32_t n = worn + carried;
+    switch (panelStyle) {
+        case 1:
+            rowHeight = 28;
+            rowCount = n;
+            maxScroll = std::max(0, 28 * (worn + std::max(5, carried / 5)) - contentHeight);
+            resetStoredScroll();
+            selectedRow = startSelection();
+            return;
+        case 2:
+            rowCount = n;
+            maxScroll = std::max(0, (25 * n - contentHeight) / 5);
+            break;
+        case 3:
+            rowCount = n;
+            maxScroll = std::max(0, 24 * n - contentHeight);
+            break;
+        default: {
+            const int32_t last = n / 20 - (n % 20 == 0 ? 1 : 0);
+            inventoryPageCount = int8_t(last + 1);
+            // With no items at all there is no last page; the page stays 0, never -1.
+            if (inventoryPage > last) inventoryPage = std::max(0, last);
+            rowCount = (n % 20 != 0 && inventoryPage == last) ? n % 20 + 1 : 21;
+            rowHeight = 24;
+            maxScroll = std::max(0, rowCount * 24 - contentHeight);
+            break;
+        }
+    }
+    resetStoredScroll();
+    if (resetSelection) selectedRow = startSelection();
+}
 
 int32_t SidePanel::compareWithWorn(const ItemPtr& item) {
     const ItemOptionPtr option = item ? firstOption(*item) : nullptr;
@@ -59,48 +397,53 @@ int32_t SidePanel::compareWithWorn(const ItemPtr& item) {
     return option->param;
 }
 
-void SidePanel::openContent(int32_t type, int32_t side) {
-    contentType = type;
-    edge = side;
-    currentTab = 0;
-    listScroll = {0, 0};
-}
-
 void SidePanel::openShop(int32_t kind) {
+    contentType = CONTENT_SHOP;
+    setType(0);
     shopKind = kind;
-    openContent(CONTENT_SHOP, 0);
     refreshShopList();
 }
 
 void SidePanel::openBox() {
-    openContent(CONTENT_BOX, 0);
+    contentType = CONTENT_BOX;
     if (twoPanelsFit()) {
-        tabNames[CONTENT_BOX] = {TabName{std::string(BOX_TAB_LINE_1), std::string(BOX_TAB_LINE_2)}};
-        secondPanel = std::make_shared<SidePanel>();
-        secondPanel->openContent(CONTENT_BAG, 1);
+        tabNameTable[CONTENT_BOX] = {TabName{std::string(BOX_TAB_LINE_1), std::string(BOX_TAB_LINE_2)}};
+        setType(0);
+        secondPanel = create();
+        secondPanel->openBagRight();
     } else {
-        tabNames[CONTENT_BOX] = {TabName{std::string(BOX_TAB_LINE_1), std::string(BOX_TAB_LINE_2)},
-                                 TabName{std::string(BAG_TAB_LINE_1), std::string(BAG_TAB_LINE_2)}};
+        tabNameTable[CONTENT_BOX] = {TabName{std::string(BOX_TAB_LINE_1), std::string(BOX_TAB_LINE_2)},
+                                     TabName{std::string(BAG_TAB_LINE_1), std::string(BAG_TAB_LINE_2)}};
+        setType(0);
     }
 }
 
-void SidePanel::openBagRight() { openContent(CONTENT_BAG, 1); }
+void SidePanel::openBagRight() {
+    contentType = CONTENT_BAG;
+    setType(1);
+}
 
 void SidePanel::openShopSideList() {
+    contentType = CONTENT_SHOP_SIDE;
+    setType(1);
     shopKind = 2;
-    openContent(CONTENT_SHOP_SIDE, 1);
     refreshShopSideList();
 }
 
 void SidePanel::refreshShopList() {
     const auto& pages = Character::myCharacter()->itemPages;
-    rowCount = currentTab >= 0 && size_t(currentTab) < pages.size() ? int32_t(pages[size_t(currentTab)].size()) : 0;
+    rowCount = tabIndex >= 0 && size_t(tabIndex) < pages.size() ? int32_t(pages[size_t(tabIndex)].size()) : 0;
 }
 
 void SidePanel::refreshShopSideList() {
     const auto& pages = Character::myCharacter()->itemPages;
     rowCount = pages.size() > 4 ? int32_t(pages[4].size()) : 0;
-    listScroll[0] = std::min(listScroll[0], std::max(0, rowCount - 1));
+    scrollOffset = std::min(scrollOffset, std::max(0, rowCount - 1));
+}
+
+void SidePanel::perform(int32_t actionId, const ObjectPtr& param) {
+    // TODO(panel-actions-input): the content actions of the panel register their rows.
+    if (const PanelActionRow* row = PanelActionTable::find(actionId)) row->action(*this, param);
 }
 
 }  // namespace rpg

@@ -2,25 +2,31 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Object.h"
+#include "core/ObjectVector.h"
+#include "gfx/Fwd.h"
 #include "model/Fwd.h"
+#include "ui/ActionListener.h"
+#include "ui/Fwd.h"
 
 namespace rpg {
 
 class SidePanel;
 using SidePanelPtr = std::shared_ptr<SidePanel>;
+class ChatInputBox;
+class Command;
+class NpcDialog;
 
-// The side panel beside the world: a content type on the left or right edge with its tabs
-// and rows. The item messages fill its shop and box state and open its contents.
-// TODO(side-panel): the frame, navigation, paint, pointer handling and the rows of each
-// content; the canvas makes the main panel in initCanvas. Only the state the item messages
-// write and the openings they ask for are here.
-class SidePanel : public Object {
+// The tabbed window that slides in over the world from the left or the right edge. One
+// class serves every content type: the frame (geometry, tabs, bands, scrolling, sliding,
+// closing) is common, and each content adds its painter, header, row action, keys and tab
+// setup through the rows of PanelContentTable.
+class SidePanel : public Object, public ActionListener {
 public:
     // The fixed texts of the shop and box tabs.
     static constexpr const char* BAG_TAB_LINE_1 = "Bag";
@@ -29,55 +35,288 @@ public:
     static constexpr const char* BOX_TAB_LINE_2 = "items";
     static constexpr const char* SHOP_CAPTION = "Shop";
     static constexpr const char* SHOP_CAPTION_KIND_1 = "Special shop";
+    static constexpr const char* PANEL_STYLE_KEY = "panelStyle";
+
     // Content types.
+    static constexpr int32_t CONTENT_MAIN = 0;
     static constexpr int32_t CONTENT_SHOP = 1;
     static constexpr int32_t CONTENT_BOX = 2;
+    static constexpr int32_t CONTENT_ZONES = 3;
+    static constexpr int32_t CONTENT_WORLD_MAP = 4;
     static constexpr int32_t CONTENT_BAG = 7;
+    static constexpr int32_t CONTENT_HISTORY = 8;
+    static constexpr int32_t CONTENT_ACHIEVEMENTS = 9;
+    static constexpr int32_t CONTENT_COMMANDS = 10;
+    static constexpr int32_t CONTENT_PLAYERS = 11;
+    static constexpr int32_t CONTENT_COMBINE = 12;
+    static constexpr int32_t CONTENT_TRADE = 13;
+    static constexpr int32_t CONTENT_TEXT_PAIRS = 14;
+    static constexpr int32_t CONTENT_RANKING = 15;
+    static constexpr int32_t CONTENT_PLAYERS_2 = 16;
     static constexpr int32_t CONTENT_SHOP_SIDE = 17;
+    static constexpr int32_t CONTENT_SERVER_ITEMS = 18;
+    static constexpr int32_t CONTENT_SETTINGS = 19;
+    static constexpr int32_t CONTENT_SYSTEM = 20;
+    static constexpr int32_t CONTENT_COMPANION = 21;
+    static constexpr int32_t CONTENT_ACCOUNT = 22;
+    static constexpr int32_t CONTENT_TOPICS = 23;
+    static constexpr int32_t CONTENT_TOPIC_TEXT = 24;
+    static constexpr int32_t CONTENT_TEXT_LIST = 25;
+    static constexpr int32_t CONTENT_ASSIST = 26;
+    static constexpr int32_t CONTENT_BOSS_SIGHTINGS = 28;
+    static constexpr int32_t CONTENT_TYPES = 29;
+    // Entries of the caption table (types 27 and 28 have none of their own).
+    static constexpr int32_t TAB_TABLE_SIZE = 27;
 
+    // Action ids the panel performs.
+    static constexpr int32_t ACTION_HIDE = 1003;
+    // The tabs of the main panel, by their place in the five-tab set.
+    static constexpr int32_t MAIN_TAB_TASKS = 0;
+    static constexpr int32_t MAIN_TAB_BAG = 1;
+    static constexpr int32_t MAIN_TAB_SKILLS = 2;
+    static constexpr int32_t MAIN_TAB_CLAN = 3;
+    static constexpr int32_t MAIN_TAB_OPTIONS = 4;
+    static constexpr int32_t ACTION_REVIVE_MENU = 11038;
+
+    static constexpr int32_t SIDE_PANEL_BASE_WIDTH = 240;
+    static constexpr int32_t CANVAS_PANEL_WIDTH = 176;
+    static constexpr int32_t OPEN_GUARD_TICKS = 20;
+    static constexpr int32_t HEADER_HEIGHT = 50;
+    static constexpr int32_t TAB_TOP = 52;
+    static constexpr int32_t TAB_HEIGHT = 25;
+    static constexpr int32_t SEPARATOR_Y = 78;
+    static constexpr int32_t CONTENT_TOP = 80;
+
+    // Frame colours.
+    static constexpr int32_t FRAME_OUTER = 0x664400;
+    static constexpr int32_t FRAME_INNER = 0xDAC9B4;
+    static constexpr int32_t HEADER_BAND = 0x987B55;
+    static constexpr int32_t SEPARATOR = 0xCE5E0C;
+    static constexpr int32_t BOTTOM_BAND = 0xB49F84;
+    static constexpr int32_t TAB_SELECTED = 0x67D988;
+    static constexpr int32_t TAB_NORMAL = 0xFFF0B0;
+
+    // One tab's caption: one or two lines (an absent or empty second line draws one).
     using TabName = std::array<OptText, 2>;
+    using TabSet = std::vector<TabName>;
 
-    // The canvas's main panel, made on first use; the second panel, or null.
+    // The canvas's main panel, made on first use and never replaced; the second panel at
+    // the right edge, or null.
     static SidePanelPtr mainPanel();
     static SidePanelPtr secondPanel;
-    // 176, or the screen width when narrower.
-    static int32_t panelWidth;
+    // The window width before the style adjustment; the canvas sets it to 176, or to the
+    // screen width when that is smaller.
+    static int32_t basePanelWidth;
+    // The inventory layout 0-3, kept in the engine's preference store.
+    static int32_t panelStyle;
     static std::string shopCaption;
-    // Two panels fit side by side.
-    static bool twoPanelsFit();
+    // The world-map button of the tasks tab is active; the task record sets it.
+    static bool worldMapEnabled;
+    static ImagePtr worldMapImage;
+    // The game screen's layout turns the panel's info display on.
+    static bool infoDisplay;
+    // The bag grid's vertical offset in layout 2, set every tick.
+    static int32_t bagGridOffset;
+    static const std::array<std::array<int32_t, 16>, 3> worldMapIds;
+    static const std::array<std::array<int32_t, 16>, 3> worldMapX;
+    static const std::array<std::array<int32_t, 16>, 3> worldMapY;
+    static const std::array<int32_t, 3> worldMapPoints;
+    static const std::array<int64_t, 14> criticalThresholds;
+    static const std::array<int32_t, 3> optionCellColours;
+    static const std::array<int32_t, 3> optionCellSelectedColours;
+    // The eight kind constants of the item requests, 0 to 7.
+    static const std::array<int8_t, 8> itemKinds;
+    // The fixed caption sets of the types that open with their own tabs, and the rows of
+    // the options list, taken from the interface texts by initClass.
+    static TabSet tabNamesType2, tabNamesType3, tabNamesType4, tabNamesType12, tabNamesType13, tabNamesType21;
+    static std::vector<std::string> optionTexts;
 
-    // -1 for no item or an item without options; 0 when it cannot be worn; else its first
-    // option's value above the worn item's of the same type (or the value itself).
-    int32_t compareWithWorn(const ItemPtr& item);
+    // Images, loaded once at start by loadImages.
+    static ImagePtr markerImage;
+    static ImagePtr closeImage;
+    static std::array<ImagePtr, 3> currencyIcons;
+    static ImagePtr shopImage;
+    static ImagePtr plusMark;
+    static ImagePtr minusMark;
+    static ImagePtr arrowImage;
+    static ImagePtr frameImage;
+    static ImagePtr gaugeBackImage;
+    static ImagePtr gaugeFillImage;
+    static std::array<std::array<ImagePtr, 8>, 16> slotFrameImages;
+
+    // The class's start-up: the caption sets and option rows from the interface texts.
+    static void initClass();
+    static bool twoPanelsFit();
+    // The colour of an item grade, -1 for none.
+    static int32_t gradeColour(int32_t grade);
+    static void loadImages();
+    static void loadFrameImages();
+    // The main tabs of a task: four below task id 12, five from 12; any task at all lets
+    // the world-map button work.
+    static void setMainTabsForTask(int32_t taskId);
+    // The first selection of a list: none on touch layouts, the first row with keys.
+    static int32_t startSelection();
+
+    // A new panel with its close button listening to it.
+    static SidePanelPtr create();
+    SidePanel();
+
+    // ---- layout and openers ----
+    void setType(int32_t position);
+    void openMainPanel();
     void openShop(int32_t kind);
     void openBox();
     void openBagRight();
     void openShopSideList();
-    void show() { isShown = true; }
     void refreshShopList();
     void refreshShopSideList();
+    bool isShop() const { return contentType == CONTENT_SHOP; }
+    // Shown over the whole width of the screen, so the world beside it is not seen.
+    bool coversMap() const { return isShown && panelWidth >= screenWidthNow(); }
+    // The tab count of the current type (at least one).
+    int32_t tabCount() const { return int32_t(tabNames.size()); }
+    bool mainHasFiveTabs() const { return mainTabNames.size() > 4; }
+    bool isSecondPanel() const;
+    // Scroll of the current tab kept within the list: the fit rule, the reset rule.
+    void fitStoredScroll();
+    void resetStoredScroll();
+    void setupOptionsList();
+    void setupSkillsList();
+    void setupInventoryList(bool resetSelection);
 
-    std::vector<TabName> shopTabNames;
-    std::vector<int32_t> shopTabBytes;
-    std::vector<int32_t> shopTabValues;
-    std::map<int32_t, std::vector<TabName>> tabNames;
+    // ---- lifecycle ----
+    void show();
+    void hide();
+    void close();
+    void resetRememberedTabs();
+    // The canvas's reset to a screen: tabs, selection, combine list, shown flag.
+    void resetForScreen();
+
+    // ---- per tick ----
+    void update();
+    void updateMotion();
+    void updateKey();
+    void updateChatBox();
+    void scrollBySteps(int32_t steps);
+    void switchTabs();
+    bool pageKeysActive() const;
+    // One dispatch by action id through PanelActionTable; ids without a row do nothing.
+    void perform(int32_t actionId, const ObjectPtr& param) override;
+
+    // ---- paint ----
+    void paint(CanvasGraphics& g);
+    void paintHeader(CanvasGraphics& g);
+    void paintPortrait(CanvasGraphics& g, const CharacterPtr& character);
+    void paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& character);
+    void paintOwnHeader(CanvasGraphics& g);
+    void paintStatsHeader(CanvasGraphics& g);
+    void paintTabBar(CanvasGraphics& g);
+    void paintBottomBand(CanvasGraphics& g);
+    void paintScrollArrows(CanvasGraphics& g);
+    void paintCloseButton(CanvasGraphics& g);
+    // The rectangle holds the pointer (held, or released this tick); holds the point.
+    bool pointerInside() const;
+    bool contains(int32_t x, int32_t y) const {
+        return x >= panelX && x <= panelX + panelWidth && y >= panelY && y <= panelY + panelHeight;
+    }
+    // The tab as the content rows of type 0 name it: with four tabs the fourth is the
+    // options tab, which is MAIN_TAB_OPTIONS in the five-tab set.
+    int32_t mainTabKind() const;
+
+    // ---- frame state ----
+    bool isShown = false;
+    int32_t contentType = 0;
+    int32_t tabIndex = 0;
+    int32_t position = 0;
+    int32_t panelX = 0, panelY = 0;
+    int32_t panelWidth = 0, panelHeight = 0;
+    int32_t rowHeight = 24;
+    int32_t tabWidth = 0;
+    int32_t tabBarX = 0;
+    int32_t contentX = 0, contentY = 0, contentWidth = 0, contentHeight = 0;
+    std::vector<TabSet> tabNameTable;
+    TabSet tabNames;
+    std::vector<int32_t> rememberedTab;
+    std::vector<int32_t> tabSelection;
+    std::vector<int32_t> tabScroll;
+    int32_t selectedRow = 0;
+    int32_t rowCount = 0;
+    int32_t maxScroll = 0;
+    int32_t scrollTarget = 0, scrollOffset = 0;
+    int32_t scrollFraction = 0;
+    int32_t flingVelocity = 0;
+    bool isDragging = false;
+    int32_t holdTicks = 0;
+    int32_t pressY = 0;
+    int32_t stepAnchor = -1;
+    bool pagePullArmed = false;
+    int32_t fireCountdown = 0;
+    int32_t slideTarget = 0, slideOffset = 0;
+    int32_t slideFraction = 0;
+    bool closeRequested = false;
+    int32_t openGuardTicks = 0;
+    int32_t hoveredTab = -1;
+    bool rowHasButtons = false;
+    bool panelInputEnabled = true;
+    // The server's option flag (message -29).
+    int8_t serverOptionFlag = 0;
+    // While set, the own character's movement input is ignored; map entry clears it.
+    bool holdFlag = false;
+    std::shared_ptr<Command> selectCommand;
+    std::shared_ptr<Command> closeCommand;
+    std::shared_ptr<ChatInputBox> chatBox;
+    bool followUpInputA = false, followUpInputB = false;
+    int32_t inputDelay = 0;
+    std::shared_ptr<NpcDialog> infoPopup;
+    ItemPtr popupItem;
+    int32_t popupIcon = -1;
+    // Head, body and leg part ids drawn in the bubble, or none; the character drawn there.
+    std::optional<std::array<int32_t, 3>> popupBodyParts;
+    CharacterPtr popupCharacter;
+    // The drag tracker of the current content; setType drops it.
+    std::shared_ptr<TouchScrollList> touchScroll;
+    // TODO(server-windows): the clan icon picker shown over the panel.
+    CharacterPtr targetCharacter;
+    int32_t shopKind = -1;
+    std::vector<int32_t> pageCounts;
+    std::vector<int32_t> currentPages;
+    TabSet mainTabNames;
+    int32_t inventoryPage = 0;
+    int8_t inventoryPageCount = 0;
+    bool runCommandOnClose = false;
+    bool sendChoiceOnClose = false;
+    ObjectVector<ItemPtr> combineItems;
+    ObjectVector<std::shared_ptr<Command>> commandList;
+    ObjectVector<OptText> commandArgTexts;
+    int32_t bossIndex = 0;
+    int32_t animationMode = -1;
+    bool animationStarted = true;
+    int32_t taskKeyScroll = 0;
+
+    // What the shop and box messages write.
+    TabSet shopTabNames;
     int32_t boxItemCount = 0;
     bool boxFlag = false;
     bool compareBetter = false;
-    int32_t contentType = 0;
-    // 0 the left edge, 1 the right edge.
-    int32_t edge = 0;
-    int32_t shopKind = 0;
-    int32_t currentTab = 0;
-    int32_t rowCount = 0;
-    std::array<int32_t, 2> listScroll{};
-    bool isShown = false;
+
+    // -1 for no item or an item without options; 0 when it cannot be worn; else its first
+    // option's value above the worn item's of the same type (or the value itself).
+    int32_t compareWithWorn(const ItemPtr& item);
 
     static void resetStatics();
 
 private:
+    static int32_t screenWidthNow();
     static SidePanelPtr main;
-    void openContent(int32_t type, int32_t side);
+    void completeClose();
+    void runPendingChoice();
+    void runPendingCommand();
+    void leaveContent();
+    void afterHide();
+    void dispatchFire();
+    void dispatchKeys();
+    void dispatchTabSetup();
+    void paintContent(CanvasGraphics& g);
 };
 
 }  // namespace rpg

@@ -361,8 +361,7 @@ void CreateCharacterScreen::paintObjects(CanvasGraphics& g, int32_t layer) {
 void CreateCharacterScreen::paintNarrow(CanvasGraphics& g) {
     const int32_t px = GameScreen::creationFrameX, py = GameScreen::creationFrameY;
     const int32_t pw = GameScreen::creationFrameWidth, ph = GameScreen::creationFrameHeight;
-    // TODO(toolkit-input): the interface painter's rounded popup box.
-    UiPainter::paintDialogFrame(px, py, pw, ph, g);
+    UiPainter::paintPopupBox(px, py, pw, ph, g);
     const bool smallest = W() == 128;
     paintFigure(g, W() / 2, (smallest ? 90 : 120) + py + heightOffset, 0);
     const int32_t rowStep = smallest ? 20 : 30;

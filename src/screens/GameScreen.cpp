@@ -9,7 +9,9 @@
 #include "core/IntOps.h"
 #include "app/LocalStore.h"
 #include "app/Main.h"
+#include "ui/ChatInputBox.h"
 #include "ui/Menu.h"
+#include "ui/TextField.h"
 #include "core/StaticReset.h"
 #include "ui/UiPainter.h"
 #include "assist/BossNotice.h"
@@ -28,6 +30,7 @@
 #include "screens/ScreenAssets.h"
 #include "screens/ScreensAssets.h"
 #include "screens/VirtualJoystick.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -67,6 +70,7 @@ bool GameScreen::hudHidden = false;
 int32_t GameScreen::statusPanelMode = 1;
 bool GameScreen::skillBarShown = false;
 bool GameScreen::hideOtherCharacters = false;
+bool GameScreen::noWorldMask = false;
 bool GameScreen::worldNoticeBarShown = false;
 int32_t GameScreen::mobileFlag = 0;
 int32_t GameScreen::chosenZone = 0;
@@ -169,6 +173,7 @@ void GameScreen::resetStatics() {
     statusPanelMode = 1;
     skillBarShown = false;
     hideOtherCharacters = false;
+    noWorldMask = false;
     worldNoticeBarShown = false;
     mobileFlag = 0;
     chosenZone = 0;
@@ -246,7 +251,8 @@ void GameScreen::loadImages() {
     imgMonsterHpHigh = Image::loadImage(a::MONSTER_HP_HIGH);
     imgSoftKey = Image::loadImage(AppAssets::SOFT_KEY);
     imgSoftKeyPressed = Image::loadImage(AppAssets::SOFT_KEY_PRESSED);
-    // TODO(side-panel): the HUD images of the side panel, the entry screens and the chat box.
+    // The side panel loads its own images (SidePanel::loadImages). TODO(play-gaps): the
+    // HUD images of the entry screens and the chat box.
     // TODO(assist): the assist features prepare their own image here.
 
     imgWorldButton = imgTouchMenu;
@@ -329,8 +335,7 @@ void GameScreen::layoutScreen(bool /*keepFlag*/, int32_t x, int32_t y) {
     lastTileRow = std::min(firstTileRow + tilesDown, rows - 1);
     firstTileRow = std::max(0, firstTileRow);
 
-    // TODO(toolkit-input): the chat box takes this screen as its listener, puts its text
-    // field at H - field height - 35 and rebuilds its commands.
+    layoutChatBox();
 
     if (W <= 240) {
         menuButtonY = 5;
@@ -353,7 +358,7 @@ void GameScreen::layoutScreen(bool /*keepFlag*/, int32_t x, int32_t y) {
     }
     layoutSkillButtons();
     letterCellWidth = W <= 200 ? 30 : 40;
-    // TODO(side-panel): set the side panel's info-display flag.
+    SidePanel::infoDisplay = true;
 }
 
 void GameScreen::layoutSkillButtons() {
@@ -502,13 +507,20 @@ std::shared_ptr<Character> GameScreen::secondFighter() {
     return nullptr;
 }
 
+void GameScreen::layoutChatBox() {
+    const std::shared_ptr<ChatInputBox> box = ChatInputBox::getInstance();
+    box->textField->y = GameCanvas::screenHeight - box->textField->height - 35;
+    // Before the screen exists the box waits for its listener; opening it sets it then.
+    if (instance) box->listener = instance;
+    box->layout();
+}
+
 void GameScreen::showNpcMenu(const std::vector<std::string>& captions, const ObjectPtr& npc) {
     ObjectVector<CommandPtr> commands;
     for (const std::string& caption : captions) {
         commands.addElement(std::make_shared<Command>(caption, NPC_MENU_ACTION, npc));
     }
-    // TODO(toolkit-input): the menu's mode 2.
-    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands, Menu::MODE_NPC);
 }
 
 // --- popups ------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ public:
     static constexpr int32_t MAX_BOSS_NOTICES = 5;
     // The own character's first skill bar is stored under this key followed by its id.
     static constexpr const char* SKILL_BAR_KEY = "skillBar";
+    // The stored setting read at canvas start: the world mask is drawn only when it is 1.
+    static constexpr const char* WORLD_MASK_KEY = "worldMask";
 
     // The screen, made when missing.
     static std::shared_ptr<GameScreen> getInstance();
@@ -132,6 +134,8 @@ public:
     // While set, only the own character is painted.
     static bool hideOtherCharacters;
     static bool worldNoticeBarShown;
+    // The world mask of the catch spot and the urgent notice is left out while set.
+    static bool noWorldMask;
     // 1 on phones, else 0.
     static int32_t mobileFlag;
     // The action handler's zone choice.
@@ -384,6 +388,10 @@ public:
     // Lays the screen out for the canvas size and the map, and places the camera on the
     // world point (x, y), or on the own character when both are -1. The flag is not used.
     static void layoutScreen(bool keepFlag, int32_t x, int32_t y);
+    // The mask over the whole screen at a catch spot or an urgent notice.
+    void paintWorldMask(CanvasGraphics& g);
+    // The shared chat box's field 35 pixels above the bottom, this screen as its listener.
+    static void layoutChatBox();
     static void layoutSkillButtons();
     static void clearMapLists();
     // The monster at a list position (a signed byte); null outside the list.
@@ -490,6 +498,9 @@ public:
     void paintTimedIcons(CanvasGraphics& g);
     void paintOffscreenClanMembers(CanvasGraphics& g);
     void paintInfoBox(CanvasGraphics& g);
+    // The clock line, while the interface texts' clock setting shows it.
+    static constexpr const char* CLOCK_SHOWN = "1";
+    void paintClock(CanvasGraphics& g);
     // The HP and MP panels.
     void paintHpPanel(CanvasGraphics& g, const std::shared_ptr<Character>& character);
     void paintOpponentBars(CanvasGraphics& g, const std::shared_ptr<Character>& character);

@@ -20,6 +20,7 @@
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "screens/CountdownPopup.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/ServerListScreen.h"
 
@@ -96,9 +97,11 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case 11001:
             me->autoFocus();
             return;
-        case 11002:
-            // TODO(side-panel): hide of the main side panel.
+        case 11002: {
+            const SidePanelPtr panel = SidePanel::mainPanel();
+            panel->hide();
             return;
+        }
         case ACTION_REVIVE_MENU:
             showReviveMenu();
             return;
@@ -131,7 +134,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case FOCUS_BUTTON_ACTION:
             if (!focus) return;
             NoticeBox::showWait();
-            // TODO(side-panel): the character menu fills the empty command list, then the
+            // TODO(panel-paint-nav): the character menu fills the empty command list, then the
             // main side panel opens with content 10 for the focused character.
             requests().requestCharacterInfo(focus->charId);
             requests().requestCharacterActions(focus->charId);
@@ -150,7 +153,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case 11115:
             if (!focus) return;
             NoticeBox::showWait();
-            // TODO(side-panel): with the server-listed menu entry stored for the character.
+            // TODO(panel-paint-nav): with the server-listed menu entry stored for the character.
             requests().chooseCharacterAction(focus->charId, 0);
             return;
         case ACTION_SLOT_BAR1:
@@ -215,7 +218,9 @@ void GameScreen::showReviveMenu() {
 }
 
 void GameScreen::showMainPanel() {
-    // TODO(side-panel): openMainPanel of the main side panel (content 0), then its show.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openMainPanel();
+    panel->show();
 }
 
 }  // namespace rpg

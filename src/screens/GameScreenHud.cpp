@@ -21,10 +21,12 @@
 #include "model/MonsterTemplate.h"
 #include "model/Skill.h"
 #include "net/Log.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreensAssets.h"
 #include "screens/TimedEffectIcon.h"
 #include "screens/VirtualJoystick.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -97,8 +99,8 @@ void GameScreen::setHudMetrics() {
 }
 
 void GameScreen::paintHud(CanvasGraphics& g) {
-    // TODO(side-panel): nothing of the status panel while the side panel is open.
-    if (!hudHidden && statusPanelMode == 1) paintStatusPanel(g);
+    const bool panelOpen = SidePanel::mainPanel()->isShown;
+    if (!hudHidden && statusPanelMode == 1 && !panelOpen) paintStatusPanel(g);
     resetTransform(g);
     if (!hudHidden) {
         // TODO(assist): the assist overlay. TODO(world-core): the gauge of maps of
@@ -111,8 +113,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
             resetTransform(g);
         }
         paintNoticeBar(g);
-        // TODO(side-panel): also not while the side panel is open or a full-screen message shows.
-        if (!Character::npcDialog && GameCanvas::currentScreen.get() == this) {
+        // TODO(play-gaps): also not while a full-screen message shows.
+        if (!Character::npcDialog && !panelOpen && GameCanvas::currentScreen.get() == this) {
             Screen::paint(g);
             // TODO(toolkit-input): the pointer over the centre command while its key is pressed.
         }
@@ -125,7 +127,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         // TODO(fx): the flash advances here, with the world's flash state.
         paintTimedIcons(g);
         paintInfoBox(g);
-        // TODO(texts-startmenu): the clock, when the interface texts' clock setting is 1.
+        paintClock(g);
         // TODO(fx): the info lines, while the info text is not empty.
     }
     // TODO(world-extras): the versus score bar, the top special-effect layer and the two
@@ -192,9 +194,9 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
 
 void GameScreen::paintHudLayer(CanvasGraphics& g) {
     // TODO(world-extras): the letter-challenge view instead while a letter challenge runs.
-    // TODO(side-panel): nothing while the side panel is open or a full-screen message shows,
-    // nor under the HUD hide condition or the own character's HUD option.
-    if (Character::npcDialog) return;
+    // TODO(play-gaps): nothing while a full-screen message shows, nor under the HUD hide
+    // condition or the own character's HUD option.
+    if (Character::npcDialog || SidePanel::mainPanel()->isShown) return;
     if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
     if (ChatInputBox::isShown()) return;
     if (Character::myCharacter()->actionState != Character::STATE_DEAD) paintPotionButtons(g);
@@ -355,6 +357,13 @@ void GameScreen::paintTimedIcons(CanvasGraphics& g) {
         const std::shared_ptr<TimedEffectIcon> line = timedTexts.elementAt(k);
         if (line) line->paintTextLine(g, baseX + 5 + (hasIcons ? 0 : 20), 90 + 12 * k - (hasIcons ? 0 : 45));
     }
+}
+
+void GameScreen::paintClock(CanvasGraphics& g) {
+    if (UiText::clockSetting != CLOCK_SHOWN || !GameFont::font03) return;
+    const std::string time = FormatUtil::formatClockTime(SystemUtil::currentTimeMillis() + clockOffset);
+    GameFont::font03->drawStringEffect(g, time, 10, GameCanvas::screenHeight - 65, GameFont::ALIGN_LEFT,
+                                       GameFont::font05);
 }
 
 void GameScreen::paintInfoBox(CanvasGraphics& g) {

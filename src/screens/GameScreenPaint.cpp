@@ -22,6 +22,7 @@
 #include "model/Npc.h"
 #include "net/Log.h"
 #include "net/GameMath.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 
@@ -89,14 +90,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     MapBackground::paintMapBackground(g);
     resetTranslation(g);
 
-    // TODO(background-popups): the canvas's no-mask flag and the map's background mode 3.
-    if ((catchSpotMode || urgentNotice) && imgWorldMask) {
-        // TODO(drawing): a stretched image draw; until then the mask is laid as tiles.
-        const int32_t mw = imgWorldMask->getWidth(), mh = imgWorldMask->getHeight();
-        for (int32_t my = 0; mw > 0 && mh > 0 && my < H; my += mh) {
-            for (int32_t mx = 0; mx < W; mx += mw) g.drawImageTopLeft(imgWorldMask, mx, my);
-        }
-    }
+    paintWorldMask(g);
 
     if (shakeTicks >= 1) {
         const int32_t s = imod(shakeTicks, 4);
@@ -119,8 +113,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     eachOf(npcs, [&](const NpcPtr& npc) { npc->paint(g); });
 
     g.translate(0, lift);
-    // TODO(side-panel): the side panel covering the map hides the other characters.
-    const bool panelCovers = false;
+    // A side panel covering the map hides the other characters.
+    const bool panelCovers = SidePanel::mainPanel()->coversMap();
     // A fault in one character's data costs only its shadow.
     const auto paintShadowOf = [&](const CharacterPtr& c) {
         try {
@@ -175,6 +169,12 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     return true;
 }
 
+void GameScreen::paintWorldMask(CanvasGraphics& g) {
+    // The background variant is the map's background mode; mode 3 keeps its world unmasked.
+    if (!(catchSpotMode || urgentNotice) || TileMap::backgroundVariant == 3 || noWorldMask) return;
+    g.drawImageStretched(imgWorldMask, 0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+}
+
 void GameScreen::paintArrivalFrame(CanvasGraphics& g) {
     paintStatusPanel(g);
     resetTranslation(g);
@@ -216,7 +216,6 @@ void GameScreen::updateBossBurst() {
 }
 
 void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
-    // TODO(foundation): the two small phone models named by the start-up flags.
     if (CanvasGraphics::zoom <= 1 || catchSpotMode || TileMap::mapId == 28) return;
     const ImagePtr deco = TileMap::topDecorationImage;
     if (!deco || deco->getWidth() <= 0) return;

@@ -175,7 +175,7 @@ void GameScreen::readZoneList(Message& message) {
     } catch (const std::exception& e) {
         Log::reportError(std::string(ZONE_LIST_FAILED_TEXT) + ": " + e.what());
     }
-    // TODO(side-panel): open content type 3 on the main panel, unless the assist asks for the
+    // TODO(skills-achievements-zones): open content type 3 on the main panel, unless the assist asks for the
     // list by itself.
 }
 
@@ -198,8 +198,7 @@ void GameScreen::clearInstance() { instance.reset(); }
 
 void GameScreen::switchToMe() {
     // TODO(world-core): the HUD's notice lines are emptied (the game screen keeps none yet).
-    // TODO(texts-startmenu): the start menu's waiting flag is cleared (which flag is not
-    // settled).
+    // The start menu waits on the character's wait flag, so clearing it ends that wait too.
     LoginScreen::loginPending = false;
     Character::waitingForMap = false;
     // Coming back from the catch game or the mission list is no new arrival.

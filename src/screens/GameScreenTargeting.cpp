@@ -232,7 +232,7 @@ bool GameScreen::isBlockedAbove(const std::shared_ptr<MapObject>& object) {
 void GameScreen::approachObject(const std::shared_ptr<MapObject>& object) {
     if (!object) return;
     const CharacterPtr me = Character::myCharacter();
-    // TODO(side-panel): nothing while the reward list is shown.
+    // TODO(reward-list): nothing while the reward list is shown.
     if (letterChallengeMonster && !sameObject(object, me->focusNpc)) return;
     if (isBlockedAbove(object)) return;
     // TODO(fx): showApproachEffect on the object.
@@ -348,7 +348,7 @@ void GameScreen::doubleTapWorld() {
 
 void GameScreen::walkTo(int32_t x, int32_t y) {
     if (joystick && joystick->isActive()) return;
-    // TODO(side-panel): nothing while the reward list is shown.
+    // TODO(reward-list): nothing while the reward list is shown.
     const CharacterPtr me = Character::myCharacter();
     const int32_t w = TileMap::pixelWidth;
     // Near an edge the walk goes to the edge itself.
@@ -412,7 +412,7 @@ void GameScreen::pickUpFocusItem() {
 void GameScreen::buildCharacterMenu() {
     repeatAttack = 0;
     clearKeys();
-    // TODO(side-panel): the interaction commands go into the side panel's command list.
+    // TODO(panel-paint-nav): the interaction commands go into the side panel's command list.
 }
 
 void GameScreen::updateWalkMarker() {
@@ -429,7 +429,7 @@ bool GameScreen::tapInfoBubble(int32_t, int32_t) {
 }
 
 void GameScreen::openSpecialItemDialog() {
-    // TODO(side-panel): the speaker NPC, its two-choice menu and the dialogue bubble.
+    // TODO(npc-dialogue): the speaker NPC, its two-choice menu and the dialogue bubble.
 }
 
 }  // namespace rpg

@@ -12,6 +12,7 @@
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 
@@ -54,9 +55,9 @@ void clearPressReleaseClick() {
 bool isDead(const Character& me) { return me.actionState == Character::STATE_DEAD; }
 
 // The world takes no touches on narrow screens and while something covers it.
-// TODO(side-panel): and while the main side panel is open.
 bool isTouchBlocked() {
     if (GameCanvas::screenWidth < 240) return true;
+    if (SidePanel::mainPanel()->isShown) return true;
     if (ChatInputBox::isShown() || GameCanvas::currentDialog || Character::npcDialog) return true;
     return GameCanvas::menu && GameCanvas::menu->isOpen;
 }
@@ -65,7 +66,7 @@ void setKeyPressed(int32_t index) { GameCanvas::keysPressed[size_t(index)] = tru
 }  // namespace
 
 void GameScreen::handleWorldTouch() {
-    // TODO(side-panel): nothing while the reward list is shown.
+    // TODO(reward-list): nothing while the reward list is shown.
     // TODO(assist): the two assist buttons beside the chat button.
     if (isTouchBlocked()) return;
     const CharacterPtr me = Character::myCharacter();
@@ -148,7 +149,7 @@ void GameScreen::handleWorldTouch() {
         }
     }
     if (challengeActive) {
-        // TODO(side-panel): tapChallengeRow.
+        // TODO(world-extras): tapChallengeRow.
     } else if (skillBarShown && !skillSlotOffsetsX.empty() && skillSlotOffsetsX.size() > 5 &&
                skillSlotOffsetsY.size() > 5) {
         hoveredSlot = -1;
@@ -231,7 +232,7 @@ void GameScreen::handleJoystickButtons() {
 
 void GameScreen::dragCamera() {
     if (joystickMode != 0 || (joystick && joystick->isActive())) return;
-    // TODO(side-panel): nor while the reward list is shown.
+    // TODO(reward-list): nor while the reward list is shown.
     const CharacterPtr me = Character::myCharacter();
     me->cameraFollows = true;
     if (GameCanvas::pointerUsed) {
@@ -289,7 +290,7 @@ void GameScreen::dragCamera() {
 
 void GameScreen::handleWorldPointer() {
     // TODO(world-core): the open prompt's accept button is taken first.
-    // TODO(side-panel): nothing over the typed-code challenge row.
+    // TODO(world-extras): nothing over the typed-code challenge row.
     const int64_t now = SystemUtil::currentTimeMillis();
     if (lastTapTime != 0 && now - lastTapTime > DOUBLE_TAP_MS) {
         lastTapTime = 0;

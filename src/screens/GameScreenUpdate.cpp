@@ -282,8 +282,7 @@ bool GameScreen::isWorldInputBlocked() {
     if (GameCanvas::currentDialog) return true;
     if (NpcDialog::dialogOpen) return true;
     if (GameCanvas::menu && GameCanvas::menu->isOpen) return true;
-    // TODO(side-panel): the side panel shown.
-    return false;
+    return SidePanel::mainPanel()->isShown;
 }
 
 }  // namespace rpg

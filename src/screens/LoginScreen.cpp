@@ -23,6 +23,7 @@
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "platform/Clock.h"
+#include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
@@ -196,10 +197,11 @@ void LoginScreen::doLogin() {
     Log::info("login " + (isGuest ? std::string("(guest)") : *user) + " version " + Midlet::clientVersion +
               " guest " + (isGuest ? "1" : "0"));
     RequestService::getInstance().login(*user, *password, Midlet::clientVersion, isGuest ? 1 : 0);
-    if (!session->isConnected()) {
+    if (session->isConnected()) {
+        GameCanvas::showWaitScreen();
+    } else {
         showOk(UiText::notConnectedText);
     }
-    // TODO(world-core): the canvas's wait flag (its overlay) while connected.
     focusIndex = 0;
     if (!isGuest) leaveRegisterMode();
 }
@@ -220,7 +222,7 @@ void LoginScreen::logout() {
     StartMenuScreen::retryTicks = 0;
     if (isGuest) {
         // A guest who logs out loses the way back to its characters unless it registered.
-        // TODO(side-panel): actions 10019 and 10020 are the side panel's (close the session,
+        // TODO(panel-actions-input): actions 10019 and 10020 are the side panel's (close the session,
         // forget the saved login and both fields, clear isGuest, show this screen).
         deref(GameCanvas::instance)
             .showYesNoDialog(UiText::guestLogoutWarning, ACTION_GUEST_LOGOUT_YES, nullptr, ACTION_GUEST_LOGOUT_NO,
@@ -311,7 +313,7 @@ void LoginScreen::perform(int32_t actionId, const ObjectPtr&) {
             break;
         }
         case ACTION_ACCOUNTS:
-            // TODO(screens-store): the saved accounts screen.
+            AccountListScreen::getInstance()->switchToMe();
             break;
         case ACTION_REGISTER:
             checkRegisterInput();
@@ -337,7 +339,7 @@ void LoginScreen::switchToMe() {
 
 void LoginScreen::updateReloginCountdown() {
     if (reloginCountdown <= 0) return;
-    // TODO(world-core): the canvas's wait flag while the countdown runs.
+    GameCanvas::showWaitScreen();
     const int64_t now = SystemUtil::currentTimeMillis();
     reloginTickTime = now;
     if (now - reloginDecrementTime < 1000) return;

@@ -7,7 +7,7 @@
 namespace rpg {
 
 // A conversation with an NPC, shown over the world.
-// TODO(side-panel): the dialogue itself (its pages, paint, keys and bubbles); only the
+// TODO(npc-dialogue): the dialogue itself (its pages, paint, keys and bubbles); only the
 // open-dialogue slot that map popups read is here.
 class NpcDialog : public Object {
 public:

@@ -21,8 +21,6 @@ inline constexpr const char* STATUS_LIGHT = "/entry/status_light";
 // background and the fill.
 inline constexpr const char* BAR_BACK = "/entry/bar_back";
 inline constexpr const char* BAR_FILL = "/entry/bar_fill";
-// The marker beside highlighted server buttons, 12 x 12.
-inline constexpr const char* SERVER_MARKER = "/entry/server_marker";
 // The language drop-down's arrow, 9 x 6.
 inline constexpr const char* DROP_DOWN_ARROW = "/entry/drop_down_arrow";
 

@@ -4,7 +4,7 @@
 
 #include "ui/Command.h"
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
+#include "app/SystemUtil.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "data/DataPacks.h"
@@ -133,8 +133,7 @@ void SelectCharacterScreen::paintSlots(CanvasGraphics& g) {
         const GameFontPtr font = int32_t(i) == selectedSlot ? GameFont::font01 : GameFont::font06;
         if (!font) continue;
         font->drawString(g, slot.name, x + 275, y - 35, GameFont::ALIGN_RIGHT);
-        // TODO(network): the compact number form once the shared formatter has it.
-        font->drawString(g, UiText::characterValueLabel + VALUE_SEPARATOR + FormatUtil::formatThousands(slot.value),
+        font->drawString(g, UiText::characterValueLabel + VALUE_SEPARATOR + SystemUtil::formatShortNumber(slot.value),
                          x + 275, y - 35 + font->getHeight(), GameFont::ALIGN_RIGHT);
     }
 }

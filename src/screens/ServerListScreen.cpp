@@ -24,6 +24,7 @@
 #include "screens/ScreenAssets.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -40,10 +41,9 @@ constexpr int32_t DROP_DOWN_WIDTH = 70;
 constexpr int32_t DROP_DOWN_HEIGHT = 20;
 constexpr int32_t DROP_DOWN_ROW = 15;
 
-// The images are shared by every instance and live as long as the canvas's.
-// TODO(side-panel): the side panel's marker image. The drop-down's arrow is the region
+// The images are shared by every instance and live as long as the canvas's; the marker
+// beside highlighted buttons is the side panel's. The drop-down's arrow is the region
 // (0, 30, 9, 6) of the monster class's shared marker image.
-ImagePtr markerImage;
 
 GameFontPtr darkFont() { return GameFont::font06; }
 GameFontPtr lightFont() { return GameFont::font03; }
@@ -66,7 +66,6 @@ int32_t rightKey() { return Main::isMobile() ? 6 : 24; }
 
 void ServerListScreen::resetStatics() {
     badgeFilter = false;
-    markerImage.reset();
 }
 
 int32_t ServerListScreen::rowPitch() { return Screen::softKeyHeight + 5; }
@@ -77,7 +76,6 @@ ServerListScreen::ServerListScreen() {
     StartMenuScreen::layoutEntryView();
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 200;
-    if (!markerImage) markerImage = GameCanvas::loadImage(ScreenAssets::SERVER_MARKER);
 }
 
 std::shared_ptr<ServerListScreen> ServerListScreen::create() {
@@ -425,8 +423,8 @@ void ServerListScreen::paintPanel(CanvasGraphics& g) {
     for (int32_t i = 0; i < buttons.size(); ++i) {
         const auto button = buttons.elementAt(i);
         button->paint(g);
-        if (button->marked && imod(GameCanvas::tickCount, 10) > 1 && markerImage) {
-            g.drawImage(markerImage, button->x + 60, button->y, 0);
+        if (button->marked && imod(GameCanvas::tickCount, 10) > 1 && SidePanel::markerImage) {
+            g.drawImage(SidePanel::markerImage, button->x + 60, button->y, 0);
         }
     }
     g.translate(-g.getTranslateX(), -g.getTranslateY());

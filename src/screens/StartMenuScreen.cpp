@@ -27,11 +27,13 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "gfx/SlicedButton.h"
 #include "net/GameMath.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "platform/Files.h"
+#include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -552,8 +554,7 @@ void StartMenuScreen::updateKey() {
             entry->performAction();
         }
     }
-    // TODO(saved-accounts): a tap on the saved-accounts screen's accountsButton performs it
-    // (action 999 here).
+    if (const auto accounts = AccountListScreen::getAccountsButton(); accounts->hitTest()) accounts->performAction();
     Screen::updateKey();
 }
 
@@ -614,7 +615,7 @@ void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
     for (const auto& entry : menuEntries) entry->paint(g);
     g.setClip(0, 0, W(), H());
     paintConnectionLight(g);
-    // TODO(saved-accounts): the saved-accounts screen's accountsButton.
+    AccountListScreen::getAccountsButton()->paint(g);
 }
 
 void StartMenuScreen::paintConnectionLight(CanvasGraphics& g) {
@@ -686,9 +687,6 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
                 RequestService::getInstance().requestGuestName("");
                 if (GameSession::getInstance()->isConnected()) {
                     GameCanvas::showWaitScreen();
-                    // TODO(world-core): the canvas paints the wait screen; until then the
-                    // notice box shows the wait.
-                    NoticeBox::showWait();
                 } else {
                     c.showOkDialog(UiText::connectionFailedText);
                 }
@@ -755,18 +753,13 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
                 autoConnect = true;
             }
             break;
-        case ACTION_ACCOUNTS:
-            // TODO(saved-accounts): the saved-accounts screen (getInstance, then switchToMe).
-            break;
+        case ACTION_ACCOUNTS: AccountListScreen::getInstance()->switchToMe(); break;
         case ACTION_NEW_GUEST:
             LoginScreen::canvasLoginScreen()->switchToMe();
             GameCanvas::connectMain();
             RequestService::getInstance().requestGuestName("");
             Log::info("new guest account asked for");
             GameCanvas::showWaitScreen();
-            // TODO(world-core): the canvas paints the wait screen; until then the notice
-            // box shows the wait.
-            NoticeBox::showWait();
             LoginScreen::serverName = chosenServerName();
             break;
         default: break;
@@ -779,9 +772,9 @@ void StartMenuScreen::connectToChosenServer() {
     GameSession::getInstance()->close();
     const int32_t index = chosenServerIndex;
     if (applyServerAddress(index)) {
-        // TODO(texts-startmenu): the Midlet's serverLanguage takes the entry's language.
         LocalStore::writeInt(SERVER_INDEX_KEY, index);
         const int8_t language = at(serverLanguages, index);
+        Midlet::serverLanguage = language;
         if (language != UiText::language) UiText::setLanguage(language);
         LoginScreen::serverName = at(serverNames, index);
     }

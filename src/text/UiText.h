@@ -55,6 +55,8 @@
     X(soundSetting) X(soundSettingInitialOff) X(playerDisplaySettingA)                        \
     X(playerDisplaySettingB) X(controlModeLabelOff) X(controlModeLabelOn) X(keyModeSetting)   \
     X(zoomLabelOff) X(zoomLabelOn) X(settingsInitialC)                                        \
+    /* "1" shows the clock on the world's HUD */                                            \
+    X(clockSetting)                                                                           \
     /* Options tab of the main panel */                                                     \
     X(optionsRowA) X(optionsRowB) X(optionsRowC) X(optionsRowExtra) X(contentTitle18)         \
     X(optionsRowE) X(optionsRowF) X(contentTitle20) X(registerGuestRow) X(optionsRowAppended) \

@@ -215,6 +215,7 @@ void loadSettingsAndOptions() {
     UiText::controlModeLabelOff = "Touch controls: buttons";
     UiText::controlModeLabelOn = "Touch controls: joystick";
     UiText::keyModeSetting = "Alternative keys";
+    UiText::clockSetting = "1";
     UiText::zoomLabelOff = "Normal view size";
     UiText::zoomLabelOn = "Large view size";
     UiText::settingsInitialC = "Controls";

@@ -213,6 +213,7 @@ void loadSettingsAndOptions() {
     UiText::controlModeLabelOff = "Touch-Steuerung: Tasten";
     UiText::controlModeLabelOn = "Touch-Steuerung: Joystick";
     UiText::keyModeSetting = "Alternative Tasten";
+    UiText::clockSetting = "1";
     UiText::zoomLabelOff = "Normale Ansicht";
     UiText::zoomLabelOn = "Große Ansicht";
     UiText::settingsInitialC = "Steuerung";

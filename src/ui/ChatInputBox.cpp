@@ -13,6 +13,7 @@
 #include "app/SystemUtil.h"
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
+#include "gfx/MapPopup.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "net/Log.h"
@@ -218,8 +219,7 @@ void ChatInputBox::onKeyboardTextAndClose(const std::string& text) {
 
 void ChatInputBox::paint(CanvasGraphics& g) {
     if (!isOpen) return;
-    // TODO(background-popups): the map popup box at (boxX, boxY, boxWidth, boxHeight), colour
-    // -1, with its border.
+    MapPopup::paintBox(g, boxX, boxY, boxWidth, boxHeight, -1, true);
     const TextField& field = *textField;
     if (Main::isPC) {
         if (GameFont::font07) {

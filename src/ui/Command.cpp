@@ -8,6 +8,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "model/MapItem.h"
 #include "screens/GameScreen.h"
 #include "net/Log.h"
 #include "text/UiText.h"
@@ -125,13 +126,15 @@ void Command::paint(CanvasGraphics& g) {
     if (isFocused) {
         if (focusImage) {
             g.drawImageTopLeft(focusImage, x, top);
+        } else if (itemFrame) {
+            g.drawImage(MapItem::focusFrameImage, x + 8, top + 8, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+        } else {
+            const bool menuButton = image == GameScreen::imgMenuButton;
+            g.drawImageTopLeft(MapItem::focusFrameImage, menuButton ? x - 10 : x, top);
         }
-        // TODO(world-core): without its own focus image, the map items' focus frame (centred
-        // 8 pixels in when itemFrame is set, else at the corner; 10 pixels left for the game
-        // screen's menu button).
     }
-    // TODO(world-core): the game screen's menu button draws no caption.
-    if (font) {
+    // The game screen's menu button carries its caption for the key handling only.
+    if (font && caption != GameScreen::CENTRE_CAPTION) {
         font->drawString(g, caption, x + image->getWidth() / 2, y + image->getHeight() / 2 - 5, GameFont::ALIGN_CENTER);
     }
 }

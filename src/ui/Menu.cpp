@@ -15,6 +15,7 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "text/UiText.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -57,7 +58,8 @@ void playSelectSound() { SoundManager::getInstance()->playPanelClose(); }
 void hideNotice() { NoticeBox::hide(); }
 
 void clearBubbles() {
-    // TODO(side-panel): the NPC dialogue bubble of both side panels is cleared.
+    SidePanel::mainPanel()->infoPopup.reset();
+    if (SidePanel::secondPanel) SidePanel::secondPanel->infoPopup.reset();
 }
 
 int32_t clampScroll(int32_t value) { return std::clamp(value, 0, std::max(0, Menu::scrollMax)); }
@@ -89,8 +91,11 @@ std::shared_ptr<Menu> Menu::create() {
 
 void Menu::perform(int32_t, const ObjectPtr&) {}
 
-void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
+void Menu::startAt(const ObjectVector<CommandPtr>& commands) { startAt(commands, 0); }
+
+void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
     if (isOpen) return;
+    mode = openMode;
     closing = closeAndFire = closeOnly = false;
     slideStep = 0;
     if (commands.size() == 1 && deref(commands.firstElement()).caption == UiText::immediateCaption) {
@@ -101,7 +106,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands) {
         return;
     }
     playMenuSound();
-    // TODO(side-panel): the NPC dialogue's open-dialogue reference is cleared.
+    // TODO(npc-dialogue): the NPC dialogue's open-dialogue reference is cleared.
     // TODO(fx): the live map-effect list and the second effect list are
     // emptied.
     hideNotice();
@@ -176,7 +181,7 @@ void Menu::update() {
                 hideNotice();
             } else {
                 closing = closeAndFire = true;
-                // TODO(side-panel): the NPC dialogue bubble of the first side panel is cleared.
+                SidePanel::mainPanel()->infoPopup.reset();
             }
         }
     }
@@ -208,7 +213,7 @@ void Menu::finishClose() {
     hideNotice();
     if (closeOnly) {
         clearBubbles();
-        // TODO(side-panel): the character class's pending dialogue is cleared.
+        // TODO(npc-dialogue): the character class's pending dialogue is cleared.
         return;
     }
     if (!closeAndFire) return;
@@ -258,7 +263,7 @@ void Menu::updateKey() {
         playSelectSound();
     }
 
-    // TODO(side-panel): when the first side panel shows an NPC dialogue bubble that scrolls
+    // TODO(npc-dialogue): when the first side panel shows an NPC dialogue bubble that scrolls
     // and the pointer is over it, the bubble handles the pointer and keeps this tick's tap.
     const bool bubbleTookPointer = false;
 

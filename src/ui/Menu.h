@@ -67,7 +67,13 @@ public:
     // texts and the screen size in force now.
     static std::shared_ptr<Menu> create();
 
+    // The mode the bar was last opened with: 0 plain, MODE_NPC for an NPC's choices.
+    static constexpr int32_t MODE_NPC = 2;
+    int32_t mode = 0;
+
     void startAt(const ObjectVector<CommandPtr>& commands);
+    // Opens as the plain form does and keeps the mode the caller names.
+    void startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode);
     void startAt(const ObjectVector<CommandPtr>& commands, int32_t x, int32_t y);
     void update();
     void updateKey();

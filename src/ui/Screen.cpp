@@ -156,7 +156,7 @@ bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
         focusedSoftKey = 2;
         return pointerReleasedNow();
     }
-    // TODO(side-panel): also any command while a paged NPC dialogue is open.
+    // TODO(npc-dialogue): also any command while a paged NPC dialogue is open.
     if (command == screen->centreCommand && inCentreArea()) {
         focusedSoftKey = 1;
         return pointerReleasedNow();

@@ -257,8 +257,10 @@ void TextField::paint(CanvasGraphics& g) {
         g.fillRect(scrollX + textMargin + x + cw, y + (height - caretHeight) / 2 + 5, caretWidth, caretHeight);
     }
     if (GameCanvas::instance) GameCanvas::instance->resetView(g);
-    // TODO(drawing): with a text and the touch layout, the canvas's clear-field image centred
-    // on (x + width - 13, y + height / 2 + 3).
+    if (!text_.empty() && GameCanvas::isTouch) {
+        g.drawImage(GameCanvas::clearFieldImage, x + width - 13, y + height / 2 + 3,
+                    CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+    }
 }
 
 void TextField::paintFrame(CanvasGraphics& g, bool focused, int32_t x, int32_t y, int32_t w, int32_t h, int32_t tx,

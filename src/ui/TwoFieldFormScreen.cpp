@@ -8,6 +8,7 @@
 #include "core/StaticReset.h"
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
+#include "gfx/MapPopup.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "net/RequestService.h"
@@ -95,7 +96,7 @@ void TwoFieldFormScreen::paint(CanvasGraphics& g) {
     // The form itself is drawn in screen pixels.
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
-    // TODO(background-popups): the map popup box at (boxX, boxY, boxWidth, boxHeight).
+    MapPopup::paintBox(g, boxX, boxY, boxWidth, boxHeight, -1, true);
     if (GameFontPtr font = formFont()) {
         for (size_t i = 0; i < descriptionLines.size(); ++i) {
             font->drawString(g, descriptionLines[i], GameCanvas::screenWidth / 2,

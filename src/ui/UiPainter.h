@@ -42,6 +42,10 @@ public:
                               const std::shared_ptr<Command>& centre, const std::shared_ptr<Command>& right);
     static void paintDialogFrame(int32_t x, int32_t y, int32_t w, int32_t h, CanvasGraphics& g);
     static void paintInputFrame(int32_t x, int32_t y, int32_t w, int32_t h, CanvasGraphics& g);
+    // The rounded popup box of narrow layouts: the input frame's two colours and corners.
+    static void paintPopupBox(int32_t x, int32_t y, int32_t w, int32_t h, CanvasGraphics& g) {
+        paintInputFrame(x, y, w, h, g);
+    }
     static void paintTextBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h,
                              const std::vector<std::string>& lines);
     static void paintBar(int32_t x, int32_t y, int32_t w, int32_t h, CanvasGraphics& g);

@@ -7,6 +7,7 @@
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "gfx/GameFont.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -23,8 +24,7 @@ WrappedTextEntry::WrappedTextEntry(int32_t id, int32_t step, const std::string& 
       stepNotes(std::move(notes)) {}
 
 int32_t WrappedTextEntry::wrapWidth() {
-    // TODO(side-panel): the panel's own width static, once the side panel exists.
-    return std::min(PANEL_WIDTH, GameCanvas::screenWidth) - WRAP_MARGIN;
+    return SidePanel::basePanelWidth - WRAP_MARGIN;
 }
 
 }  // namespace rpg

@@ -16,8 +16,6 @@ namespace rpg {
 // with their target counts.
 class WrappedTextEntry : public Object {
 public:
-    // The side panel's width; on a narrower screen the screen's.
-    static constexpr int32_t PANEL_WIDTH = 176;
     // The wrapped lines leave this much of the panel's width free.
     static constexpr int32_t WRAP_MARGIN = 20;
 

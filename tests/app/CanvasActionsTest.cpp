@@ -9,6 +9,7 @@
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
+#include "fx/SmallImageStore.h"
 #include "ui/InputDialog.h"
 #include "app/LocalStore.h"
 #include "ui/MessageDialog.h"
@@ -322,6 +323,16 @@ TEST_F(CanvasActionsTest, TypedCodesAreCheckedBeforeTheyAreSent) {
     canvas->perform(88837, nullptr);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, (ByteArray{39, 0, 0, 0, 42}));
+}
+
+// Loaded game data brings the small-image store's five atlas images, once.
+TEST_F(CanvasActionsTest, TheDataLoadedActionLoadsTheAtlasImagesWhenMissing) {
+    SmallImageStore::atlasImages.reset();
+    canvas->perform(9000, nullptr);
+    ASSERT_TRUE(SmallImageStore::atlasImages);
+    const ImagePtr first = (*SmallImageStore::atlasImages)[0];
+    canvas->perform(9000, nullptr);
+    EXPECT_EQ((*SmallImageStore::atlasImages)[0], first);
 }
 
 TEST_F(CanvasActionsTest, ActionsSendTheirRequestsWithTheirParameters) {

@@ -12,9 +12,11 @@
 #include "app/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
+#include "screens/CatchGameScreen.h"
 #include "screens/GameScreen.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 namespace {
@@ -245,7 +247,9 @@ TEST_F(CanvasCycleTest, TheNoticeScrollsOnlyOverTheWorldAndGoesAfterItsHold) {
         client->tick();
         ++ticks;
     }
-    EXPECT_EQ(GameCanvas::noticeX, 60 - (GameCanvas::screenWidth % 2));
+    // It stops the side panel's frame width short of 60.
+    const int32_t frameWidth = CanvasGraphics::getImageWidth(SidePanel::frameImage);
+    EXPECT_EQ(GameCanvas::noticeX, 60 + frameWidth - ((GameCanvas::screenWidth - frameWidth) % 2));
     GameCanvas::noticeQueue.addElement(std::string("next"));
     client->tick(149);
     EXPECT_EQ(GameCanvas::noticeText, std::optional<std::string>("news"));
@@ -378,6 +382,81 @@ TEST_F(StartupTest, AStoredClientTypeAboveSevenIsReplacedAndOthersAreAdopted) {
     ClientHarness client;
     client.start();
     EXPECT_EQ(SystemUtil::clientType, 7);
+}
+
+}  // namespace
+}  // namespace rpg
+
+namespace rpg {
+namespace {
+
+// Each stored setting read at start, for the stored values 1 and 0: the world mask is left
+// out unless its value is 1; the character display options are on only at 1.
+TEST_F(StartupTest, TheStoredWorldMaskAndDisplaySettingsAreReadAtStart) {
+    for (int32_t value : {1, 0}) {
+        SCOPED_TRACE(value);
+        resetAll();
+        seedSettledStore();
+        LocalStore::writeInt(GameScreen::WORLD_MASK_KEY, value);
+        LocalStore::writeInt(Character::DISPLAY_OPTION_A_KEY, value);
+        LocalStore::writeInt(Character::DISPLAY_OPTION_B_KEY, value);
+        ClientHarness client;
+        client.start();
+        EXPECT_EQ(GameScreen::noWorldMask, value != 1);
+        EXPECT_EQ(Character::displayOptionA, value == 1);
+        EXPECT_EQ(Character::displayOptionB, value == 1);
+        // The start-up pictures are there with their sizes.
+        EXPECT_TRUE(GameCanvas::cornerBadgeImage);
+        EXPECT_TRUE(GameCanvas::clearFieldImage);
+        EXPECT_EQ(GameCanvas::frameImageWidths[1], CanvasGraphics::getImageWidth(GameCanvas::frameImages[1]));
+        EXPECT_GT(GameCanvas::frameImageHeights[1], 0);
+        EXPECT_TRUE(GameCanvas::standAuraImages[6]);
+        EXPECT_TRUE(GameCanvas::standAuraImagesBack[6]);
+    }
+}
+
+// A world view as large as the 512 x 300 screen, with 30 pixels more below it.
+TEST_F(CanvasCycleTest, TheWorldViewHoldsItsEdgesAndThirtyPixelsBelow) {
+    GameScreen::cameraX = 100;
+    GameScreen::cameraY = 50;
+    const struct {
+        int32_t x, y;
+        bool inside;
+    } cases[] = {{100, 50, true},  {612, 380, true}, {99, 50, false},
+                 {613, 50, false}, {100, 49, false}, {100, 381, false}};
+    for (const auto& c : cases) EXPECT_EQ(GameCanvas::isInWorldView(c.x, c.y), c.inside) << c.x << "," << c.y;
+}
+
+// The catch game reads digits whatever the chat box does, and locks movement as the world.
+TEST_F(CanvasCycleTest, TheCatchGameTakesDigitsAndLocksMovementWithTheCharacter) {
+    class QuietCatch final : public CatchGameScreen {
+    public:
+        void keyPress(int32_t) override {}
+    };
+    CatchGameScreen::instance = std::make_shared<QuietCatch>();
+    GameCanvas::currentScreen = CatchGameScreen::instance;
+    canvas->keyPressed(53);  // '5'
+    EXPECT_TRUE(GameCanvas::keysPressed[5]);
+    canvas->keyReleased(53);
+    EXPECT_TRUE(GameCanvas::keysReleased[5]);
+
+    // Another screen of the same kind is not the catch game: no digit there.
+    GameCanvas::clearKeysPressed();
+    GameCanvas::currentScreen = std::make_shared<QuietCatch>();
+    canvas->keyPressed(53);
+    EXPECT_FALSE(GameCanvas::keysPressed[5]);
+
+    // An arrow while the character may not move drops every key.
+    GameCanvas::currentScreen = CatchGameScreen::instance;
+    GameCanvas::keysHeld[7] = GameCanvas::keysPressed[7] = true;
+    Character::myCharacter()->inputLocked = true;
+    canvas->keyPressed(-1);
+    EXPECT_FALSE(GameCanvas::keysPressed[21]);
+    EXPECT_FALSE(GameCanvas::keysHeld[7]);
+    EXPECT_FALSE(GameCanvas::keysPressed[7]);
+    Character::myCharacter()->inputLocked = false;
+    canvas->keyPressed(-1);
+    EXPECT_TRUE(GameCanvas::keysPressed[21]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "ui/MessageDialog.h"
+#include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -70,6 +71,26 @@ TEST_F(DataPackTest, ADownloadStoresItsChunksThenItsVersion) {
     EXPECT_EQ(dataPackRequests(), (std::vector<int>{2, 3}));
     EXPECT_TRUE(StartMenuScreen::dataReady);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+}
+
+// Both ways of reaching current data make the small-image store again, so it reads the
+// region table that came with the data.
+TEST_F(DataPackTest, CurrentDataAndAFinishedDownloadReloadTheSmallImageStore) {
+    const ByteArray table = test::Body().i16(1).byte(2).i16(10).i16(20).i16(30).i16(40).bytes();
+    for (int subCode : {0, 3}) {
+        SCOPED_TRACE(subCode);
+        LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
+        LocalStore::writeBytes(SmallImageStore::ATLAS_TABLE_KEY, table);
+        SmallImageStore::instance.reset();
+        SmallImageStore::atlasTable.reset();
+        pack(test::Body().byte(subCode).i32(7));
+        ASSERT_TRUE(SmallImageStore::instance);
+        ASSERT_TRUE(SmallImageStore::atlasTable);
+        ASSERT_EQ(SmallImageStore::atlasTable->size(), 1u);
+        const SmallImageRegion& region = SmallImageStore::atlasTable->front();
+        EXPECT_EQ(region.atlas, 2);
+        EXPECT_EQ(region.height, 40);
+    }
 }
 
 TEST_F(DataPackTest, AChunkBeforeTheAnnouncementCountsZeroPercentAndIsStored) {

@@ -46,6 +46,8 @@ protected:
     void SetUp() override {
         EntityTest::SetUp();
         SystemUtil::testMode = true;
+        // The width the canvas gives the panels.
+        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
         test::makeTemplates(50);
         for (int i = 0; i < 50; ++i) GameScreen::skillPaints.push_back(std::make_shared<SkillPaint>(i));
         addTemplate(COUNTED, 6, "Potion");
@@ -355,9 +357,9 @@ TEST_F(EntityItemMessagesTest, ShopTabTablesOnNarrowAndWideScreens) {
         EXPECT_EQ(panel->shopTabNames[0][0], "Top");
         EXPECT_EQ(panel->shopTabNames[0][1], "line");
         EXPECT_EQ(panel->shopTabNames[1][1], "");
-        EXPECT_EQ(panel->tabNames[SidePanel::CONTENT_SHOP].size(), c.kept);
-        EXPECT_EQ(panel->shopTabBytes.size(), size_t(c.tabs));
-        EXPECT_EQ(panel->shopTabBytes[1], 11);
+        EXPECT_EQ(panel->tabNameTable[SidePanel::CONTENT_SHOP].size(), c.kept);
+        EXPECT_EQ(panel->pageCounts.size(), size_t(c.tabs));
+        EXPECT_EQ(panel->pageCounts[1], 11);
         EXPECT_EQ(panel->contentType, SidePanel::CONTENT_SHOP);
         EXPECT_TRUE(panel->isShown);
         EXPECT_EQ(bool(SidePanel::secondPanel), c.secondPanel);
@@ -379,8 +381,8 @@ TEST_F(EntityItemMessagesTest, ShopTabAnewNeedsTheTabArraysOfAKindTwoShop) {
     handle(-100, Body().byte(0).byte(5).byte(6).byte(2).i16(-1).i16(SWORD).i16(8).i32(1).i32(2).byte(0).i32(4)
                      .byte(0).byte(-1).byte(0));
     const SidePanelPtr panel = SidePanel::mainPanel();
-    EXPECT_EQ(panel->shopTabBytes[0], 5);
-    EXPECT_EQ(panel->shopTabValues[0], 6);
+    EXPECT_EQ(panel->pageCounts[0], 5);
+    EXPECT_EQ(panel->currentPages[0], 6);
     ASSERT_EQ(own->itemPages[0].size(), 2u);
     EXPECT_EQ(own->itemPages[0][0], nullptr);
     EXPECT_EQ(own->itemPages[0][1]->shopEntryId, 8);

@@ -26,6 +26,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "net/GameSession.h"
+#include "panel/SidePanel.h"
 #include "core/RandomSource.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
@@ -270,6 +271,22 @@ protected:
                                    standsOn(DemoScript::START_Y);
                         },
                         "07-meadow"});
+        road.push_back({"Return opens the side panel on the demo character's four tabs",
+                        [this] { client->tapKey(Key::Return); },
+                        [] {
+                            const SidePanelPtr panel = SidePanel::mainPanel();
+                            return panel->isShown && panel->contentType == SidePanel::CONTENT_MAIN &&
+                                   panel->tabCount() == 4 && panel->slideOffset == panel->slideTarget;
+                        },
+                        "07b-side-panel"});
+        road.push_back({"Right moves the panel to its bag tab", [this] { client->tapKey(Key::Right); },
+                        [] { return SidePanel::mainPanel()->tabIndex == 1; }, "07c-side-panel-bag"});
+        road.push_back({"F2 closes the panel once its opening guard has run out",
+                        [this] {
+                            client->tick(SidePanel::OPEN_GUARD_TICKS);
+                            client->tapKey(Key::F2);
+                        },
+                        [] { return !SidePanel::mainPanel()->isShown; }, "07d-side-panel-closed"});
         road.push_back({"walk right: the position goes to the server",
                         [this] {
                             client->pressKey(Key::Right);

@@ -95,6 +95,42 @@ TEST_F(CanvasGraphicsTest, ClipKeepsTheTranslationOfItsTimeOnlyWhileATranslation
                                     "pushClip 0 0 50 40", "drawTexture 1 src 0 0 1 1 dst 2 3 4 5", "popClip"}));
 }
 
+// The whole image goes into the rectangle; the clip cuts the rectangle and the matching
+// part of the image, so what is seen keeps its place and its scale.
+TEST_F(CanvasGraphicsTest, AStretchedImageFillsItsRectangleAndTheClipCutsBothAlike) {
+    const struct {
+        int zoom;
+        platform::RectI clip;  // logical; a zero width means no clip
+        platform::RectF destination;
+        platform::RectI source;
+    } cases[] = {
+        {1, {0, 0, 0, 0}, {10, 20, 80, 60}, {0, 0, 40, 30}},
+        {1, {0, 0, 50, 50}, {10, 20, 40, 30}, {0, 0, 20, 15}},
+        {3, {0, 0, 0, 0}, {30, 60, 240, 180}, {0, 0, 120, 90}},
+        {3, {30, 40, 100, 100}, {90, 120, 180, 120}, {30, 30, 90, 60}},
+    };
+    for (const auto& c : cases) {
+        CanvasGraphics::zoom = c.zoom;
+        // A picture of 40 x 30 logical pixels made for this zoom.
+        const ImagePtr image = Image::createImage(40 * c.zoom, 30 * c.zoom);
+        g.beginFrame();
+        if (c.clip.w > 0) g.setClip(c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+        renderer.clear();
+        g.drawImageStretched(image, 10, 20, 80, 60);
+        const RecordedCall draw = onlyDraw();
+        EXPECT_EQ(draw.texture, image->texture());
+        EXPECT_EQ(draw.rect, c.destination) << "zoom " << c.zoom << " clip " << c.clip.w;
+        EXPECT_EQ(draw.source, c.source) << "zoom " << c.zoom << " clip " << c.clip.w;
+    }
+    // Clipped away wholly, or without a picture, nothing is drawn.
+    CanvasGraphics::zoom = 1;
+    g.setClip(200, 200, 10, 10);
+    renderer.clear();
+    g.drawImageStretched(Image::createImage(4, 4), 10, 20, 80, 60);
+    g.drawImageStretched(nullptr, 0, 0, 10, 10);
+    EXPECT_TRUE(draws().empty());
+}
+
 TEST_F(CanvasGraphicsTest, FillRectStretchesOneCachedTexturePerColour) {
     CanvasGraphics::zoom = 3;
     g.setColorAlpha(0x336699, 0.5f);

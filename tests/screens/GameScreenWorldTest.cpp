@@ -241,6 +241,35 @@ TEST_F(GameWorldTest, ArrivalFlickerBlanksFramesThenPaintsOnlyTheArrivalFrame) {
     EXPECT_FALSE(screen->altArrivalEffect);
 }
 
+// The mask of a catch spot or an urgent notice lies once over the whole screen, stretched,
+// unless the no-mask setting holds or the map's background mode is 3.
+TEST_F(GameWorldTest, TheWorldMaskIsStretchedOnceOverTheScreen) {
+    GameScreen::imgWorldMask = Image::createImage(8, 8);
+    const struct {
+        bool catchSpot, urgent, noMask;
+        int32_t mode;
+        bool drawn;
+    } cases[] = {
+        {true, false, false, 0, true}, {false, true, false, 2, true},  {false, false, false, 0, false},
+        {true, false, true, 0, false}, {false, true, false, 3, false},
+    };
+    for (const auto& c : cases) {
+        screen->catchSpotMode = c.catchSpot;
+        screen->urgentNotice = c.urgent;
+        GameScreen::noWorldMask = c.noMask;
+        TileMap::backgroundVariant = c.mode;
+        paintFrame();
+        std::vector<platform::RecordedCall> masks;
+        for (const auto& call : renderer.draws()) {
+            if (call.texture == GameScreen::imgWorldMask->texture()) masks.push_back(call);
+        }
+        ASSERT_EQ(masks.size(), c.drawn ? 1u : 0u) << c.catchSpot << c.urgent << c.noMask << c.mode;
+        if (!c.drawn) continue;
+        EXPECT_EQ(masks[0].rect, (platform::RectF{0, 0, 400, 300}));
+        EXPECT_EQ(masks[0].source, (platform::RectI{0, 0, 8, 8}));
+    }
+}
+
 TEST_F(GameWorldTest, DisabledPaintDrawsNothing) {
     EffectList::add(std::make_shared<MarkEffect>(1, 1));
     GameScreen::paintEnabled = false;

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/TestFixture.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
+#include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "assist/AssistController.h"
@@ -20,6 +21,7 @@
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
+#include "text/UiText.h"
 
 namespace rpg {
 namespace {
@@ -335,6 +337,28 @@ TEST_F(HudPaintTest, ABarOfThreePiecesIsClippedToItsLengthAndPutsTheClipBack) {
     renderer.clear();
     GameScreen::paintBar(*g, bar, 20, 50, 44, 44);
     EXPECT_EQ(pictures(), (std::vector<std::string>{"bar 20 50 15", "bar 34 50 15", "bar 49 50 15"}));
+}
+
+}  // namespace
+}  // namespace rpg
+
+namespace rpg {
+namespace {
+
+// The clock line follows the interface texts' setting and the server's offset.
+TEST_F(HudPaintTest, TheClockShowsTheServerTimeWhileTheTextsAskForIt) {
+    CanvasGraphics::zoom = 2;  // engine text
+    GameFont::font03 = std::make_shared<GameFont>(int8_t(3));
+    GameFont::font05 = std::make_shared<GameFont>(int8_t(4));
+    GameScreen::clockOffset = 3600 * 1000;
+    for (const char* setting : {"1", "0"}) {
+        renderer.clear();
+        UiText::clockSetting = setting;
+        screen->paintClock(*g);
+        const std::string time = FormatUtil::formatClockTime(SystemUtil::currentTimeMillis() + 3600 * 1000);
+        const std::vector<std::string> t = texts();
+        EXPECT_EQ(std::count(t.begin(), t.end(), time) > 0, std::string(setting) == "1") << setting;
+    }
 }
 
 }  // namespace

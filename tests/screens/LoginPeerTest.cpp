@@ -9,20 +9,27 @@
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
+#include "app/Main.h"
 #include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
 #include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
+#include "gfx/CanvasGraphics.h"
+#include "model/Character.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "support/CanvasRecording.h"
 #include "support/ProtocolPeer.h"
+#include "support/Screenshots.h"
+#include "text/UiText.h"
 
 namespace rpg {
 namespace {
 
+using platform::RecordedCall;
 using test::ProtocolPeer;
 
 ProtocolPeer::Bytes bytesOf(const test::Body& body) { return body.wire(); }
@@ -173,6 +180,57 @@ TEST_F(LoginPeerTest, TheCharacterListArrivesAndTheChosenSlotIsSelected) {
     EXPECT_TRUE(peer.waitForScript()) << describe(peer);
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
     EXPECT_FALSE(LoginScreen::dataReadyAwaited);
+}
+
+// The canvas paints its wait screen over everything while the login is out: at zoom 2 the
+// logical screen is 512 x 300.
+TEST_F(LoginPeerTest, ALoginUnderWayPaintsTheWaitScreenWithTheSpinnerTextAndQueueNumber) {
+    constexpr int ZOOM = 2;
+    ASSERT_EQ(CanvasGraphics::zoom, ZOOM);
+    UiText::setLanguage(1);  // the language whose texts bring the logo
+    ASSERT_TRUE(LoginScreen::logoImage);
+    ProtocolPeer peer;
+    scriptOpening(peer);
+    peer.expect(-29, loginBody("ann", "pw", 0));
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "pw");
+    connect(peer);
+    GameCanvas::closeDialog();
+    LoginScreen::canvasLoginScreen()->doLogin();
+    ASSERT_TRUE(runUntil([&peer] { return peer.waitForScript(1); })) << describe(peer);
+    ASSERT_TRUE(Character::waitingForMap);
+
+    std::vector<RecordedCall> calls = test::recordCanvasPaint(*Midlet::canvas);
+    EXPECT_TRUE(test::fillsRect(calls, {0, 0, 1024, 600}));
+    // Over the start menu's own logo, the wait screen's stands on the point 24 above the
+    // middle, centred.
+    const std::vector<RecordedCall> logo = test::drawsOf(calls, LoginScreen::logoImage);
+    ASSERT_FALSE(logo.empty());
+    EXPECT_EQ(logo.back().rect.x + logo.back().rect.w / 2, float(256 * ZOOM));
+    EXPECT_EQ(logo.back().rect.y + logo.back().rect.h, float(126 * ZOOM));
+    // The spinner's frame of the moment, 16 x 16 centred on (256, 174).
+    const std::vector<RecordedCall> spinner = test::drawsOf(calls, GameCanvas::spinnerImage);
+    ASSERT_EQ(spinner.size(), 1u);
+    EXPECT_EQ(spinner[0].rect, (platform::RectF{(256 - 8) * ZOOM, (174 - 8) * ZOOM, 16 * ZOOM, 16 * ZOOM}));
+    EXPECT_EQ(spinner[0].source.y, Main::f * 16 * ZOOM);
+    EXPECT_EQ(test::textsOf(calls, UiText::waitText).size(), 1u);
+
+    // While the server counts a relogin down, the wait text shows the seconds left.
+    LoginScreen::reloginCountdown = 12;
+    calls = test::recordCanvasPaint(*Midlet::canvas);
+    EXPECT_EQ(test::textsOf(calls, UiText::waitText).size(), 0u);
+    EXPECT_EQ(test::textsOf(calls, UiText::waitText + " (12s)").size(), 1u);
+    LoginScreen::reloginCountdown = 0;
+
+    const auto shot = dataDir() / "login-wait-screen.png";
+    LoginScreen::startReloginCountdown(12);
+    client->tick();
+    ASSERT_TRUE(client->writeScreenshot(shot.string()));
+    LoginScreen::reloginCountdown = 0;
+    // The middle of the screen is black around the text, not the login screen's backdrop.
+    const platform::PixelBuffer pixels = client->screen();
+    EXPECT_EQ(pixels.pixels[size_t(40) * size_t(pixels.width) + 40] >> 8, 0u);
+    test::keepScreenshot(shot);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "EntryScreensSupport.h"
 #include "ui/Menu.h"
+#include "app/Midlet.h"
 #include "app/SystemUtil.h"
 #include "core/Utf8.h"
 #include "dispatch/MessageHandler.h"
@@ -107,6 +108,17 @@ TEST_F(StartMenuScreenTest, WithoutAConnectionItTriesFourTimesThenAsks) {
     GameCanvas::messageDialog->leftCommand->performAction();
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverListScreen);
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+}
+
+// The chosen entry's language becomes the server language and the interface's.
+TEST_F(StartMenuScreenTest, ConnectingTakesTheLanguageOfTheChosenEntry) {
+    for (int32_t index : {2, 0}) {
+        StartMenuScreen::chosenServerIndex = index;
+        menu->connectToChosenServer();
+        const int8_t language = index == 2 ? 1 : 0;
+        EXPECT_EQ(Midlet::serverLanguage, language) << index;
+        EXPECT_EQ(UiText::language, language) << index;
+    }
 }
 
 TEST_F(StartMenuScreenTest, ClientType1AsksAfterTwoCountsAndNoOnlyCloses) {

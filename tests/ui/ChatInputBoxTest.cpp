@@ -3,6 +3,10 @@
 #include "FakeKeyboard.h"
 #include "support/UiHarnessSupport.h"
 #include "ui/ChatInputBox.h"
+#include "gfx/CanvasGraphics.h"
+#include "platform/RecordingRenderer.h"
+#include "support/CanvasRecording.h"
+#include "screens/GameScreen.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/ChatListener.h"
 #include "ui/Command.h"
@@ -195,6 +199,31 @@ TEST_F(ChatInputBoxTest, TheBoxIsLaidOutAroundItsField) {
     EXPECT_EQ(box->textField->width, 250);
     EXPECT_EQ(box->boxWidth, 270);
     EXPECT_EQ(box->boxX, 105);
+}
+
+TEST_F(ChatInputBoxTest, TheWorldsLayoutPlacesTheSharedBoxAndHearsIt) {
+    GameCanvas::isTouch = false;
+    const std::shared_ptr<GameScreen> world = GameScreen::getInstance();
+    GameScreen::layoutChatBox();
+    const std::shared_ptr<ChatInputBox> shared = ChatInputBox::getInstance();
+    EXPECT_EQ(shared->textField->y, 320 - shared->textField->height - 35);
+    EXPECT_EQ(shared->boxY, shared->textField->y - 18);
+    EXPECT_EQ(shared->listener.lock().get(), static_cast<ChatListener*>(world.get()));
+}
+
+// An open box stands in the map popups' framed box, filled inside its 10-pixel frame.
+TEST_F(ChatInputBoxTest, AnOpenBoxIsDrawnInTheFramedPopupBox) {
+    platform::RecordingRenderer renderer;
+    CanvasGraphics::setRenderer(&renderer);
+    CanvasGraphics g;
+    box->paint(g);
+    const platform::RectF inside{float(box->boxX + 10), float(box->boxY + 10), float(box->boxWidth - 20),
+                                 float(box->boxHeight - 20)};
+    EXPECT_FALSE(test::fillsRectWith(renderer, inside, 0xFFE5C7));  // closed: nothing
+    box->open(chat, "");
+    box->paint(g);
+    EXPECT_TRUE(test::fillsRectWith(renderer, inside, 0xFFE5C7));
+    CanvasGraphics::setRenderer(nullptr);
 }
 
 TEST_F(ChatInputBoxTest, WhatIsTypedAndSentIsNeverLogged) {

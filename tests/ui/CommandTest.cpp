@@ -3,7 +3,10 @@
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "model/MapItem.h"
+#include "screens/GameScreen.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
 
@@ -108,6 +111,41 @@ TEST_F(CommandTest, AnEmptyCaptionGivesATextButtonNoBackground) {
     Command command("", 1, 0, 0);
     command.paint(g);
     for (const auto& call : renderer.draws()) EXPECT_NE(call.rect.h, 24.0f);
+}
+
+// A focused icon without a focus image of its own takes the map items' focus frame: at its
+// corner, centred 8 pixels in for an item frame, 10 pixels further left for the menu button,
+// whose fixed caption is not drawn.
+TEST_F(CommandTest, AFocusedIconWithoutItsOwnFocusImageTakesTheItemFocusFrame) {
+    // Zoom 2: engine text, and every position doubled on the screen.
+    CanvasGraphics::zoom = 2;
+    MapItem::focusFrameImage = Image::createImage(40, 40);
+    GameScreen::imgMenuButton = Image::createImage(60, 40);
+    GameFont::font06 = std::make_shared<GameFont>(int8_t(0));
+    GameFont::font07 = std::make_shared<GameFont>(int8_t(1));
+    CanvasGraphics g;
+    const struct {
+        bool itemFrame, menuButton;
+        float frameX, frameY;
+    } cases[] = {{false, false, 80, 100}, {true, false, 76, 96}, {false, true, 60, 100}};
+    for (const auto& c : cases) {
+        renderer.clear();
+        Command command(c.menuButton ? GameScreen::CENTRE_CAPTION : "Bag", 1, 40, 50);
+        command.image = c.menuButton ? GameScreen::imgMenuButton : Image::createImage(40, 40);
+        command.itemFrame = c.itemFrame;
+        command.isFocused = true;
+        command.paint(g);
+        std::vector<platform::RecordedCall> frames;
+        for (const auto& call : renderer.draws()) {
+            if (call.texture == MapItem::focusFrameImage->texture()) frames.push_back(call);
+        }
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].rect.x, c.frameX) << c.itemFrame << c.menuButton;
+        EXPECT_EQ(frames[0].rect.y, c.frameY) << c.itemFrame << c.menuButton;
+        bool captionDrawn = false;
+        for (const auto& call : renderer.calls()) captionDrawn |= call.op == platform::RecordedCall::Op::DrawText;
+        EXPECT_EQ(captionDrawn, !c.menuButton);
+    }
 }
 
 TEST_F(CommandTest, TheTextCallbackTakesTypedText) {

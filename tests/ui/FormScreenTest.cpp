@@ -16,6 +16,7 @@
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "screens/GameScreen.h"
+#include "support/CanvasRecording.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -47,6 +48,15 @@ protected:
     platform::RecordingRenderer renderer;
     std::shared_ptr<TwoFieldFormScreen> form;
 };
+
+// The form stands in the map popups' framed box, filled inside its 10-pixel frame.
+TEST_F(FormScreenTest, TheFormIsDrawnInTheFramedPopupBox) {
+    CanvasGraphics g;
+    form->paint(g);
+    const platform::RectF inside{float((form->boxX + 10) * 2), float((form->boxY + 10) * 2),
+                                 float((form->boxWidth - 20) * 2), float((form->boxHeight - 20) * 2)};
+    EXPECT_TRUE(test::fillsRectWith(renderer, inside, 0xFFE5C7));
+}
 
 TEST_F(FormScreenTest, TheBoxGrowsWithTheDescriptionLines) {
     const struct {

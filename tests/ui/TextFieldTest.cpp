@@ -12,6 +12,7 @@
 #include "ui/TextField.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "net/Log.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
@@ -128,6 +129,33 @@ protected:
     }
     platform::RecordingRenderer renderer;
 };
+
+// The touch layout's clear button stands at the field's right end while it holds text.
+TEST_F(TextFieldScrollTest, TheClearButtonShowsWithTextInTheTouchLayoutOnly) {
+    GameCanvas::clearFieldImage = Image::createImage(28, 28);  // 14 x 14 at zoom 2
+    field->x = 20;
+    field->y = 30;
+    field->height = 26;
+    const struct {
+        std::string text;
+        bool touch, shown;
+    } cases[] = {{"ab", true, true}, {"", true, false}, {"ab", false, false}};
+    for (const auto& c : cases) {
+        field->setText(c.text);
+        GameCanvas::isTouch = c.touch;
+        renderer.clear();
+        CanvasGraphics g;
+        field->paint(g);
+        std::vector<platform::RecordedCall> buttons;
+        for (const auto& call : renderer.draws()) {
+            if (call.texture == GameCanvas::clearFieldImage->texture()) buttons.push_back(call);
+        }
+        ASSERT_EQ(buttons.size(), c.shown ? 1u : 0u) << c.text << c.touch;
+        if (!c.shown) continue;
+        // Centred on (x + width - 13, y + height / 2 + 3) = (67, 46).
+        EXPECT_EQ(buttons[0].rect, (platform::RectF{(67 - 7) * 2, (46 - 7) * 2, 28, 28}));
+    }
+}
 
 TEST_F(TextFieldScrollTest, TypingPastTheRightEdgeKeepsTheCaretTwelvePixelsInside) {
     const struct {

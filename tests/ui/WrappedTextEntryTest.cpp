@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "gfx/GameFont.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 namespace {
@@ -38,6 +41,8 @@ TEST_F(WrappedTextEntryTest, TitleAndTextAreWrappedToThePanelWidthLessTwenty) {
     } rows[] = {{400, 156}, {176, 156}, {120, 100}};
     for (const auto& r : rows) {
         GameCanvas::screenWidth = r.screenWidth;
+        // As the canvas sets it from the screen.
+        SidePanel::basePanelWidth = std::min(SidePanel::CANVAS_PANEL_WIDTH, r.screenWidth);
         EXPECT_EQ(WrappedTextEntry::wrapWidth(), r.wrapWidth) << r.screenWidth;
         const WrappedTextEntry task = entry(LONG_TITLE, LONG_TITLE + " " + LONG_TITLE);
         EXPECT_EQ(task.titleLines, GameFont::font07->wrapToArray(LONG_TITLE, r.wrapWidth));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../Art.h"
+#include "panel/PanelAssets.h"
 #include "screens/ScreenAssets.h"
 
 namespace artgen {
@@ -233,8 +234,11 @@ Register resetArt(zoom4(rpg::ScreenAssets::RESET_DATA_ICON), resetDataIcon);
 Register lightArt(zoom4(rpg::ScreenAssets::STATUS_LIGHT), statusLight);
 Register barBackArt(zoom4(rpg::ScreenAssets::BAR_BACK), [] { return bar(0x2A1A0A, 0x4A3A2A, 0x2E2418); });
 Register barFillArt(zoom4(rpg::ScreenAssets::BAR_FILL), [] { return bar(0x1E5A1E, 0x8AE86A, 0x3AA83A); });
-Register markerArt(zoom4(rpg::ScreenAssets::SERVER_MARKER), serverMarker);
+// The side panel's marker, which the server list also blinks beside its buttons.
+Register markerArt(zoom4(rpg::PanelAssets::MARKER), serverMarker);
 Register arrowArt(zoom4(rpg::ScreenAssets::DROP_DOWN_ARROW), dropDownArrow);
+// The side panel's scroll arrow is the same downward arrow.
+Register panelArrowArt(zoom4(rpg::PanelAssets::ARROW), dropDownArrow);
 
 }  // namespace
 }  // namespace artgen

@@ -1,0 +1,114 @@
+// One tick (update and key step) plus one paint of the open main panel on the recording
+// renderer, against an empty frame (the frame's begin and the clear of the recording) in
+// the same run. The panel case reports the fraction of a 120 fps frame (8.33 ms) it takes
+// and its ratio to the empty frame; the goal is under 5 % of the frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameCanvas.h"
+#include "core/StaticReset.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "model/Character.h"
+#include "panel/SidePanel.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/RecordingRenderer.h"
+#include "text/UiText.h"
+
+namespace {
+
+using namespace rpg;
+
+constexpr double FRAME_120_MS = 1000.0 / 120.0;
+
+struct Panel {
+    platform::VirtualClock clock;
+    platform::RecordingRenderer recording{512, 300};
+    std::unique_ptr<CanvasGraphics> g;
+
+    Panel() {
+        platform::Clock::setCurrent(&clock);
+        platform::FilesConfig files;
+        files.dataDir = std::filesystem::temp_directory_path() / "rpg-bench-data";
+        files.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+        std::string error;
+        platform::Files::configure(files, error);
+        CanvasGraphics::setRenderer(&recording);
+        CanvasGraphics::zoom = 1;
+        GameCanvas::screenWidth = 512;
+        GameCanvas::screenHeight = 300;
+        g = std::make_unique<CanvasGraphics>();
+        GameFont::createFonts();
+        UiText::setLanguage(0);
+        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
+        SidePanel::initClass();
+        SidePanel::loadImages();
+        const CharacterPtr own = Character::myCharacter();
+        own->name = "Rowan";
+        own->experience = 12345;
+        own->goldText = "1,000";
+        own->secondCurrencyText = "20";
+        own->thirdCurrencyText = "3";
+        SidePanel::setMainTabsForTask(2);
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->openMainPanel();
+        panel->show();
+        for (int i = 0; i < 30; ++i) panel->update();
+    }
+    ~Panel() {
+        g.reset();
+        resetAll();
+        platform::Clock::setCurrent(nullptr);
+    }
+
+    void emptyFrame() {
+        clock.advance(20);
+        g->beginFrame();
+        recording.clear();
+    }
+    void panelFrame() {
+        clock.advance(20);
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        panel->update();
+        panel->updateKey();
+        g->beginFrame();
+        panel->paint(*g);
+        recording.clear();
+    }
+};
+
+double emptyFrameMs = 0;
+
+template <class Step>
+double run(benchmark::State& state, Step step) {
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++n;
+    }
+    return n ? total / double(n) : 0.0;
+}
+
+void BM_EmptyFrameRecording(benchmark::State& state) {
+    Panel panel;
+    emptyFrameMs = run(state, [&] { panel.emptyFrame(); });
+    state.counters["frame120"] = emptyFrameMs / FRAME_120_MS;
+}
+BENCHMARK(BM_EmptyFrameRecording);
+
+void BM_OpenMainPanelUpdateAndPaintRecording(benchmark::State& state) {
+    Panel panel;
+    const double ms = run(state, [&] { panel.panelFrame(); });
+    state.counters["frame120"] = ms / FRAME_120_MS;
+    if (emptyFrameMs > 0) state.counters["vsEmpty"] = ms / emptyFrameMs;
+}
+BENCHMARK(BM_OpenMainPanelUpdateAndPaintRecording);
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+// Names of the side panel's packaged images (loaded through Image::loadImage, so drawn once
+// at zoom 4 and scaled for the current zoom), shared by the client and the art generator.
+namespace rpg::PanelAssets {
+
+// The close button, 16 x 16.
+inline constexpr const char* CLOSE = "/panel/close";
+// The marker of the world map, the hovered tab and the guide arrow, 12 x 12.
+inline constexpr const char* MARKER = "/panel/marker";
+// The three currency icons of the bottom band, 10 x 10 each.
+inline constexpr const char* CURRENCY_PREFIX = "/panel/currency_";
+// The level marks of the info bubble, 9 x 9.
+inline constexpr const char* PLUS_MARK = "/panel/plus";
+inline constexpr const char* MINUS_MARK = "/panel/minus";
+// The scroll arrow: a 9 x 6 region at the origin, pointing down.
+inline constexpr const char* ARROW = "/panel/arrow";
+// The panel's frame image (its width sets the scrolling notice's stop), 10 x 24.
+inline constexpr const char* FRAME = "/panel/frame";
+// The shop painter's image, 24 x 24.
+inline constexpr const char* SHOP = "/panel/shop";
+// The gauge of the character header: its background and its fill, 60 x 6 each.
+inline constexpr const char* GAUGE_BACK = "/panel/gauge_back";
+inline constexpr const char* GAUGE_FILL = "/panel/gauge_fill";
+// The world-map picture of a region: prefix + region number + suffix.
+inline constexpr const char* WORLD_MAP_PREFIX = "/panel/world_map_";
+inline constexpr const char* WORLD_MAP_SUFFIX = "";
+// The animated item-slot frames: 16 sets of 8 frames, named prefix + set + "_" + frame.
+inline constexpr const char* SLOT_FRAME_PREFIX = "/panel/slot_frame_";
+inline constexpr int SLOT_FRAME_SETS = 16;
+inline constexpr int SLOT_FRAMES = 8;
+
+}  // namespace rpg::PanelAssets

@@ -1,0 +1,251 @@
+// The side panel's frame: the window, the header band, the bottom band, the tab bar, the
+// scroll arrows and the close button; the content painters come from PanelContentTable.
+#include <exception>
+#include <string>
+
+#include "app/FormatUtil.h"
+#include "app/GameCanvas.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "model/Character.h"
+#include "panel/PanelContentTable.h"
+#include "panel/SidePanel.h"
+#include "screens/GameScreen.h"
+#include "text/UiText.h"
+#include "ui/Command.h"
+#include "ui/Menu.h"
+
+namespace rpg {
+
+namespace {
+using G = CanvasGraphics;
+
+// Fixed texts of the header lines.
+constexpr const char* SEPARATOR_TEXT = ": ";
+constexpr const char* OF_TEXT = " / ";
+constexpr const char* POWER_CAPTION = "Power";
+constexpr const char* GAUGE_CAPTION = "Energy";
+constexpr const char* HP_CAPTION = "HP";
+constexpr const char* MP_CAPTION = "MP";
+constexpr const char* ATTACK_CAPTION = "Attack";
+constexpr const char* DEFENCE_CAPTION = "Defence";
+constexpr const char* CRITICAL_CAPTION = "Critical";
+constexpr const char* OPEN_TEXT = " (";
+constexpr const char* CLOSE_TEXT = ")";
+constexpr const char* MARKED_NAME_PREFIX = "* ";
+constexpr int32_t MARKED_NAME_ICON = 5427;
+
+GameFontPtr font(int32_t style) { return GameFont::slot(style); }
+
+void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
+    if (const GameFontPtr f = font(style)) f->drawString(g, s, x, y, align);
+}
+
+void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const std::string& s, int32_t x, int32_t y) {
+    if (const GameFontPtr f = font(style)) f->drawStringShadow(g, s, x, y, GameFont::ALIGN_LEFT, font(shadow));
+}
+
+// The one caption of a one-title type, or null when the type shows its tabs.
+const std::string* oneTitle(const SidePanel& p) {
+    const bool second = p.isSecondPanel();
+    const bool withSecond = SidePanel::secondPanel != nullptr;
+    switch (p.contentType) {
+        case SidePanel::CONTENT_BOX: return withSecond ? &UiText::contentTitle2 : nullptr;
+        case SidePanel::CONTENT_COMBINE: return withSecond ? &UiText::contentTitle12 : nullptr;
+        case SidePanel::CONTENT_TRADE: return second ? &UiText::contentTitle13 : nullptr;
+        case SidePanel::CONTENT_ZONES: return &UiText::contentTitle3;
+        case SidePanel::CONTENT_WORLD_MAP: return &UiText::contentTitle4;
+        case SidePanel::CONTENT_BAG: return &UiText::contentTitle7;
+        case SidePanel::CONTENT_HISTORY: return &UiText::contentTitle8;
+        case SidePanel::CONTENT_ACHIEVEMENTS: return &UiText::contentTitle9;
+        case SidePanel::CONTENT_COMMANDS: return &UiText::contentTitle10;
+        case SidePanel::CONTENT_PLAYERS: return &UiText::contentTitle11;
+        case SidePanel::CONTENT_TEXT_PAIRS: return &UiText::contentTitle14;
+        case SidePanel::CONTENT_PLAYERS_2: return &UiText::contentTitle16;
+        case SidePanel::CONTENT_SHOP_SIDE: return &UiText::contentTitle17;
+        case SidePanel::CONTENT_SERVER_ITEMS: return &UiText::contentTitle18;
+        case SidePanel::CONTENT_SETTINGS: return &UiText::optionsLabel;
+        case SidePanel::CONTENT_SYSTEM: return &UiText::contentTitle20;
+        case SidePanel::CONTENT_ACCOUNT: return &UiText::contentTitle22;
+        // TODO(panel-lists): type 15 shows the ranking list's key; 23 and 24 their texts.
+        case SidePanel::CONTENT_RANKING:
+        case SidePanel::CONTENT_TOPICS:
+        case SidePanel::CONTENT_TOPIC_TEXT: return &UiText::panelListTitleA;
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+void SidePanel::paint(CanvasGraphics& g) {
+    g.translate(-g.getTranslateX(), -g.getTranslateY());
+    g.translate(panelX - slideOffset, panelY);
+    if (mainPanel()->animationMode != -1) {
+        // TODO(box-shop-combine): the combine animation, drawn by the main panel alone.
+        return;
+    }
+    g.setColor(FRAME_OUTER);
+    g.fillRect(panelX, panelY, panelWidth, panelHeight);
+    g.setColor(FRAME_INNER);
+    g.fillRect(panelX + 1, panelY + 1, panelWidth - 2, panelHeight - 2);
+    try {
+        paintHeader(g);
+    } catch (const std::exception&) {
+        // A header that cannot draw (a record missing) leaves the band as it is.
+    }
+    paintBottomBand(g);
+    paintTabBar(g);
+    paintContent(g);
+    g.translate(-g.getTranslateX(), -g.getTranslateY());
+    g.setClip(0, -200, GameCanvas::screenWidth, GameCanvas::screenHeight + 200);
+    // TODO(inventory): the info bubble with its icon and the item's mark.
+    if (slideOffset == slideTarget && !(GameCanvas::menu && GameCanvas::menu->isOpen)) paintCloseButton(g);
+    // TODO(server-windows): the open icon picker.
+    g.translate(panelX - slideOffset, panelY);
+}
+
+void SidePanel::paintContent(CanvasGraphics& g) {
+    const PanelContentRow* row = PanelContentTable::find(contentType, mainTabKind());
+    if (row && row->paint) row->paint(*this, g);
+}
+
+void SidePanel::paintCloseButton(CanvasGraphics& g) {
+    const std::shared_ptr<Command> button = closeCommand;
+    if (!button) return;
+    g.drawImage(button->image ? button->image : closeImage, button->x, button->y, G::TOP | G::LEFT);
+    if (GameCanvas::pointerDown && GameCanvas::isPointerIn(button->x, button->y, button->width, button->height)) {
+        g.drawImage(markerImage, button->x + 8, button->y + 8, G::HCENTER | G::VCENTER);
+    }
+}
+
+void SidePanel::paintHeader(CanvasGraphics& g) {
+    g.setClip(panelX + 1, panelY, panelWidth - 2, contentY - 2);
+    g.setColor(HEADER_BAND);
+    g.fillRect(panelX, panelY, panelWidth - 2, HEADER_HEIGHT);
+    const PanelContentRow* row = PanelContentTable::find(contentType, mainTabKind());
+    if (row && row->header) {
+        row->header(*this, g);
+        return;
+    }
+    paintPortrait(g, Character::myCharacter());
+    paintOwnHeader(g);
+}
+
+void SidePanel::paintPortrait(CanvasGraphics& g, const CharacterPtr& character) {
+    if (!character) return;
+    SmallImageStore::drawSmallImage(g, character->headIcon(), panelX + 25, HEADER_HEIGHT, G::TRANS_NONE,
+                                    G::BOTTOM | G::HCENTER);
+}
+
+void SidePanel::paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& character) {
+    if (!character) return;
+    const int32_t x = panelX + 60;
+    // TODO(play-gaps): the login flag byte of the game screen marks the name.
+    constexpr bool marked = false;
+    shadowText(g, 3, 5, (marked ? std::string(MARKED_NAME_PREFIX) : std::string()) + character->name, x, 4);
+    if (marked) SmallImageStore::drawSmallImage(g, MARKED_NAME_ICON, panelX + 55, 4, G::TRANS_NONE, G::TOP | G::LEFT);
+    const int32_t gaugeMax = character->maxStamina;
+    if (gaugeMax > 0) {
+        shadowText(g, 13, 14, GAUGE_CAPTION, x, 16);
+        g.drawImage(gaugeBackImage, panelX + 95, 19, G::TOP | G::LEFT);
+        const int32_t fillWidth = G::getImageWidth(gaugeFillImage);
+        g.setClip(panelX + 95, 19, character->stamina * fillWidth / gaugeMax, 20);
+        g.drawImage(gaugeFillImage, panelX + 95, 19, G::TOP | G::LEFT);
+    }
+    g.setClip(-g.getTranslateX(), -g.getTranslateY(), GameCanvas::screenWidth, GameCanvas::screenHeight);
+    if (character->experience > 0) {
+        const std::string rank = character->levelText();
+        shadowText(g, 13, 14, rank.empty() ? character->statusText : rank, x, 27);
+    }
+    shadowText(g, 13, 14, std::string(POWER_CAPTION) + SEPARATOR_TEXT + FormatUtil::formatThousands(character->experience),
+               x, 38);
+}
+
+void SidePanel::paintOwnHeader(CanvasGraphics& g) { paintCharacterHeader(g, Character::myCharacter()); }
+
+void SidePanel::paintStatsHeader(CanvasGraphics& g) {
+    const CharacterPtr own = Character::myCharacter();
+    const int32_t x = panelX + 60;
+    shadowText(g, 13, 14, std::string(HP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->hp) + OF_TEXT + std::to_string(own->maxHp),
+               x, 2);
+    shadowText(g, 13, 14, std::string(MP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->mp) + OF_TEXT + std::to_string(own->maxMp),
+               x, 14);
+    shadowText(g, 13, 14, std::string(ATTACK_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatA), x, 26);
+    shadowText(g, 13, 14,
+               std::string(DEFENCE_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatB) + OPEN_TEXT +
+                   CRITICAL_CAPTION + SEPARATOR_TEXT + std::to_string(own->baseStatC) + CLOSE_TEXT,
+               x, 38);
+}
+
+void SidePanel::paintTabBar(CanvasGraphics& g) {
+    // TODO(assist-settings): type 26 first draws the assist settings' own tab set.
+    if (const std::string* title = oneTitle(*this)) {
+        g.setColor(SEPARATOR);
+        g.fillRect(panelX + 1, SEPARATOR_Y, panelWidth - 2, 1);
+        text(g, 5, *title, contentX + contentWidth / 2, 59, GameFont::ALIGN_CENTER);
+        return;
+    }
+    if (tabIndex == 3 && mainHasFiveTabs()) g.translate(-slideOffset, 0);
+    const int32_t count = tabCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const bool selected = i == tabIndex;
+        const int32_t x = tabBarX + i * tabWidth;
+        // The tab's box: its colour inside a one-pixel rim.
+        g.setColor(FRAME_OUTER);
+        g.fillRect(x, TAB_TOP, tabWidth - 1, TAB_HEIGHT);
+        g.setColor(selected ? TAB_SELECTED : TAB_NORMAL);
+        g.fillRect(x + 1, TAB_TOP + 1, tabWidth - 3, TAB_HEIGHT - 2);
+        if (i == hoveredTab) g.drawImage(markerImage, x + tabWidth / 2, 62, G::HCENTER | G::VCENTER);
+        const TabName& name = tabNames[size_t(i)];
+        const std::string first = name[0].value_or(std::string());
+        const std::string second = name[1].value_or(std::string());
+        const int32_t style = selected ? 12 : 14;
+        if (second.empty()) {
+            text(g, style, first, x + tabWidth / 2, 59, GameFont::ALIGN_CENTER);
+        } else {
+            text(g, style, first, x + tabWidth / 2, 53, GameFont::ALIGN_CENTER);
+            text(g, style, second, x + tabWidth / 2, 64, GameFont::ALIGN_CENTER);
+        }
+    }
+    // The clan tab's marker blinks while the game screen has a new notice.
+    if (contentType == CONTENT_MAIN && mainHasFiveTabs() && GameScreen::newsMarker && GameCanvas::tickCount % 4 == 0) {
+        g.drawImage(markerImage, tabBarX + 3 * tabWidth + tabWidth / 2, 77, G::HCENTER | G::VCENTER);
+    }
+    g.setColor(SEPARATOR);
+    g.fillRect(1, SEPARATOR_Y, panelWidth - 2, 1);
+}
+
+void SidePanel::paintBottomBand(CanvasGraphics& g) {
+    if (contentType == CONTENT_TRADE && (tabIndex == 2 || isSecondPanel())) return;
+    const int32_t h = panelHeight;
+    g.setClip(-g.getTranslateX(), -g.getTranslateY(), GameCanvas::screenWidth, GameCanvas::screenHeight);
+    g.setColor(BOTTOM_BAND);
+    g.fillRect(panelX + 1, h - 15, panelWidth - 2, 14);
+    g.setColor(SEPARATOR);
+    g.fillRect(panelX + 1, h - 15, panelWidth - 2, 1);
+    g.drawImage(currencyIcons[0], panelX + 11, h - 7, G::HCENTER | G::VCENTER);
+    g.drawImage(currencyIcons[1], panelX + 75, h - 8, G::HCENTER | G::VCENTER);
+    g.drawImage(currencyIcons[2], panelX + 130, h - 8, G::HCENTER | G::VCENTER);
+    const CharacterPtr own = Character::myCharacter();
+    shadowText(g, 13, 14, own->goldText.value_or(std::string()), panelX + 24, h - 13);
+    shadowText(g, 13, 14, own->secondCurrencyText.value_or(std::string()), panelX + 85, h - 13);
+    shadowText(g, 13, 14, own->thirdCurrencyText.value_or(std::string()), panelX + 140, h - 13);
+}
+
+void SidePanel::paintScrollArrows(CanvasGraphics& g) {
+    const int32_t tx = g.getTranslateX(), ty = g.getTranslateY();
+    g.translate(-tx, -ty);
+    const bool pagedShop = main.get() == this && shopKind == 2 && tabIndex >= 0 && size_t(tabIndex) < pageCounts.size() &&
+                           pageCounts[size_t(tabIndex)] > 1;
+    const int32_t x = contentX + contentWidth - 12;
+    if ((scrollOffset > 24 && rowCount > 0) || pagedShop) {
+        g.drawRegion(arrowImage, 0, 0, 9, 6, G::TRANS_MIRROR_ROT180, x, contentY + 3, G::TOP | G::LEFT);
+    }
+    if ((scrollOffset < maxScroll && rowCount > 0) || pagedShop) {
+        g.drawRegion(arrowImage, 0, 0, 9, 6, G::TRANS_NONE, x, contentY + contentHeight - 8, G::TOP | G::LEFT);
+    }
+    g.translate(tx, ty);
+}
+
+}  // namespace rpg

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "gfx/GameFont.h"
+#include "model/Character.h"
+#include "panel/SidePanel.h"
+#include "pixel/PixelTestSupport.h"
+#include "platform/Png.h"
+#include "support/Screenshots.h"
+#include "text/UiText.h"
+
+namespace rpg {
+namespace {
+
+// Headless pictures of the open main panel (the demo character's four tabs) and of a bag
+// panel at the right edge beside it, at zoom 1 and zoom 2, on the software renderer.
+class SidePanelShotTest : public test::PixelTest, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr int WIDTH = 512, HEIGHT = 300;
+
+    void SetUp() override {
+        test::PixelTest::SetUp();
+        zoom = GetParam();
+        open(WIDTH * zoom, HEIGHT * zoom, zoom);
+        GameFont::createFonts();
+        UiText::setLanguage(0);
+        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
+        SidePanel::initClass();
+        SidePanel::loadImages();
+        const CharacterPtr own = Character::myCharacter();
+        own->name = "Rowan";
+        own->experience = 12345;
+        own->maxStamina = 100;
+        own->stamina = 50;
+        own->goldText = "1,000";
+        own->secondCurrencyText = "20";
+        own->thirdCurrencyText = "3";
+    }
+
+    // A frame of the open panels, after their slides have settled.
+    void paintSettled() {
+        for (int i = 0; i < 30; ++i) {
+            SidePanel::mainPanel()->update();
+            if (SidePanel::secondPanel) SidePanel::secondPanel->update();
+        }
+        g->beginFrame();
+        g->setColor(0x3A6A3A);
+        g->fillRect(0, 0, WIDTH, HEIGHT);
+        SidePanel::mainPanel()->paint(*g);
+        if (SidePanel::secondPanel) SidePanel::secondPanel->paint(*g);
+        shot = screen();
+    }
+    void keep(const std::string& name) {
+        const auto path = dataDir() / (name + "-zoom" + std::to_string(zoom) + ".png");
+        ASSERT_TRUE(platform::writePngFile(path.string(), shot));
+        test::keepScreenshot(path);
+    }
+    // The colour at a logical point, as 0xRRGGBB, or the wanted colour when each channel
+    // is within one step of it (the software renderer rounds its colours down).
+    int32_t at(int x, int y, int32_t wanted) const {
+        const int32_t got = int32_t(shot.at(x * zoom, y * zoom) >> 8);
+        for (int shift = 0; shift <= 16; shift += 8) {
+            if (std::abs(((got >> shift) & 0xFF) - ((wanted >> shift) & 0xFF)) > 1) return got;
+        }
+        return wanted;
+    }
+
+    int zoom = 1;
+    platform::PixelBuffer shot;
+};
+
+TEST_P(SidePanelShotTest, TheMainPanelAndABagPanelAtTheRightEdge) {
+    SidePanel::setMainTabsForTask(2);
+    const SidePanelPtr main = SidePanel::mainPanel();
+    main->openMainPanel();
+    main->show();
+    paintSettled();
+    keep("side-panel-main");
+    EXPECT_EQ(at(100, 150, SidePanel::FRAME_INNER), SidePanel::FRAME_INNER);
+    EXPECT_EQ(at(0, 150, SidePanel::FRAME_OUTER), SidePanel::FRAME_OUTER);
+    EXPECT_EQ(at(150, 30, SidePanel::HEADER_BAND), SidePanel::HEADER_BAND);
+    EXPECT_EQ(at(main->tabBarX + 3, SidePanel::TAB_TOP + 3, SidePanel::TAB_SELECTED), SidePanel::TAB_SELECTED);
+    EXPECT_EQ(at(main->tabBarX + main->tabWidth + 3, SidePanel::TAB_TOP + 3, SidePanel::TAB_NORMAL), SidePanel::TAB_NORMAL);
+    EXPECT_EQ(at(100, SidePanel::SEPARATOR_Y, SidePanel::SEPARATOR), SidePanel::SEPARATOR);
+    EXPECT_EQ(at(60, HEIGHT - 4, SidePanel::BOTTOM_BAND), SidePanel::BOTTOM_BAND);
+    // The world shows beside the panel.
+    EXPECT_EQ(at(300, 150, 0x3A6A3A), 0x3A6A3A);
+
+    SidePanel::secondPanel = SidePanel::create();
+    const SidePanelPtr second = SidePanel::secondPanel;
+    second->contentType = SidePanel::CONTENT_BAG;
+    second->setType(1);
+    second->show();
+    paintSettled();
+    keep("side-panel-second");
+    ASSERT_EQ(second->slideOffset, second->slideTarget);
+    // At rest the right panel draws 2 px to the right of its coordinates.
+    EXPECT_EQ(at(second->panelX + 2, 150, SidePanel::FRAME_OUTER), SidePanel::FRAME_OUTER);
+    EXPECT_EQ(at(second->panelX + 2 + 60, 150, SidePanel::FRAME_INNER), SidePanel::FRAME_INNER);
+    EXPECT_EQ(at(second->panelX, 150, 0x3A6A3A), 0x3A6A3A);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, SidePanelShotTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Zoom" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace rpg

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "dispatch/MessageHandler.h"
+#include "gfx/SlicedButton.h"
+#include "screens/Account.h"
+#include "screens/AccountListScreen.h"
+#include "screens/AccountStore.h"
+#include "screens/LoginScreen.h"
+#include "screens/ScreenAssets.h"
+#include "screens/StartMenuScreen.h"
+#include "support/ClientHarness.h"
+#include "support/Screenshots.h"
+#include "support/TestFixture.h"
+#include "ui/TextField.h"
+
+namespace rpg {
+namespace {
+
+// The saved-accounts screen on the headless client at 1024 x 600 (512 x 300 logical), over
+// a list of servers in memory, with no connection attempt.
+class AccountScreenshotTest : public test::RpgTest {
+protected:
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        client = std::make_unique<test::ClientHarness>();
+        client->start();
+        StartMenuScreen::serverNames = {"Aurora", "Brook", "Cinder", "Dune", "Ember"};
+        StartMenuScreen::serverHosts.assign(5, "127.0.0.1");
+        StartMenuScreen::serverPorts.assign(5, 1);
+        StartMenuScreen::serverLanguages.assign(5, 0);
+        StartMenuScreen::serverGroups.assign(5, 0);
+        StartMenuScreen::serverHighlights.assign(5, 0);
+        StartMenuScreen::chosenServerIndex = 0;
+        StartMenuScreen::autoConnect = false;
+        std::vector<AccountPtr> saved;
+        for (const auto& [user, server] : std::vector<std::pair<std::string, std::string>>{
+                 {"ann", "Aurora"}, {"bo@example.org", "Cinder"}, {"cy", "Ember"}}) {
+            saved.push_back(std::make_shared<Account>(int32_t(saved.size()), user, "pw",
+                                                      Account::serverTextOf(server, "127.0.0.1", 1)));
+        }
+        ASSERT_EQ(AccountStore::save(saved), AccountStore::SaveResult::Saved);
+        screen = AccountListScreen::getInstance();
+        screen->switchToMe();
+    }
+    void TearDown() override {
+        client.reset();
+        test::RpgTest::TearDown();
+    }
+    platform::PixelBuffer shoot(const std::string& name) {
+        client->tick(3);
+        const auto path = dataDir() / name;
+        EXPECT_TRUE(client->writeScreenshot(path.string()));
+        test::keepScreenshot(path);
+        return client->screen();
+    }
+    // A logical pixel of a picture as rgb.
+    static uint32_t rgb(const platform::PixelBuffer& p, int x, int y) { return p.at(2 * x + 1, 2 * y + 1) >> 8; }
+    std::unique_ptr<test::ClientHarness> client;
+    std::shared_ptr<AccountListScreen> screen;
+};
+
+TEST_F(AccountScreenshotTest, TheListTheEditorAndTheServerGrid) {
+    screen->selectedRow = 1;
+    const platform::PixelBuffer list = shoot("accounts-list.png");
+    // The rows' delete and login labels stand where their tap areas are.
+    const int32_t rowY = screen->listY + 12;
+    const int32_t deleteX = screen->listX + screen->listWidth - AccountListScreen::DELETE_AREA_FROM_RIGHT;
+    EXPECT_NE(rgb(list, deleteX + 4, rowY), rgb(list, deleteX - 4, rowY));
+
+    screen->perform(AccountListScreen::ACTION_ADD, nullptr);
+    screen->userField->setText(std::string("dee"));
+    screen->passwordField->setText(std::string("secret"));
+    screen->passwordField->setFocus(true);
+    const platform::PixelBuffer editor = shoot("accounts-editor.png");
+    EXPECT_NE(rgb(editor, 256, 150), rgb(list, 256, 150));
+
+    screen->perform(AccountListScreen::ACTION_SERVER_GRID, nullptr);
+    ASSERT_EQ(screen->gridColumns, 3);
+    const platform::PixelBuffer grid = shoot("accounts-server-grid.png");
+    const auto& first = screen->serverButtons[0];
+    EXPECT_NE(rgb(grid, first->x + 4, first->y + 12), rgb(editor, first->x + 4, first->y + 12));
+}
+
+TEST_F(AccountScreenshotTest, TheStartMenuShowsTheAccountsButtonBottomLeft) {
+    LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
+    LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "3");
+    StartMenuScreen::canvasStartMenu()->switchToMe();
+    StartMenuScreen::connectState = 2;
+    const platform::PixelBuffer menu = shoot("start-menu-accounts-button.png");
+    const auto button = AccountListScreen::getAccountsButton();
+    EXPECT_EQ(button->x, 5);
+    EXPECT_NE(rgb(menu, button->x + 4, button->y + 12), rgb(menu, button->x - 3, button->y + 12));
+}
+
+}  // namespace
+}  // namespace rpg
