@@ -19,6 +19,7 @@
 #include "model/MoveStep.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/WrappedTextEntry.h"
@@ -141,8 +142,7 @@ void Character::onTaskChanged(bool showHint) {
         }
     }
     if (task->taskId == 1) GameScreen::skillBarShown = true;
-    // TODO(side-panel): the panel's task flag (task id 0 or more) and its main tab texts (the
-    // first set below task 12, else the second).
+    SidePanel::setMainTabsForTask(task->taskId);
     if (task->taskId > 10) LocalStore::writeInt(TUTORIAL_DONE_KEY, TUTORIAL_DONE_VALUE);
 }
 

@@ -14,6 +14,7 @@
 #include "model/HarvestNpc.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
 #include "ui/WrappedTextEntry.h"
@@ -49,6 +50,7 @@ TEST_F(CharacterTaskTest, TheOwnTaskSetsTheSkillBarFlyingTheSoftKeysAndTheTutori
         SCOPED_TRACE(testing::Message() << "task " << c.taskId << " step " << c.step);
         HarvestNpc::harvestPopupVisible = true;
         GameScreen::backgroundMarker = 7;
+        SidePanel::worldMapEnabled = false;
         screen->leftCommand = std::make_shared<Command>("left", 1);
         screen->rightCommand = std::make_shared<Command>("right", 2);
         task(c.taskId, c.step);
@@ -60,6 +62,7 @@ TEST_F(CharacterTaskTest, TheOwnTaskSetsTheSkillBarFlyingTheSoftKeysAndTheTutori
         EXPECT_EQ(screen->leftCommand, nullptr);
         EXPECT_EQ(screen->rightCommand != nullptr, c.rightKept);
         EXPECT_NE(screen->centreCommand, nullptr) << "the side panel's command stays";
+        EXPECT_TRUE(SidePanel::worldMapEnabled) << "the panel follows the task";
     }
     // A step past the last hint is brought back to it.
     task(4, 9, 3);
