@@ -907,7 +907,8 @@ void GameCanvas::platformNotice(const std::string&, int32_t) {}
 void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     guarded("sound and counters", [] {
         SoundManager::getInstance()->stopAll();
-        // TODO(world-core): the two tile-map counters.
+        // Open question: the reset also sets two of the tile map's counters to 0, and which two is
+        // not known.
         LoginScreen::loginPending = false;
     });
     guarded("world", [] {
@@ -931,7 +932,8 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     });
     guarded("lists", [] {
         // TODO(clan): the notice entries. TODO(play-gaps): four of the game
-        // screen's lists. TODO(world-core): a tile map list.
+        // screen's lists. Open question: a list of the tile map is emptied here, and which one is
+        // not known.
         EffectList::effects.removeAllElements();
         Effect::dataCache().clear();
     });

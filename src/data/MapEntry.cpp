@@ -264,9 +264,11 @@ void MapEntry::readMonsters(MessageReader& r) {
 bool MapEntry::npcSkipped(int32_t templateId) {
     if (templateId == 6) return true;
     if (templateId == 7 || templateId == 8 || templateId == 9 || templateId == 16) {
-        const WrappedTextEntry& task = deref(Character::myCharacter()->taskRecord);
-        if (templateId == 16) return task.taskId <= 5;
-        return task.taskId < 7 || (task.taskId == 7 && task.stepIndex <= 1);
+        // Without a task record no task holds these NPCs back.
+        const auto task = Character::myCharacter()->taskRecord;
+        if (!task) return false;
+        if (templateId == 16) return task->taskId <= 5;
+        return task->taskId < 7 || (task->taskId == 7 && task->stepIndex <= 1);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "fx/SoundManager.h"
+#include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "model/Character.h"
 #include "model/CharacterEffect.h"
@@ -42,16 +43,15 @@ void MapEntry::enterMap(int32_t arrivalMode) {
 
     screen->repeatAttack = 0;
     GameScreen::autoFightSuspended = false;
-    // TODO(world-core): the countdown of a pending server wait is cleared (the game screen
-    // keeps none yet).
+    // The map has come: a wait for the server's messages counts down no further.
+    GameScreen::holdReleaseTicks = 0;
     // Both info panels already show the oldest of their lines.
     SidePanel::mainPanel()->holdFlag = false;
     CreateCharacterScreen::instance.reset();
     SoundManager::getInstance()->stopAll();
 
-    // TODO(texts-startmenu): also kept while the creation screen has loaded its own parts (the
-    // creation screen keeps no such flag yet).
-    if (!GameScreen::gameScreenShown) DataPacks::reloadBodyParts();
+    // A character just created keeps the body parts its creation screen loaded.
+    if (!GameScreen::gameScreenShown && !CreateCharacterScreen::justCreated) DataPacks::reloadBodyParts();
 
     GameScreen::layoutScreen(false, arrivalMode == 1 ? me->x : -1, arrivalMode == 0 ? -1 : 0);
     TileMap::refreshTileImages();
@@ -93,10 +93,13 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     // TODO(fx): at y 10 or less, arrival modes other than 0 and 2 land the
     // own character in a transport capsule (of its class in mode 1, else of the mode's kind)
     // and set its inTransport.
-    // TODO(fx): arrival mode 2 makes the own character reappear with its
-    // effect.
-    // TODO(world-core): in catch-spot mode, the arrival effect at the spot the server
-    // named when its map and zone are these, and the mode switched on again above zoom 1.
+    if (arrivalMode == 2) me->reappearWithEffect();
+    if (screen->catchSpotMode) {
+        if (TileMap::mapId == screen->arrivalMapId && TileMap::zoneId == screen->arrivalZoneId) {
+            screen->startArrivalEffect(screen->arrivalX, screen->arrivalY);
+        }
+        if (CanvasGraphics::zoom > 1) screen->catchSpotMode = true;
+    }
 
     // An open dialog is closed before the map's name is shown: closing a dialog also hides
     // the notice box, which would take the name away the moment it appeared.
@@ -105,6 +108,8 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     NoticeBox::show(TileMap::mapName, UiText::dispatchNoticeB + ZONE_SEPARATOR + std::to_string(TileMap::zoneId),
                     NOTICE_TICKS);
     GameCanvas::mapLoading = false;
+    // Read by the game screen on the way in; the next map is no longer the first one.
+    CreateCharacterScreen::justCreated = false;
     // TODO(world-extras): the task guide arrow picks its monster and NPC targets again.
 }
 

@@ -249,7 +249,8 @@ void readNewTask(Message& message) {
     for (size_t i = 0; i < count; ++i) targets[i] = r.readShort();
     Character::myCharacter()->taskRecord =
         std::make_shared<WrappedTextEntry>(taskId, step, title, text, stepTexts, targets, total, hints);
-    // TODO(world-gaps): onTaskChanged runs here; its side-panel step is this one.
+    // TODO(world-extras): the task guide's step display runs Character::onTaskChanged, whose
+    // side-panel step this call stands in for until then.
     SidePanel::setMainTabsForTask(taskId);
     resetNpcTaskMarks();
     // TODO(world-extras): the task guide shows the current step.

@@ -60,7 +60,7 @@ void readVersionCheck(MessageReader& r) {
 }
 
 void askForValue(MessageReader& r) {
-    // TODO(world-core): clear the canvas's map-loading flag.
+    GameCanvas::mapLoading = false;
     GameCanvas::closeDialog();
     const int32_t value = r.readInt();
     auto command = std::make_shared<Command>(UiText::okCaption, GameCanvas::instance, VALUE_DIALOG_ACTION,

@@ -274,8 +274,10 @@ void readStatusMarks(Message& message) {
         Log::info("monster mark " + std::to_string(status) + " " + std::to_string(index) + " " + std::to_string(mode));
         const MonsterPtr m = GameScreen::monsterAt(index);
         if (status == 32) {
-            if (on) r.readInt();
-            // TODO(world-core): a monster held by a character.
+            // The holder catches the monster; a monster keeps no hold of its own to release.
+            if (on) {
+                if (const CharacterPtr holder = byId(r.readInt())) holder->catchMonster(m);
+            }
         } else if ((status == 40 || status == 41) && m) {
             (status == 40 ? m->status40 : m->status41) = on;
         }

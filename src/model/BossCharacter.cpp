@@ -158,7 +158,7 @@ void BossCharacter::paint(CanvasGraphics& g) {
         return;
     }
     if (bossMode < WAVE || bossMode > DASH) return;
-    // TODO(world-core): the character's ground shadow (paintShadow of the character look).
+    paintShadow(g);
     g.translate(0, MapBackground::groundOffsetY);
     paintFrameStep();
     const auto& sheet = bossMode >= AFTER_WAVE ? bossSheet103 : bossSheet102;

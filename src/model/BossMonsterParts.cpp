@@ -12,6 +12,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "model/DartEffect.h"
+#include "model/GroundShadow.h"
 #include "model/ModelAssets.h"
 #include "net/ResourceLoader.h"
 #include "screens/GameScreen.h"
@@ -19,6 +20,8 @@
 namespace rpg {
 
 void BossMonsterParts::frameStep(int32_t& position, int32_t& frame, const FrameList& list) {
+    // An empty list (a server list may be one) holds the frame where it is.
+    if (list.empty()) return;
     position += 1;
     if (position >= int32_t(list.size()) || position < 0) position = 0;
     frame = at(list, position);
@@ -89,8 +92,7 @@ void BossMonsterParts::paintDoubleHpBar(CanvasGraphics& g, const ImagePtr& hpBar
 
 void BossMonsterParts::paintShadow(CanvasGraphics& g, const ImagePtr& shadow, int32_t x, int32_t y) {
     g.drawImage(shadow, x, y, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
-    // TODO(world-core): the clip back to the camera view widened by the canvas's clip margin,
-    // once the canvas keeps one (nothing here sets a clip).
+    GroundShadow::clipToView(g);
 }
 
 ImagePtr BossMonsterParts::loadShadowImage() { return Image::loadImage(ModelAssets::BOSS_SHADOW_IMAGE); }

@@ -40,7 +40,7 @@ public:
     // then the right one (hpPercent / 50 of one frame's width).
     static void paintDoubleHpBar(CanvasGraphics& g, const ImagePtr& hpBarImage, int32_t hpPercent, int32_t x,
                                  int32_t top);
-    // The boss ground shadow centred on the point.
+    // The boss ground shadow centred on the point, then the clip back to the camera view.
     static void paintShadow(CanvasGraphics& g, const ImagePtr& shadow, int32_t x, int32_t y);
     static ImagePtr loadShadowImage();
 };

@@ -23,6 +23,7 @@ class NpcDialog;
 class WrappedTextEntry;
 // Built by the update, skill and panel parts; the character only holds them.
 class CharacterDart;
+class EffectData;
 class ImageEffectTemplate;
 class MoveStep;
 class SkillHitEffect;
@@ -115,6 +116,19 @@ public:
     // Dies and flies to (atX, atY).
     void die(int32_t atX, int32_t atY);
     static bool isOnSpecialMap();
+    // Every 20th tick: whether nobody else stands on this character.
+    void updateCrowding();
+    // The own character on map 50 leads the first character of the map along beside it.
+    void updateEscort();
+    // Gone from sight and back, each with effect 107 at the feet.
+    void vanishWithEffect();
+    void reappearWithEffect();
+    // Asks for the skill of that kind at the focused monster or character, (-1, -1) without one.
+    void useSkillAtTarget(int32_t kind);
+    // The own task changed: its hint, the soft keys, the skill bar and flying follow it.
+    static void onTaskChanged(bool showHint);
+    // Monster template 50's sprite, which the monster mount draws: packaged, else asked for.
+    static std::shared_ptr<EffectData> ensureMonster50Sprite();
 
     // ---- the handlers of the action states ----
     void updateStand();
@@ -197,6 +211,9 @@ public:
 
     // ---- statuses ----
     void catchCharacter(const CharacterPtr& other);
+    void catchMonster(const MonsterPtr& monster);
+    // Ends a link: a catch when there is one, else the hold in place; both catchers let go.
+    void clearLink();
     void clearStatuses();
     void resetStatusMarked();
     void resetStatusImmobileA() { statusImmobileA = false; }
@@ -303,6 +320,8 @@ public:
     void paintHeadOverlay(CanvasGraphics& g, int32_t hx, int32_t hy, int32_t transform, int32_t anchor);
     void paintMountBack(CanvasGraphics& g);
     void paintMountFront(CanvasGraphics& g);
+    // The tile map's shadow image on the ground point, clipped by the tiles beside it.
+    void paintShadow(CanvasGraphics& g);
 
     // =================== identity and progression ===================
     int32_t charId = 0;
@@ -324,10 +343,9 @@ public:
     int8_t team = 0;
     int32_t teamIcon = 0;
     int8_t storedByte = 0;
-    // One of the two sides of an arena fight; the arena's status panels show these.
-    // TODO(world-core): no message of the character families sets it; the arena's
-    // panels, which read it, are to name the message that does.
-    bool fighter = false;
+    // One of the two sides of an arena fight: a fight mode other than 0, which the fight-mode
+    // message sets. The arena's status panels show these.
+    bool isFighter() const { return fightMode != 0; }
 
     // =================== vital values and currencies ===================
     int64_t hp = 0;
@@ -415,6 +433,10 @@ public:
     bool inTransport = false;
     bool serverFrozen = false;
     bool standsFree = true;
+    // The world paint draws this character's ground shadow.
+    bool hasShadow = true;
+    // The escort of map 50 goes to the own character's right side next (else its left).
+    bool escortRight = false;
     bool noExit = false;
     int32_t trailX = 0;
     int32_t trailY = 0;
@@ -799,6 +821,8 @@ private:
     bool standing() const { return actionState == STATE_STAND || actionState == STATE_IDLE; }
     void paintAura(CanvasGraphics& g, int32_t e, int32_t bodyY, bool front);
     void paintMount(CanvasGraphics& g, bool front);
+    // The front of the monster mount: template 50's sprite, its frames in mountMonsterSeq.
+    void paintMonsterMount(CanvasGraphics& g);
     void paintCaughtLines(CanvasGraphics& g);
 };
 

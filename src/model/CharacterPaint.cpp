@@ -8,6 +8,7 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
+#include "fx/EffectData.h"
 #include "fx/FrameImage.h"
 #include "fx/ImageEffectTemplate.h"
 #include "fx/SmallImageStore.h"
@@ -595,6 +596,16 @@ void Character::paintMountBack(CanvasGraphics& g) { paintMount(g, false); }
 
 void Character::paintMountFront(CanvasGraphics& g) { paintMount(g, true); }
 
+void Character::paintMonsterMount(CanvasGraphics& g) {
+    if (mountMonsterSeq.empty()) return;
+    mountMonsterSeqIndex = mountMonsterSeqIndex + 1 >= int32_t(mountMonsterSeq.size()) ? 0 : mountMonsterSeqIndex + 1;
+    mountMonsterFrame = mountMonsterSeq[size_t(mountMonsterSeqIndex)];
+    const auto sprite = ensureMonster50Sprite();
+    if (!sprite) return;
+    const bool right = direction == 1;
+    sprite->paintFrame(g, mountMonsterFrame, right ? mountX - 8 : mountX + 8, mountY + 35, right ? 0 : 1, 0);
+}
+
 void Character::paintMount(CanvasGraphics& g, bool front) {
     if (mountX <= GameScreen::cameraX || mountX >= GameScreen::cameraX + GameScreen::screenWidth) return;
     if (isMe && !mountShownOwnA && !mountShown && !mountShownOwnB) return;
@@ -610,8 +621,7 @@ void Character::paintMount(CanvasGraphics& g, bool front) {
     const int32_t py = mountY + mountOffsetY + bobOffset;
     const int32_t f = at(mountFrameSeq, mountSeqIndex);
     if (mountMonster) {
-        // TODO(world-core): the front draws monster template 50's sprite frame (the look's
-        // ensureMonster50Sprite).
+        if (front) paintMonsterMount(g);
         return;
     }
     auto sheet = [](int32_t i) { return CharacterStateTable::mountImages[size_t(i)]; };

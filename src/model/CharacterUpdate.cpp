@@ -145,9 +145,7 @@ void Character::update() {
         if (caughtByMonster && caughtByMonster->monsterState == Monster::DYING) ends = true;
         if (isMe && actionState == STATE_RUN && moveStep) ends = true;
         if (ends) {
-            caught = false;
-            caughtByCharacter.reset();
-            caughtByMonster.reset();
+            clearLink();
         } else {
             frameIndex = groundAt(x, y) ? 16 : 31;
             return;
@@ -174,7 +172,7 @@ void Character::update() {
         updateOwnPosition(stop);
         if (stop) return;
     } else {
-        // TODO(world-core): updateCrowding every 20th tick (the per-tick update's crowding rule).
+        updateCrowding();
         if (actionState == STATE_IDLE || actionState == STATE_STAND) updateMoveQueue();
     }
 
@@ -600,7 +598,7 @@ void Character::updateStand() {
         }
     }
     updateIdleAura();
-    // TODO(world-core): the escort rule of map 50.
+    updateEscort();
 }
 
 void Character::updateRun() {

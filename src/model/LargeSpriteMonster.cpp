@@ -13,6 +13,7 @@
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
+#include "model/GroundShadow.h"
 #include "model/MonsterTemplate.h"
 #include "net/GameMath.h"
 #include "net/RequestService.h"
@@ -91,7 +92,8 @@ void LargeSpriteMonster::findTables() {
     const std::string key = std::to_string(templateId);
     for (const auto& [name, lists] : frameTableMap) {
         if (name != key) continue;
-        largeFrameTables = lists;
+        // A short table would fault on every tick and stop the rest of the world's tick.
+        if (lists.size() >= LIST_COUNT) largeFrameTables = lists;
         break;
     }
     width = t->sprite->width;
@@ -107,7 +109,8 @@ void LargeSpriteMonster::update() {
     switch (monsterState) {
         case DYING: {
             const auto& dying = list(LIST_DYING);
-            // Plays to the end of the list and holds there.
+            // Plays to the end of the list and holds there; an empty list holds the frame.
+            if (dying.empty()) break;
             bossFramePos = std::min<int32_t>(bossFramePos + 1, int32_t(dying.size()) - 1);
             bossFrame = at(dying, bossFramePos);
             BossMonsterParts::glide(x, y, glideX, glideY);
@@ -153,9 +156,12 @@ void LargeSpriteMonster::attackTick() {
     const auto& frames = list(attackKind + 1);
     if (bossFramePos == int32_t(frames.size()) - 1) monsterState = STAND;
     BossMonsterParts::frameStep(bossFramePos, bossFrame, frames);
-    if (bossFramePos == at(list(LIST_HIT_FRAMES), attackKind - 1)) {
-        BossMonsterParts::hitVictims(victims, victimDamages, at(list(LIST_HIT_EFFECTS), attackKind - 1));
-    }
+    // A kind without a hit frame or an effect in the server's lists hits nobody.
+    const auto& hitFrames = list(LIST_HIT_FRAMES);
+    const auto& hitEffects = list(LIST_HIT_EFFECTS);
+    const size_t kindIndex = size_t(attackKind - 1);
+    if (attackKind < 1 || kindIndex >= hitFrames.size() || kindIndex >= hitEffects.size()) return;
+    if (bossFramePos == hitFrames[kindIndex]) BossMonsterParts::hitVictims(victims, victimDamages, hitEffects[kindIndex]);
 }
 
 void LargeSpriteMonster::walk() {
@@ -187,8 +193,7 @@ void LargeSpriteMonster::paint(CanvasGraphics& g) {
         return;
     }
     if (bossHasShadow) {
-        // TODO(movement-monsters): the clip by the tiles beside the ground point, as a monster's
-        // shadow has it (none on maps 114 to 120, 127 and 128).
+        if (!GroundShadow::isUnclippedMap(TileMap::mapId)) GroundShadow::clipByTiles(g, groundX, groundY, true);
         BossMonsterParts::paintShadow(g, bossShadowImage, groundX, groundY - 5);
     }
     g.translate(0, MapBackground::groundOffsetY);

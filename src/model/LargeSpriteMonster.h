@@ -22,6 +22,8 @@ public:
     static constexpr int32_t LIST_DYING = 13;
     static constexpr int32_t LIST_HIT_FRAMES = 15;
     static constexpr int32_t LIST_HIT_EFFECTS = 16;
+    // A server table with fewer lists than this is not taken: the monster waits for a whole one.
+    static constexpr size_t LIST_COUNT = 17;
     // Farther than this from its glide point, a move order puts it straight on the new point.
     static constexpr int32_t JUMP_DISTANCE = 100;
     static constexpr int32_t WALL_SHIFT = 33;

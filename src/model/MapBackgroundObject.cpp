@@ -180,8 +180,8 @@ void MapBackgroundObject::evictImage(const std::string& key) {
 
 void MapBackgroundObject::paintBackgroundObject(CanvasGraphics& g) {
     if (Character::waitingForMap) return;
-    // TODO(world-core): image 279 is hidden while the game screen's event counter is
-    // 110 or more (the game screen keeps no such counter yet).
+    // The event image gives way to a frame busy with events; it shows in every other frame.
+    if (imageId == EVENT_IMAGE && GameScreen::frameEvents >= EVENT_IMAGE_HIDING_EVENTS) return;
     if (imageId == HIDDEN_IMAGE) return;
     const bool plainImage = !isTintedLayer() || isUntinted();
     const auto found =

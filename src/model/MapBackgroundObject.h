@@ -34,6 +34,7 @@ public:
     static constexpr int32_t HIDDEN_IMAGE = 96;
     static constexpr int32_t WATER_IMAGE = 11;
     static constexpr int32_t EVENT_IMAGE = 279;
+    static constexpr int32_t EVENT_IMAGE_HIDING_EVENTS = 110;
 
     MapBackgroundObject() = default;
 

@@ -23,6 +23,7 @@
 #include "model/BossMonster72.h"
 #include "model/Character.h"
 #include "model/DartEffect.h"
+#include "model/GroundShadow.h"
 #include "model/LargeSpriteMonster.h"
 #include "model/ModelAssets.h"
 #include "model/MonsterTemplate.h"
@@ -73,9 +74,14 @@ void Monster::resetStatics() {
     frameTableMap.clear();
 }
 
+const ImagePtr& Monster::loadArrowImage() {
+    if (!arrowImage) arrowImage = Image::loadImage(ModelAssets::MONSTER_ARROW_IMAGE);
+    return arrowImage;
+}
+
 Monster::Monster() {
     // The class's own image comes with its first monster.
-    if (!arrowImage) arrowImage = Image::loadImage(ModelAssets::MONSTER_ARROW_IMAGE);
+    loadArrowImage();
     standFrames = STAND_ROW;
     moveFrames = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2};
     smallMoveFrames = {1, 1, 2, 2, 3, 3, 2};
@@ -755,7 +761,7 @@ void Monster::paint(CanvasGraphics& g) {
         paintBody(g, heldX, heldY);
         return;
     }
-    // TODO(movement-monsters): the ground shadow, clipped by the tiles beside it.
+    if (hasShadow && monsterState != DEAD) paintShadow(g);
     const auto t = templ();
     const bool onScreen = x >= GameScreen::cameraX && x <= GameScreen::cameraX + GameScreen::screenWidth &&
                           y >= GameScreen::cameraY && y <= GameScreen::cameraY + GameScreen::screenHeight + 30 &&
@@ -766,6 +772,12 @@ void Monster::paint(CanvasGraphics& g) {
     paintBody(g, x, y);
     g.translate(0, -MapBackground::groundOffsetY);
     paintHpBar(g);
+}
+
+void Monster::paintShadow(CanvasGraphics& g) {
+    GroundShadow::clipByTiles(g, shadowX, shadowY, true);
+    g.drawImage(TileMap::shadowImage, shadowX, shadowY, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+    GroundShadow::clipToView(g);
 }
 
 void Monster::paintHpBar(CanvasGraphics& g) {

@@ -48,6 +48,8 @@ public:
     // Template ids (decimal texts), oldest sprite first; never one id twice.
     static ObjectVector<std::shared_ptr<std::string>> recentSpriteTemplates;
     static ImagePtr arrowImage;
+    // The class's shared marker strip, loaded on first use.
+    static const ImagePtr& loadArrowImage();
     // Per template id (decimal text): the six frame lists the server sent with the sprite.
     static std::vector<std::pair<std::string, std::vector<std::vector<int32_t>>>> frameTableMap;
 
@@ -181,6 +183,8 @@ protected:
     void pickFrameRow();
     void paintBody(CanvasGraphics& g, int32_t px, int32_t py);
     void paintHpBar(CanvasGraphics& g);
+    // The tile map's shadow image on the shadow's ground point, clipped by the tiles beside it.
+    void paintShadow(CanvasGraphics& g);
     static bool isGround(int32_t px, int32_t py);
 };
 

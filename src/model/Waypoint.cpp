@@ -8,6 +8,7 @@
 #include "model/Character.h"
 #include "model/MoveStep.h"
 #include "net/RequestService.h"
+#include "screens/GameScreen.h"
 
 namespace rpg {
 
@@ -57,11 +58,16 @@ std::shared_ptr<Waypoint> Waypoint::create(int16_t l, int16_t t, int16_t r, int1
     return w;
 }
 
+void Waypoint::clearWalkMarker() {
+    // A tapped walk's marker gives way to the walk to the exit.
+    if (GameScreen::instance) GameScreen::instance->walkMarkerPending = false;
+}
+
 void Waypoint::walkOwnCharacter(int32_t targetX, int32_t targetY) {
     const CharacterPtr own = Character::myCharacter();
     own->moveStep = std::make_shared<MoveStep>(targetX, targetY);
     own->direction = own->x <= targetX ? 1 : -1;
-    // TODO(world-core): clear the game screen's walk flag (it keeps none yet).
+    clearWalkMarker();
     RequestService::getInstance().sendPosition();
 }
 
@@ -72,7 +78,7 @@ void Waypoint::performWaypoint(int32_t action, const ObjectPtr&) {
         return;
     }
     if (action != ACTION_ENTER) return;
-    // TODO(world-core): clear the game screen's walk flag (it keeps none yet).
+    clearWalkMarker();
     const CharacterPtr own = Character::myCharacter();
     RequestService& requests = RequestService::getInstance();
     if (own->findCommandExitA()) {

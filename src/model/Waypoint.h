@@ -42,6 +42,8 @@ public:
 private:
     // The own character walks to (targetX, targetY) and reports where it stands.
     void walkOwnCharacter(int32_t targetX, int32_t targetY);
+    // Both actions clear the game screen's walk marker of a tapped walk.
+    static void clearWalkMarker();
 };
 
 }  // namespace rpg

@@ -23,7 +23,6 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
-#include "gfx/MapPopup.h"
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/CharacterStateTable.h"
@@ -51,8 +50,6 @@ StaticReset createCharacterReset(StartupRank::Screens, &CreateCharacterScreen::r
 
 constexpr int32_t NAME_FIELD_WIDTH = 160;
 constexpr int32_t ROW_STEP = 78;
-constexpr int32_t BUTTON_WIDTH = 70;
-constexpr int32_t BUTTON_HEIGHT = 24;
 constexpr int32_t PREVIEW_TILE_SIZE = 24;
 constexpr const char* PREVIEW_LOAD_FAILED = "creation preview not loaded: ";
 constexpr const char* PREVIEW_OBJECTS_FAILED = "creation preview objects stop at map ";
@@ -345,9 +342,8 @@ void CreateCharacterScreen::paintRow(CanvasGraphics& g, int32_t y, int32_t chose
         if (i == chosen && focused && GameScreen::imgArrow)
             g.drawRegion(GameScreen::imgArrow, 0, 0, 13, 16, CanvasGraphics::TRANS_MIRROR_ROT270, x, y - 20 + bob,
                          CanvasGraphics::LEFT | CanvasGraphics::VCENTER);
-        // TODO(world-core): the game screen's button and selected-button images.
-        MapPopup::paintBox(g, x - BUTTON_WIDTH / 2, y - BUTTON_HEIGHT / 2, BUTTON_WIDTH, BUTTON_HEIGHT,
-                           i == chosen ? (focused ? 0xF0C040 : 0xE0D0A0) : 0xFFFFFF, false);
+        const ImagePtr& button = i == chosen ? GameScreen::imgButtonSelected : GameScreen::imgButton;
+        g.drawImage(button, x, y, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         if (GameFont::font06 && i < int32_t(names.size()))
             GameFont::font06->drawString(g, names[size_t(i)], x, y - 5, GameFont::ALIGN_CENTER);
     }

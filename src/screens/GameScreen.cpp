@@ -28,6 +28,7 @@
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
+#include "screens/ScreenAssets.h"
 #include "screens/ScreensAssets.h"
 #include "screens/VirtualJoystick.h"
 #include "panel/SidePanel.h"
@@ -120,6 +121,10 @@ ImagePtr GameScreen::imgArrow, GameScreen::imgWorldMask;
 ImagePtr GameScreen::imgMonsterHpLow, GameScreen::imgMonsterHpMiddle, GameScreen::imgMonsterHpFrame,
     GameScreen::imgMonsterHpHigh;
 ImagePtr GameScreen::imgSoftKey, GameScreen::imgSoftKeyPressed;
+ImagePtr GameScreen::imgAttackButton, GameScreen::imgAttackButtonPressed, GameScreen::imgActionButton,
+    GameScreen::imgActionButtonPressed;
+ImagePtr GameScreen::imgButton, GameScreen::imgButtonSelected, GameScreen::imgStatusLight, GameScreen::imgBarBack,
+    GameScreen::imgBarFill;
 
 namespace {
 StaticReset gameScreenReset(StartupRank::Screens, &GameScreen::resetStatics);
@@ -133,7 +138,9 @@ std::vector<ImagePtr*> allImages() {
             &G::imgWorldButton, &G::imgWorldButtonPressed, &G::imgTouchMenu, &G::imgTouchMenuPressed,
             &G::imgPopupButton, &G::imgPopupButtonPressed, &G::imgArrow, &G::imgWorldMask,
             &G::imgMonsterHpLow, &G::imgMonsterHpMiddle, &G::imgMonsterHpFrame, &G::imgMonsterHpHigh,
-            &G::imgSoftKey, &G::imgSoftKeyPressed};
+            &G::imgSoftKey, &G::imgSoftKeyPressed, &G::imgAttackButton, &G::imgAttackButtonPressed,
+            &G::imgActionButton, &G::imgActionButtonPressed, &G::imgButton, &G::imgButtonSelected,
+            &G::imgStatusLight, &G::imgBarBack, &G::imgBarFill};
 }
 }  // namespace
 
@@ -206,9 +213,9 @@ bool GameScreen::isCurrent() { return instance && GameCanvas::currentScreen == i
 
 GameScreen::GameScreen() {
     centreCommand = std::make_shared<Command>(CENTRE_CAPTION, OPEN_SIDE_PANEL_ACTION, 0, 50);
+    // Its image is all it shows: a command with an image draws no background bar.
     centreCommand->image = imgMenuButton;
     centreCommand->width = (imgMenuButton ? imgMenuButton->getWidth() : 0) + 20;
-    // TODO(world-core): the centre command is drawn without its background bar.
     rightCommand.reset();
     statusPanelMode = 1;
     skillBarShown = true;
@@ -270,6 +277,17 @@ void GameScreen::loadImages() {
     joystick = std::make_shared<VirtualJoystick>();
     imgArrow = Image::loadImage(a::ARROW);
     imgWorldMask = Image::loadImage(a::WORLD_MASK);
+    VirtualJoystick::baseImage = Image::loadImage(a::JOYSTICK_BASE);
+    VirtualJoystick::knobImage = Image::loadImage(a::JOYSTICK_KNOB);
+    imgAttackButton = Image::loadImage(a::ATTACK_BUTTON);
+    imgAttackButtonPressed = Image::loadImage(a::ATTACK_BUTTON_PRESSED);
+    imgActionButton = Image::loadImage(a::ACTION_BUTTON);
+    imgActionButtonPressed = Image::loadImage(a::ACTION_BUTTON_PRESSED);
+    imgButton = Image::loadImage(a::BUTTON);
+    imgButtonSelected = Image::loadImage(a::BUTTON_SELECTED);
+    imgStatusLight = GameCanvas::loadImage(ScreenAssets::STATUS_LIGHT);
+    imgBarBack = GameCanvas::loadImage(ScreenAssets::BAR_BACK);
+    imgBarFill = GameCanvas::loadImage(ScreenAssets::BAR_FILL);
 }
 
 // --- layout ------------------------------------------------------------------------------
@@ -477,7 +495,7 @@ std::shared_ptr<Skill> GameScreen::learnedSkillFor(int32_t templateId) {
 std::shared_ptr<Character> GameScreen::firstFighter() {
     for (int32_t i = 0; i < characters.size(); ++i) {
         const std::shared_ptr<Character> c = characters.elementAt(i);
-        if (c && c->fighter) return c;
+        if (c && c->isFighter()) return c;
     }
     return nullptr;
 }
@@ -488,7 +506,7 @@ std::shared_ptr<Character> GameScreen::secondFighter() {
     for (int32_t i = 0; i < characters.size(); ++i) {
         const std::shared_ptr<Character> c = characters.elementAt(i);
         if (c && c == first) passedFirst = true;
-        else if (passedFirst && c && c->fighter) return c;
+        else if (passedFirst && c && c->isFighter()) return c;
     }
     return nullptr;
 }

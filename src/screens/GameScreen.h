@@ -190,6 +190,16 @@ public:
     static ImagePtr imgMonsterHpLow, imgMonsterHpMiddle, imgMonsterHpFrame, imgMonsterHpHigh;
     // The soft-key button of the bottom bar, normal and pressed; every screen's bar uses it.
     static ImagePtr imgSoftKey, imgSoftKeyPressed;
+    // The touch controls' attack and action buttons, plain and pressed.
+    static ImagePtr imgAttackButton, imgAttackButtonPressed, imgActionButton, imgActionButtonPressed;
+    // Images the entry screens draw: the creation screen's choice buttons, the start menu's
+    // status light (7 x 7 cells stacked: not connected, connecting, connected) and its
+    // three-piece bars (background and fill, pieces of 15 x 13 side by side).
+    static ImagePtr imgButton, imgButtonSelected, imgStatusLight, imgBarBack, imgBarFill;
+    // A bar of three pieces clipped to its length: the left piece, middle pieces every 15 px
+    // and the right piece at its end; the clip is put back after.
+    static void paintBar(CanvasGraphics& g, const ImagePtr& bar, int32_t x, int32_t y, int32_t width,
+                         int32_t length);
 
     // --- instance fields ---
     // Skill slots marked in the bar.
@@ -524,13 +534,13 @@ public:
     // The NPC template kind the task guide points at; -1 none.
     // TODO(world-extras): the task guide sets it.
     static int32_t guideNpcKind;
-    // The boss progress bar of maps of kind 120, empty and full.
-    // TODO(world-core): loaded with the game screen's images (no loader reads them yet).
-    static ImagePtr imgBossBarEmpty, imgBossBarFull;
     bool arrivalPending = false;
     int32_t arrivalTicks = 0;
     bool arrivalAtPoint = false;
     int32_t arrivalX = 0, arrivalY = 0;
+    // The map and zone of the catch spot the server named; the arrival effect waits there.
+    // TODO(play-gaps): the message that names the spot fills them.
+    int32_t arrivalMapId = -1, arrivalZoneId = -1;
     bool catchSpotMode = false;
     bool altArrivalEffect = false;
     int8_t bossBarPercent = 100;

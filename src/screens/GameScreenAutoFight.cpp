@@ -78,8 +78,7 @@ void GameScreen::selectSkill(const SkillPtr& skill, int32_t charge) {
         return;
     }
     if (typeOf(skill) == SKILL_TYPE_AT_TARGET) {
-        // TODO(world-core): the skill-at-target request (the character's useSkillAtTarget and its
-        // request -45 are not built).
+        me->useSkillAtTarget(templateIdOf(skill));
         finishSelect();
         return;
     }

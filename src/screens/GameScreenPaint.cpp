@@ -66,7 +66,6 @@ int32_t GameScreen::frameEvents = 0;
 bool GameScreen::flashRunning = false;
 int32_t GameScreen::flashRadius = 0, GameScreen::flashSpeed = 0, GameScreen::flashX = 0, GameScreen::flashY = 0;
 int32_t GameScreen::guideNpcKind = -1;
-ImagePtr GameScreen::imgBossBarEmpty, GameScreen::imgBossBarFull;
 
 int32_t GameScreen::groundLift() { return MapBackground::groundOffsetY; }
 
@@ -128,14 +127,24 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     ImageEffect::paintedCount = 0;
     eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) { effect->paint(g); });
     // TODO(special-effects): the back parts of the transport capsules.
-    // TODO(movement-monsters): the ground shadow of every NPC with hit points above 0.
+    eachOf(npcs, [&](const NpcPtr& npc) { if (npc->hp > 0) npc->paintShadow(g); });
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paint(g); }); });
 
     g.translate(0, lift);
     // A side panel covering the map hides the other characters.
     const bool panelCovers = SidePanel::mainPanel()->coversMap();
-    // TODO(movement-monsters): the ground shadows of the characters whose shadow flag is set,
-    // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
+    // A fault in one character's data costs only its shadow.
+    const auto paintShadowOf = [&](const CharacterPtr& c) {
+        try {
+            c->paintShadow(g);
+        } catch (const std::exception& e) {
+            Log::reportError(std::string(SHADOW_FAILED_TEXT) + ": " + e.what());
+        }
+    };
+    if (!panelCovers && !hideOtherCharacters) {
+        eachOf(characters, [&](const CharacterPtr& c) { if (c->hasShadow) paintShadowOf(c); });
+    }
+    paintShadowOf(own);
     EffectList::paintLayer(g, 2);
     eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
     // TODO(fx): the front parts of the transport capsules.
@@ -201,7 +210,8 @@ void GameScreen::paintArrivalFrame(CanvasGraphics& g) {
 
 void GameScreen::paintBossBar(CanvasGraphics& g) {
     if (bossBarPercent == 100) return;
-    const ImagePtr empty = imgBossBarEmpty, full = imgBossBarFull;
+    // The status panel's HP pair: the smoothed bar shows empty, the real one full.
+    const ImagePtr empty = imgHpShown, full = imgHpReal;
     if (!empty || !full) return;
     const int32_t x = TileMap::pixelWidth / 2 - empty->getWidth() / 2;
     g.drawImageTopLeft(empty, x, 220);

@@ -127,7 +127,7 @@ void GameScreen::startDuelCountdown() {
 bool GameScreen::isDuelView() {
     const int32_t map = TileMap::mapId;
     if (map != 51 && map != 103 && map != 112 && map != 113 && map != 129 && map != 130) return false;
-    if (Character::myCharacter()->fighter) return true;
+    if (Character::myCharacter()->isFighter()) return true;
     return map == 130 && firstFighter() && secondFighter();
 }
 

@@ -387,12 +387,7 @@ void GameScreen::walkTo(int32_t x, int32_t y) {
     walkMarkerPending = true;
     if (!ground && walkMarkerY < me->y - 50) me->hoverTicks = 20;
     repeatAttack = 0;
-    if (me->caught) {
-        // TODO(movement-monsters): clearLink, which also tells the holder.
-        me->caught = false;
-        me->caughtByCharacter.reset();
-        me->caughtByMonster.reset();
-    }
+    if (me->caught) me->clearLink();
     me->moveStep = std::make_shared<MoveStep>(walkMarkerX, walkMarkerY);
     me->direction = me->x > walkMarkerX ? -1 : 1;
     me->arrivalCommand.reset();

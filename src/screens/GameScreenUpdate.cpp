@@ -64,8 +64,6 @@ void resetTickStatics() {
     GameScreen::flashRunning = false;
     GameScreen::flashRadius = GameScreen::flashSpeed = GameScreen::flashX = GameScreen::flashY = 0;
     GameScreen::guideNpcKind = -1;
-    GameScreen::imgBossBarEmpty.reset();
-    GameScreen::imgBossBarFull.reset();
 }
 
 StaticReset gameScreenTickReset(StartupRank::Screens, &resetTickStatics);
@@ -218,13 +216,11 @@ void GameScreen::updateTileWindow() {
 void GameScreen::paintTouchControls(CanvasGraphics& g) {
     if (mobileFlag != 1 || Character::myCharacter()->isDead()) return;
     // TODO(assist): the assist features' on-screen buttons.
-    // TODO(world-core): the attack and action buttons' own pressed images (loaded with the game
-    // screen's images).
     const int32_t centre = CanvasGraphics::HCENTER | CanvasGraphics::VCENTER;
-    const ImagePtr attack = pressedButton == 5 ? imgFrame2Pressed : imgFrame2;
+    const ImagePtr attack = pressedButton == 5 ? imgAttackButtonPressed : imgAttackButton;
     if (attack) g.drawImage(attack, touchButtonX1 + 20, touchButtonY1 + 20, centre);
     if (joystick) joystick->paint(g);
-    const ImagePtr action = pressedButton == 13 ? imgFrame3Pressed : imgFrame3;
+    const ImagePtr action = pressedButton == 13 ? imgActionButtonPressed : imgActionButton;
     if (action) g.drawImage(action, touchButtonX2 + 20, touchButtonY2 + 20, centre);
 }
 

@@ -41,6 +41,16 @@ inline constexpr const char* POPUP_BUTTON = "/hud/popup_button";
 inline constexpr const char* POPUP_BUTTON_PRESSED = "/hud/popup_button_pressed";
 inline constexpr const char* ARROW = "/hud/arrow";  // frames 13 x 16
 inline constexpr const char* WORLD_MASK = "/hud/world_mask";
+// The touch controls: the stick's base and knob, the attack and action buttons.
+inline constexpr const char* JOYSTICK_BASE = "/hud/joystick_base";
+inline constexpr const char* JOYSTICK_KNOB = "/hud/joystick_knob";
+inline constexpr const char* ATTACK_BUTTON = "/hud/attack_button";
+inline constexpr const char* ATTACK_BUTTON_PRESSED = "/hud/attack_button_pressed";
+inline constexpr const char* ACTION_BUTTON = "/hud/action_button";
+inline constexpr const char* ACTION_BUTTON_PRESSED = "/hud/action_button_pressed";
+// The choice buttons of the character-creation screen, plain and chosen.
+inline constexpr const char* BUTTON = "/hud/button";
+inline constexpr const char* BUTTON_SELECTED = "/hud/button_selected";
 // The monster HP bar, in loading order: below 30 %, 30 to 59 %, the frame, 60 % and above.
 inline constexpr const char* MONSTER_HP_LOW = "/hud/monster_hp_low";
 inline constexpr const char* MONSTER_HP_MIDDLE = "/hud/monster_hp_middle";

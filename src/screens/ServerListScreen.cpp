@@ -17,6 +17,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "model/Monster.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "screens/GameScreen.h"
@@ -41,10 +42,8 @@ constexpr int32_t DROP_DOWN_HEIGHT = 20;
 constexpr int32_t DROP_DOWN_ROW = 15;
 
 // The images are shared by every instance and live as long as the canvas's; the marker
-// beside highlighted buttons is the side panel's.
-// TODO(world-core): the monster class's shared marker image, whose region (0, 30, 9, 6) is
-// the arrow.
-ImagePtr arrowImage;
+// beside highlighted buttons is the side panel's. The drop-down's arrow is the region
+// (0, 30, 9, 6) of the monster class's shared marker image.
 
 GameFontPtr darkFont() { return GameFont::font06; }
 GameFontPtr lightFont() { return GameFont::font03; }
@@ -67,7 +66,6 @@ int32_t rightKey() { return Main::isMobile() ? 6 : 24; }
 
 void ServerListScreen::resetStatics() {
     badgeFilter = false;
-    arrowImage.reset();
 }
 
 int32_t ServerListScreen::rowPitch() { return Screen::softKeyHeight + 5; }
@@ -78,7 +76,6 @@ ServerListScreen::ServerListScreen() {
     StartMenuScreen::layoutEntryView();
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 200;
-    if (!arrowImage) arrowImage = GameCanvas::loadImage(ScreenAssets::DROP_DOWN_ARROW);
 }
 
 std::shared_ptr<ServerListScreen> ServerListScreen::create() {
@@ -370,7 +367,10 @@ void ServerListScreen::paintLanguageDropDown(CanvasGraphics& g, int32_t x, int32
     MapPopup::paintBox(g, x - 5, y, DROP_DOWN_WIDTH, DROP_DOWN_HEIGHT, 0xFFFFFF, false);
     GameFontPtr font = darkFont();
     if (font) font->drawString(g, languageNames[viewLanguage == 1 ? 1 : 0], x + 25, y + 5, GameFont::ALIGN_CENTER);
-    if (arrowImage) g.drawImage(arrowImage, x + 55, y + 14, CanvasGraphics::HCENTER | CanvasGraphics::BOTTOM);
+    if (const ImagePtr& arrow = Monster::loadArrowImage()) {
+        g.drawRegion(arrow, 0, 30, 9, 6, CanvasGraphics::TRANS_NONE, x + 55, y + 14,
+                     CanvasGraphics::HCENTER | CanvasGraphics::BOTTOM);
+    }
     if (!dropDownOpen) return;
     const int32_t listY = y + 25;
     g.setColor(DARK_FILL);

@@ -11,6 +11,7 @@
 #include "gfx/Image.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
+#include "screens/GameScreen.h"
 #include "screens/ScreenAssets.h"
 #include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -42,9 +43,7 @@ void SplashScreen::loadSplashImage() { splashImage = GameCanvas::loadImage(Scree
 void SplashScreen::loadSettingsAndServers() {
     settingsLoaded = true;
     const int32_t notices = LocalStore::readInt(WORLD_NOTICE_KEY);
-    if (notices != -1) {
-        // TODO(world-core): the game screen's world-notice flag = (notices == 0).
-    }
+    if (notices != -1) GameScreen::worldNoticeBarShown = notices == 0;
     const int32_t sound = LocalStore::readInt(SoundManager::SOUND_KEY);
     if (sound != -1) GameCanvas::soundEnabled = sound == 1;
     if (GameCanvas::soundEnabled) SoundManager::getInstance()->loadSounds(TileMap::mapId);

@@ -77,7 +77,6 @@ std::shared_ptr<Command> StartMenuScreen::resetDataCommand;
 std::string StartMenuScreen::webLink = WEB_LINK_0;
 ImagePtr StartMenuScreen::infoIcon1, StartMenuScreen::infoIcon2, StartMenuScreen::soundOnIcon,
     StartMenuScreen::soundOffIcon, StartMenuScreen::webLinkIcon, StartMenuScreen::resetDataIcon;
-ImagePtr StartMenuScreen::statusLightImage, StartMenuScreen::barBackImage, StartMenuScreen::barFillImage;
 
 namespace {
 StaticReset startMenuReset(StartupRank::Screens, &StartMenuScreen::resetStatics);
@@ -120,22 +119,6 @@ GameFontPtr lightFont() { return GameFont::font03; }
 
 int32_t W() { return GameCanvas::screenWidth; }
 int32_t H() { return GameCanvas::screenHeight; }
-
-// A bar of three-piece images (left, middle, right, 15 x 13 each, side by side).
-// TODO(world-core): the game screen's paintBar (this stands in for it).
-void paintBar(CanvasGraphics& g, const ImagePtr& bar, int32_t x, int32_t y, int32_t width, int32_t length) {
-    if (!bar) return;
-    g.setClip(x, y, length, 13);
-    g.drawRegion(bar, 0, 0, 15, 13, CanvasGraphics::TRANS_NONE, x, y, 0);
-    if (width > 44) {
-        for (int32_t px = x + 15; px < x + width - 30; px += 15) {
-            g.drawRegion(bar, 15, 0, 15, 13, CanvasGraphics::TRANS_NONE, px, y, 0);
-        }
-    }
-    g.drawRegion(bar, 15, 0, 15, 13, CanvasGraphics::TRANS_NONE, x + width - 30, y, 0);
-    g.drawRegion(bar, 30, 0, 15, 13, CanvasGraphics::TRANS_NONE, x + width - 15, y, 0);
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
-}
 
 // The first line of the packaged server-list text, empty when it is missing.
 std::string packagedServerListText() {
@@ -193,8 +176,7 @@ void StartMenuScreen::resetStatics() {
     ignoreDataPacks = false;
     resetDataCommand.reset();
     webLink = WEB_LINK_0;
-    for (ImagePtr* image : {&infoIcon1, &infoIcon2, &soundOnIcon, &soundOffIcon, &webLinkIcon, &resetDataIcon,
-                            &statusLightImage, &barBackImage, &barFillImage}) {
+    for (ImagePtr* image : {&infoIcon1, &infoIcon2, &soundOnIcon, &soundOffIcon, &webLinkIcon, &resetDataIcon}) {
         image->reset();
     }
 }
@@ -212,9 +194,6 @@ void StartMenuScreen::initClass() {
     soundOffIcon = GameCanvas::loadImage(ScreenAssets::SOUND_OFF_ICON);
     webLinkIcon = GameCanvas::loadImage(ScreenAssets::WEB_LINK_ICON);
     resetDataIcon = GameCanvas::loadImage(ScreenAssets::RESET_DATA_ICON);
-    statusLightImage = GameCanvas::loadImage(ScreenAssets::STATUS_LIGHT);
-    barBackImage = GameCanvas::loadImage(ScreenAssets::BAR_BACK);
-    barFillImage = GameCanvas::loadImage(ScreenAssets::BAR_FILL);
 }
 
 // --- the server list -------------------------------------------------------------------
@@ -648,16 +627,16 @@ void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
 void StartMenuScreen::paintConnectionLight(CanvasGraphics& g) {
     std::shared_ptr<Command> entry = serverEntry();
     GameFontPtr font = smallFont();
-    if (!entry || !statusLightImage || !font) return;
+    if (!entry || !GameScreen::imgStatusLight || !font) return;
     const int32_t x = (W() - font->stringWidth(entry->caption)) / 2 - 10;
     const int32_t state = connectState;
     if (state == -1) {
         if (imod(GameCanvas::tickCount, 20) > 10) {
-            g.drawRegion(statusLightImage, 0, 14, 7, 7, CanvasGraphics::TRANS_NONE, x, entry->y + 10, 0);
+            g.drawRegion(GameScreen::imgStatusLight, 0, 14, 7, 7, CanvasGraphics::TRANS_NONE, x, entry->y + 10, 0);
         }
         return;
     }
-    g.drawRegion(statusLightImage, 0, state * 7, 7, 7, CanvasGraphics::TRANS_NONE, x, entry->y + 9, 0);
+    g.drawRegion(GameScreen::imgStatusLight, 0, state * 7, 7, 7, CanvasGraphics::TRANS_NONE, x, entry->y + 9, 0);
 }
 
 void StartMenuScreen::paintDownload(CanvasGraphics& g) {
@@ -671,8 +650,8 @@ void StartMenuScreen::paintDownload(CanvasGraphics& g) {
         const std::string text = UiText::progressLabel + std::to_string(downloadPercent) + PERCENT;
         if (font) font->drawString(g, text, W() / 2, H() / 2 + 24, GameFont::ALIGN_CENTER);
         const int32_t length = std::clamp(downloadPercent, 0, 100);
-        paintBar(g, barBackImage, W() / 2 - 50, H() / 2 + 45, 100, 100);
-        paintBar(g, barFillImage, W() / 2 - 50, H() / 2 + 45, 100, length);
+        GameScreen::paintBar(g, GameScreen::imgBarBack, W() / 2 - 50, H() / 2 + 45, 100, 100);
+        GameScreen::paintBar(g, GameScreen::imgBarFill, W() / 2 - 50, H() / 2 + 45, 100, length);
         return;
     }
     if (font) font->drawString(g, UiText::downloadInfo, W() / 2, H() / 2 + 24, GameFont::ALIGN_CENTER);

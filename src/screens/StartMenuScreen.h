@@ -143,8 +143,6 @@ public:
     static std::shared_ptr<Command> resetDataCommand;
     static std::string webLink;
     static ImagePtr infoIcon1, infoIcon2, soundOnIcon, soundOffIcon, webLinkIcon, resetDataIcon;
-    // TODO(world-core): the game screen's status-light image and its bar images.
-    static ImagePtr statusLightImage, barBackImage, barFillImage;
 
     std::vector<std::shared_ptr<Command>> menuEntries;
     int32_t hasStoredAccount = 0;

@@ -59,8 +59,8 @@ public:
     bool isMedium = false;
     bool isLarge = false;
 
-    // The stick's two images, drawn centred on the base and on the knob.
-    // TODO(world-core): loaded with the game screen's HUD images.
+    // The stick's two images, drawn centred on the base and on the knob; the game screen
+    // loads them with its own.
     static ImagePtr baseImage;
     static ImagePtr knobImage;
     static void resetStatics();

@@ -48,7 +48,7 @@
     X(containerSubtitleA) X(containerSubtitleB) X(skillLearnedPrefix) X(skillLearnedMiddle)   \
     X(missFloatText) X(gainSuffixA) X(gainSuffixB) X(itemRequirementLabel)                    \
     X(noticeFirstPart) X(noticeLastPart) X(harvestReadyText) X(harvestCountLabel)             \
-    X(harvestRegrowingText) X(skillNewText) X(fightRequestSuffix) X(storedValueText)          \
+    X(harvestRegrowingText) X(escortLine) X(skillNewText) X(fightRequestSuffix) X(storedValueText) \
     X(collectionLevelLabel) X(collectionOptionLabel) X(clanRoleA) X(clanRoleB) X(clanRoleC)   \
     X(billionSuffix) X(millionSuffix)                                                         \
     /* Settings list */                                                                     \

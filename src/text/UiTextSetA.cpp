@@ -193,6 +193,7 @@ void loadMessagesAndRecords() {
     UiText::fightRequestSuffix = " wants to fight you.";
     UiText::storedValueText = "Value";
     UiText::missFloatText = "Miss";
+    UiText::escortLine = "Stay close, I will keep up with you.";
     UiText::gainSuffixA = " HP";
     UiText::gainSuffixB = " MP";
     UiText::itemRequirementLabel = "Required level: ";

@@ -191,6 +191,7 @@ void loadMessagesAndRecords() {
     UiText::fightRequestSuffix = " fordert dich zum Kampf.";
     UiText::storedValueText = "Wert";
     UiText::missFloatText = "Verfehlt";
+    UiText::escortLine = "Bleib in der Nähe, ich halte mit dir Schritt.";
     UiText::gainSuffixA = " LP";
     UiText::gainSuffixB = " MP";
     UiText::itemRequirementLabel = "Benötigte Stufe: ";

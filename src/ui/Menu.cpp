@@ -45,12 +45,13 @@ constexpr int32_t CAPTION_MARGIN = 10;
 // The pieces below belong to screens and panels that do not exist yet; each stands where
 // the bar calls them.
 
-// TODO(world-core): the game screen's special full-screen mode (shown and active):
-// the bar neither paints nor handles input while it shows.
+// The game screen's special full-screen mode (shown and active): the bar neither paints nor
+// handles input while it shows. Open question: which server messages start and stop the
+// mode is not known, so nothing turns it on yet.
 bool specialModeShows() { return false; }
 
-// TODO(world-core): the game screen's special-mode input flag: the soft keys and a
-// tap outside the bar do nothing while it is set.
+// The special mode's input flag: the soft keys and a tap outside the bar do nothing while it
+// is set. Open question: set and cleared with the mode above, by messages not yet known.
 bool gameTookInput() { return false; }
 
 // The menu opening and a choice made: two entry points of one effect.

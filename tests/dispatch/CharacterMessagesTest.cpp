@@ -499,6 +499,20 @@ TEST_F(CharacterMessagesTest, SelfHoldingCharactersAreFreedWhenDropped) {
     EXPECT_TRUE(boss.expired());
 }
 
+TEST_F(CharacterMessagesTest, AMonsterHeldByACharacterIsCaughtByIt) {
+    auto m = std::make_shared<Monster>();
+    m->x = own->x + 50;
+    GameScreen::monsters.addElement(m);
+    send(-124, Body().byte(1).byte(1).byte(32).byte(0).i32(7));
+    EXPECT_TRUE(own->caught);
+    EXPECT_EQ(own->caughtByMonster, m);
+    EXPECT_EQ(own->direction, 1) << "the holder faces the monster";
+    // An unknown holder holds nothing.
+    own->clearLink();
+    send(-124, Body().byte(1).byte(1).byte(32).byte(0).i32(99));
+    EXPECT_FALSE(own->caught);
+}
+
 TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
     for (int command : {-30, -5, -6, -7, -8, -16, -17, -3, -2, -1, 18, 19, 44, 95, 96, 97, 74, -75, -73, -13, -12,
                         -11, -10, -9, 45, 66, -109, -107, -97, -94, -69, -68, -61, -42, -41, 6, -90, -83, -65, -64,

@@ -137,7 +137,9 @@ TEST_F(GameDataMessagesTest, TheSmallSubCodes) {
     EXPECT_EQ(Character::myCharacter()->storedByte, -7);
     data(Body().byte(36).byte(12));
     EXPECT_EQ(GameScreen::serverNoticeByte, 12);
+    GameCanvas::mapLoading = true;
     data(Body().byte(18).i32(4242));
+    EXPECT_FALSE(GameCanvas::mapLoading) << "the input the server asks for ends the map's wait";
     auto dialog = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->centreCommand, nullptr);

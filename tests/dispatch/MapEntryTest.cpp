@@ -30,6 +30,7 @@
 #include "model/NpcTemplate.h"
 #include "model/Waypoint.h"
 #include "net/Log.h"
+#include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
 #include "DispatchTestSupport.h"
 
@@ -278,6 +279,72 @@ TEST_F(MapEntryTest, NpcsOfUnreachedTasksAreSkippedAndThePlantAsksForItsState) {
         ASSERT_EQ(harvest.size(), 1u);
         EXPECT_EQ(harvest[0].body, (ByteArray{2}));
     }
+}
+
+TEST_F(MapEntryTest, WithoutATaskRecordTheTaskNpcsAndEverythingAfterThemAreOnTheMap) {
+    Character::myCharacter()->taskRecord.reset();
+    MapInfo info;
+    info.npcs = {{8}, {16}, {3}};
+    info.items = {{5, 100}};
+    mapInfo(info);
+    std::vector<int> made;
+    for (int32_t i = 0; i < GameScreen::npcs.size(); ++i) made.push_back(GameScreen::npcs.elementAt(i)->templateId());
+    EXPECT_EQ(made, (std::vector<int>{8, 16, 3}));
+    ASSERT_EQ(GameScreen::mapItems.size(), 1);
+    EXPECT_EQ(GameScreen::mapItems.elementAt(0)->mapItemId, 5);
+    EXPECT_TRUE(onGameScreen());
+}
+
+TEST_F(MapEntryTest, ArrivalReappearsOnModeTwoAndTheCatchSpotShowsItsArrivalOnItsOwnMap) {
+    const auto screen = GameScreen::getInstance();
+    CreateCharacterScreen::justCreated = true;
+    GameScreen::holdReleaseTicks = 40;
+    Character::myCharacter()->vanished = true;
+    GameScreen::gameScreenShown = false;
+    MapInfo info;
+    info.arrival = 2;
+    {
+        // The body parts the creation screen loaded are kept: no pack is read.
+        Log::Capture log;
+        mapInfo(info);
+        EXPECT_FALSE(log.contains("body-part pack"));
+    }
+    {
+        Log::Capture log;
+        GameScreen::gameScreenShown = false;
+        mapInfo(info);
+        EXPECT_TRUE(log.contains("body-part pack")) << "the next map reads the pack again";
+    }
+    EXPECT_FALSE(Character::myCharacter()->vanished);
+    ASSERT_NE(EffectList::find(107), nullptr) << "the own character comes back with its effect";
+    EXPECT_EQ(EffectList::find(107)->y, info.ownY + 25);
+    EXPECT_FALSE(CreateCharacterScreen::justCreated) << "read on the way in, then cleared";
+    EXPECT_EQ(GameScreen::holdReleaseTicks, 0);
+
+    struct Case {
+        int mapId, zone;
+        bool arrives;
+    };
+    screen->arrivalX = 300;
+    screen->arrivalY = 180;
+    screen->arrivalMapId = PACKAGED_MAP;
+    screen->arrivalZoneId = 3;
+    for (const Case& c : {Case{PACKAGED_MAP, 3, true}, Case{PACKAGED_MAP, 4, false}}) {
+        screen->catchSpotMode = true;
+        MapInfo spot;
+        spot.mapId = c.mapId;
+        spot.zone = c.zone;
+        mapInfo(spot);
+        const EffectPtr arrival = EffectList::find(17);
+        EXPECT_EQ(arrival != nullptr, c.arrives) << "zone " << c.zone;
+        if (arrival) {
+            EXPECT_EQ(arrival->y, 180 - 77);
+        }
+    }
+    // Without the mode nothing arrives, whatever the spot.
+    screen->catchSpotMode = false;
+    mapInfo(MapInfo{});
+    EXPECT_EQ(EffectList::find(17), nullptr);
 }
 
 TEST_F(MapEntryTest, AMapItemAlreadyListedIsNotAddedTwice) {

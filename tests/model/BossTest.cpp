@@ -18,6 +18,7 @@
 #include "model/Character.h"
 #include "model/DartEffect.h"
 #include "model/LargeSpriteMonster.h"
+#include "model/MapItem.h"
 #include "model/MonsterFactory.h"
 #include "model/MonsterTemplate.h"
 #include "net/Message.h"
@@ -228,6 +229,44 @@ TEST_F(BossTest, ALargeSpriteMonsterDoesNothingUntilItsListsArrive) {
     EXPECT_EQ(m.bossFrame, 6);
     EXPECT_EQ(m.width, 30);
     EXPECT_EQ(m.y, 200);
+}
+
+TEST_F(BossTest, ALargeSpriteMonsterWithAShortTableStaysStillAndTheWorldTickGoesOn) {
+    Monster::monsterTemplates[40]->sprite = spriteOf();
+    Monster::monsterTemplates[40]->speed = 5;
+    Monster::frameTableMap.push_back({"40", std::vector<std::vector<int32_t>>(6, std::vector<int32_t>{0, 1})});
+    auto m = std::make_shared<LargeSpriteMonster>(0, 100, 200, 40, 500, 1000);
+    m->moveOrder(300, -1);
+    m->monsterState = Monster::DYING;  // its list, the 14th, is not in the table
+    GameScreen::monsters.addElement(m);
+    auto item = std::make_shared<MapItem>(0, 1, 0, 50, 200, 0);
+    item->motionState = 0;  // rising: each tick moves it on
+    GameScreen::mapItems.addElement(item);
+    const auto screen = GameScreen::getInstance();
+    for (int n = 0; n < 3; ++n) {
+        screen->update();
+        GameCanvas::tickCount += 1;
+    }
+    EXPECT_FALSE(m->largeFrameTables) << "six lists are not a table";
+    EXPECT_EQ(m->x, 120);
+    EXPECT_EQ(m->bossFrame, 0);
+    EXPECT_NE(item->motionState, 0) << "the map item after the monster still updates";
+}
+
+TEST_F(BossTest, EmptyServerListsHoldTheLargeSpriteMonstersFrame) {
+    Monster::monsterTemplates[40]->sprite = spriteOf();
+    std::vector<std::vector<int32_t>> lists(17, std::vector<int32_t>{});
+    lists[0] = {4, 5};
+    Monster::frameTableMap.push_back({"40", lists});
+    LargeSpriteMonster m(3, 100, 200, 40, 500, 1000);
+    tickOnce(m);
+    EXPECT_EQ(m.bossFrame, 5);
+    for (const int state : {Monster::MOVE, Monster::DYING, Monster::ATTACK}) {
+        m.monsterState = state;
+        m.attackKind = 2;
+        tickOnce(m);
+        EXPECT_EQ(m.bossFrame, 5) << "state " << state;
+    }
 }
 
 TEST_F(BossTest, ALargeSpriteMonsterAttackHitsAtItsListedFrame) {

@@ -9,6 +9,10 @@
 #include "data/TileMap.h"
 #include "model/Character.h"
 #include "model/MoveStep.h"
+#include "app/GameCanvas.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "model/Monster.h"
 #include "model/Waypoint.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
@@ -302,6 +306,117 @@ TEST_F(CharacterMovementTest, AFallFromAHoverLandsOnlyAtOrBelowItsStartHeight) {
         EXPECT_EQ(c->y, k.landsAt);
         EXPECT_EQ(c->actionState, Character::STATE_IDLE);
     }
+}
+
+TEST_F(CharacterMovementTest, OthersStandingOnACharacterTakeItsFreedomOnlyOnTwentiethTicks) {
+    struct Case {
+        const char* name;
+        int32_t dx, dy;
+        bool npc;
+        bool crowds;
+    };
+    const Case cases[] = {
+        {"a character 34 px away on the same y", 34, 0, false, true},
+        {"a character 35 px away on the same y", 35, 0, false, false},
+        {"a character 31 px higher, 23 px away", 23, -31, false, true},
+        {"a character 32 px higher", 0, -32, false, false},
+        {"a character 31 px higher, 24 px away", 24, -31, false, false},
+        {"a character lower", 0, 10, false, false},
+        {"an NPC 23 px away on the same y", 23, 0, true, true},
+        {"an NPC 24 px away", 24, 0, true, false},
+        {"an NPC 10 px higher", 0, -10, true, false},
+    };
+    for (int i = 0; i < 3; ++i) Npc::npcTemplates.push_back(std::make_shared<NpcTemplate>(i, "N", 0, 0, 0));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameScreen::characters.removeAllElements();
+        GameScreen::npcs.removeAllElements();
+        CharacterPtr c = other(200, 120);
+        c->charId = 4;
+        c->actionState = Character::STATE_STAND;
+        GameScreen::characters.addElement(c);  // itself in the list: never its own crowd
+        GameScreen::characters.addElement(nullptr);
+        if (k.npc) {
+            GameScreen::npcs.addElement(nullptr);
+            GameScreen::npcs.addElement(std::make_shared<Npc>(0, Character::STATE_STAND, 200 + k.dx, 120 + k.dy, 2, 0));
+        } else {
+            GameScreen::characters.addElement(other(200 + k.dx, 120 + k.dy));
+        }
+        GameCanvas::tickCount = 19;
+        c->update();
+        EXPECT_TRUE(c->standsFree) << "not a 20th tick";
+        GameCanvas::tickCount = 20;
+        c->update();
+        EXPECT_EQ(c->standsFree, !k.crowds);
+        if (!k.npc) GameScreen::characters.removeElementAt(2);
+        GameScreen::npcs.removeAllElements();
+        GameCanvas::tickCount = 21;
+        c->update();
+        EXPECT_EQ(c->standsFree, !k.crowds) << "kept until the next 20th tick";
+        GameCanvas::tickCount = 40;
+        c->update();
+        EXPECT_TRUE(c->standsFree);
+    }
+    // Without an id of its own the character is never looked at.
+    CharacterPtr idless = other(200, 120);
+    idless->charId = -1;
+    GameScreen::characters.addElement(other(210, 120));
+    GameCanvas::tickCount = 20;
+    idless->update();
+    EXPECT_TRUE(idless->standsFree);
+}
+
+TEST_F(CharacterMovementTest, OnMap50TheFirstCharacterWalksBesideTheOwnOneFromSideToSide) {
+    TileMap::mapId = 50;
+    CharacterPtr own = me(200, 120);
+    CharacterPtr escort = other(120, 120);
+    escort->actionState = Character::STATE_STAND;
+    GameScreen::characters.addElement(escort);
+    GameCanvas::tickCount = 1;
+    own->updateStand();
+    ASSERT_EQ(escort->moveQueue.size(), 1);
+    EXPECT_EQ(escort->moveQueue.lastElement()->x, 155) << "45 px to the left first";
+    EXPECT_EQ(escort->moveQueue.lastElement()->y, 120);
+    EXPECT_FALSE(escort->escortRight);
+    escort->x = 150;  // within 10 px of the point: the next one is on the other side
+    own->updateStand();
+    EXPECT_TRUE(escort->escortRight);
+    own->updateStand();
+    EXPECT_EQ(escort->moveQueue.lastElement()->x, 245);
+    // A running escort is left to run.
+    escort->actionState = Character::STATE_RUN;
+    const int32_t queued = escort->moveQueue.size();
+    own->updateStand();
+    EXPECT_EQ(escort->moveQueue.size(), queued);
+    // Elsewhere nobody follows.
+    escort->actionState = Character::STATE_STAND;
+    TileMap::mapId = 51;
+    own->updateStand();
+    EXPECT_EQ(escort->moveQueue.size(), queued);
+}
+
+TEST_F(CharacterMovementTest, ACatchEndsByClearLinkWhenItsCatcherFalls) {
+    CharacterPtr c = other(200, 120);
+    auto holder = std::make_shared<Monster>();
+    holder->x = 260;
+    holder->monsterState = Monster::STAND;
+    c->catchMonster(holder);
+    EXPECT_TRUE(c->caught);
+    EXPECT_EQ(c->direction, 1) << "faces its catcher";
+    c->heldInPlace = 0;
+    c->update();
+    EXPECT_TRUE(c->caught);
+    EXPECT_EQ(c->frameIndex, 16);
+    holder->monsterState = Monster::DYING;
+    c->update();
+    EXPECT_FALSE(c->caught);
+    EXPECT_EQ(c->caughtByMonster, nullptr);
+    // Without a catch, the link that ends is the hold in place.
+    c->heldInPlace = 32;
+    c->caughtByCharacter = other(0, 0);
+    c->clearLink();
+    EXPECT_EQ(c->heldInPlace, 0);
+    EXPECT_EQ(c->caughtByCharacter, nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/Character.h"
 #include "model/MapBackgroundObject.h"
 #include "platform/Png.h"
+#include "screens/GameScreen.h"
 
 namespace rpg {
 namespace {
@@ -146,6 +147,15 @@ TEST_F(MapBackgroundObjectTest, TheObjectDrawsWithParallaxWaterAndTheDarkMapMirr
     EXPECT_TRUE(drawOf(object(30, 2, 500, 72)).empty());
     BO::backgroundImageCache[BO::plainKey(96)] = image;
     EXPECT_TRUE(drawOf(object(96, 2)).empty());
+
+    // The event image shows until the frame has counted 110 events.
+    BO::backgroundImageCache[BO::plainKey(279)] = image;
+    const auto eventObject = object(279, 2);
+    for (const auto& [events, shown] : {std::pair{0, true}, std::pair{109, true}, std::pair{110, false}}) {
+        GameScreen::frameEvents = events;
+        EXPECT_EQ(drawOf(eventObject).size(), shown ? 1u : 0u) << events << " events";
+    }
+    GameScreen::frameEvents = 0;
 
     // Image 11 has water on top of it, two frames clipped to its top.
     BO::backgroundImageCache[BO::plainKey(11)] = image;

@@ -353,6 +353,7 @@ TEST_F(MonsterTest, TheHpBarShowsOnlyForTheFocusedMonsterWithAFallingTrail) {
     GameScreen::imgMonsterHpLow = Image::createImage(40, 4);
     GameScreen::cameraX = GameScreen::cameraY = 0;
     auto m = monster(0, 3, 100, 100, Monster::STAND);
+    m->hasShadow = false;  // the bar alone is counted
     m->updateHpBar();
     // Engine calls of one paint.
     const auto callsOfPaint = [&] {

@@ -279,6 +279,45 @@ TEST_F(GameScreenKeysTest, PickingAThenBSelectsBWithoutFiringAndBAgainFiresIt) {
     EXPECT_EQ(count(34), 0);
 }
 
+TEST_F(GameScreenKeysTest, AnAimedSkillAsksForItselfAtTheFocusOrNowhere) {
+    const SkillPtr aimed = learn(9);
+    aimed->skillTemplate->type = 4;
+    me->direction = -1;
+    auto m = std::make_shared<Monster>();
+    m->x = 340;
+    m->y = 210;
+    m->monsterState = 2;
+    auto marked = std::make_shared<Character>();
+    marked->x = 260;
+    marked->y = 100;
+    marked->nameMarkA = true;
+    auto plain = std::make_shared<Character>();
+    plain->x = 150;
+    plain->y = 90;
+    // -45 sub-code 20: kind, own x and y, direction, then the target x and y.
+    const auto aimAt = [](int hi, int lo, int hi2, int lo2) {
+        return ByteArray{20, 9, 0, -56, 0, 120, -1, int8_t(hi), int8_t(lo), int8_t(hi2), int8_t(lo2)};
+    };
+    struct Case {
+        const char* name;
+        MonsterPtr monster;
+        CharacterPtr character;
+        ByteArray body;
+    };
+    for (const Case& c : {Case{"no focus", nullptr, nullptr, aimAt(-1, -1, -1, -1)},
+                          Case{"monster", m, nullptr, aimAt(1, 84, 0, -46)},
+                          Case{"marked character", m, marked, aimAt(1, 84, 0, -46)},
+                          Case{"character", m, plain, aimAt(0, -106, 0, 90)}}) {
+        me->focusMonster = c.monster;
+        me->focusCharacter = c.character;
+        sent.clear();
+        screen->selectSkill(aimed, 1);
+        ASSERT_EQ(commands(), std::vector<int8_t>{-45}) << c.name;
+        EXPECT_EQ(sent[0].body, c.body) << c.name;
+        EXPECT_EQ(screen->chosenBarSlot, -1);
+    }
+}
+
 TEST_F(GameScreenKeysTest, AutoFightDrinksAtExactlyTwentyPercentAndAsksForPotionsEvery150Ticks) {
     auto m = std::make_shared<Monster>();
     m->x = 300;

@@ -270,7 +270,10 @@ TEST_F(GameScreenTest, LoadImagesLoadsTheHudAndTheStoredDataVersions) {
     for (const ImagePtr* image :
          {&GameScreen::imgVersusStrip, &GameScreen::imgHpShown, &GameScreen::imgMpReal, &GameScreen::imgSlot,
           &GameScreen::imgFrame3Pressed, &GameScreen::imgMenuButton, &GameScreen::imgPopupButtonPressed,
-          &GameScreen::imgArrow, &GameScreen::imgWorldMask, &GameScreen::imgMonsterHpFrame}) {
+          &GameScreen::imgArrow, &GameScreen::imgWorldMask, &GameScreen::imgMonsterHpFrame,
+          &VirtualJoystick::baseImage, &VirtualJoystick::knobImage, &GameScreen::imgAttackButtonPressed,
+          &GameScreen::imgActionButtonPressed, &GameScreen::imgButton, &GameScreen::imgButtonSelected,
+          &GameScreen::imgStatusLight, &GameScreen::imgBarBack, &GameScreen::imgBarFill}) {
         EXPECT_TRUE(*image);
     }
     // One resource for the world button and the touch menu, pressed or not.
@@ -443,11 +446,11 @@ TEST_F(GameScreenTest, TheArenaFightersAreTheFirstTwoMarkedCharacters) {
     }
     EXPECT_EQ(GameScreen::firstFighter(), nullptr);
     EXPECT_EQ(GameScreen::secondFighter(), nullptr);
-    c[3]->fighter = true;
+    c[3]->fightMode = 3;
     EXPECT_EQ(GameScreen::firstFighter(), c[3]);
     EXPECT_EQ(GameScreen::secondFighter(), nullptr);  // the first does not count twice
-    c[1]->fighter = true;
-    c[4]->fighter = true;
+    c[1]->fightMode = 3;
+    c[4]->fightMode = 3;
     EXPECT_EQ(GameScreen::firstFighter(), c[1]);
     EXPECT_EQ(GameScreen::secondFighter(), c[3]);
 }

@@ -78,6 +78,8 @@ protected:
     void SetUp() override {
         RecordingTest::SetUp();
         test::useWorldMap();
+        GameScreen::screenWidth = GameCanvas::screenWidth;
+        GameScreen::screenHeight = GameCanvas::screenHeight;
         RequestService::setSink([this](const Message& message) {
             sent.push_back({message.command, message.getData().value_or(ByteArray{})});
         });
@@ -125,10 +127,42 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     paintFrame();
     // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the monsters,
     // the characters and the items (the icon stands on its bottom centre, 3 below the point);
-    // then layer 3 back at the tile map's level.
-    const std::vector<std::string> expected = {"1@-100,-40", "4@50,60",  "5@-100,-32", "6@100,68",
+    // then layer 3 back at the tile map's level. The NPCs' shadows leave the clip on the camera
+    // view widened by the ground offset, whose top is 8 px above the screen: the NPC's bar is
+    // recorded from there; the characters' shadows clip from the screen's top again.
+    const std::vector<std::string> expected = {"1@-100,-40", "4@50,68",  "5@-100,-32", "6@100,68",
                                                "7@150,68",  "9@196,70", "10@-100,-40"};
     EXPECT_EQ(marks(), expected);
+}
+
+TEST_F(GameWorldTest, ShadowsLieUnderLivingNpcsAndFlaggedCharactersThenTheOwnOne) {
+    GameScreen::cameraX = GameScreen::cameraY = 0;
+    MapBackground::groundOffsetY = 8;
+    TileMap::shadowImage = Image::createImage(4, 2);
+    const auto standing = [](const CharacterPtr& c, int32_t x, int64_t hp) {
+        c->x = c->groundX = x;
+        c->y = 100;
+        c->groundY = 100;
+        c->hp = hp;
+        return c;
+    };
+    GameScreen::npcs.addElement(std::static_pointer_cast<Npc>(standing(npcOf(1), 60, 5)));
+    GameScreen::npcs.addElement(std::static_pointer_cast<Npc>(standing(npcOf(1), 70, 0)));
+    GameScreen::characters.addElement(standing(std::make_shared<Character>(), 80, 5));
+    const CharacterPtr unflagged = standing(std::make_shared<Character>(), 90, 5);
+    unflagged->hasShadow = false;
+    GameScreen::characters.addElement(unflagged);
+    standing(Character::myCharacter(), 110, 5);
+    paintFrame();
+    std::vector<std::string> shadows;
+    for (const platform::RecordedCall& call : renderer.calls()) {
+        if (call.op != platform::RecordedCall::Op::DrawTexture || call.texture != TileMap::shadowImage->texture()) continue;
+        shadows.push_back(std::to_string(int(call.rect.x)) + "," + std::to_string(int(call.rect.y)));
+    }
+    // Centred on the ground points: the ground shadow of the NPC with hit points, then each
+    // NPC's picture with the shadow it draws itself; the characters' 8 px lower, with the rest
+    // of their layer, the unflagged one left out.
+    EXPECT_EQ(shadows, (std::vector<std::string>{"58,99", "58,99", "68,99", "78,107", "108,107"}));
 }
 
 TEST_F(GameWorldTest, ShakeOffsetsTheWorldForItsFramesAndStops) {
@@ -480,8 +514,8 @@ TEST_F(GameWorldTest, TappedLetterReplacesTheFirstTypedLetter) {
 TEST_F(GameWorldTest, BossBarOfMap120FillsByItsPercent) {
     TileMap::mapId = 120;
     TileMap::pixelWidth = 600;
-    GameScreen::imgBossBarEmpty = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0x404040), 80, 10, false);
-    GameScreen::imgBossBarFull = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0xC02020), 80, 10, false);
+    GameScreen::imgHpShown = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0x404040), 80, 10, false);
+    GameScreen::imgHpReal = Image::createRGBImage(std::vector<int32_t>(80 * 10, 0xC02020), 80, 10, false);
     // The clip cuts the source of the full bar: its draw shows how much of it is filled.
     auto bars = [&] {
         std::vector<std::string> out;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/TestFixture.h"
@@ -283,7 +284,8 @@ TEST_F(HudPaintTest, TheSkillBarAndTheNoticeBarInTheHudOrder) {
 TEST_F(HudPaintTest, TheTouchControlsFollowTheSkillBarOnATouchLayout) {
     GameScreen::loadImages();
     GameScreen::layoutSkillButtons();
-    GameScreen::imgFrame3 = picture("action", 40, 40);
+    GameScreen::imgActionButton = picture("action", 40, 40);
+    GameScreen::imgAttackButton = picture("attack", 40, 40);
     VirtualJoystick::baseImage = picture("stick", 30, 30);
     GameScreen::joystickMode = 1;
     GameScreen::joystick = std::make_shared<VirtualJoystick>();
@@ -293,21 +295,48 @@ TEST_F(HudPaintTest, TheTouchControlsFollowTheSkillBarOnATouchLayout) {
         return n;
     };
     GameScreen::mobileFlag = 1;
-    // The action button's frame is shared with the potion button: the controls add one.
     GameScreen::skillBarShown = false;
     screen->paintHud(*g);
-    const int32_t withoutControls = drawn("action");
+    EXPECT_EQ(drawn("action"), 0);
     EXPECT_EQ(drawn("stick"), 0);
     renderer.clear();
     GameScreen::skillBarShown = true;
     screen->paintHud(*g);
-    EXPECT_EQ(drawn("action"), withoutControls + 1);
+    EXPECT_EQ(drawn("action"), 1);
+    EXPECT_EQ(drawn("attack"), 1);
     EXPECT_EQ(drawn("stick"), 1);
+    // Each button has a pressed picture of its own.
+    GameScreen::imgAttackButtonPressed = picture("attack down", 40, 40);
+    GameScreen::imgActionButtonPressed = picture("action down", 40, 40);
+    for (const auto& [code, label] : {std::pair{5, "attack down"}, std::pair{13, "action down"}}) {
+        renderer.clear();
+        screen->pressedButton = code;
+        screen->paintHud(*g);
+        EXPECT_EQ(drawn(label), 1) << code;
+    }
+    screen->pressedButton = -1;
     // Off a touch layout there are none.
     renderer.clear();
     GameScreen::mobileFlag = 0;
     screen->paintHud(*g);
     EXPECT_EQ(drawn("stick"), 0);
+}
+
+TEST_F(HudPaintTest, ABarOfThreePiecesIsClippedToItsLengthAndPutsTheClipBack) {
+    const ImagePtr bar = picture("bar", 45, 13);
+    g->setClip(5, 6, 300, 200);
+    const auto before = g->saveClip();
+    // 100 wide: the left piece, middle pieces from x + 15 while short of the end, then the
+    // middle and right pieces at the end; 40 px long, so only the first 40 show.
+    GameScreen::paintBar(*g, bar, 20, 50, 100, 40);
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"bar 20 50 15", "bar 35 50 15", "bar 50 50 10"}));
+    const auto after = g->saveClip();
+    EXPECT_EQ(std::tie(after.on, after.x, after.y, after.width, after.height),
+              std::tie(before.on, before.x, before.y, before.width, before.height));
+    // A narrow bar has no middle run: its end pieces alone.
+    renderer.clear();
+    GameScreen::paintBar(*g, bar, 20, 50, 44, 44);
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"bar 20 50 15", "bar 34 50 15", "bar 49 50 15"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dispatch/MessageHandler.h"
 #include "fx/SoundManager.h"
 #include "net/GameSession.h"
+#include "screens/GameScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "support/ProtocolPeer.h"
@@ -123,6 +124,28 @@ TEST_F(SplashScreenTest, TheStoredSoundSettingIsReadAtTick30) {
         EXPECT_EQ(GameCanvas::soundEnabled, c.soundOn) << c.stored;
         EXPECT_TRUE(splash->settingsLoaded);
         EXPECT_EQ(SplashScreen::splashTicks, 31);
+    }
+}
+
+TEST_F(SplashScreenTest, TheStoredWorldNoticeSettingShowsOrHidesTheNotices) {
+    struct Case {
+        int32_t stored;
+        bool before, shown;
+    };
+    // 0 shows them, 1 hides them; without a stored value the flag stays as it was.
+    for (const Case& c : {Case{0, false, true}, Case{1, true, false}, Case{-1, true, true}, Case{-1, false, false}}) {
+        GameScreen::worldNoticeBarShown = c.before;
+        if (c.stored == -1) {
+            LocalStore::deleteKey(SplashScreen::WORLD_NOTICE_KEY);
+        } else {
+            LocalStore::writeInt(SplashScreen::WORLD_NOTICE_KEY, c.stored);
+        }
+        LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, 0);
+        auto splash = SplashScreen::create();
+        splash->switchToMe();
+        SplashScreen::splashTicks = 30;
+        splash->update();
+        EXPECT_EQ(GameScreen::worldNoticeBarShown, c.shown) << c.stored << " after " << c.before;
     }
 }
 

@@ -102,6 +102,14 @@ const bool registered = [] {
     Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(70, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
     Register(zoom4(sa::ARROW), arrow);
     Register(zoom4(sa::WORLD_MASK), worldMask);
+    Register(zoom4(sa::JOYSTICK_BASE), [] { return framed(60, 60, 0x101828, 0x3A4A68, 0x20283A); });
+    Register(zoom4(sa::JOYSTICK_KNOB), [] { return framed(26, 26, 0x101828, 0xA0B0D0, 0x6A7A98); });
+    Register(zoom4(sa::ATTACK_BUTTON), [] { return framed(40, 40, 0x3A0A0A, 0xC05040, 0x601810); });
+    Register(zoom4(sa::ATTACK_BUTTON_PRESSED), [] { return framed(40, 40, 0x3A0A0A, 0xFF9080, 0xA03020); });
+    Register(zoom4(sa::ACTION_BUTTON), [] { return framed(40, 40, 0x0A2A10, 0x60C070, 0x1E5A2A); });
+    Register(zoom4(sa::ACTION_BUTTON_PRESSED), [] { return framed(40, 40, 0x0A2A10, 0xA0F0B0, 0x3E8A4A); });
+    Register(zoom4(sa::BUTTON), [] { return framed(70, 24, 0x3A2A10, 0xFFFFFF, 0xE8DCC0); });
+    Register(zoom4(sa::BUTTON_SELECTED), [] { return framed(70, 24, 0x5A3300, 0xF0C040, 0xE0B030); });
     Register(zoom4(sa::MONSTER_HP_LOW), [] { return bar(30, 3, 0xFF5040, 0xB01810); });
     Register(zoom4(sa::MONSTER_HP_MIDDLE), [] { return bar(30, 3, 0xFFD040, 0xB08010); });
     Register(zoom4(sa::MONSTER_HP_FRAME), [] { return framed(32, 5, 0x101010, 0x404040, 0x000000); });
