@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "core/Object.h"
 #include "net/Fwd.h"
@@ -30,6 +31,10 @@ public:
     bool hasWriter() const { return writer_ != nullptr; }
     // What was written, absent when nothing was (or for a received message).
     std::optional<ByteArray> getData() const;
+    // The same bytes in place, empty when nothing was written.
+    std::span<const int8_t> writtenBody() const {
+        return writer_ ? writer_->written() : std::span<const int8_t>();
+    }
     void cleanup() {}
 
     // Fields whose width follows the server generation (see AssistController).

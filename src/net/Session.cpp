@@ -433,17 +433,21 @@ bool Session::writeAll(Connection& conn, const uint8_t* bytes, size_t count) {
 
 bool Session::writeFrame(Connection& conn, const Message& message) {
     if (conn.keySet.load(std::memory_order_acquire)) {
+        // Taken up only when the receiver installed another one: a new key starts afresh.
         std::lock_guard lock(conn.keyMutex);
-        conn.sendCipher.setKey(conn.key);
+        if (conn.key != conn.sendCipher.key()) conn.sendCipher.setKey(conn.key);
     }
-    std::vector<uint8_t> frame;
-    if (!FrameCodec::encode(message, &conn.sendCipher, frame)) {
+    const size_t size = FrameCodec::frameSize(message);
+    if (size == 0) {
         Log::reportError("request " + std::to_string(message.command) + " not sent: body of " +
-                         std::to_string(message.getData()->size()) + " bytes");
+                         std::to_string(message.writtenBody().size()) + " bytes");
         return false;
     }
-    const bool written = writeAll(conn, frame.data(), frame.size());
-    sentBytes_ += int32_t(frame.size()) - 3 + 5;
+    std::vector<uint8_t>& frame = conn.sendBuffer;
+    if (frame.size() < size) frame.resize(size);
+    FrameCodec::encodeInto(message, &conn.sendCipher, frame.data());
+    const bool written = writeAll(conn, frame.data(), size);
+    sentBytes_ += int32_t(size) - 3 + 5;
     if (!written && verbose()) Log::error(std::string(name()) + " write failed: " + std::strerror(errno));
     return written;
 }
