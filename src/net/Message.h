@@ -27,7 +27,7 @@ public:
     MessageReader& getReader();
     // The writer of a message built to send; a NullAccess fault on a received one.
     MessageWriter& getWriter();
-    bool hasReader() const { return reader_ != nullptr; }
+    bool hasReader() const { return reader_.has_value(); }
     bool hasWriter() const { return writer_ != nullptr; }
     // What was written, absent when nothing was (or for a received message).
     std::optional<ByteArray> getData() const;
@@ -43,7 +43,8 @@ public:
     int32_t readUByteOrInt();
 
 private:
-    std::unique_ptr<MessageReader> reader_;
+    // Held inline: a received message costs one allocation besides its body.
+    std::optional<MessageReader> reader_;
     std::unique_ptr<MessageWriter> writer_;
 };
 

@@ -461,36 +461,44 @@ void Session::countReceived(int32_t length) {
     trafficText_ = formatTraffic(total);
 }
 
-bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message) {
+Session::KeyExchange Session::readKeyExchange(Message& message) {
     MessageReader& reader = message.getReader();
-    KeyExchangeInfo info;
+    KeyExchange exchange;
     try {
-        const int8_t length = reader.readByte();
-        if (length <= 0) {
-            // No usable key: nothing could ever be sent or read on this connection.
-            Log::reportError(std::string(name()) + " key exchange with key length " + std::to_string(length));
-            return false;
-        }
-        ByteArray received(static_cast<size_t>(length));
+        exchange.length = reader.readByte();
+        if (*exchange.length <= 0) return exchange;
+        ByteArray received(static_cast<size_t>(*exchange.length));
         for (int8_t& b : received) b = reader.readByte();
-        auto key = std::make_shared<const ByteArray>(StreamCipher::chainKey(received));
-        conn->receiveCipher.setKey(key);
+        exchange.key = std::make_shared<const ByteArray>(StreamCipher::chainKey(received));
+        exchange.info.secondHost = reader.readUTF();
+        exchange.info.secondPort = reader.readInt();
+        exchange.info.secondEnabled = reader.readByte() != 0;
+    } catch (const std::exception&) {
+        // A short reply keeps what was read before it ended.
+    }
+    return exchange;
+}
+
+bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message) {
+    KeyExchange exchange = readKeyExchange(message);
+    if (exchange.length && *exchange.length <= 0) {
+        // No usable key: nothing could ever be sent or read on this connection.
+        Log::reportError(std::string(name()) + " key exchange with key length " + std::to_string(*exchange.length));
+        return false;
+    }
+    if (exchange.key) {
+        conn->receiveCipher.setKey(exchange.key);
         {
             std::lock_guard lock(conn->keyMutex);
-            conn->key = std::move(key);
+            conn->key = std::move(exchange.key);
         }
         {
             std::lock_guard lock(mutex_);
             conn->keySet.store(true, std::memory_order_release);
         }
         sendReady_.notify_all();
-        info.secondHost = reader.readUTF();
-        info.secondPort = reader.readInt();
-        info.secondEnabled = reader.readByte() != 0;
-    } catch (const std::exception&) {
-        // A short reply keeps what was read before it ended.
     }
-    queueReceived(conn, {nullptr, info});
+    queueReceived(conn, {nullptr, exchange.info});
     return true;
 }
 

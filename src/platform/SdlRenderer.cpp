@@ -134,14 +134,20 @@ SDL_Texture* SdlRenderer::upload(Texture& texture) {
     if (texture.device == nullptr) {
         // Nearest filtering: the art is pixel art scaled by whole zoom factors.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        texture.device = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+        texture.device = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            texture.pixels.width, texture.pixels.height);
         if (texture.device == nullptr) return nullptr;
         SDL_SetTextureBlendMode(texture.device, SDL_BLENDMODE_BLEND);
         texture.dirty = true;
     }
     if (texture.dirty) {
-        SDL_UpdateTexture(texture.device, nullptr, texture.pixels.pixels.data(), texture.pixels.width * 4);
+        // Kept as RGBA words, uploaded as ARGB ones: the layout of the screen, whose blits
+        // the software renderer does on its fast paths.
+        std::vector<uint32_t>& argb = uploadScratch_;
+        argb.resize(texture.pixels.pixels.size());
+        std::transform(texture.pixels.pixels.begin(), texture.pixels.pixels.end(), argb.begin(),
+                       [](uint32_t rgba) { return (rgba >> 8) | (rgba << 24); });
+        SDL_UpdateTexture(texture.device, nullptr, argb.data(), texture.pixels.width * 4);
         texture.dirty = false;
     }
     return texture.device;
@@ -221,7 +227,20 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
+    const Uint8 alpha = channel(colour.a);
+    if (alpha != 255 || !transform_.isIdentity()) {
+        // Translucent or turned: the white texture stretched, tinted and blended.
+        drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
+        return;
+    }
+    if (clippedAway()) return;
+    // Opaque: a plain fill, which the software renderer does as a row fill.
+    const PointF o = origin();
+    const SDL_FRect r{rect.x + o.x, rect.y + o.y, rect.w, rect.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(colour.r), channel(colour.g), channel(colour.b), alpha);
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // what the shape fills blend with
 }
 
 void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {

@@ -98,6 +98,7 @@ private:
     FontId nextFont_ = 1;
     std::unordered_map<std::string, Label> labels_;
     uint64_t frame_ = 0;
+    std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };
 
 }  // namespace rpg::platform
