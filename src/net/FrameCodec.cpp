@@ -41,6 +41,15 @@ FrameCodec::Decoder::Decoder(Source source, size_t bufferSize)
 
 bool FrameCodec::Decoder::readExact(uint8_t* out, size_t count, StreamCipher* cipher) {
     while (count > 0) {
+        if (start_ == end_ && count >= size_) {
+            // As much as the buffer holds or more: straight from the source to its place.
+            const long n = source_(out, count);
+            if (n <= 0) return false;
+            if (cipher != nullptr) cipher->apply(out, size_t(n));
+            out += n;
+            count -= size_t(n);
+            continue;
+        }
         if (start_ == end_) {
             const long n = source_(buffer_.get(), size_);
             if (n <= 0) return false;

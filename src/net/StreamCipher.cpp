@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace rpg {
 
 ByteArray StreamCipher::chainKey(const ByteArray& received) {
@@ -23,27 +27,53 @@ void StreamCipher::setKey(std::shared_ptr<const ByteArray> key) {
 
 namespace {
 
-// 32 bytes at a time through the compiler's vector type: plain SSE2 pairs on a baseline
-// x86-64, one AVX2 register where the target has it.
-using Lane = uint8_t __attribute__((vector_size(32)));
-
-void xorRun(const uint8_t* from, uint8_t* to, const uint8_t* key, size_t count) {
+// 16 bytes at a time (SSE2, which every x86-64 has), the tail byte by byte.
+void xorRunBase(const uint8_t* from, uint8_t* to, const uint8_t* key, size_t count) {
     size_t i = 0;
-    for (; i + sizeof(Lane) <= count; i += sizeof(Lane)) {
-        Lane a;
-        Lane k;
-        std::memcpy(&a, from + i, sizeof(Lane));
-        std::memcpy(&k, key + i, sizeof(Lane));
-        a ^= k;
-        std::memcpy(to + i, &a, sizeof(Lane));
+#if defined(__x86_64__)
+    for (; i + 32 <= count; i += 32) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 16));
+        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + i));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + i + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_xor_si128(a, k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 16), _mm_xor_si128(b, l));
     }
+#endif
     for (; i < count; ++i) to[i] = uint8_t(from[i] ^ key[i]);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// 64 bytes a step in two AVX2 registers, where the processor has them.
+__attribute__((target("avx2"))) void xorRunAvx2(const uint8_t* from, uint8_t* to, const uint8_t* key, size_t count) {
+    size_t i = 0;
+    for (; i + 64 <= count; i += 64) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 32));
+        const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(key + i));
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(key + i + 32));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_xor_si256(a, k));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 32), _mm256_xor_si256(b, l));
+    }
+    xorRunBase(from + i, to + i, key + i, count - i);
+}
+#endif
+
+using XorRun = void (*)(const uint8_t*, uint8_t*, const uint8_t*, size_t);
+
+// The widest the processor runs, chosen once.
+XorRun pickXorRun() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx2")) return &xorRunAvx2;
+#endif
+    return &xorRunBase;
 }
 
 }  // namespace
 
 void StreamCipher::applyCopy(const uint8_t* from, uint8_t* to, size_t count) {
     if (count == 0) return;
+    static const XorRun xorRun = pickXorRun();
     const uint8_t* stream = stream_.data();
     const size_t period = period_;
     size_t index = index_;
