@@ -5,6 +5,8 @@
 // second on one core; x_2M: that rate over the goal of 2 million).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -24,7 +26,16 @@ using rpg::ByteArray;
 using rpg::FrameCodec;
 using rpg::Message;
 using rpg::StreamCipher;
-using Clock = std::chrono::steady_clock;
+// The timings behind each ratio are of this thread's processor time: on a loaded machine
+// wall time counts the waits for a core as well.
+struct Clock {
+    using time_point = std::chrono::nanoseconds;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    }
+};
 
 std::shared_ptr<const ByteArray> benchKey() {
     ByteArray key(61);  // an odd length, so runs start at every offset of the key
@@ -60,20 +71,26 @@ void BM_FrameAndEncipher(benchmark::State& state) {
     std::vector<uint8_t> frame(size);
     std::vector<uint8_t> copy(size);
     const auto* body = reinterpret_cast<const uint8_t*>(message->writtenBody().data());
+    // A batch between readings of the clock, which costs about as much as a small frame.
+    constexpr int BATCH = 32;
     double framing = 0, copying = 0;
     for (auto _ : state) {
         const auto a = Clock::now();
-        FrameCodec::encodeInto(*message, &cipher, frame.data());
-        benchmark::DoNotOptimize(frame.data());
+        for (int i = 0; i < BATCH; ++i) {
+            FrameCodec::encodeInto(*message, &cipher, frame.data());
+            benchmark::DoNotOptimize(frame.data());
+        }
         const auto b = Clock::now();
-        std::memcpy(copy.data(), body, size - 3);
-        benchmark::DoNotOptimize(copy.data());
+        for (int i = 0; i < BATCH; ++i) {
+            std::memcpy(copy.data(), body, size - 3);
+            benchmark::DoNotOptimize(copy.data());
+        }
         const auto c = Clock::now();
         framing += seconds(a, b);
         copying += seconds(b, c);
         state.SetIterationTime(seconds(a, b));
     }
-    report(state, framing, copying, size);
+    report(state, framing, copying, size * BATCH);
 }
 BENCHMARK(BM_FrameAndEncipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
