@@ -5,13 +5,12 @@
 // second on one core; x_2M: that rate over the goal of 2 million).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "ThreadClock.h"
 #include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"
@@ -26,16 +25,7 @@ using rpg::ByteArray;
 using rpg::FrameCodec;
 using rpg::Message;
 using rpg::StreamCipher;
-// The timings behind each ratio are of this thread's processor time: on a loaded machine
-// wall time counts the waits for a core as well.
-struct Clock {
-    using time_point = std::chrono::nanoseconds;
-    static time_point now() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-    }
-};
+using Clock = rpg::bench::ThreadClock;
 
 std::shared_ptr<const ByteArray> benchKey() {
     ByteArray key(61);  // an odd length, so runs start at every offset of the key
@@ -54,6 +44,16 @@ std::shared_ptr<Message> request(size_t body) {
     auto message = std::make_shared<Message>(42);
     for (size_t i = 0; i < body; ++i) message->getWriter().writeByte(int32_t(i * 7));
     return message;
+}
+
+// The decoder's source over bytes in memory, as a socket would hand them over.
+FrameCodec::Decoder::Source memorySource(const std::vector<uint8_t>& wire, size_t& offset) {
+    return [&wire, &offset](uint8_t* into, size_t n) -> long {
+        const size_t take = std::min(n, wire.size() - offset);
+        std::memcpy(into, wire.data() + offset, take);
+        offset += take;
+        return long(take);
+    };
 }
 
 void report(benchmark::State& state, double framing, double copying, size_t bytes) {
@@ -112,12 +112,7 @@ void BM_DecodeAndDecipher(benchmark::State& state) {
     double framing = 0, copying = 0;
     for (auto _ : state) {
         size_t offset = 0;
-        FrameCodec::Decoder decoder([&](uint8_t* into, size_t n) -> long {
-            const size_t take = std::min(n, wire.size() - offset);
-            std::memcpy(into, wire.data() + offset, take);
-            offset += take;
-            return long(take);
-        });
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
         StreamCipher cipher;
         cipher.setKey(benchKey());
         // The decoder's own refills from memory are a copy the socket read stands for; the
@@ -183,12 +178,7 @@ void decodeWalks(benchmark::State& state, bool dispatch) {
     const auto start = Clock::now();
     for (auto _ : state) {
         size_t offset = 0;
-        FrameCodec::Decoder decoder([&](uint8_t* into, size_t n) -> long {
-            const size_t take = std::min(n, wire.size() - offset);
-            std::memcpy(into, wire.data() + offset, take);
-            offset += take;
-            return long(take);
-        });
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
         StreamCipher cipher;
         cipher.setKey(benchKey());
         while (auto message = decoder.next(&cipher, isLarge)) {

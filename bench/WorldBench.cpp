@@ -6,12 +6,11 @@
 // (x_copies) timed in the same run, one copy after each frame.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "ThreadClock.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -36,16 +35,7 @@
 namespace {
 
 using namespace rpg;
-// The timings behind each ratio are of this thread's processor time: on a loaded machine
-// wall time counts the waits for a core as well.
-struct Clock {
-    using time_point = std::chrono::nanoseconds;
-    static time_point now() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-    }
-};
+using Clock = rpg::bench::ThreadClock;
 
 constexpr double FRAME_120_MS = 1000.0 / 120.0;
 constexpr int32_t WIDTH = 1024, HEIGHT = 600, ZOOM = 2;
