@@ -83,8 +83,15 @@ MessagePtr FrameCodec::Decoder::next(StreamCipher* cipher, const LargeSet& isLar
         if (!readExact(head, 2, keyed)) return nullptr;
         length = (size_t(head[0]) << 8) | size_t(head[1]);
     }
-    // The length is the server's word: the body grows only as its bytes arrive.
+    // The length is the server's word: the body grows only as its bytes arrive. A body the
+    // buffer already holds whole is copied out at once, deciphered where it lands.
     ByteArray body;
+    if (length > 0 && end_ - start_ >= length) {
+        const auto* from = reinterpret_cast<const int8_t*>(buffer_.get() + start_);
+        body.assign(from, from + length);
+        if (keyed != nullptr) keyed->apply(reinterpret_cast<uint8_t*>(body.data()), length);
+        start_ += length;
+    }
     constexpr size_t CHUNK = 64 * 1024;
     while (body.size() < length) {
         const size_t done = body.size();
