@@ -1,7 +1,7 @@
 // One game-screen tick plus one world paint of a crowded map, on the recording renderer and
 // on the headless SDL software renderer. The screen is 1024 x 600 at zoom 2, over laid
 // tiles; at scale N it holds N characters, N monsters with sprites, 3N map items and N/2
-// effects, all of them on screen. Each case reports the fraction of a 120 fps frame
+// effects (which paint nothing yet), all of them on screen. Each case reports the fraction of a 120 fps frame
 // (frame120, of 8.33 ms) it takes, and on SDL also its cost in full-screen texture copies
 // (x_copies) timed in the same run, one copy after each frame.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,7 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
+#include "gfx/MapBackground.h"
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
@@ -43,6 +44,7 @@ constexpr int32_t TILE = 24, COLUMNS = 200, ROWS = 30;
 constexpr int32_t GROUND_ROW = 17;  // the ground's top at y 408
 constexpr int32_t GROUND_Y = GROUND_ROW * TILE;
 
+// An opaque picture of w x h screen pixels, as the game's art comes already scaled for the zoom.
 ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
     return Image::createRGBImage(std::vector<int32_t>(size_t(w) * size_t(h), rgb), w, h, false);
 }
@@ -79,7 +81,10 @@ struct World {
         own()->y = GROUND_Y;
         GameScreen::layoutScreen(false, -1, -1);
         g = std::make_unique<CanvasGraphics>();
-        fullScreen = block(WIDTH / ZOOM, HEIGHT / ZOOM, 0x336699);
+        fullScreen = block(WIDTH, HEIGHT, 0x336699);
+        // The low-graphics scenery the world shows before its layers arrive: a sky fill, this
+        // strip of hills and a ground fill under it.
+        MapBackground::simpleBackground = block(WIDTH, 100, 0x6080A0);
     }
     ~World() {
         fullScreen.reset();
@@ -107,7 +112,9 @@ struct World {
             }
         }
         TileMap::tileImages.clear();
-        for (int32_t i = 0; i < 4; ++i) TileMap::tileImages.push_back(block(TILE, TILE, 0x406020 + i * 0x101010));
+        for (int32_t i = 0; i < 4; ++i) {
+            TileMap::tileImages.push_back(block(TILE * ZOOM, TILE * ZOOM, 0x406020 + i * 0x101010));
+        }
     }
 
     // A head, legs and a body, each picture a small image, so the characters paint their
@@ -119,7 +126,7 @@ struct World {
             auto part = std::make_shared<BodyPart>(kind);
             for (size_t i = 0; i < part->images.size(); ++i, ++id) {
                 part->images[i] = std::make_shared<BodyPartImage>(int16_t(id), int8_t(i), int8_t(-int32_t(i)));
-                SmallImageStore::setImage(id, block(10, 10, 0xC08040));
+                SmallImageStore::setImage(id, block(10 * ZOOM, 10 * ZOOM, 0xC08040));
             }
             GameScreen::bodyParts.push_back(part);
         }
@@ -134,11 +141,11 @@ struct World {
         return c;
     }
 
-    // One monster template whose sprite is one 24 x 20 piece in every frame.
+    // One monster template whose sprite is one 24 x 20 (logical) piece in every frame.
     static void monsterTemplate() {
         auto sprite = std::make_shared<EffectData>();
-        sprite->image = block(24, 20, 0xC03030);
-        sprite->pieces.push_back({0, 0, 0, 24, 20});
+        sprite->image = block(24 * ZOOM, 20 * ZOOM, 0xC03030);
+        sprite->pieces.push_back({0, 0, 0, 24 * ZOOM, 20 * ZOOM});
         EffectFrame frame;
         frame.dx = {-12};
         frame.dy = {-20};
@@ -174,11 +181,12 @@ struct World {
             m->x = onScreenX(i, 41);
             m->y = GROUND_Y;
             m->hp = m->maxHp = 500;
+            m->monsterState = Monster::STAND;
             GameScreen::monsters.addElement(m);
         }
         auto itemTemplate = std::make_shared<ItemTemplate>();
         itemTemplate->iconId = 600;
-        SmallImageStore::setImage(600, block(10, 10, 0xE0C020));
+        SmallImageStore::setImage(600, block(10 * ZOOM, 10 * ZOOM, 0xE0C020));
         for (int32_t i = 0; i < 3 * scale; ++i) {
             auto item = std::make_shared<MapItem>(0, i, 0, onScreenX(i, 13), GROUND_Y, 0);
             item->itemTemplate = itemTemplate;
@@ -197,8 +205,10 @@ struct World {
         g->beginFrame();
         screen->paint(*g);
         renderer->endFrame();
+        lastDraws = recording.draws().size();
         recording.clear();
     }
+    size_t lastDraws = 0;  // on the recording renderer: the draws of the last frame
 
     // The baseline: one screen-sized texture drawn over the whole output.
     void fullScreenCopy() {
@@ -228,6 +238,7 @@ void run(benchmark::State& state, bool sdl, int32_t scale) {
     state.counters["frame120"] = n ? frames / double(n) / FRAME_120_MS : 0.0;
     if (sdl) state.counters["x_copies"] = copies > 0 ? frames / copies : 0.0;
     state.counters["entities"] = double(scale * 5 + scale / 2);
+    if (!sdl) state.counters["draws"] = double(world.lastDraws);
     // Every one of them stays in view: the camera holds still over the crowd.
     const int32_t left = GameScreen::cameraX, right = left + GameCanvas::screenWidth;
     for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
