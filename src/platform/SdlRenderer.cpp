@@ -284,7 +284,13 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
     int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, device, &src, &d, angle, &c, SDL_RendererFlip(sdlFlip));
+    if (angle == 0 && sdlFlip == 0) {
+        // The plain copy: the software renderer blits the texture's own surface, where the
+        // turning copy makes a surface of it for every draw.
+        SDL_RenderCopyF(renderer_, device, &src, &d);
+    } else {
+        SDL_RenderCopyExF(renderer_, device, &src, &d, angle, &c, SDL_RendererFlip(sdlFlip));
+    }
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
