@@ -443,7 +443,9 @@ bool Session::writeFrame(Connection& conn, const Message& message) {
                          std::to_string(message.writtenBody().size()) + " bytes");
         return false;
     }
-    std::vector<uint8_t>& frame = conn.sendBuffer;
+    // Each thread that writes frames (the connect thread its key request, then the sender)
+    // keeps its own buffer.
+    thread_local std::vector<uint8_t> frame;
     if (frame.size() < size) frame.resize(size);
     FrameCodec::encodeInto(message, &conn.sendCipher, frame.data());
     const bool written = writeAll(conn, frame.data(), size);

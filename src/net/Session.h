@@ -8,7 +8,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/Object.h"
 #include "net/Fwd.h"
@@ -53,7 +52,6 @@ public:
     std::atomic<bool> keySet{false};
     StreamCipher sendCipher;     // sender thread (and the connect thread before it starts)
     StreamCipher receiveCipher;  // receiver thread
-    std::vector<uint8_t> sendBuffer;  // sender thread: the frame being written
 };
 
 // What the key-exchange reply named, for the main thread to store: each field is present
