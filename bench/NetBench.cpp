@@ -1,14 +1,23 @@
-// The network path without the network: framing and enciphering a stream of requests
-// against a plain copy of the same bytes, and decoding a stream of small server messages.
+// The network path without the network. Framing + cipher of 4, 16 and 64 KB bodies, each way,
+// against memcpy of the same buffers in the same run (x_memcpy: the memcpy time over the
+// framing time, 1.0 is as fast as a copy); and decode + dispatch of character walks among
+// 100 characters, against decode alone in the same run (Mmsg_s: millions of messages a
+// second on one core; x_2M: that rate over the goal of 2 million).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "ThreadClock.h"
+#include "core/StaticReset.h"
+#include "dispatch/MessageHandler.h"
+#include "model/Character.h"
 #include "net/FrameCodec.h"
 #include "net/Message.h"
 #include "net/StreamCipher.h"
+#include "screens/GameScreen.h"
 
 namespace {
 
@@ -16,101 +25,181 @@ using rpg::ByteArray;
 using rpg::FrameCodec;
 using rpg::Message;
 using rpg::StreamCipher;
-
-constexpr int STREAM_MESSAGES = 1000;
+using Clock = rpg::bench::ThreadClock;
 
 std::shared_ptr<const ByteArray> benchKey() {
-    return std::make_shared<const ByteArray>(StreamCipher::chainKey({0x5A, 0x13, 0x77, -64, 0x21, 0x09, 0x44}));
+    ByteArray key(61);  // an odd length, so runs start at every offset of the key
+    for (size_t i = 0; i < key.size(); ++i) key[i] = int8_t(i * 29 + 7);
+    return std::make_shared<const ByteArray>(StreamCipher::chainKey(key));
 }
 
-// Requests of the sizes the game sends most: a few bytes to a few dozen.
-std::vector<std::shared_ptr<Message>> requestStream() {
-    std::vector<std::shared_ptr<Message>> stream;
-    for (int i = 0; i < STREAM_MESSAGES; ++i) {
-        auto message = std::make_shared<Message>(i % 100);
-        for (int b = 0; b < 4 + i % 40; ++b) message->getWriter().writeByte(b * 7 + i);
-        stream.push_back(message);
-    }
-    return stream;
+double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// The body of the largest frame a 16-bit length can say stands for "64 KB".
+size_t bodySize(const benchmark::State& state) {
+    return std::min(size_t(state.range(0)) * 1024, FrameCodec::MAX_NORMAL_LENGTH);
 }
 
-size_t streamBytes(const std::vector<std::shared_ptr<Message>>& stream) {
-    size_t total = 0;
-    for (const auto& m : stream) total += 3 + size_t(m->getWriter().position());
-    return total;
+std::shared_ptr<Message> request(size_t body) {
+    auto message = std::make_shared<Message>(42);
+    for (size_t i = 0; i < body; ++i) message->getWriter().writeByte(int32_t(i * 7));
+    return message;
 }
 
-// Baseline: the same bytes, headers and bodies, copied into one buffer with no cipher.
-void BM_PlainCopyOfTheStream(benchmark::State& state) {
-    const auto stream = requestStream();
-    std::vector<uint8_t> out;
-    out.reserve(streamBytes(stream));
-    for (auto _ : state) {
-        out.clear();
-        for (const auto& m : stream) {
-            const auto body = m->getData();
-            const size_t length = body ? body->size() : 0;
-            const uint8_t head[3] = {uint8_t(m->command), uint8_t(length >> 8), uint8_t(length)};
-            out.insert(out.end(), head, head + 3);
-            if (body) out.insert(out.end(), body->begin(), body->end());
-        }
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(streamBytes(stream)));
-    state.SetItemsProcessed(int64_t(state.iterations()) * STREAM_MESSAGES);
+// The decoder's source over bytes in memory, as a socket would hand them over.
+FrameCodec::Decoder::Source memorySource(const std::vector<uint8_t>& wire, size_t& offset) {
+    return [&wire, &offset](uint8_t* into, size_t n) -> long {
+        const size_t take = std::min(n, wire.size() - offset);
+        std::memcpy(into, wire.data() + offset, take);
+        offset += take;
+        return long(take);
+    };
 }
-BENCHMARK(BM_PlainCopyOfTheStream);
 
-void BM_FrameAndEncipherTheStream(benchmark::State& state) {
-    const auto stream = requestStream();
+void report(benchmark::State& state, double framing, double copying, size_t bytes) {
+    state.counters["x_memcpy"] = framing > 0 ? copying / framing : 0.0;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
+// One request framed and enciphered into the send buffer, as the sender thread does, and
+// memcpy of the same frame's bytes from the writer's buffer into another.
+void BM_FrameAndEncipher(benchmark::State& state) {
+    const auto message = request(bodySize(state));
+    const size_t size = FrameCodec::frameSize(*message);
     StreamCipher cipher;
     cipher.setKey(benchKey());
-    std::vector<uint8_t> out;
-    out.reserve(streamBytes(stream));
+    std::vector<uint8_t> frame(size);
+    std::vector<uint8_t> copy(size);
+    const auto* body = reinterpret_cast<const uint8_t*>(message->writtenBody().data());
+    // A batch between readings of the clock, which costs about as much as a small frame.
+    constexpr int BATCH = 32;
+    double framing = 0, copying = 0;
     for (auto _ : state) {
-        out.clear();
-        for (const auto& m : stream) FrameCodec::encode(*m, &cipher, out);
-        benchmark::DoNotOptimize(out.data());
+        const auto a = Clock::now();
+        for (int i = 0; i < BATCH; ++i) {
+            FrameCodec::encodeInto(*message, &cipher, frame.data());
+            benchmark::DoNotOptimize(frame.data());
+        }
+        const auto b = Clock::now();
+        for (int i = 0; i < BATCH; ++i) {
+            std::memcpy(copy.data(), body, size - 3);
+            benchmark::DoNotOptimize(copy.data());
+        }
+        const auto c = Clock::now();
+        framing += seconds(a, b);
+        copying += seconds(b, c);
+        state.SetIterationTime(seconds(a, b));
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(streamBytes(stream)));
-    state.SetItemsProcessed(int64_t(state.iterations()) * STREAM_MESSAGES);
+    report(state, framing, copying, size * BATCH);
 }
-BENCHMARK(BM_FrameAndEncipherTheStream);
+BENCHMARK(BM_FrameAndEncipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
-// An enciphered stream of small server messages (2 to 17 body bytes), decoded from memory
-// through the same decoder the receiver thread runs over its socket.
-void BM_DecodeSmallMessages(benchmark::State& state) {
+// A stream of enciphered frames of the size read from memory through the receiver's decoder
+// (a new body each, deciphered as it is copied out), and memcpy of each frame's bytes out of
+// the same wire buffer into a body buffer.
+void BM_DecodeAndDecipher(benchmark::State& state) {
+    constexpr int FRAMES = 16;
+    const size_t body = bodySize(state);
     std::vector<uint8_t> wire;
     {
         StreamCipher cipher;
         cipher.setKey(benchKey());
-        for (int i = 0; i < STREAM_MESSAGES; ++i) {
-            Message m(20 + i % 20);
-            for (int b = 0; b < 2 + i % 16; ++b) m.getWriter().writeByte(b + i);
-            FrameCodec::encode(m, &cipher, wire);
-        }
+        const auto message = request(body);
+        for (int i = 0; i < FRAMES; ++i) FrameCodec::encode(*message, &cipher, wire);
     }
-    const auto isLarge = [](int8_t command) { return command == 11 || command == 12 || command == 66; };
+    const auto isLarge = [](int8_t) { return false; };
+    std::vector<uint8_t> copy(body);
+    double framing = 0, copying = 0;
     for (auto _ : state) {
         size_t offset = 0;
-        FrameCodec::Decoder decoder([&](uint8_t* into, size_t n) -> long {
-            const size_t take = std::min(n, wire.size() - offset);
-            std::memcpy(into, wire.data() + offset, take);
-            offset += take;
-            return long(take);
-        });
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
         StreamCipher cipher;
         cipher.setKey(benchKey());
+        // The decoder's own refills from memory are a copy the socket read stands for; the
+        // copy baseline reads the same bytes straight from the wire buffer.
+        const auto a = Clock::now();
         int decoded = 0;
         while (auto message = decoder.next(&cipher, isLarge)) {
-            benchmark::DoNotOptimize(message->getReader().readByte());
+            benchmark::DoNotOptimize(message->getReader().body().data());
             ++decoded;
         }
-        if (decoded != STREAM_MESSAGES) state.SkipWithError("stream decoded wrongly");
+        const auto b = Clock::now();
+        for (int i = 0; i < FRAMES; ++i) {
+            std::memcpy(copy.data(), wire.data() + size_t(i) * (body + 3) + 3, body);
+            benchmark::DoNotOptimize(copy.data());
+        }
+        const auto c = Clock::now();
+        if (decoded != FRAMES) state.SkipWithError("stream decoded wrongly");
+        framing += seconds(a, b);
+        copying += seconds(b, c);
+        state.SetIterationTime(seconds(a, b));
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * STREAM_MESSAGES);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(wire.size()));
+    report(state, framing, copying, size_t(FRAMES) * body);
 }
-BENCHMARK(BM_DecodeSmallMessages);
+BENCHMARK(BM_DecodeAndDecipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
+
+// 100 characters on the map; each pass sends every one of them 20 walk messages (-7: id,
+// x, y): a jump out to one place and nine steps there, then the same at another, so that
+// every move queue stays short from pass to pass.
+constexpr int32_t WALKERS = 100;
+constexpr int32_t STEPS = 20;
+
+std::vector<uint8_t> walkStream() {
+    StreamCipher cipher;
+    cipher.setKey(benchKey());
+    std::vector<uint8_t> wire;
+    for (int32_t step = 0; step < STEPS; ++step) {
+        for (int32_t id = 0; id < WALKERS; ++id) {
+            Message walk(-7);
+            auto& w = walk.getWriter();
+            w.writeInt(1000 + id * 7);
+            const int32_t place = step < STEPS / 2 ? 1000 : 1300;
+            w.writeShort(place + (step % (STEPS / 2)) * 4);
+            w.writeShort(300);
+            FrameCodec::encode(walk, &cipher, wire);
+        }
+    }
+    return wire;
+}
+
+void decodeWalks(benchmark::State& state, bool dispatch) {
+    rpg::resetAll();
+    for (int32_t id = 0; id < WALKERS; ++id) {
+        auto c = std::make_shared<rpg::Character>();
+        c->charId = 1000 + id * 7;
+        c->x = 1000;
+        c->y = 300;
+        rpg::GameScreen::characters.addElement(c);
+    }
+    const std::vector<uint8_t> wire = walkStream();
+    const auto handler = rpg::MessageHandler::getInstance();
+    const auto isLarge = [](int8_t) { return false; };
+    int64_t messages = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        size_t offset = 0;
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
+        StreamCipher cipher;
+        cipher.setKey(benchKey());
+        while (auto message = decoder.next(&cipher, isLarge)) {
+            if (dispatch) {
+                handler->onMessage(message);
+            } else {
+                benchmark::DoNotOptimize(message->getReader().readInt());
+            }
+            ++messages;
+        }
+    }
+    if (messages != int64_t(state.iterations()) * WALKERS * STEPS) state.SkipWithError("stream decoded wrongly");
+    const double rate = double(messages) / seconds(start, Clock::now());
+    state.counters["Mmsg_s"] = rate / 1e6;
+    state.counters["x_2M"] = rate / 2e6;  // against the goal of 2 million a second
+    rpg::resetAll();
+}
+
+void BM_DecodeWalksAlone(benchmark::State& state) { decodeWalks(state, false); }
+void BM_DecodeAndDispatchWalks(benchmark::State& state) { decodeWalks(state, true); }
+BENCHMARK(BM_DecodeWalksAlone);
+BENCHMARK(BM_DecodeAndDispatchWalks);
 
 }  // namespace

@@ -1,27 +1,33 @@
 // One game-screen tick plus one world paint of a crowded map, on the recording renderer and
-// on the headless SDL renderer, against an empty map's tick and paint in the same run. Each
-// crowded case reports the fraction of a 120 fps frame (8.33 ms) it takes; the entity count
-// (characters, monsters, map items and effects all scale from it) shows how the cost grows.
+// on the headless SDL software renderer. The screen is 1024 x 600 at zoom 2, over laid
+// tiles; at scale N it holds N characters, N monsters with sprites, 3N map items and N/2
+// effects (which paint nothing yet), all of them on screen. Each case reports the fraction of a 120 fps frame
+// (frame120, of 8.33 ms) it takes, and on SDL also its cost in full-screen texture copies
+// (x_copies) timed in the same run, one copy after each frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "ThreadClock.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
+#include "fx/EffectData.h"
 #include "fx/EffectList.h"
-#include "gfx/CanvasGraphics.h"
 #include "fx/SmallImageStore.h"
+#include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
+#include "gfx/MapBackground.h"
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
+#include "model/MonsterTemplate.h"
 #include "platform/Clock.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SdlHost.h"
@@ -30,42 +36,85 @@
 namespace {
 
 using namespace rpg;
+using Clock = rpg::bench::ThreadClock;
 
 constexpr double FRAME_120_MS = 1000.0 / 120.0;
+constexpr int32_t WIDTH = 1024, HEIGHT = 600, ZOOM = 2;
+constexpr int32_t TILE = 24, COLUMNS = 200, ROWS = 30;
+constexpr int32_t GROUND_ROW = 17;  // the ground's top at y 408
+constexpr int32_t GROUND_Y = GROUND_ROW * TILE;
+
+// An opaque picture of w x h screen pixels, as the game's art comes already scaled for the zoom.
+ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
+    return Image::createRGBImage(std::vector<int32_t>(size_t(w) * size_t(h), rgb), w, h, false);
+}
+
+double millis(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
 
 struct World {
     platform::VirtualClock clock;
-    platform::RecordingRenderer recording{800, 480};
+    platform::RecordingRenderer recording{WIDTH, HEIGHT};
     std::unique_ptr<platform::SdlHost> host;
+    platform::Renderer* renderer = nullptr;
     std::unique_ptr<CanvasGraphics> g;
+    ImagePtr fullScreen;
 
     explicit World(bool sdl) {
         platform::Clock::setCurrent(&clock);
         if (sdl) {
             platform::SdlHostOptions options;
             options.headless = true;
-            options.initialSize = {800, 480};
+            options.initialSize = {WIDTH, HEIGHT};
             host = std::make_unique<platform::SdlHost>(options);
-            CanvasGraphics::setRenderer(&host->renderer());
+            renderer = &host->renderer();
         } else {
-            CanvasGraphics::setRenderer(&recording);
+            renderer = &recording;
         }
-        CanvasGraphics::zoom = 1;
-        GameCanvas::screenWidth = 800;
-        GameCanvas::screenHeight = 480;
-        TileMap::tileSize = 24;
-        TileMap::mapWidth = 200;
-        TileMap::mapHeight = 30;
-        TileMap::pixelWidth = 24 * 200;
-        TileMap::pixelHeight = 24 * 30;
+        CanvasGraphics::setRenderer(renderer);
+        CanvasGraphics::zoom = ZOOM;
+        GameCanvas::screenWidth = WIDTH / ZOOM;
+        GameCanvas::screenHeight = HEIGHT / ZOOM;
+        layTiles();
+        own()->x = 1000;
+        own()->y = GROUND_Y;
         GameScreen::layoutScreen(false, -1, -1);
         g = std::make_unique<CanvasGraphics>();
+        fullScreen = block(WIDTH, HEIGHT, 0x336699);
+        // The low-graphics scenery the world shows before its layers arrive: a sky fill, this
+        // strip of hills and a ground fill under it.
+        MapBackground::simpleBackground = block(WIDTH, 100, 0x6080A0);
     }
     ~World() {
+        fullScreen.reset();
         g.reset();
         resetAll();
         host.reset();
         platform::Clock::setCurrent(nullptr);
+    }
+
+    static CharacterPtr own() { return Character::myCharacter(); }
+
+    // Ground from row 17 down, and a wall of tiles over the rows above it up to row 12.
+    static void layTiles() {
+        TileMap::tileSize = TILE;
+        TileMap::mapWidth = COLUMNS;
+        TileMap::mapHeight = ROWS;
+        TileMap::pixelWidth = TILE * COLUMNS;
+        TileMap::pixelHeight = TILE * ROWS;
+        TileMap::tiles.assign(size_t(COLUMNS * ROWS), 0);
+        TileMap::tileTypes.assign(size_t(COLUMNS * ROWS), 0);
+        for (int32_t row = 12; row < ROWS; ++row) {
+            for (int32_t col = 0; col < COLUMNS; ++col) {
+                TileMap::tiles[size_t(row * COLUMNS + col)] = 1 + (row + col) % 4;
+                if (row >= GROUND_ROW) TileMap::tileTypes[size_t(row * COLUMNS + col)] = TileMap::T_GROUND;
+            }
+        }
+        TileMap::tileImages.clear();
+        for (int32_t i = 0; i < 4; ++i) {
+            TileMap::tileImages.push_back(block(TILE * ZOOM, TILE * ZOOM, 0x406020 + i * 0x101010));
+        }
     }
 
     // A head, legs and a body, each picture a small image, so the characters paint their
@@ -77,7 +126,7 @@ struct World {
             auto part = std::make_shared<BodyPart>(kind);
             for (size_t i = 0; i < part->images.size(); ++i, ++id) {
                 part->images[i] = std::make_shared<BodyPartImage>(int16_t(id), int8_t(i), int8_t(-int32_t(i)));
-                SmallImageStore::setImage(id, Image::createImage(10, 10));
+                SmallImageStore::setImage(id, block(10 * ZOOM, 10 * ZOOM, 0xC08040));
             }
             GameScreen::bodyParts.push_back(part);
         }
@@ -92,30 +141,59 @@ struct World {
         return c;
     }
 
-    // 100 characters, 100 monsters, 300 items and 50 effects at scale 100.
+    // One monster template whose sprite is one 24 x 20 (logical) piece in every frame.
+    static void monsterTemplate() {
+        auto sprite = std::make_shared<EffectData>();
+        sprite->image = block(24 * ZOOM, 20 * ZOOM, 0xC03030);
+        sprite->pieces.push_back({0, 0, 0, 24 * ZOOM, 20 * ZOOM});
+        EffectFrame frame;
+        frame.dx = {-12};
+        frame.dy = {-20};
+        frame.pieceIds = {0};
+        sprite->frames.assign(16, frame);
+        sprite->width = 24;
+        sprite->height = 20;
+        auto t = std::make_shared<MonsterTemplate>();
+        t->id = 0;
+        t->hp = 500;
+        t->sprite = sprite;
+        Monster::monsterTemplates.assign(1, t);
+    }
+
+    // x across the visible width, spread by a step prime to it.
+    static int32_t onScreenX(int32_t i, int32_t step) {
+        const int32_t width = GameCanvas::screenWidth - 40;
+        return GameScreen::cameraX + 20 + (i * step) % width;
+    }
+
     void crowd(int32_t scale) {
         lookParts();
-        looked(Character::myCharacter());
+        looked(own());
+        monsterTemplate();
         for (int32_t i = 0; i < scale; ++i) {
             auto c = looked(std::make_shared<Character>());
-            c->x = 100 + i * 40 % 4000;
-            c->y = 300;
+            c->charId = 1000 + i;
+            c->x = onScreenX(i, 37);
+            c->y = GROUND_Y;
             GameScreen::characters.addElement(c);
             auto m = std::make_shared<Monster>();
-            m->x = 120 + i * 37 % 4000;
-            m->y = 300;
+            m->templateId = 0;
+            m->x = onScreenX(i, 41);
+            m->y = GROUND_Y;
+            m->hp = m->maxHp = 500;
+            m->monsterState = Monster::STAND;
             GameScreen::monsters.addElement(m);
         }
         auto itemTemplate = std::make_shared<ItemTemplate>();
         itemTemplate->iconId = 600;
-        SmallImageStore::setImage(600, Image::createImage(10, 10));
+        SmallImageStore::setImage(600, block(10 * ZOOM, 10 * ZOOM, 0xE0C020));
         for (int32_t i = 0; i < 3 * scale; ++i) {
-            auto item = std::make_shared<MapItem>(0, i, 0, 90 + i * 13 % 4000, 300, 0);
+            auto item = std::make_shared<MapItem>(0, i, 0, onScreenX(i, 13), GROUND_Y, 0);
             item->itemTemplate = itemTemplate;
             GameScreen::mapItems.addElement(item);
         }
         for (int32_t i = 0; i < scale / 2; ++i) {
-            EffectList::add(std::make_shared<Effect>(17, 200 + i * 50, 250, 1 + i % 3, -1, 1));
+            EffectList::add(std::make_shared<Effect>(17, onScreenX(i, 53), GROUND_Y - 30, 1 + i % 3, -1, 1));
         }
     }
 
@@ -126,6 +204,17 @@ struct World {
         screen->update();
         g->beginFrame();
         screen->paint(*g);
+        renderer->endFrame();
+        lastDraws = recording.draws().size();
+        recording.clear();
+    }
+    size_t lastDraws = 0;  // on the recording renderer: the draws of the last frame
+
+    // The baseline: one screen-sized texture drawn over the whole output.
+    void fullScreenCopy() {
+        g->beginFrame();
+        g->drawImage(fullScreen, 0, 0, 0);
+        renderer->endFrame();
         recording.clear();
     }
 };
@@ -133,16 +222,32 @@ struct World {
 void run(benchmark::State& state, bool sdl, int32_t scale) {
     World world(sdl);
     world.crowd(scale);
-    double total = 0;
+    double frames = 0, copies = 0;
     int64_t n = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto a = Clock::now();
         world.frame();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto b = Clock::now();
+        world.fullScreenCopy();
+        const auto c = Clock::now();
+        frames += millis(a, b);
+        copies += millis(b, c);
+        state.SetIterationTime(millis(a, b) / 1000.0);
         ++n;
     }
-    state.counters["frame120"] = n ? total / double(n) / FRAME_120_MS : 0.0;
+    state.counters["frame120"] = n ? frames / double(n) / FRAME_120_MS : 0.0;
+    if (sdl) state.counters["x_copies"] = copies > 0 ? frames / copies : 0.0;
     state.counters["entities"] = double(scale * 5 + scale / 2);
+    if (!sdl) state.counters["draws"] = double(world.lastDraws);
+    // Every one of them stays in view: the camera holds still over the crowd.
+    const int32_t left = GameScreen::cameraX, right = left + GameCanvas::screenWidth;
+    for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
+        const MonsterPtr& m = GameScreen::monsters.elementRef(i);
+        if (m->x < left || m->x > right) {
+            state.SkipWithError("a monster left the screen");
+            break;
+        }
+    }
 }
 
 void BM_WorldEmptyRecording(benchmark::State& state) { run(state, false, 0); }
@@ -150,9 +255,9 @@ void BM_WorldCrowdedRecording(benchmark::State& state) { run(state, false, int32
 void BM_WorldEmptySdl(benchmark::State& state) { run(state, true, 0); }
 void BM_WorldCrowdedSdl(benchmark::State& state) { run(state, true, int32_t(state.range(0))); }
 
-BENCHMARK(BM_WorldEmptyRecording);
-BENCHMARK(BM_WorldCrowdedRecording)->Arg(50)->Arg(100)->Arg(200)->Arg(400);
-BENCHMARK(BM_WorldEmptySdl);
-BENCHMARK(BM_WorldCrowdedSdl)->Arg(50)->Arg(100)->Arg(200)->Arg(400);
+BENCHMARK(BM_WorldEmptyRecording)->UseManualTime();
+BENCHMARK(BM_WorldCrowdedRecording)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->UseManualTime();
+BENCHMARK(BM_WorldEmptySdl)->UseManualTime();
+BENCHMARK(BM_WorldCrowdedSdl)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->UseManualTime();
 
 }  // namespace

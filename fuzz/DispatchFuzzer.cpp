@@ -1,7 +1,11 @@
 // Feeds any command and body through the dispatcher, with the whole client started on the
 // headless host (canvas, dialogs, screens and store in place). The first byte of an input is
 // the command, the rest the body. State carries over from one input to the next, as it does
-// between the messages of one connection.
+// between the messages of one connection, until every RESET_EVERY inputs the map lists are
+// cleared, as a change of map would, so the heap stays flat over a long run. The canvas's
+// periodic tick paints on the recording renderer: the handlers are what is fuzzed, not the
+// software rasteriser. Run it with -detect_leaks=0: a leak scan after every input costs
+// more than the input; the one at exit still runs.
 
 #include <unistd.h>
 
@@ -25,6 +29,9 @@
 #include "net/ThreadReaper.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/RecordingRenderer.h"
+#include "gfx/CanvasGraphics.h"
+#include "fx/EffectList.h"
 #include "screens/GameScreen.h"
 #include "support/ClientHarness.h"
 #include "text/UiText.h"
@@ -34,11 +41,30 @@ namespace {
 // Made once and never destroyed: the client lives for the whole run, and tearing the engine
 // down at exit would only race libFuzzer's own exit.
 rpg::test::ClientHarness* client = nullptr;
+rpg::platform::RecordingRenderer* recording = nullptr;
 int inputs = 0;
+constexpr int TICK_EVERY = 64;
+constexpr int RESET_EVERY = 4096;
+
+// One boss of each kind on the map, so the boss messages reach past their lookup; the
+// large-sprite monster stands at index 0, where its orders are addressed.
+void placeBosses() {
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::LargeSpriteMonster>(0, 100, 200, 40, 500, 1000));
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster70>(1, 100, 300, 70, 500, 1000, 0));
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster71>(2, 100, 300, 71, 500, 1000));
+    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster72>(3, 100, 300, 72, 500, 1000));
+}
+
+// The data folder in memory where the system has one: the store writes on every login.
+std::filesystem::path scratchRoot() {
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code error;
+    return std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+}
 
 void startClient() {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("rpg-fuzz-" + std::to_string(::getpid()));
+    const fs::path root = scratchRoot() / ("rpg-fuzz-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     ::setenv("XDG_DATA_HOME", (root / "xdg-data").c_str(), 1);
@@ -62,13 +88,11 @@ void startClient() {
     // Messages that log in start connect threads; at exit they are joined before the
     // reaper's list is destroyed (the list exists now, so this handler runs first).
     rpg::ThreadReaper::liveCount();
-    // One boss of each kind on the map, so the boss messages reach past their lookup; the
-    // large-sprite monster stands at index 0, where its orders are addressed.
-    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::LargeSpriteMonster>(0, 100, 200, 40, 500, 1000));
-    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster70>(1, 100, 300, 70, 500, 1000, 0));
-    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster71>(2, 100, 300, 71, 500, 1000));
-    rpg::GameScreen::monsters.addElement(std::make_shared<rpg::BossMonster72>(3, 100, 300, 72, 500, 1000));
+    recording = new rpg::platform::RecordingRenderer(1024, 600);
+    rpg::CanvasGraphics::setRenderer(recording);
+    placeBosses();
     std::atexit([] {
+        fs::remove_all(scratchRoot() / ("rpg-fuzz-" + std::to_string(::getpid())));
         rpg::GameSession::getInstance()->close();
         rpg::AuxSession::getInstance()->close();
         rpg::ThreadReaper::reapAll();
@@ -88,6 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto message = std::make_shared<rpg::Message>(int8_t(data[0]), std::move(body));
     rpg::MessageHandler::getInstance()->onMessage(message);
     // Now and then let the canvas run over what the messages left (dialogs, screens).
-    if (++inputs % 64 == 0) client->tick();
+    if (++inputs % TICK_EVERY == 0) {
+        client->tick();
+        recording->clear();
+    }
+    if (inputs % RESET_EVERY == 0) {
+        rpg::GameScreen::clearMapLists();
+        rpg::EffectList::effects.removeAllElements();
+        placeBosses();
+    }
     return 0;
 }

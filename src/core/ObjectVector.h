@@ -79,13 +79,16 @@ public:
     ObjectVector() : items_(Pool::take()) {}
     explicit ObjectVector(const std::string& /*name*/) : ObjectVector() {}
     ObjectVector(const ObjectVector& other) : items_(Pool::take()) { items_ = other.items_; }
-    ObjectVector(ObjectVector&& other) noexcept : items_(std::move(other.items_)) {}
+    ObjectVector(ObjectVector&& other) noexcept : items_(std::move(other.items_)) { ++other.version_; }
     ObjectVector& operator=(const ObjectVector& other) {
         if (this != &other) items_ = other.items_;
+        ++version_;
         return *this;
     }
     ObjectVector& operator=(ObjectVector&& other) noexcept {
         items_ = std::move(other.items_);
+        ++version_;
+        ++other.version_;
         return *this;
     }
 
@@ -96,29 +99,43 @@ public:
         if (index < 0 || index >= size()) return T{};
         return items_[size_t(index)];
     }
+    // The element itself, for scans that only look at it (no count change of a shared
+    // pointer); the empty element outside.
+    const T& elementRef(int32_t index) const {
+        static const T empty{};
+        if (index < 0 || index >= size()) return empty;
+        return items_[size_t(index)];
+    }
     T firstElement() const { return elementAt(0); }
     T lastElement() const { return elementAt(size() - 1); }
 
-    void addElement(T element) { items_.push_back(std::move(element)); }
+    void addElement(T element) {
+        items_.push_back(std::move(element));
+        ++version_;
+    }
 
     void insertElementAt(T element, int32_t index) {
         if (index < 0 || index > size()) return;
+        ++version_;
         items_.insert(items_.begin() + index, std::move(element));
     }
 
     void setElementAt(T element, int32_t index) {
         if (index < 0 || index >= size()) return;
+        ++version_;
         items_[size_t(index)] = std::move(element);
     }
 
     void removeElementAt(int32_t index) {
         if (index < 0 || index >= size()) return;
+        ++version_;
         items_.erase(items_.begin() + index);
     }
 
     void removeElement(const T& element) {
         for (size_t i = 0; i < items_.size(); ++i) {
             if (items_[i] == element) {
+                ++version_;
                 items_.erase(items_.begin() + std::ptrdiff_t(i));
                 return;
             }
@@ -144,6 +161,7 @@ public:
     void removeAllElements() {
         Pool::give(std::move(items_));
         items_ = Pool::take();
+        ++version_;
     }
 
     std::string toString() const { return "ObjectVector[" + std::to_string(items_.size()) + " elements]"; }
@@ -155,8 +173,13 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
+    // Changes with every change of which element stands where (not with changes inside an
+    // element), so that an index over the list knows when to rebuild.
+    uint64_t version() const { return version_; }
+
 private:
     std::vector<T> items_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace rpg

@@ -88,7 +88,7 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
         c.capsuleArrival = true;
     }
     for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
-        const MonsterPtr m = GameScreen::monsters.elementAt(i);
+        const MonsterPtr& m = GameScreen::monsters.elementRef(i);
         if (m && m->isPet && m->monsterId == c.charId) {
             c.petMonster = m;
             m->x = c.x;
@@ -154,15 +154,7 @@ void readCharacterLeaves(Message& message) {
 void readCharacterWalks(Message& message) {
     MessageReader& r = message.getReader();
     const int32_t id = r.readInt();
-    // The list holds characters only; an empty entry is passed over as the walk goes on.
-    CharacterPtr walker;
-    for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
-        const CharacterPtr c = GameScreen::characters.elementAt(i);
-        if (c && c->charId == id) {
-            walker = c;
-            break;
-        }
-    }
+    const CharacterPtr walker = GameScreen::findCharacter(id);
     if (!walker) return;
     const int16_t x = r.readShort();
     const int16_t y = r.readShort();

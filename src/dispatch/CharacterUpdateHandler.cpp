@@ -230,7 +230,7 @@ void readCombatFlag(Message& message) {
         if (c->fightMode == 3 || c->fightMode == 4) own.focusCharacter = c;
     }
     for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
-        const CharacterPtr c = GameScreen::characters.elementAt(i);
+        const CharacterPtr& c = GameScreen::characters.elementRef(i);
         if (!c || c->fightMode == 0 || c->fightMode != own.fightMode) continue;
         if (own.focusMonster && !own.focusMonster->isPet) own.focusMonster.reset();
         own.focusNpc.reset();

@@ -198,7 +198,7 @@ void readMapItem(Message& message) {
     const int32_t extra = ownerId == -2 ? reader.readShort() : 0;
     auto item = std::make_shared<MapItem>(ownerId, id, templateId, x, y, extra);
     for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
-        const MapItemPtr other = GameScreen::mapItems.elementAt(i);
+        const MapItemPtr& other = GameScreen::mapItems.elementRef(i);
         if (other && other->mapItemId == item->mapItemId) return;
     }
     GameScreen::mapItems.addElement(item);

@@ -164,7 +164,7 @@ void readOwnDrop(Message& message) {
 
 int32_t indexOfMapItem(int16_t id) {
     for (int32_t i = 0; i < GameScreen::mapItems.size(); ++i) {
-        const MapItemPtr item = GameScreen::mapItems.elementAt(i);
+        const MapItemPtr& item = GameScreen::mapItems.elementRef(i);
         if (item && int16_t(item->mapItemId) == id) return i;
     }
     return -1;

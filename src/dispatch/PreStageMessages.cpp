@@ -321,7 +321,7 @@ void readFlags(Message& message) {
         const int16_t imageId = r.readShort();
         GameScreen::teamIcons.addElement(std::make_shared<TeamIcon>(type, imageId));
         for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
-            const CharacterPtr c = GameScreen::characters.elementAt(i);
+            const CharacterPtr& c = GameScreen::characters.elementRef(i);
             if (c && c->team == type) c->teamIcon = imageId;
         }
         const CharacterPtr own = Character::myCharacter();

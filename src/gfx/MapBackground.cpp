@@ -562,7 +562,11 @@ void MapBackground::paintLowGraphics(CanvasGraphics& g) {
 
 void MapBackground::paintMapBackground(CanvasGraphics& g) {
     try {
-        if (!backgroundReady) fillScreen(g, 0x000000);
+        // Black shows where nothing else paints: not under a sky that covers the whole screen.
+        const bool skyCoversScreen =
+            AssistFeatures::plainBackground ||
+            (!AssistFeatures::customBackgroundOn && !Character::waitingForMap && !layersLoaded && simpleBackground);
+        if (!backgroundReady && !skyCoversScreen) fillScreen(g, 0x000000);
         if (AssistFeatures::plainBackground) {
             fillScreen(g, PLAIN_SKY);
             return;

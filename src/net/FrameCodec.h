@@ -22,6 +22,12 @@ public:
     // Appends one frame for the message; false (nothing appended) when the body is longer
     // than its length field can say.
     static bool encode(const Message& message, StreamCipher* cipher, std::vector<uint8_t>& out);
+    // The bytes the message's frame takes; 0 when the body is longer than its length field
+    // can say.
+    static size_t frameSize(const Message& message);
+    // Writes the frame, enciphered when the cipher has a key, into `frame`, which has room
+    // for frameSize bytes. The body is read where the writer holds it.
+    static void encodeInto(const Message& message, StreamCipher* cipher, uint8_t* frame);
 
     // Reads frames from a byte source (a socket, or memory in benchmarks), buffering what
     // the source hands over so that small frames cost no call each.
@@ -39,7 +45,9 @@ public:
         int32_t lastLength() const { return lastLength_; }
 
     private:
-        bool readExact(uint8_t* out, size_t count);
+        // Copies the next bytes out of the buffer, deciphering them on the way when a
+        // cipher is given.
+        bool readExact(uint8_t* out, size_t count, StreamCipher* cipher);
 
         Source source_;
         std::unique_ptr<uint8_t[]> buffer_;

@@ -23,7 +23,9 @@ void GameSession::sendMessage(const MessagePtr& message) {
     Session::sendMessage(message);
 }
 
-bool GameSession::isLargeCommand(int8_t command) const {
+bool GameSession::isLargeCommand(int8_t command) const { return largeCommand(command); }
+
+bool GameSession::largeCommand(int8_t command) {
     switch (command) {
         case -87: case -74: case -67: case -66: case -32: case 11: case 12: case 66: return true;
         case -28: return AssistController::largeGameDataFrames.load();

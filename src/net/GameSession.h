@@ -18,6 +18,8 @@ public:
     bool isPrimary() const { return true; }
 
     static void resetStatics();
+    // The commands that come from the game server in the large frame form.
+    static bool largeCommand(int8_t command);
 
 protected:
     bool isLargeCommand(int8_t command) const override;

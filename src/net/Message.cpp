@@ -8,9 +8,12 @@ namespace rpg {
 Message::Message(int32_t cmd) : command(int8_t(uint8_t(cmd))), writer_(std::make_unique<MessageWriter>()) {}
 
 Message::Message(int32_t cmd, ByteArray body)
-    : command(int8_t(uint8_t(cmd))), reader_(std::make_unique<MessageReader>(std::move(body))) {}
+    : command(int8_t(uint8_t(cmd))), reader_(std::in_place, std::move(body)) {}
 
-MessageReader& Message::getReader() { return deref(reader_); }
+MessageReader& Message::getReader() {
+    if (!reader_) throwFault(FaultKind::NullAccess, "null reference");
+    return *reader_;
+}
 
 MessageWriter& Message::getWriter() { return deref(writer_); }
 

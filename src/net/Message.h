@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "core/Object.h"
 #include "net/Fwd.h"
@@ -26,10 +27,14 @@ public:
     MessageReader& getReader();
     // The writer of a message built to send; a NullAccess fault on a received one.
     MessageWriter& getWriter();
-    bool hasReader() const { return reader_ != nullptr; }
+    bool hasReader() const { return reader_.has_value(); }
     bool hasWriter() const { return writer_ != nullptr; }
     // What was written, absent when nothing was (or for a received message).
     std::optional<ByteArray> getData() const;
+    // The same bytes in place, empty when nothing was written.
+    std::span<const int8_t> writtenBody() const {
+        return writer_ ? writer_->written() : std::span<const int8_t>();
+    }
     void cleanup() {}
 
     // Fields whose width follows the server generation (see AssistController).
@@ -38,7 +43,8 @@ public:
     int32_t readUByteOrInt();
 
 private:
-    std::unique_ptr<MessageReader> reader_;
+    // Held inline: a received message costs one allocation besides its body.
+    std::optional<MessageReader> reader_;
     std::unique_ptr<MessageWriter> writer_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "net/Fwd.h"
@@ -32,6 +34,10 @@ public:
 
     // A copy of what was written, absent when nothing was.
     std::optional<ByteArray> toByteArray() const;
+    // What was written, in place (empty once closed): framing reads it without a copy.
+    std::span<const int8_t> written() const {
+        return {buffer_.data(), std::min(size_t(position_), buffer_.size())};
+    }
     void close();
 
     int32_t position() const { return position_; }

@@ -433,17 +433,23 @@ bool Session::writeAll(Connection& conn, const uint8_t* bytes, size_t count) {
 
 bool Session::writeFrame(Connection& conn, const Message& message) {
     if (conn.keySet.load(std::memory_order_acquire)) {
+        // Taken up only when the receiver installed another one: a new key starts afresh.
         std::lock_guard lock(conn.keyMutex);
-        conn.sendCipher.setKey(conn.key);
+        if (conn.key != conn.sendCipher.key()) conn.sendCipher.setKey(conn.key);
     }
-    std::vector<uint8_t> frame;
-    if (!FrameCodec::encode(message, &conn.sendCipher, frame)) {
+    const size_t size = FrameCodec::frameSize(message);
+    if (size == 0) {
         Log::reportError("request " + std::to_string(message.command) + " not sent: body of " +
-                         std::to_string(message.getData()->size()) + " bytes");
+                         std::to_string(message.writtenBody().size()) + " bytes");
         return false;
     }
-    const bool written = writeAll(conn, frame.data(), frame.size());
-    sentBytes_ += int32_t(frame.size()) - 3 + 5;
+    // Each thread that writes frames (the connect thread its key request, then the sender)
+    // keeps its own buffer.
+    thread_local std::vector<uint8_t> frame;
+    if (frame.size() < size) frame.resize(size);
+    FrameCodec::encodeInto(message, &conn.sendCipher, frame.data());
+    const bool written = writeAll(conn, frame.data(), size);
+    sentBytes_ += int32_t(size) - 3 + 5;
     if (!written && verbose()) Log::error(std::string(name()) + " write failed: " + std::strerror(errno));
     return written;
 }
@@ -457,36 +463,44 @@ void Session::countReceived(int32_t length) {
     trafficText_ = formatTraffic(total);
 }
 
-bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message) {
+Session::KeyExchange Session::readKeyExchange(Message& message) {
     MessageReader& reader = message.getReader();
-    KeyExchangeInfo info;
+    KeyExchange exchange;
     try {
-        const int8_t length = reader.readByte();
-        if (length <= 0) {
-            // No usable key: nothing could ever be sent or read on this connection.
-            Log::reportError(std::string(name()) + " key exchange with key length " + std::to_string(length));
-            return false;
-        }
-        ByteArray received(static_cast<size_t>(length));
+        exchange.length = reader.readByte();
+        if (*exchange.length <= 0) return exchange;
+        ByteArray received(static_cast<size_t>(*exchange.length));
         for (int8_t& b : received) b = reader.readByte();
-        auto key = std::make_shared<const ByteArray>(StreamCipher::chainKey(received));
-        conn->receiveCipher.setKey(key);
+        exchange.key = std::make_shared<const ByteArray>(StreamCipher::chainKey(received));
+        exchange.info.secondHost = reader.readUTF();
+        exchange.info.secondPort = reader.readInt();
+        exchange.info.secondEnabled = reader.readByte() != 0;
+    } catch (const std::exception&) {
+        // A short reply keeps what was read before it ended.
+    }
+    return exchange;
+}
+
+bool Session::handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message) {
+    KeyExchange exchange = readKeyExchange(message);
+    if (exchange.length && *exchange.length <= 0) {
+        // No usable key: nothing could ever be sent or read on this connection.
+        Log::reportError(std::string(name()) + " key exchange with key length " + std::to_string(*exchange.length));
+        return false;
+    }
+    if (exchange.key) {
+        conn->receiveCipher.setKey(exchange.key);
         {
             std::lock_guard lock(conn->keyMutex);
-            conn->key = std::move(key);
+            conn->key = std::move(exchange.key);
         }
         {
             std::lock_guard lock(mutex_);
             conn->keySet.store(true, std::memory_order_release);
         }
         sendReady_.notify_all();
-        info.secondHost = reader.readUTF();
-        info.secondPort = reader.readInt();
-        info.secondEnabled = reader.readByte() != 0;
-    } catch (const std::exception&) {
-        // A short reply keeps what was read before it ended.
     }
-    queueReceived(conn, {nullptr, info});
+    queueReceived(conn, {nullptr, exchange.info});
     return true;
 }
 

@@ -106,6 +106,15 @@ public:
     std::shared_ptr<Connection> currentConnection() const;
 
     static std::string formatTraffic(int32_t totalBytes);
+
+    // What a key-exchange body says, as far as it goes: `length` absent when the body is
+    // empty, `key` (chained) only when a positive length and all its bytes were there.
+    struct KeyExchange {
+        std::optional<int8_t> length;
+        std::shared_ptr<const ByteArray> key;
+        KeyExchangeInfo info;
+    };
+    static KeyExchange readKeyExchange(Message& message);
     // Shuts both sessions, joins every session thread and drops the instances.
     static void resetStatics();
 

@@ -73,7 +73,8 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::createSurface(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    // ARGB8888 is the layout the software renderer has fast fills and blits for.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         error_ = std::string("cannot create a surface: ") + SDL_GetError();
         return false;

@@ -41,7 +41,12 @@ void SdlRenderer::dropDeviceTextures() {
             SDL_DestroyTexture(texture.device);
             texture.device = nullptr;
         }
+        if (texture.zoomed != nullptr) {
+            SDL_DestroyTexture(texture.zoomed);
+            texture.zoomed = nullptr;
+        }
         texture.dirty = true;
+        texture.zoomedDirty = true;
     }
 }
 
@@ -93,6 +98,7 @@ void SdlRenderer::destroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || texture == white_) return;
     if (it->second.device != nullptr) SDL_DestroyTexture(it->second.device);
+    if (it->second.zoomed != nullptr) SDL_DestroyTexture(it->second.zoomed);
     textures_.erase(it);
 }
 
@@ -118,6 +124,7 @@ void SdlRenderer::writePixels(TextureId texture, const PixelBuffer& pixels) {
     }
     it->second.pixels = pixels;
     it->second.dirty = true;
+    it->second.zoomedDirty = true;
 }
 
 void SdlRenderer::setPixel(TextureId texture, int x, int y, uint32_t rgba) {
@@ -127,24 +134,63 @@ void SdlRenderer::setPixel(TextureId texture, int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
     p.set(x, y, rgba);
     it->second.dirty = true;
+    it->second.zoomedDirty = true;
+}
+
+SDL_Texture* SdlRenderer::createDevice(int width, int height) {
+    // Nearest filtering: the art is pixel art scaled by whole zoom factors.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_Texture* device =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (device != nullptr) SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    return device;
+}
+
+void SdlRenderer::updateDevice(SDL_Texture* device, const uint32_t* rgba, size_t count, int width) {
+    // Kept as RGBA words, uploaded as ARGB ones: the layout of the screen, whose blits the
+    // software renderer does on its fast paths.
+    std::vector<uint32_t>& argb = uploadScratch_;
+    argb.resize(count);
+    std::transform(rgba, rgba + count, argb.begin(), [](uint32_t p) { return (p >> 8) | (p << 24); });
+    SDL_UpdateTexture(device, nullptr, argb.data(), width * 4);
 }
 
 SDL_Texture* SdlRenderer::upload(Texture& texture) {
     if (texture.pixels.empty()) return nullptr;
     if (texture.device == nullptr) {
-        // Nearest filtering: the art is pixel art scaled by whole zoom factors.
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        texture.device = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
-                                           texture.pixels.width, texture.pixels.height);
+        texture.device = createDevice(texture.pixels.width, texture.pixels.height);
         if (texture.device == nullptr) return nullptr;
-        SDL_SetTextureBlendMode(texture.device, SDL_BLENDMODE_BLEND);
         texture.dirty = true;
     }
     if (texture.dirty) {
-        SDL_UpdateTexture(texture.device, nullptr, texture.pixels.pixels.data(), texture.pixels.width * 4);
+        updateDevice(texture.device, texture.pixels.pixels.data(), texture.pixels.pixels.size(), texture.pixels.width);
         texture.dirty = false;
     }
     return texture.device;
+}
+
+SDL_Texture* SdlRenderer::uploadZoomed(Texture& texture, int zoom) {
+    const PixelBuffer& p = texture.pixels;
+    if (p.empty() || int64_t(p.width) * p.height * zoom * zoom > MAX_ZOOMED_PIXELS) return nullptr;
+    if (texture.zoomed == nullptr || texture.zoom != zoom) {
+        if (texture.zoomed != nullptr) SDL_DestroyTexture(texture.zoomed);
+        texture.zoomed = createDevice(p.width * zoom, p.height * zoom);
+        texture.zoom = zoom;
+        if (texture.zoomed == nullptr) return nullptr;
+        texture.zoomedDirty = true;
+    }
+    if (texture.zoomedDirty) {
+        const int w = p.width * zoom;
+        std::vector<uint32_t> big(size_t(w) * size_t(p.height * zoom));
+        for (int y = 0; y < p.height * zoom; ++y) {
+            const uint32_t* from = &p.pixels[size_t(y / zoom) * size_t(p.width)];
+            uint32_t* to = &big[size_t(y) * size_t(w)];
+            for (int x = 0; x < w; ++x) to[x] = from[x / zoom];
+        }
+        updateDevice(texture.zoomed, big.data(), big.size(), w);
+        texture.zoomedDirty = false;
+    }
+    return texture.zoomed;
 }
 
 PointF SdlRenderer::origin() const {
@@ -186,6 +232,16 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     if (clippedAway()) return;
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    // One opaque texel stretched untinted and unturned over a rectangle is a fill of its
+    // colour: the same pixels, without a blend for each.
+    const PixelBuffer& texels = it->second.pixels;
+    if (texels.width == 1 && texels.height == 1 && source.x == 0 && source.y == 0 && source.w == 1 &&
+        source.h == 1 && angle == 0 && transform_.isIdentity() && (texels.pixels[0] & 0xFFu) == 0xFFu &&
+        channel(tint.r) == 255 &&
+        channel(tint.g) == 255 && channel(tint.b) == 255 && channel(tint.a) == 255) {
+        fillOpaque(destination, texels.pixels[0]);
+        return;
+    }
     SDL_Texture* device = upload(it->second);
     if (device == nullptr) return;
 
@@ -210,18 +266,61 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         angle += transform_.angle;
     }
 
+    // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
+    // texture one to one: the same pixels the stretch would give, without the stretch.
+    SDL_Rect src{source.x, source.y, source.w, source.h};
+    const int zoom = source.w > 0 ? int(dst.w) / source.w : 0;
+    if (zoom >= 2 && zoom <= MAX_ZOOM && angle == 0 && dst.w == float(source.w * zoom) &&
+        dst.h == float(source.h * zoom) && dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) &&
+        source.x >= 0 && source.y >= 0 && source.x + source.w <= it->second.pixels.width &&
+        source.y + source.h <= it->second.pixels.height) {
+        if (SDL_Texture* zoomed = uploadZoomed(it->second, zoom)) {
+            device = zoomed;
+            src = {source.x * zoom, source.y * zoom, source.w * zoom, source.h * zoom};
+        }
+    }
     SDL_SetTextureColorMod(device, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(device, channel(tint.a));
-    SDL_Rect src{source.x, source.y, source.w, source.h};
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
     int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, device, &src, &d, angle, &c, SDL_RendererFlip(sdlFlip));
+    if (angle == 0 && sdlFlip == 0) {
+        // The plain copy: the software renderer blits the texture's own surface, where the
+        // turning copy makes a surface of it for every draw.
+        SDL_RenderCopyF(renderer_, device, &src, &d);
+    } else {
+        SDL_RenderCopyExF(renderer_, device, &src, &d, angle, &c, SDL_RendererFlip(sdlFlip));
+    }
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
+    if (channel(colour.a) != 255 || !transform_.isIdentity()) {
+        // Translucent or turned: the white texture stretched, tinted and blended.
+        drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
+        return;
+    }
+    if (clippedAway()) return;
+    fillOpaque(rect, packRgba(colour));
+}
+
+void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
+    // A plain fill with blending off, which the software renderer does as a row fill. A
+    // rectangle of negative extent covers the same pixels as its mirror.
+    const PointF o = origin();
+    SDL_FRect r{rect.x + o.x, rect.y + o.y, rect.w, rect.h};
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), 255);
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // what the shape fills blend with
 }
 
 void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {

@@ -60,12 +60,21 @@ public:
     static constexpr size_t MAX_CACHED_LABELS = 2048;
     // A label unused for this many frames may go when the cache is full.
     static constexpr uint64_t LABEL_IDLE_FRAMES = 120;
+    // Enlarged copies are kept for zooms up to this, of textures up to this many pixels
+    // once enlarged; others are stretched at each draw.
+    static constexpr int MAX_ZOOM = 4;
+    static constexpr int64_t MAX_ZOOMED_PIXELS = 4096 * 4096;
 
 private:
     struct Texture {
         PixelBuffer pixels;
         SDL_Texture* device = nullptr;
         bool dirty = true;
+        // The pixels enlarged `zoom` times, for draws at exactly that scale: the software
+        // renderer then copies them one to one instead of stretching every draw.
+        SDL_Texture* zoomed = nullptr;
+        int zoom = 0;
+        bool zoomedDirty = true;
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -79,7 +88,12 @@ private:
         uint64_t lastUsedFrame = 0;
     };
 
+    // An opaque fill of an 0xRRGGBBAA colour, untransformed.
+    void fillOpaque(const RectF& rect, uint32_t rgba);
     SDL_Texture* upload(Texture& texture);
+    SDL_Texture* uploadZoomed(Texture& texture, int zoom);
+    SDL_Texture* createDevice(int width, int height);
+    void updateDevice(SDL_Texture* device, const uint32_t* rgba, size_t count, int width);
     const Label* label(FontId font, const std::string& text);
     void trimLabels();
     void applyClip();
@@ -98,6 +112,7 @@ private:
     FontId nextFont_ = 1;
     std::unordered_map<std::string, Label> labels_;
     uint64_t frame_ = 0;
+    std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };
 
 }  // namespace rpg::platform

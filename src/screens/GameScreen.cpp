@@ -413,6 +413,7 @@ void GameScreen::clearMapLists() {
     for (int32_t i = 0; i < monsters.size(); ++i) {
         if (const MonsterPtr m = monsters.elementAt(i)) {
             m->targetCharacter.reset();
+            m->targetMonster.reset();
             m->lastHitter.reset();
         }
     }

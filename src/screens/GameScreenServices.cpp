@@ -7,6 +7,7 @@
 
 #include "core/Fault.h"
 #include "fx/InfoPanel.h"
+#include "core/ObjectIdIndex.h"
 #include "app/GameCanvas.h"
 #include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
@@ -54,20 +55,23 @@ std::shared_ptr<WrappedTextEntry> ownTask() { return Character::myCharacter()->t
 
 // --- lookups -----------------------------------------------------------------------------
 
+namespace {
+
+int32_t characterIdOf(const Character& c) { return c.charId; }
+int32_t monsterIdOf(const Monster& m) { return m.monsterId; }
+
+// Walks, hits and updates name their character or monster by id, many times a frame.
+ObjectIdIndex<CharacterPtr, &characterIdOf> characterIndex;
+ObjectIdIndex<MonsterPtr, &monsterIdOf> monsterIndex;
+
+}  // namespace
+
 std::shared_ptr<Character> GameScreen::findCharacter(int32_t characterId) {
-    for (int32_t i = 0; i < characters.size(); ++i) {
-        const CharacterPtr c = characters.elementAt(i);
-        if (c && c->charId == characterId) return c;
-    }
-    return nullptr;
+    return characterIndex.find(characters, characterId);
 }
 
 std::shared_ptr<Monster> GameScreen::findMonster(int32_t monsterId) {
-    for (int32_t i = 0; i < monsters.size(); ++i) {
-        const MonsterPtr m = monsters.elementAt(i);
-        if (m && m->monsterId == monsterId) return m;
-    }
-    return nullptr;
+    return monsterIndex.find(monsters, monsterId);
 }
 
 std::shared_ptr<Npc> GameScreen::findNpc(int32_t templateId) {

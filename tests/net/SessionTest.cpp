@@ -104,6 +104,33 @@ TEST_F(SessionTest, ReceivedFramesAreDecipheredWithThePositionRunningOn) {
     EXPECT_EQ(game->receivedBytes(), (5 + 12) + 3 * 5 + 3 + 1);  // the key reply counts too
 }
 
+TEST_F(SessionTest, ASecondKeyStartsBothDirectionsAtItsFirstByte) {
+    // A key of 8 bytes and then one of 2: where the first left either direction lies past
+    // the end of the second, so each must begin the new key afresh.
+    ProtocolPeer peer;
+    peer.standardOpening(wire({1, 2, 3, 4, 5, 6, 7, 8}))
+        .send(20, wire({1, 2, 3}))
+        .expect(5, wire({0xAA, 0xBB}))
+        .sendKey(wire({0x33, 0x44}))
+        .send(21, wire({0x55}))
+        .expect(6, wire({0xCC}));
+    peer.start();
+    connect(*game, peer, *gameEvents);
+    ASSERT_TRUE(pumpUntil({game.get()}, [&] { return gameEvents->messageCount() == 1; }));
+    game->sendMessage(request(5, {0xAA, 0xBB}));
+    ASSERT_TRUE(pumpUntil({game.get()}, [&] { return gameEvents->messageCount() == 2; }));
+    game->sendMessage(request(6, {0xCC}));
+    ASSERT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    const auto messages = gameEvents->messages();
+    EXPECT_EQ(messages[1]->command, 21);
+    EXPECT_EQ(messages[1]->getReader().body(), ByteArray({0x55}));
+    // The last request on the wire: 6, length 1, CC, under the chained key 33 77 from 0.
+    const auto in = peer.wireIn();
+    ASSERT_GE(in.size(), 4u);
+    EXPECT_EQ(ProtocolPeer::Bytes(in.end() - 4, in.end()), wire({0x06 ^ 0x33, 0x00 ^ 0x77, 0x01 ^ 0x33, 0xCC ^ 0x77}));
+}
+
 TEST_F(SessionTest, EachSessionReadsItsOwnSetOfLargeFrames) {
     struct Case {
         bool onGame;

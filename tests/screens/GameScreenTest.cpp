@@ -333,9 +333,21 @@ TEST_F(GameScreenTest, ClearMapListsLetsAFightingPairGo) {
     const std::weak_ptr<Monster> monsterLeft = monster;
     fighter.reset();
     monster.reset();
+    // A pet and the monster it fights hold each other too.
+    auto pet = std::make_shared<Monster>();
+    auto prey = std::make_shared<Monster>();
+    pet->targetMonster = prey;
+    prey->targetMonster = pet;
+    GameScreen::monsters.addElement(pet);
+    GameScreen::monsters.addElement(prey);
+    const std::weak_ptr<Monster> petLeft = pet, preyLeft = prey;
+    pet.reset();
+    prey.reset();
     GameScreen::clearMapLists();
     EXPECT_TRUE(fighterLeft.expired());
     EXPECT_TRUE(monsterLeft.expired());
+    EXPECT_TRUE(petLeft.expired());
+    EXPECT_TRUE(preyLeft.expired());
 }
 
 TEST_F(GameScreenTest, WorldNoticesDropTheUrgentMarkerAndKeepFiveBossNotices) {
