@@ -194,6 +194,7 @@ private:
     void setEntryCaptions();
     void updateReconnect();
     void updateCornerIconTaps();
+    void moveFocusByKeys();
     void paintMenuPanel(CanvasGraphics& g);
     void paintDownload(CanvasGraphics& g);
     void paintConnectionLight(CanvasGraphics& g);
