@@ -125,6 +125,9 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(movement-monsters): the ground shadows of the characters whose shadow flag is set,
     // each guarded on its own (SHADOW_FAILED_TEXT), then the own character's.
     EffectList::paintLayer(g, 2);
+    // What lies on the ground goes under whoever stands on it: a monster back on the spot of
+    // its drop, a character picking something up.
+    eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
     eachOf(monsters, [&](const MonsterPtr& m) { m->paint(g); });
     // TODO(fx): the front parts of the transport capsules.
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) { c->paint(g); });
@@ -142,7 +145,6 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     };
     paintPose(own);
     if (!panelCovers) eachOf(characters, paintPose);
-    eachOf(mapItems, [&](const MapItemPtr& item) { item->paint(g); });
     g.translate(0, -lift);
 
     // TODO(background-popups): the two overlay images; the dialogue-level map effects.
