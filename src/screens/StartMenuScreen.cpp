@@ -419,7 +419,16 @@ std::string StartMenuScreen::playCaption() {
     if (present(name)) {
         std::string caption = UiText::playAsPrefix + UiText::commonSeparator + *name;
         const std::u32string points = Utf8::decode(caption);
-        if (points.size() >= 24) caption = Utf8::encode(points.substr(0, 23)) + ELLIPSIS;
+        size_t kept = points.size() >= 24 ? 23 : points.size();
+        if (kept < points.size()) caption = Utf8::encode(points.substr(0, kept)) + ELLIPSIS;
+        // Wide letters can make even that wider than the entry: it loses more at its end.
+        const auto tooWide = [](const std::string& text) {
+            for (const GameFontPtr& font : {GameFont::font06, GameFont::font07}) {
+                if (font && font->stringWidth(text) > Command::WIDE_WIDTH - CAPTION_MARGIN) return true;
+            }
+            return false;
+        };
+        while (kept > 1 && tooWide(caption)) caption = Utf8::encode(points.substr(0, --kept)) + ELLIPSIS;
         return caption;
     }
     return guestKeyExists() ? UiText::continueAsGuestLabel : UiText::playLabel;

@@ -219,9 +219,10 @@ TEST_F(StartMenuScreenTest, APlayAsCaptionOf24OrMoreIsCut) {
         bool cut;
     };
     for (const Case& c : {Case{30, true}, Case{24, true}, Case{23, false}}) {
-        // A name of two-byte letters: the cut counts characters, not bytes.
+        // A name of narrow two-byte letters: the cut counts characters, not bytes (and the
+        // caption stays narrower than its entry, which would cut it further).
         std::string name;
-        for (size_t i = prefix.size(); i < c.total; ++i) name += "é";
+        for (size_t i = prefix.size(); i < c.total; ++i) name += "í";
         LocalStore::writeString(LoginScreen::SAVED_USER_KEY, name);
         menu->switchToMe();
         const std::string whole = UiText::playAsPrefix + UiText::commonSeparator + name;
@@ -232,6 +233,20 @@ TEST_F(StartMenuScreenTest, APlayAsCaptionOf24OrMoreIsCut) {
             EXPECT_EQ(caption, whole) << c.total;
         }
     }
+}
+
+TEST_F(StartMenuScreenTest, APlayAsCaptionWiderThanItsEntryLosesLettersAtItsEnd) {
+    ASSERT_TRUE(GameFont::font06 && GameFont::font07);
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "WWWWWWWWWWWWWW");
+    menu->switchToMe();
+    const std::string caption = menu->menuEntries[0]->caption;
+    const std::string whole = UiText::playAsPrefix + UiText::commonSeparator + "WWWWWWWWWWWWWW";
+    ASSERT_LT(Utf8::decode(whole).size(), 24u) << "short enough for the letter count to keep it whole";
+    EXPECT_NE(caption, whole);
+    EXPECT_EQ(caption.substr(caption.size() - 3), StartMenuScreen::ELLIPSIS);
+    EXPECT_EQ(caption.rfind(UiText::playAsPrefix, 0), 0u);
+    for (const GameFontPtr& font : {GameFont::font06, GameFont::font07})
+        EXPECT_LE(font->stringWidth(caption), Command::WIDE_WIDTH - StartMenuScreen::CAPTION_MARGIN);
 }
 
 TEST_F(StartMenuScreenTest, UntilConnectedOnlyTheServerEntryReacts) {
