@@ -21,6 +21,7 @@
 #include "net/Log.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreenAssets.h"
+#include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
 
@@ -358,9 +359,7 @@ void ServerListScreen::paint(CanvasGraphics& g) {
         if (auto ok = buttons.firstElement()) ok->paint(g);
     } else if (panelMode) {
         paintPanel(g);
-        if (StartMenuScreen::resetDataCommand && lightFont()) {
-            lightFont()->drawString(g, UiText::resetDataLabel, W() - 2, H() - 15, GameFont::ALIGN_RIGHT);
-        }
+        SplashScreen::paintResetDataLabel(g, lightFont());
     } else {
         for (int32_t i = 0; i < buttons.size(); ++i) buttons.elementAt(i)->paint(g);
     }
