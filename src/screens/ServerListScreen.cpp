@@ -391,7 +391,9 @@ void ServerListScreen::paintPanel(CanvasGraphics& g) {
     GameFontPtr light = lightFont();
     g.setColor(PANEL_FILL);
     g.fillRect(panelX, panelY, panelWidth, panelHeight);
-    MapPopup::paintBox(g, titleX, titleY, 100, 20, 0, true);
+    // The title's box grows with its caption (never below 100) so that no letter is cut off.
+    const int32_t titleWidth = std::max(100, dark ? dark->stringWidth(UiText::serverListTitle) + 16 : 0);
+    MapPopup::paintBox(g, titleX + 50 - titleWidth / 2, titleY, titleWidth, 20, 0, true);
     if (dark) dark->drawString(g, UiText::serverListTitle, W() / 2, titleY + 5, GameFont::ALIGN_CENTER);
     for (int32_t i = 0; i < groupTabCount; ++i) {
         const int32_t y = tabY + 25 * i;
