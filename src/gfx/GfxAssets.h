@@ -23,6 +23,8 @@ inline constexpr const char* STORED_IMAGE_KEY_PREFIX = "img";
 // is a descriptor {"file": <TTF resource>, "size": <pixels>}.
 inline constexpr const char* ENGINE_FONT_PREFIX = "res/font/z";
 inline constexpr std::array<const char*, 3> ENGINE_FONT_NAMES = {"plain.json", "bold.json", "heavy.json"};
+// The small bold font of the numbers written on the HUD's HP and MP bars (same folders).
+inline constexpr const char* BAR_NUMBER_FONT_NAME = "numbers.json";
 inline constexpr const char* FONT_FILE_FOLDER = "res/font/";
 
 // Bitmap fonts (zoom 1): 24 strip images, drawn at zoom 4 (each glyph pixel is a 4 x 4

@@ -4,6 +4,7 @@
 
 #include "platform/HostConfig.h"
 #include "platform/PlatformLog.h"
+#include "platform/Preferences.h"
 
 namespace rpg::platform {
 
@@ -18,11 +19,31 @@ void Host::guarded(const char* what, const std::function<void()>& call) {
 }
 
 void Host::setWindowSize(int width, int height, bool fullScreen) {
-    if (windowOverride_) {
-        width = windowOverride_->width;
-        height = windowOverride_->height;
+    const WindowSize frame = windowOverride_ ? *windowOverride_ : WindowSize{width, height};
+    if (frame.width <= 0 || frame.height <= 0) return;
+    WindowSize window = frame;
+    if (!windowOverride_ && !fullScreen) {
+        const WindowSize stored{Preferences::getInt(WINDOW_WIDTH_PREFERENCE, 0),
+                                Preferences::getInt(WINDOW_HEIGHT_PREFERENCE, 0)};
+        // A size no window could have is ignored.
+        if (stored.width >= 64 && stored.height >= 64 && stored.width <= 8192 && stored.height <= 8192) {
+            window = stored;
+        }
     }
-    applyWindowSize(width, height, fullScreen);
+    applyWindowSize(frame, window, fullScreen);
+    windowPixels_ = window;
+    fit_ = FrameFit::fit(frame.width, frame.height, window.width, window.height);
+    applyFrameFit(window, fit_);
+}
+
+void Host::windowResized(int width, int height) {
+    if (width <= 0 || height <= 0 || WindowSize{width, height} == windowPixels_) return;
+    const WindowSize frame = windowSize();
+    windowPixels_ = {width, height};
+    fit_ = FrameFit::fit(frame.width, frame.height, width, height);
+    applyFrameFit(windowPixels_, fit_);
+    Preferences::setInt(WINDOW_WIDTH_PREFERENCE, width);
+    Preferences::setInt(WINDOW_HEIGHT_PREFERENCE, height);
 }
 
 void Host::postToMain(std::function<void()> job) {
@@ -77,6 +98,10 @@ void Host::injectWheel(float axis) { injectedWheel_ += axis; }
 void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer) {
     if (injectedMousePresent_) pointer.mousePresent = *injectedMousePresent_;
     if (injectedTouchActive_) pointer.touchActive = *injectedTouchActive_;
+    if (injectedResize_) {
+        windowResized(injectedResize_->width, injectedResize_->height);
+        injectedResize_.reset();
+    }
     endTyping();
     for (const auto& e : injectedKeys_) {
         if (e.type == GuiEvent::Type::TextInput) {
@@ -91,8 +116,9 @@ void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer
     endTyping();
     injectedKeys_.clear();
     if (injectedMove_) {
-        pointer.x = injectedMove_->x;
-        pointer.y = injectedMove_->y;
+        const PointF inFrame = toFrame(injectedMove_->x, injectedMove_->y);
+        pointer.x = inFrame.x;
+        pointer.y = inFrame.y;
         injectedMove_.reset();
     }
     pointer.wheel += injectedWheel_;

@@ -10,6 +10,7 @@
 
 #include "platform/App.h"
 #include "platform/Clock.h"
+#include "platform/FrameFit.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 
@@ -20,6 +21,10 @@ struct WindowSize {
     int height = 0;
     bool operator==(const WindowSize&) const = default;
 };
+
+// The engine's preferences that keep the window's size in pixels between runs.
+inline constexpr const char* WINDOW_WIDTH_PREFERENCE = "windowWidth";
+inline constexpr const char* WINDOW_HEIGHT_PREFERENCE = "windowHeight";
 
 // The loop. A frame runs the pending events, then the due fixed ticks (at most
 // MAX_TICKS_PER_FRAME), the frame call, the main-thread jobs, then one repaint. Every call
@@ -38,10 +43,16 @@ public:
 
     const PointerState& pointer() const { return pointer_; }
 
-    // The window's (or headless surface's) size in physical pixels. A size given on the
-    // command line wins over what the client asks for.
+    // The frame's size in physical pixels: what the client draws and lays out. A size given
+    // on the command line wins over what the client asks for. The window itself opens at the
+    // size the player last gave it (kept in the preferences), and whenever its size differs
+    // from the frame's the frame is shown scaled into it with its aspect kept; pointer
+    // positions arrive mapped back into the frame.
     virtual WindowSize windowSize() const = 0;
     void setWindowSize(int width, int height, bool fullScreen);
+    // The window's (or headless surface's) own size in pixels.
+    WindowSize windowPixels() const { return windowPixels_; }
+    const FrameFit& frameFit() const { return fit_; }
     void setWindowOverride(std::optional<WindowSize> size) { windowOverride_ = size; }
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }
@@ -73,6 +84,8 @@ public:
     void injectPointerMove(float x, float y);
     void injectPointerButton(bool down);
     void injectWheel(float axis);
+    // The player gives the window a new size (in pixels), applied at the next frame.
+    void injectWindowResize(int width, int height) { injectedResize_ = WindowSize{width, height}; }
     void setMousePresent(bool present) { injectedMousePresent_ = present; }
     void setTouchActive(bool active) { injectedTouchActive_ = active; }
     void injectPause(bool paused) { queuePause(paused); }
@@ -83,11 +96,23 @@ public:
 protected:
     // Reads the platform's events into pointer state and the GUI event list.
     virtual void pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer) = 0;
-    virtual void applyWindowSize(int width, int height, bool fullScreen) = 0;
+    // Opens the frame at `frame` in a window of `window` pixels.
+    virtual void applyWindowSize(WindowSize frame, WindowSize window, bool fullScreen) = 0;
+    // Shows the frame scaled into `fit` of a window now `window` pixels large.
+    virtual void applyFrameFit(WindowSize window, const FrameFit& fit) = 0;
+    // The window now has this size in pixels (the player resized it).
+    void windowResized(int width, int height);
+    // The window as it opened: `frame` in a window of `fit`'s size.
+    void setInitialWindow(WindowSize window, const FrameFit& fit) {
+        windowPixels_ = window;
+        fit_ = fit;
+    }
     virtual void sleepMillis(int millis) = 0;
 
     // Used by implementations inside pumpEvents.
     void queuePointerButton(bool down) { pendingButtons_.push_back(down); }
+    // A window position in frame pixels.
+    PointF toFrame(float x, float y) const { return fit_.toFrame({x, y}); }
     // The application was hidden (true) or shown again (false); the loop keeps running.
     void queuePause(bool paused) { pendingPauses_.push_back(paused); }
     void applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer);
@@ -110,6 +135,9 @@ private:
 
     PointerState pointer_{};
     std::optional<WindowSize> windowOverride_;
+    WindowSize windowPixels_{};
+    FrameFit fit_{};
+    std::optional<WindowSize> injectedResize_;
     int targetFrameRate_ = 120;
     float timeScale_ = 1.0f;
     bool started_ = false;

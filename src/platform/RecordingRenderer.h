@@ -78,6 +78,10 @@ public:
     std::vector<RecordedCall> draws() const;
     std::vector<std::string> lines() const;
     void clear() { calls_.clear(); }
+    // The resource a font was opened from; empty for an id never given out.
+    std::string fontName(FontId font) const {
+        return font >= 1 && font <= openedFonts_.size() ? openedFonts_[font - 1] : std::string();
+    }
     size_t liveTextures() const { return textures_.size(); }
     int clipDepth() const { return int(clipStack_.size()); }
 

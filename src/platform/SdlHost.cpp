@@ -49,7 +49,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
             return;
         }
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width,
-                                   size_.height, SDL_WINDOW_SHOWN);
+                                   size_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (window_ == nullptr) {
             error_ = std::string("cannot open a window: ") + SDL_GetError();
             return;
@@ -62,6 +62,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
         }
     }
     renderer_ = std::make_unique<SdlRenderer>(device_);
+    setInitialWindow(size_, FrameFit::fit(size_.width, size_.height, size_.width, size_.height));
 }
 
 SdlHost::~SdlHost() {
@@ -92,20 +93,23 @@ bool SdlHost::createSurface(int width, int height) {
     if (renderer_) renderer_->resetDevice(device_);
     if (oldDevice != nullptr) SDL_DestroyRenderer(oldDevice);
     if (oldSurface != nullptr) SDL_FreeSurface(oldSurface);
-    size_ = {width, height};
     return true;
 }
 
-void SdlHost::applyWindowSize(int width, int height, bool fullScreen) {
-    if (width <= 0 || height <= 0) return;
-    if (headless_) {
-        if (size_ != WindowSize{width, height}) createSurface(width, height);
-        return;
-    }
+void SdlHost::applyWindowSize(WindowSize frame, WindowSize window, bool fullScreen) {
+    size_ = frame;
+    if (headless_) return;
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowSize(window_, window.width, window.height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    size_ = {width, height};
+}
+
+void SdlHost::applyFrameFit(WindowSize window, const FrameFit& fit) {
+    // A headless run's surface stands for the window.
+    if (headless_ && (surface_ == nullptr || surface_->w != window.width || surface_->h != window.height)) {
+        createSurface(window.width, window.height);
+    }
+    if (renderer_) renderer_->setFrameFit(fit.isIdentity() ? std::nullopt : std::optional<FrameFit>(fit));
 }
 
 void SdlHost::sleepMillis(int millis) { SDL_Delay(Uint32(millis)); }
@@ -127,15 +131,18 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
         endTyping();
         switch (event.type) {
             case SDL_QUIT: requestQuit(); break;
-            case SDL_MOUSEMOTION:
-                pointer.x = float(event.motion.x);
-                pointer.y = float(event.motion.y);
+            case SDL_MOUSEMOTION: {
+                const PointF at = toFrame(float(event.motion.x), float(event.motion.y));
+                pointer.x = at.x;
+                pointer.y = at.y;
                 break;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    pointer.x = float(event.button.x);
-                    pointer.y = float(event.button.y);
+                    const PointF at = toFrame(float(event.button.x), float(event.button.y));
+                    pointer.x = at.x;
+                    pointer.y = at.y;
                     queuePointerButton(event.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;
@@ -143,6 +150,9 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) queuePause(true);
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) queuePause(false);
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    windowResized(event.window.data1, event.window.data2);
+                }
                 break;
             default: break;
         }

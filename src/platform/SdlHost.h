@@ -37,7 +37,8 @@ public:
 
 protected:
     void pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer) override;
-    void applyWindowSize(int width, int height, bool fullScreen) override;
+    void applyWindowSize(WindowSize frame, WindowSize window, bool fullScreen) override;
+    void applyFrameFit(WindowSize window, const FrameFit& fit) override;
     void sleepMillis(int millis) override;
 
 private:
@@ -45,7 +46,7 @@ private:
 
     bool headless_;
     std::string error_;
-    WindowSize size_;
+    WindowSize size_;  // the frame's
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* device_ = nullptr;

@@ -36,6 +36,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::dropDeviceTextures() {
+    if (frameTarget_ != nullptr) {
+        SDL_DestroyTexture(frameTarget_);
+        frameTarget_ = nullptr;
+    }
     for (auto& [id, texture] : textures_) {
         if (texture.device != nullptr) {
             SDL_DestroyTexture(texture.device);
@@ -69,7 +73,25 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
+void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
+    if (frameTarget_ != nullptr) {
+        SDL_DestroyTexture(frameTarget_);
+        frameTarget_ = nullptr;
+    }
+    fit_ = fit;
+}
+
 void SdlRenderer::beginFrame() {
+    if (fit_ && frameTarget_ == nullptr) {
+        frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                         fit_->frameWidth, fit_->frameHeight);
+        if (frameTarget_ != nullptr) {
+            SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeLinear);
+        }
+    }
+    // Without a target (a device that has none) the frame is drawn unscaled.
+    if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);
     frameOpen_ = true;
     ++frame_;
     clips_.clear();
@@ -81,6 +103,14 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     frameOpen_ = false;
+    if (frameTarget_ != nullptr && SDL_GetRenderTarget(renderer_) == frameTarget_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect area{fit_->area.x, fit_->area.y, fit_->area.w, fit_->area.h};
+        SDL_RenderCopy(renderer_, frameTarget_, nullptr, &area);
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FrameFit.h"
 #include "platform/Renderer.h"
 
 struct SDL_Renderer;
@@ -27,6 +28,9 @@ public:
     // Moves to another SDL renderer (a resized surface); textures upload again on use.
     void resetDevice(SDL_Renderer* renderer);
     SDL_Renderer* device() const { return renderer_; }
+    // With a fit, each frame is drawn off screen at the fit's frame size and shown scaled
+    // into the fit's area of the output, on black; without one, straight on the output.
+    void setFrameFit(const std::optional<FrameFit>& fit);
 
     int outputWidth() const override;
     int outputHeight() const override;
@@ -102,6 +106,8 @@ private:
     void dropDeviceTextures();
 
     SDL_Renderer* renderer_;
+    std::optional<FrameFit> fit_;
+    SDL_Texture* frameTarget_ = nullptr;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
     TextureId white_ = 0;

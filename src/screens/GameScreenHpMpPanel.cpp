@@ -2,12 +2,15 @@
 // view, the compact box of narrow screens and the three-piece bar, and the easing of the
 // values the bars lag behind with.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/Monster.h"
@@ -50,9 +53,22 @@ void paintLayer(CanvasGraphics& g, const ImagePtr& image, int32_t x, int32_t y, 
     g.restoreClip(found);
 }
 
-void paintNumber(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y, const GameFontPtr& font) {
+// A bar's number, outlined. Engine text takes the small number font, centred on the bar, so
+// that it fits inside even the thin MP bar; `y` serves the bitmap fonts and a missing font.
+void paintNumber(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y, const GameFontPtr& font,
+                 int32_t barY, int32_t barHeight) {
     platform::TextStyle style;
-    style.font = font ? font->engineFont() : 0;
+    if (platform::Renderer* renderer = CanvasGraphics::renderer(); renderer != nullptr && CanvasGraphics::zoom > 1) {
+        style.font = renderer->openFont(GfxAssets::ENGINE_FONT_PREFIX + std::to_string(CanvasGraphics::zoom) +
+                                        GfxAssets::PATH_SEPARATOR + GfxAssets::BAR_NUMBER_FONT_NAME);
+        const std::optional<platform::PointF> size = style.font != 0 ? renderer->measureText(text, style) : std::nullopt;
+        if (size) {
+            y = barY + (barHeight - int32_t(size->y) / CanvasGraphics::zoom) / 2;
+        } else {
+            style.font = 0;
+        }
+    }
+    if (style.font == 0) style.font = font ? font->engineFont() : 0;
     style.colour = CanvasGraphics::rgbToColor(0x000000);
     for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
         g.drawStringStyled(text, x + dx, y + dy, style);
@@ -121,8 +137,8 @@ void GameScreen::paintHpPanel(CanvasGraphics& g, const std::shared_ptr<Character
     paintLayer(g, imgMpShown, 83, 20, mpShown, 6);
     paintLayer(g, imgMpReal, 83, 20, mpNow, 6);
     if (own->mp == 0 && GameCanvas::tickCount % 10 > 5) paintLayer(g, imgMpShown, 83, 20, 2, 6);
-    paintNumber(g, FormatUtil::formatThousands(character->hp), 85, 4, GameFont::font09);
-    paintNumber(g, FormatUtil::formatThousands(character->mp), 85, 19, GameFont::font05);
+    paintNumber(g, FormatUtil::formatThousands(character->hp), 85, 4, GameFont::font09, 5, 10);
+    paintNumber(g, FormatUtil::formatThousands(character->mp), 85, 19, GameFont::font05, 20, 6);
 }
 
 void GameScreen::paintOpponentBars(CanvasGraphics& g, const std::shared_ptr<Character>& character) {

@@ -156,17 +156,23 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         const GameFontPtr& font = GameFont::font12;
         const int32_t cx = hudPanelWidth / 2, top = CG::keyboardOffsetY;
         if (font) {
+            // Both lines stay inside the panel's frame whatever the font's height.
+            const int32_t lineHeight = font->getHeight();
+            const int32_t secondY = std::min(top + 22, top + CG::getImageHeight(hpPanelImage) - lineHeight);
+            const int32_t firstY = std::min(top + 9, secondY - lineHeight + 2);
             // TODO(world-core): the waypoint text while the own character stands in a waypoint,
             // and a focused NPC's name and harvest counts.
             if (own->focusMonster) {
-                const std::shared_ptr<MonsterTemplate> t = own->focusMonster->templ();
-                if (t) font->drawString(g, t->name, cx, top + 9, GameFont::ALIGN_CENTER);
-                font->drawString(g, FormatUtil::formatThousands(own->focusMonster->hp), cx, top + 22,
-                                 GameFont::ALIGN_CENTER);
+                const MonsterPtr& m = own->focusMonster;
+                const std::shared_ptr<MonsterTemplate> t = m->templ();
+                if (t) font->drawString(g, t->name, cx, firstY, GameFont::ALIGN_CENTER);
+                // A monster killed (and perhaps already refilled for its return) shows as dead.
+                const bool dead = m->monsterState == Monster::DEAD || m->monsterState == Monster::DYING;
+                font->drawString(g, FormatUtil::formatThousands(dead ? 0 : m->hp), cx, secondY, GameFont::ALIGN_CENTER);
             } else if (!own->focusNpc) {
                 const std::shared_ptr<Character> c = own->focusCharacter;
-                font->drawString(g, c ? c->name : own->name, cx, top + 9, GameFont::ALIGN_CENTER);
-                font->drawString(g, FormatUtil::formatThousands(c ? c->hp : own->experience), cx, top + 22,
+                font->drawString(g, c ? c->name : own->name, cx, firstY, GameFont::ALIGN_CENTER);
+                font->drawString(g, FormatUtil::formatThousands(c ? c->hp : own->experience), cx, secondY,
                                  GameFont::ALIGN_CENTER);
             }
         }

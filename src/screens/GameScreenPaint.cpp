@@ -146,6 +146,11 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     }
     paintShadowOf(own);
     EffectList::paintLayer(g, 2);
+    // What lies on the ground goes under whoever stands on it: a monster back on the spot of
+    // its drop, a character picking something up.
+    eachOf(mapItems, [&](const MapItemPtr& item) {
+        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
+    });
     eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
     // TODO(fx): the front parts of the transport capsules.
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
@@ -165,9 +170,6 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     };
     paintPose(own);
     if (!panelCovers) eachOf(characters, paintPose);
-    eachOf(mapItems, [&](const MapItemPtr& item) {
-        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
-    });
     g.translate(0, -lift);
 
     // TODO(background-popups): the two overlay images. (Dialogue bubbles, the map effects of

@@ -1,5 +1,6 @@
 #include "screens/SelectCharacterScreen.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ui/Command.h"
@@ -87,6 +88,7 @@ void SelectCharacterScreen::update() {
     animationFrame = GameCanvas::tickCount % 10 > 2 ? 1 : 0;
     for (const auto& command : {backCommand, selectCommand})
         if (command && isCommandTapped(command)) command->performAction();
+    updateKeys();
     if (!GameCanvas::pointerDown) return;
     for (size_t i = 0; i < slotX.size(); ++i) {
         // Edges inclusive: one more pixel than the rectangle's size on each axis.
@@ -94,6 +96,26 @@ void SelectCharacterScreen::update() {
             selectedSlot = int32_t(i);
             return;
         }
+    }
+}
+
+// The keys do what the buttons do: the arrows move between the slots, Return and the left
+// soft key select, the right soft key goes back.
+void SelectCharacterScreen::updateKeys() {
+    auto& pressed = GameCanvas::keysPressed;
+    const int32_t count = int32_t(slotX.size());
+    const int32_t step = pressed[size_t(upKey())] ? -1 : pressed[size_t(downKey())] ? 1 : 0;
+    if (step != 0 && count > 0) selectedSlot = (std::clamp(selectedSlot, 0, count - 1) + step + count) % count;
+    const bool select = pressed[size_t(fireKey())] || pressed[LEFT_SOFT_KEY];
+    const bool back = pressed[RIGHT_SOFT_KEY];
+    for (size_t key : {size_t(upKey()), size_t(downKey()), size_t(fireKey()), size_t(LEFT_SOFT_KEY), size_t(RIGHT_SOFT_KEY)})
+        pressed[key] = false;
+    if (back && backCommand) {
+        std::shared_ptr<Command> command = backCommand;
+        command->performAction();
+    } else if (select && selectCommand) {
+        std::shared_ptr<Command> command = selectCommand;
+        command->performAction();
     }
 }
 

@@ -50,6 +50,7 @@ public:
 
 private:
     void paintSlots(CanvasGraphics& g);
+    void updateKeys();
 };
 
 }  // namespace rpg

@@ -22,6 +22,7 @@
 #include "net/Log.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreenAssets.h"
+#include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
 #include "panel/SidePanel.h"
@@ -354,9 +355,7 @@ void ServerListScreen::paint(CanvasGraphics& g) {
         if (auto ok = buttons.firstElement()) ok->paint(g);
     } else if (panelMode) {
         paintPanel(g);
-        if (StartMenuScreen::resetDataCommand && lightFont()) {
-            lightFont()->drawString(g, UiText::resetDataLabel, W() - 2, H() - 15, GameFont::ALIGN_RIGHT);
-        }
+        SplashScreen::paintResetDataLabel(g, lightFont());
     } else {
         for (int32_t i = 0; i < buttons.size(); ++i) buttons.elementAt(i)->paint(g);
     }
@@ -391,7 +390,9 @@ void ServerListScreen::paintPanel(CanvasGraphics& g) {
     GameFontPtr light = lightFont();
     g.setColor(PANEL_FILL);
     g.fillRect(panelX, panelY, panelWidth, panelHeight);
-    MapPopup::paintBox(g, titleX, titleY, 100, 20, 0, true);
+    // The title's box grows with its caption (never below 100) so that no letter is cut off.
+    const int32_t titleWidth = std::max(100, dark ? dark->stringWidth(UiText::serverListTitle) + 16 : 0);
+    MapPopup::paintBox(g, titleX + 50 - titleWidth / 2, titleY, titleWidth, 20, 0, true);
     if (dark) dark->drawString(g, UiText::serverListTitle, W() / 2, titleY + 5, GameFont::ALIGN_CENTER);
     for (int32_t i = 0; i < groupTabCount; ++i) {
         const int32_t y = tabY + 25 * i;

@@ -1,5 +1,7 @@
 #include "screens/SplashScreen.h"
 
+#include <algorithm>
+
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "core/StaticReset.h"
@@ -86,10 +88,15 @@ void SplashScreen::paint(CanvasGraphics& g) {
         g.setColor(0x000000);
         g.fillRect(0, 0, w, h);
         GameCanvas::paintSpinner(w / 2, h / 2, g);
-        if (StartMenuScreen::resetDataCommand && GameFont::font03) {
-            GameFont::font03->drawString(g, UiText::resetDataLabel, w - 2, h - 15, GameFont::ALIGN_RIGHT);
-        }
+        paintResetDataLabel(g, GameFont::font03);
     }
+}
+
+void SplashScreen::paintResetDataLabel(CanvasGraphics& g, const GameFontPtr& font) {
+    if (!StartMenuScreen::resetDataCommand || !font) return;
+    const int32_t w = GameCanvas::screenWidth, h = GameCanvas::screenHeight;
+    const int32_t y = std::min(h - 15, h - LABEL_EDGE_MARGIN - font->getHeight());
+    font->drawString(g, UiText::resetDataLabel, w - LABEL_EDGE_MARGIN, y, GameFont::ALIGN_RIGHT);
 }
 
 }  // namespace rpg

@@ -31,6 +31,10 @@ public:
 
     static void loadSplashImage();
     static void resetSplashTicks() { splashTicks = 0; }
+    // The reset-data label in the bottom-right corner (while the start menu offers the
+    // reset), kept clear of both window edges whatever the font's height.
+    static void paintResetDataLabel(CanvasGraphics& g, const GameFontPtr& font);
+    static constexpr int32_t LABEL_EDGE_MARGIN = 6;
 
     void update() override;
     void paint(CanvasGraphics& g) override;

@@ -399,7 +399,16 @@ std::string StartMenuScreen::playCaption() {
     if (present(name)) {
         std::string caption = UiText::playAsPrefix + UiText::commonSeparator + *name;
         const std::u32string points = Utf8::decode(caption);
-        if (points.size() >= 24) caption = Utf8::encode(points.substr(0, 23)) + ELLIPSIS;
+        size_t kept = points.size() >= 24 ? 23 : points.size();
+        if (kept < points.size()) caption = Utf8::encode(points.substr(0, kept)) + ELLIPSIS;
+        // Wide letters can make even that wider than the entry: it loses more at its end.
+        const auto tooWide = [](const std::string& text) {
+            for (const GameFontPtr& font : {GameFont::font06, GameFont::font07}) {
+                if (font && font->stringWidth(text) > Command::WIDE_WIDTH - CAPTION_MARGIN) return true;
+            }
+            return false;
+        };
+        while (kept > 1 && tooWide(caption)) caption = Utf8::encode(points.substr(0, --kept)) + ELLIPSIS;
         return caption;
     }
     return guestKeyExists() ? UiText::continueAsGuestLabel : UiText::playLabel;
@@ -547,10 +556,15 @@ void StartMenuScreen::updateKey() {
         Screen::updateKey();
         return;
     }
+    moveFocusByKeys();
     const bool connectedOrConnecting = connectState != -1 && connectState != 0;
     const std::vector<std::shared_ptr<Command>> entries = menuEntries;
-    for (const auto& entry : entries) {
-        if (!entry->hitTest()) continue;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const bool tapped = entry->hitTest();
+        // The test above shows the look of a press; the selected entry keeps its look too.
+        if (int32_t(i) == selectedEntry) entry->isFocused = true;
+        if (!tapped) continue;
         if (connectedOrConnecting || entry->caption.find(UiText::serverLabel) != std::string::npos) {
             entry->performAction();
         } else {
@@ -562,6 +576,18 @@ void StartMenuScreen::updateKey() {
     }
     if (const auto accounts = AccountListScreen::getAccountsButton(); accounts->hitTest()) accounts->performAction();
     Screen::updateKey();
+}
+
+// The arrows move the selection through the entries, wrapping at both ends as the bottom
+// menu's do, and the fire key then performs the selected entry.
+void StartMenuScreen::moveFocusByKeys() {
+    auto& pressed = GameCanvas::keysPressed;
+    const int32_t step = pressed[size_t(upKey())] ? -1 : pressed[size_t(downKey())] ? 1 : 0;
+    if (step == 0 || menuEntries.empty()) return;
+    pressed[size_t(upKey())] = pressed[size_t(downKey())] = false;
+    const int32_t count = int32_t(menuEntries.size());
+    selectedEntry = (std::clamp(selectedEntry, 0, count - 1) + step + count) % count;
+    centreCommand = std::make_shared<Command>("", self(), menuEntries[size_t(selectedEntry)]->actionId, nullptr);
 }
 
 void StartMenuScreen::updateCornerIconTaps() {

@@ -40,6 +40,8 @@ public:
     // Between a menu label and the name after it.
     static constexpr const char* CAPTION_SEPARATOR = ": ";
     static constexpr const char* ELLIPSIS = "...";
+    // Room the play-as caption leaves free on each side of its entry, in all.
+    static constexpr int32_t CAPTION_MARGIN = 12;
     static constexpr const char* PERCENT = "%";
     static constexpr const char* QUESTION_SEPARATOR = " ";
     // The store key of the low-detail graphics option the canvas reads at start.
@@ -192,6 +194,7 @@ private:
     void setEntryCaptions();
     void updateReconnect();
     void updateCornerIconTaps();
+    void moveFocusByKeys();
     void paintMenuPanel(CanvasGraphics& g);
     void paintDownload(CanvasGraphics& g);
     void paintConnectionLight(CanvasGraphics& g);

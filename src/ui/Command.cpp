@@ -118,7 +118,10 @@ void Command::paint(CanvasGraphics& g) {
             }
         }
         const int32_t centre = type == 1 ? x + halfWidth : x + 38;
-        if (font) font->drawString(g, caption, centre, y + 7, GameFont::ALIGN_CENTER);
+        // An engine font's line is centred on the 24-pixel slices; the bitmap fonts' own
+        // place is 7 below the top.
+        const int32_t top = CanvasGraphics::zoom > 1 && font ? y + (SLICE_HEIGHT - font->getHeight()) / 2 : y + 7;
+        if (font) font->drawString(g, caption, centre, top, GameFont::ALIGN_CENTER);
         return;
     }
     const int32_t top = y + CanvasGraphics::keyboardOffsetY;
@@ -146,7 +149,7 @@ void Command::paintSlices(const ImagePtr& left, const ImagePtr& middle, const Im
     }
     const int32_t rest = w % SLICE_WIDTH;
     if (rest != 0) {
-        g.drawRegion(middle, 0, 0, rest, 24, CanvasGraphics::TRANS_NONE, x + w - rest - SLICE_WIDTH, y,
+        g.drawRegion(middle, 0, 0, rest, SLICE_HEIGHT, CanvasGraphics::TRANS_NONE, x + w - rest - SLICE_WIDTH, y,
                      CanvasGraphics::TOP | CanvasGraphics::LEFT);
     }
     g.drawImageTopLeft(left, x, y);

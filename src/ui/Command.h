@@ -21,6 +21,7 @@ public:
 
     // Caps and slices of the text button: 10 logical pixels wide, 24 high.
     static constexpr int32_t SLICE_WIDTH = 10;
+    static constexpr int32_t SLICE_HEIGHT = 24;
     static constexpr int32_t NORMAL_PAINT_WIDTH = 76;
     static constexpr int32_t WIDE_WIDTH = 160;
 

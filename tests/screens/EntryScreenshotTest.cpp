@@ -95,6 +95,20 @@ TEST_F(EntryScreenshotTest, TheStartMenuInBothTextSets) {
     EXPECT_EQ(menu->serverEntry()->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Brook");
 }
 
+TEST_F(EntryScreenshotTest, TheSelectedEntryShowsItsFocusedLookAndFollowsTheArrows) {
+    showStartMenu(0);
+    auto menu = StartMenuScreen::canvasStartMenu();
+    ASSERT_EQ(menu->menuEntries.size(), 4u);
+    const auto& server = menu->menuEntries[2];
+    const uint32_t before = client->screen().at((server->x + 6) * 2, (server->y + 14) * 2);
+    client->tapKey(platform::Key::Down);
+    client->tapKey(platform::Key::Down);
+    const platform::PixelBuffer shown = shoot("startmenu-focus-server.png");
+    EXPECT_TRUE(server->isFocused);
+    EXPECT_FALSE(menu->menuEntries[0]->isFocused);
+    EXPECT_NE(shown.at((server->x + 6) * 2, (server->y + 14) * 2), before) << "the server entry's look changed";
+}
+
 TEST_F(EntryScreenshotTest, TheStartMenusBackdropLeavesNoBlackBesideThePanel) {
     // Shown after a stay in the world and after the first start alike: the backdrop scrolls
     // from its own start, not from wherever the world's camera rule would put it.

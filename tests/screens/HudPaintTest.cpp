@@ -18,6 +18,7 @@
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/Clan.h"
+#include "model/Monster.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
@@ -359,6 +360,65 @@ TEST_F(HudPaintTest, TheClockShowsTheServerTimeWhileTheTextsAskForIt) {
         const std::vector<std::string> t = texts();
         EXPECT_EQ(std::count(t.begin(), t.end(), time) > 0, std::string(setting) == "1") << setting;
     }
+}
+
+}  // namespace
+}  // namespace rpg
+
+namespace rpg {
+namespace {
+
+// At zoom 2 with engine fonts whose lines are 13 logical pixels high (taller than the bars).
+class HudBoxesTest : public HudPaintTest {
+protected:
+    void SetUp() override {
+        HudPaintTest::SetUp();
+        CanvasGraphics::zoom = 2;
+        renderer.setFontMetrics(12, 26);
+        GameFont::createFonts();
+    }
+    // The white copy of each text drawn (the last of its five), with its top in logical pixels.
+    std::map<std::string, std::pair<int, std::string>> whiteTexts() const {
+        std::map<std::string, std::pair<int, std::string>> out;
+        for (const RecordedCall& call : renderer.calls()) {
+            if (call.op != RecordedCall::Op::DrawText) continue;
+            out[call.text] = {int(call.rect.y) / 2, renderer.fontName(call.style.font)};
+        }
+        return out;
+    }
+};
+
+TEST_F(HudBoxesTest, TheBarNumbersTakeTheSmallFontCentredOnTheirBars) {
+    own->maxHp = own->hp = 300;
+    own->maxMp = own->mp = 110;
+    renderer.setFontMetrics(8, 16);  // what the small number font measures: 8 logical pixels
+    screen->paintHpPanel(*g, own);
+    const auto shown = whiteTexts();
+    ASSERT_EQ(shown.count("300"), 1u);
+    EXPECT_EQ(shown.at("300").second, "res/font/z2/numbers.json");
+    // HP bar 5..15, MP bar 20..26: each number's line box is centred on its bar.
+    EXPECT_EQ(shown.at("300").first, 6);
+    EXPECT_EQ(shown.at("110").first, 19);
+}
+
+TEST_F(HudBoxesTest, BothStatusLinesStayInsideThePanelAndADeadFocusShowsNoHp) {
+    auto slime = std::make_shared<Monster>();
+    slime->hp = slime->maxHp = 40;
+    slime->monsterState = Monster::STAND;
+    own->focusMonster = slime;
+    const int32_t lineHeight = GameFont::font12->getHeight();
+    screen->paintStatusPanel(*g);
+    auto shown = whiteTexts();
+    ASSERT_EQ(shown.count("40"), 1u);
+    EXPECT_LE(shown.at("40").first + lineHeight, 30) << "the second line ends inside the 30-pixel panel";
+
+    // Killed, and already refilled by the server for its return: the panel says 0.
+    slime->monsterState = Monster::DEAD;
+    renderer.clear();
+    screen->paintStatusPanel(*g);
+    shown = whiteTexts();
+    EXPECT_EQ(shown.count("40"), 0u);
+    EXPECT_EQ(shown.count("0"), 1u);
 }
 
 }  // namespace

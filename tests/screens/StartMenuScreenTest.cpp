@@ -14,7 +14,10 @@
 #include "gfx/GameFont.h"
 #include "net/GameSession.h"
 #include "gfx/Image.h"
+#include "net/Message.h"
+#include "net/RequestService.h"
 #include "screens/LoginScreen.h"
+#include "screens/SelectCharacterScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"
 
@@ -228,9 +231,10 @@ TEST_F(StartMenuScreenTest, APlayAsCaptionOf24OrMoreIsCut) {
         bool cut;
     };
     for (const Case& c : {Case{30, true}, Case{24, true}, Case{23, false}}) {
-        // A name of two-byte letters: the cut counts characters, not bytes.
+        // A name of narrow two-byte letters: the cut counts characters, not bytes (and the
+        // caption stays narrower than its entry, which would cut it further).
         std::string name;
-        for (size_t i = prefix.size(); i < c.total; ++i) name += "é";
+        for (size_t i = prefix.size(); i < c.total; ++i) name += "í";
         LocalStore::writeString(LoginScreen::SAVED_USER_KEY, name);
         menu->switchToMe();
         const std::string whole = UiText::playAsPrefix + UiText::commonSeparator + name;
@@ -241,6 +245,20 @@ TEST_F(StartMenuScreenTest, APlayAsCaptionOf24OrMoreIsCut) {
             EXPECT_EQ(caption, whole) << c.total;
         }
     }
+}
+
+TEST_F(StartMenuScreenTest, APlayAsCaptionWiderThanItsEntryLosesLettersAtItsEnd) {
+    ASSERT_TRUE(GameFont::font06 && GameFont::font07);
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "WWWWWWWWWWWWWW");
+    menu->switchToMe();
+    const std::string caption = menu->menuEntries[0]->caption;
+    const std::string whole = UiText::playAsPrefix + UiText::commonSeparator + "WWWWWWWWWWWWWW";
+    ASSERT_LT(Utf8::decode(whole).size(), 24u) << "short enough for the letter count to keep it whole";
+    EXPECT_NE(caption, whole);
+    EXPECT_EQ(caption.substr(caption.size() - 3), StartMenuScreen::ELLIPSIS);
+    EXPECT_EQ(caption.rfind(UiText::playAsPrefix, 0), 0u);
+    for (const GameFontPtr& font : {GameFont::font06, GameFont::font07})
+        EXPECT_LE(font->stringWidth(caption), Command::WIDE_WIDTH - StartMenuScreen::CAPTION_MARGIN);
 }
 
 TEST_F(StartMenuScreenTest, UntilConnectedOnlyTheServerEntryReacts) {
@@ -259,6 +277,72 @@ TEST_F(StartMenuScreenTest, UntilConnectedOnlyTheServerEntryReacts) {
     const auto loginAgain = entry(StartMenuScreen::ACTION_LOGIN);
     tapAt(loginAgain->x + 20, loginAgain->y + 10);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
+}
+
+// A desktop key going down and up, with the start menu's input pass in between.
+void pressOnMenu(const std::shared_ptr<StartMenuScreen>& menu, int32_t code) {
+    GameCanvas::getInstance()->keyPressed(code);
+    menu->updateKey();
+    GameCanvas::getInstance()->keyReleased(code);
+    GameCanvas::clearKeysPressed();
+}
+
+constexpr int32_t KEY_UP = -1, KEY_DOWN = -2, KEY_RETURN = -5;
+
+TEST_F(StartMenuScreenTest, TheArrowsMoveTheShownSelectionAndReturnPerformsIt) {
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::connectState = 2;
+    ASSERT_EQ(menu->menuEntries.size(), 4u);
+    auto focused = [&] {
+        std::vector<int32_t> shown;
+        for (size_t i = 0; i < menu->menuEntries.size(); ++i)
+            if (menu->menuEntries[i]->isFocused) shown.push_back(int32_t(i));
+        return shown;
+    };
+    menu->update();
+    menu->updateKey();
+    EXPECT_EQ(focused(), std::vector<int32_t>{0}) << "the first entry shows as selected";
+    pressOnMenu(menu, KEY_UP);
+    EXPECT_EQ(focused(), std::vector<int32_t>{3}) << "up from the first wraps to the last";
+    pressOnMenu(menu, KEY_DOWN);
+    pressOnMenu(menu, KEY_DOWN);
+    pressOnMenu(menu, KEY_DOWN);
+    EXPECT_EQ(focused(), std::vector<int32_t>{2});
+    EXPECT_EQ(menu->menuEntries[2]->actionId, StartMenuScreen::ACTION_SERVER_LIST);
+    pressOnMenu(menu, KEY_RETURN);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::serverListScreen);
+}
+
+TEST_F(StartMenuScreenTest, TheCharacterListAnswersTheArrowsReturnAndTheSoftKeys) {
+    std::vector<ByteArray> sent;
+    RequestService::setObserver([&](const Message& message, bool) {
+        if (message.command == RequestService::CHARACTER_SELECT) sent.push_back(message.getData().value_or(ByteArray{}));
+    });
+    auto list = SelectCharacterScreen::getInstance();
+    SelectCharacterScreen::slots = {std::make_shared<CharacterSlot>(11, "Alder", 0, 1, 2, 5),
+                                    std::make_shared<CharacterSlot>(12, "Birch", 0, 1, 2, 9)};
+    list->switchToMe();
+    list->setupSlots(2);
+    auto press = [&](int32_t code) {
+        GameCanvas::getInstance()->keyPressed(code);
+        list->update();
+        GameCanvas::getInstance()->keyReleased(code);
+        GameCanvas::clearKeysPressed();
+    };
+    press(KEY_DOWN);
+    EXPECT_EQ(list->selectedSlot, 1);
+    press(KEY_DOWN);
+    EXPECT_EQ(list->selectedSlot, 0) << "down from the last slot wraps to the first";
+    press(KEY_UP);
+    press(KEY_RETURN);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].back(), 12);
+    press(-21);  // F1, the left soft key, selects too
+    EXPECT_EQ(sent.size(), 2u);
+    press(-22);  // F2, the right soft key, goes back
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    RequestService::setObserver(nullptr);
 }
 
 TEST_F(StartMenuScreenTest, CancellingTheDownloadAndTheResetAnswerEmptyTheStore) {

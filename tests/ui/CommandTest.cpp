@@ -2,6 +2,8 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
+#include <algorithm>
+
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -155,6 +157,33 @@ TEST_F(CommandTest, TheTextCallbackTakesTypedText) {
     holder.textCallback = [&](const std::string& text) { got = text; };
     holder.performText("abc");
     EXPECT_EQ(got, "abc");
+}
+
+}  // namespace
+}  // namespace rpg
+
+namespace rpg {
+namespace {
+
+class CommandCaptionTest : public test::RecordingTest {};
+
+TEST_F(CommandCaptionTest, AnEngineFontCaptionIsCentredOnItsButton) {
+    CanvasGraphics::zoom = 2;
+    renderer.setFontMetrics(12, 26);  // a 13-pixel line at zoom 2, as the packaged fonts measure
+    GameFont::createFonts();
+    for (int32_t type : {0, 1}) {
+        Command button("Play", nullptr, 1, nullptr, 40, 100);
+        if (type == 1) button.setType();
+        renderer.clear();
+        button.paint(*g);
+        const auto& calls = renderer.calls();
+        auto text = std::find_if(calls.begin(), calls.end(),
+                                 [](const platform::RecordedCall& c) { return c.op == platform::RecordedCall::Op::DrawText; });
+        ASSERT_NE(text, calls.end());
+        // The letters' middle (half a line below the top) within a pixel of the button's (12 below its top).
+        const float middle = text->rect.y / 2 + 13.0f / 2;
+        EXPECT_NEAR(middle, 100 + 12, 1.0f) << "type " << type;
+    }
 }
 
 }  // namespace

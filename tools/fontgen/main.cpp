@@ -28,9 +28,11 @@ struct EngineFont {
     const char* file;
     int sizePerZoom;
 };
-// In the order of GfxAssets::ENGINE_FONT_NAMES.
-const EngineFont ENGINE_FONTS[3] = {
-    {"plain.json", "DejaVuSans.ttf", 11}, {"bold.json", "DejaVuSans-Bold.ttf", 11}, {"heavy.json", "DejaVuSans-Bold.ttf", 13}};
+// In the order of GfxAssets::ENGINE_FONT_NAMES, then the bar numbers' font.
+const EngineFont ENGINE_FONTS[4] = {{"plain.json", "DejaVuSans.ttf", 11},
+                                    {"bold.json", "DejaVuSans-Bold.ttf", 11},
+                                    {"heavy.json", "DejaVuSans-Bold.ttf", 13},
+                                    {rpg::GfxAssets::BAR_NUMBER_FONT_NAME, "DejaVuSans-Bold.ttf", 7}};
 
 struct BitmapTable {
     const char* file;
