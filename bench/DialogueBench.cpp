@@ -4,6 +4,7 @@
 // frame. It reports the bubble's and the panels' share of a 120 fps frame (8.33 ms) and the
 // ratio of the whole frame to the empty one.
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
 #include <chrono>
 #include <filesystem>
@@ -41,16 +42,7 @@ struct Scene {
 
     Scene() {
         platform::Clock::setCurrent(&clock);
-        platform::FilesConfig files;
-        files.dataDir = std::filesystem::temp_directory_path() / "rpg-bench-data";
-        // The bench lies in a folder of the build tree, the assets beside the client.
-        files.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-        std::string error;
-        platform::Files::configure(files, error);
-        CanvasGraphics::setRenderer(&recording);
-        CanvasGraphics::zoom = 1;
-        GameCanvas::screenWidth = 800;
-        GameCanvas::screenHeight = 480;
+        bench::useCanvas(recording, 800, 480);
         GameFont::createFonts();
         g = std::make_unique<CanvasGraphics>();
         GameScreen::layoutScreen(false, -1, -1);

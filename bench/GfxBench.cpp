@@ -3,6 +3,7 @@
 // colour texture against a direct engine fill, a clipped mirrored region against a plain
 // texture draw, and a cached text label and a text measure against a plain fill.
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
 #include <unistd.h>
 
@@ -25,11 +26,7 @@ struct Drawing {
     std::unique_ptr<rpg::CanvasGraphics> g;
 
     Drawing() {
-        rpg::platform::FilesConfig files;
-        files.dataDir = std::filesystem::temp_directory_path() / "rpg-bench-data";
-        files.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-        std::string error;
-        rpg::platform::Files::configure(files, error);
+        rpg::bench::configureFiles();
         rpg::platform::SdlHostOptions options;
         options.headless = true;
         options.initialSize = {1024, 600};

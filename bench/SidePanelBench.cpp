@@ -3,6 +3,7 @@
 // the same run. The panel case reports the fraction of a 120 fps frame (8.33 ms) it takes
 // and its ratio to the empty frame; the goal is under 5 % of the frame.
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
 #include <chrono>
 #include <filesystem>
@@ -32,15 +33,7 @@ struct Panel {
 
     Panel() {
         platform::Clock::setCurrent(&clock);
-        platform::FilesConfig files;
-        files.dataDir = std::filesystem::temp_directory_path() / "rpg-bench-data";
-        files.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-        std::string error;
-        platform::Files::configure(files, error);
-        CanvasGraphics::setRenderer(&recording);
-        CanvasGraphics::zoom = 1;
-        GameCanvas::screenWidth = 512;
-        GameCanvas::screenHeight = 300;
+        bench::useCanvas(recording, 512, 300);
         g = std::make_unique<CanvasGraphics>();
         GameFont::createFonts();
         UiText::setLanguage(0);

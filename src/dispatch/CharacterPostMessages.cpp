@@ -236,7 +236,7 @@ void readExperience(Message& message) {
     if (own->fightMode == 3) return;
     GameScreen::addFloatingText(signed_(amount, false), own->x, own->y - own->height, 0, -4, 2);
     if (amount > 0) {
-        // TODO(world-gaps): also at the companion sprite of kind 5002 (its kind is not kept yet).
+        // TODO(trade-companion): also at the companion sprite of kind 5002 (its kind is not kept yet).
         ImageEffect::playAt(55, own->x, own->y, 1);
     }
 }

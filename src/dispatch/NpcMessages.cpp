@@ -10,6 +10,7 @@
 #include "model/Npc.h"
 #include "model/NpcTemplate.h"
 #include "net/Log.h"
+#include "panel/SidePanel.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "screens/GameScreen.h"
@@ -41,6 +42,12 @@ NpcPtr mapNpc(int32_t templateId) {
 NpcPtr placeholderNpc(int32_t templateId, int32_t x, int32_t y) {
     const int32_t head = InfoPanel::getInstance()->classHead(Character::myCharacter()->classIndex);
     return std::make_shared<Npc>(templateId, 0, x, y, templateId, head);
+}
+
+// A speech closes the shown main panel, which its opening guard may still refuse.
+void closeMainPanel() {
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (panel->isShown) panel->hide();
 }
 
 // A list of texts counted by a byte; the count is never more than the bytes left could hold.
@@ -114,7 +121,7 @@ void readNpcSpeech(Message& message) {
         speaker->portraitId = reader.readShort();
     }
     NpcDialog::showSpeech(text, NpcDialog::LONG_TICKS, speaker);
-    // TODO(side-panel): the side panel's closePanel.
+    closeMainPanel();
 }
 
 // 33: the options menu: the server's texts, then the focused NPC's own entries.

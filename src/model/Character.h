@@ -699,7 +699,7 @@ public:
     // The options list shows its extra row while set.
     bool extraOptionFlag = false;
     // The own character's task progress level; the guest register row needs it above 1.
-    // TODO(world-gaps): the task progress messages set it.
+    // TODO(tasks-worldmap): the task progress messages set it.
     int32_t taskProgressLevel = 0;
 
     // =================== entity, combat and item messages; status visuals, mount, pet ===================

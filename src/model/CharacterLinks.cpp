@@ -13,14 +13,17 @@
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/InfoPanel.h"
 #include "model/Character.h"
 #include "model/HarvestNpc.h"
 #include "model/Monster.h"
 #include "model/MoveStep.h"
+#include "model/Npc.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
 #include "text/UiText.h"
 #include "ui/WrappedTextEntry.h"
 
@@ -116,10 +119,15 @@ void Character::onTaskChanged(bool showHint) {
         if (!hint.empty()) {
             if (hint.rfind(DIALOGUE_HINT_MARKER, 0) == 0) {
                 hint.erase(0, std::string(DIALOGUE_HINT_MARKER).size());
-                // TODO(npc-dialogue): on the game screen, the hint said in a dialogue by a
-                // template-5 NPC at (-100, -100) with the own class's guide head.
+                // Said by a guide who stands nowhere on the map, with the own class's guide head.
+                if (GameCanvas::currentScreen == GameScreen::instance) {
+                    const int32_t head = InfoPanel::getInstance()->classHead(me->classIndex);
+                    const NpcPtr guide = std::make_shared<Npc>(NpcDialog::GUIDE_NPC_ID, 0, -100, -100,
+                                                               NpcDialog::GUIDE_NPC_ID, head);
+                    NpcDialog::showSpeech(hint, NpcDialog::LONG_TICKS, guide);
+                }
             } else if (showHint) {
-                // TODO(background-popups): the hint shown on the first info panel.
+                InfoPanel::getInstance()->showMessage(hint, 0);
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "model/Npc.h"
 #include "model/NpcTemplate.h"
 #include "net/Log.h"
+#include "panel/SidePanel.h"
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
@@ -139,6 +140,19 @@ TEST_F(NpcMessagesTest, SpeechOfAMapNpcAndOfAnAbsentGuide) {
     EXPECT_EQ(guide->charId, NpcDialog::GUIDE_NPC_ID);
     EXPECT_EQ(guide->portraitId, AVATAR);
     EXPECT_TRUE(NpcDialog::guideSpeaker);
+}
+
+TEST_F(NpcMessagesTest, SpeechAsksTheShownMainPanelToCloseOnceItsGuardHasRunOut) {
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openMainPanel();
+    panel->show();
+    // Within the opening guard the panel refuses; once it has run out, the speech closes it.
+    handle(38, Body().i16(WARDEN).utf("Welcome"));
+    EXPECT_FALSE(panel->closeRequested);
+    panel->openGuardTicks = 0;
+    handle(38, Body().i16(WARDEN).utf("Welcome"));
+    EXPECT_TRUE(panel->closeRequested);
+    ASSERT_TRUE(NpcDialog::openSpeech);
 }
 
 TEST_F(NpcMessagesTest, OptionsMenuTakesTheServersTextsThenTheFocusedNpcsEntries) {

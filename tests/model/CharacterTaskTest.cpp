@@ -6,16 +6,21 @@
 
 #include "EntityTestSupport.h"
 #include "MonsterTestSupport.h"
+#include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/InfoPanel.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
 #include "model/HarvestNpc.h"
 #include "model/Monster.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
 #include "model/MonsterTemplate.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
 #include "ui/Command.h"
 #include "ui/WrappedTextEntry.h"
 
@@ -73,6 +78,29 @@ TEST_F(CharacterTaskTest, TheOwnTaskSetsTheSkillBarFlyingTheSoftKeysAndTheTutori
     task(11, 0);
     Character::onTaskChanged(false);
     EXPECT_EQ(LocalStore::readInt("tutorialDone"), 1);
+}
+
+TEST_F(CharacterTaskTest, AMarkedHintIsSaidByTheGuideOnTheGameScreen) {
+    const auto hinted = [](const std::string& hint) {
+        Character::myCharacter()->taskRecord = std::make_shared<WrappedTextEntry>(
+            3, 0, "", "", std::vector<std::string>{}, std::vector<int16_t>{}, 0, std::vector<std::string>{hint});
+    };
+    for (int32_t id = 0; id <= NpcDialog::GUIDE_NPC_ID; ++id) {
+        Npc::npcTemplates.push_back(std::make_shared<NpcTemplate>(id, "guide", 0, 0, 0));
+    }
+    // Off the game screen a marked hint is not said.
+    GameCanvas::currentScreen.reset();
+    hinted("#Find the warden");
+    Character::onTaskChanged(true);
+    EXPECT_FALSE(NpcDialog::openSpeech);
+    GameCanvas::currentScreen = GameScreen::getInstance();
+    Character::onTaskChanged(true);
+    ASSERT_TRUE(NpcDialog::openSpeech);
+    const NpcPtr guide = NpcDialog::openSpeech->speaker;
+    EXPECT_EQ(guide->templateId(), NpcDialog::GUIDE_NPC_ID);
+    EXPECT_EQ(guide->x, -100);
+    EXPECT_EQ(guide->y, -100);
+    EXPECT_EQ(guide->portraitId, InfoPanel::getInstance()->classHead(Character::myCharacter()->classIndex));
 }
 
 TEST_F(CharacterTaskTest, VanishingAndComingBackEachShowEffect107AtTheFeet) {

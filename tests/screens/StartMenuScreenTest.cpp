@@ -267,6 +267,14 @@ TEST_F(StartMenuScreenTest, UntilConnectedOnlyTheServerEntryReacts) {
     const auto login = entry(StartMenuScreen::ACTION_LOGIN);
     tapAt(login->x + 20, login->y + 10);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    // The tap started a connect attempt with nobody listening; it is called off here, and
+    // whatever it reported already is handled while the menu still shows, so that a failure
+    // arriving late does not race the next tap.
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    StartMenuScreen::autoConnect = false;
+    GameSession::getInstance()->abandon();
+    client->tick(5);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
     GameCanvas::resetPointer();
     const auto server = entry(StartMenuScreen::ACTION_SERVER_LIST);
     tapAt(server->x + 20, server->y + 10);
