@@ -48,7 +48,7 @@ void readSingleCommand(Message& message) {
     GameCanvas::platformNotice(UiText::immediateCaption, 0);
     ObjectVector<CommandPtr> commands;
     commands.addElement(std::make_shared<Command>(message.getReader().readUTF(), GameCanvas::instance, 88817, nullptr));
-    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands, Menu::MODE_SERVER);
 }
 
 // 27: a menu of commands, each answered with its value.
@@ -64,8 +64,7 @@ void readMenuList(Message& message) {
         const int16_t value = reader.readShort();
         commands.addElement(std::make_shared<Command>(caption, GameCanvas::instance, 88819, std::make_shared<BoxedInt>(value)));
     }
-    // TODO(toolkit-input): the menu's second mode flag.
-    if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
+    if (GameCanvas::menu) GameCanvas::menu->startAt(commands, Menu::MODE_SERVER, true);
 }
 
 // Panel lists, menus and prompts.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/ChatInputBox.h"
+#include "fx/InfoPanel.h"
 #include "model/Character.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
@@ -17,9 +18,13 @@ void GameScreen::onChatInput(const std::string& text, const std::string& title) 
     const std::shared_ptr<ChatInputBox> box = ChatInputBox::instance;
     if (box) box->isOpen = false;
     if (title == UiText::privateMessageTitle) {
-        // TODO(background-popups): the reply goes to the character whose message the second
-        // info panel showed last, unless that is the own character.
-        (void)text;
+        // The reply goes to whoever the second info panel showed a line of last; an answer
+        // to oneself, or with nobody shown, sends nothing.
+        const InfoMessagePtr last = InfoPanel::getSecond()->info->current;
+        const CharacterPtr sender = last ? last->sender : nullptr;
+        if (sender && sender->charId != Character::myCharacter()->charId) {
+            RequestService::getInstance().sendPrivateChat(text, sender->charId);
+        }
         return;
     }
     // TODO(assist): the assist's quantity input takes the text when the box asks for a

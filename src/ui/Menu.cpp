@@ -96,9 +96,10 @@ void Menu::perform(int32_t, const ObjectPtr&) {}
 
 void Menu::startAt(const ObjectVector<CommandPtr>& commands) { startAt(commands, 0); }
 
-void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode) {
+void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode, bool secondModeFlag) {
     if (isOpen) return;
     mode = openMode;
+    secondMode = secondModeFlag;
     closing = closeAndFire = closeOnly = false;
     slideStep = 0;
     if (commands.size() == 1 && deref(commands.firstElement()).caption == UiText::immediateCaption) {

@@ -70,10 +70,13 @@ public:
     // The mode the bar was last opened with: 0 plain, MODE_NPC for an NPC's choices.
     static constexpr int32_t MODE_NPC = 2;
     int32_t mode = 0;
+    // The mode and flag the server's own menus open with; nothing of the bar reads them yet.
+    static constexpr int32_t MODE_SERVER = 3;
+    bool secondMode = false;
 
     void startAt(const ObjectVector<CommandPtr>& commands);
     // Opens as the plain form does and keeps the mode the caller names.
-    void startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode);
+    void startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode, bool secondModeFlag = false);
     void startAt(const ObjectVector<CommandPtr>& commands, int32_t x, int32_t y);
     void update();
     void updateKey();

@@ -274,6 +274,8 @@ TEST_F(NpcMessagesTest, SingleCommandAndMenuListAnswerThroughTheCanvas) {
     focusWarden();
     handle(57, Body().utf("Open the gate"));
     ASSERT_EQ(GameCanvas::menu->items.size(), 1);
+    EXPECT_EQ(GameCanvas::menu->mode, Menu::MODE_SERVER);
+    EXPECT_FALSE(GameCanvas::menu->secondMode);
     choose(0);
     EXPECT_EQ(lastBody(22), Body().byte(WARDEN).byte(0).byte(0).bytes());
     // The "go on" caption is chosen without showing the menu.
@@ -284,6 +286,8 @@ TEST_F(NpcMessagesTest, SingleCommandAndMenuListAnswerThroughTheCanvas) {
 
     handle(27, Body().utf("unused title").byte(2).utf("North").i16(11).utf("South").i16(-12));
     ASSERT_EQ(GameCanvas::menu->items.size(), 2);
+    EXPECT_EQ(GameCanvas::menu->mode, Menu::MODE_SERVER);
+    EXPECT_TRUE(GameCanvas::menu->secondMode) << "the list opens through the variant that sets it";
     choose(1);
     EXPECT_EQ(lastBody(27), Body().i16(-12).bytes());
 
@@ -294,6 +298,24 @@ TEST_F(NpcMessagesTest, SingleCommandAndMenuListAnswerThroughTheCanvas) {
     EXPECT_FALSE(GameCanvas::menu->isOpen);
     handle(27, Body().utf("t").byte(0));
     EXPECT_FALSE(GameCanvas::menu->isOpen) << "no entries: the menu stays closed";
+}
+
+TEST_F(NpcMessagesTest, APrivateReplyGoesToWhoeverTheSecondPanelShowedLast) {
+    const auto reply = [] { GameScreen::getInstance()->onChatInput("see you", UiText::privateMessageTitle); };
+    const std::shared_ptr<Info> shown = InfoPanel::getSecond()->info;
+    reply();
+    EXPECT_TRUE(sentWith(-72).empty()) << "nobody shown yet";
+    const auto line = std::make_shared<InfoMessage>("hello");
+    line->sender = std::make_shared<Character>();
+    line->sender->charId = 77;
+    shown->current = line;
+    reply();
+    EXPECT_EQ(lastBody(-72), Body().i32(77).utf("see you").bytes());
+    EXPECT_TRUE(sentWith(44).empty()) << "a reply is never also a chat line";
+    line->sender = Character::myCharacter();
+    const size_t before = sentWith(-72).size();
+    reply();
+    EXPECT_EQ(sentWith(-72).size(), before) << "an answer to oneself sends nothing";
 }
 
 TEST_F(NpcMessagesTest, LoadCounterAndWorldInputReset) {
