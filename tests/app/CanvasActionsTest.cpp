@@ -88,6 +88,11 @@ protected:
         }
         return n;
     }
+    // A connect attempt in flight is dropped without a report, and any report already in.
+    static void calloffAttempt() {
+        GameSession::getInstance()->abandon();
+        MessageHandler::takeConnectionEvents(true);
+    }
     // Real-time wait on the client's own threads, ticking the client meanwhile.
     template <class F>
     bool tickUntil(F done) {
@@ -192,7 +197,20 @@ TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAg
     StartMenuScreen::connectState = -1;
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+    // The loop tries again on the next tick.
     client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    EXPECT_EQ(StartMenuScreen::dialogTicks, StartMenuScreen::DIALOG_TICKS);
+    // That real attempt (nothing listens) would report at a time of its thread's choosing,
+    // in the middle of what follows: it is called off and its failure told at once. The
+    // failure closes the loop's wait dialog and the loop goes on.
+    calloffAttempt();
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
     EXPECT_TRUE(StartMenuScreen::autoConnect);
     EXPECT_EQ(StartMenuScreen::connectState, 0);
@@ -207,6 +225,7 @@ TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAg
     EXPECT_TRUE(StartMenuScreen::autoConnect);
     EXPECT_GT(StartMenuScreen::dialogTicks, 12);  // a new attempt, not the old wait
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    calloffAttempt();
 }
 
 TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
