@@ -298,13 +298,14 @@ void readTransfer(Message& message) {
         screen->transferY = y;
         screen->transferFlag = flag;
         if (characterId != Character::myCharacter()->charId) {
-            if (mapId == TileMap::mapId && zone == TileMap::zoneId) {
+            if (mapId == TileMap::mapId && zone == (TileMap::zoneId & 0xFF)) {
                 screen->startLeaveMapEffect(false);
             } else if (CanvasGraphics::zoom >= 2) {
                 screen->startFade();
             }
         } else {
-            SidePanel::mainPanel()->close();
+            const SidePanelPtr panel = SidePanel::mainPanel();
+            if (panel->isShown) panel->close();
             screen->startLeaveMapEffect(true);
         }
         screen->transferMapId = mapId;

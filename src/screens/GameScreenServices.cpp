@@ -152,7 +152,8 @@ void GameScreen::clearLeaveMapEffect() {
 }
 
 void GameScreen::endTransfer() {
-    if (transferMapId == TileMap::mapId && transferZone == TileMap::zoneId) {
+    // The zone comes as an unsigned byte, the map's own as a signed one.
+    if (transferMapId == TileMap::mapId && transferZone == (TileMap::zoneId & 0xFF)) {
         clearLeaveMapEffect();
     } else {
         transferFade = false;

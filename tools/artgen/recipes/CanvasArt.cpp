@@ -70,18 +70,18 @@ PixelBuffer standAura(int frameIndex, bool back) {
     return p;
 }
 
-// One frame of a dust puff: three grey-brown clouds that spread, rise a little and fade.
+// One frame of a dust puff: three pale clouds that spread, rise a little and fade.
 PixelBuffer dustPuff(int frameIndex) {
     PixelBuffer p(20 * S, 12 * S);
     const float t = float(frameIndex) / 3.0f;
     const uint32_t alpha = uint32_t(200 - 140 * t);
-    const float r = (2.5f + 1.5f * t) * S;
+    const float r = (3.0f + 1.5f * t) * S;
     const float lift = (2.0f * t) * S;
     const float spread = (3.0f + 4.0f * t) * S;
     const float base = 12.0f * S - r - lift;
-    disc(p, 10.0f * S - spread, base + 0.5f * S, r * 0.8f, rgba(0xB8A888, alpha));
-    disc(p, 10.0f * S + spread, base + 0.5f * S, r * 0.8f, rgba(0xB8A888, alpha));
-    disc(p, 10.0f * S, base - 1.0f * S, r, rgba(0xD0C4A8, alpha));
+    disc(p, 10.0f * S - spread, base + 0.5f * S, r * 0.8f, rgba(0xE4DCC8, alpha));
+    disc(p, 10.0f * S + spread, base + 0.5f * S, r * 0.8f, rgba(0xE4DCC8, alpha));
+    disc(p, 10.0f * S, base - 1.0f * S, r, rgba(0xF6F0E2, alpha));
     return p;
 }
 
