@@ -40,6 +40,9 @@ inline constexpr const char* PANEL_FRAME_SUFFIX = ".png";
 inline constexpr const char* STAND_AURA_PREFIX = "/ui/stand_aura";
 inline constexpr const char* STAND_AURA_BACK_PREFIX = "/ui/stand_aura_back";
 inline constexpr const char* STAND_AURA_SUFFIX = ".png";
+// A puff of dust under the feet, 4 frames of 20 x 12 each: prefix + index + ".png".
+inline constexpr const char* DUST_PREFIX = "/ui/dust";
+inline constexpr const char* DUST_SUFFIX = ".png";
 
 // The bottom menu's entry backgrounds, plain and highlighted.
 inline constexpr const char* MENU_ITEM = "/ui/menu_item";

@@ -157,6 +157,7 @@ void GameCanvas::resetStatics() {
     clearFieldImage.reset();
     standAuraImages.fill(nullptr);
     standAuraImagesBack.fill(nullptr);
+    resetDust();
     tickCount = 0;
     tickTime = 0;
     tickCountdown = 0;
@@ -262,6 +263,7 @@ void GameCanvas::initCanvas() {
         standAuraImagesBack[i] =
             Image::loadImage(AppAssets::STAND_AURA_BACK_PREFIX + std::to_string(i) + AppAssets::STAND_AURA_SUFFIX);
     }
+    loadDustImages();
     StartMenuScreen::createResetDataCommand();
     serverListScreen = ServerListScreen::create();
     loginScreen = std::make_shared<LoginScreen>();
@@ -351,6 +353,7 @@ void GameCanvas::updateGuarded() {
         if (screen && !panel->isShown && !NpcDialog::openLongText) screen->updateKey();
         // TODO(world-extras): the task guide arrow.
     }
+    updateDust();
     DelayedAction::poll();
     NoticeBox::update();
     if (pendingReset) {

@@ -79,6 +79,27 @@ public:
     static std::array<ImagePtr, STAND_AURA_FRAMES> standAuraImages;
     static std::array<ImagePtr, STAND_AURA_FRAMES> standAuraImagesBack;
 
+    // --- dust puffs (GameCanvasDust.cpp) ---
+    // Two slots of a small puff of dust in the world: side 1 takes the first, any other side
+    // the second. A puff plays its frames, a few ticks each, and frees its slot.
+    static constexpr int32_t DUST_FRAMES = 4;
+    static constexpr int32_t DUST_TICKS_PER_FRAME = 2;
+    struct DustSlot {
+        // -1 while free, else the ticks the puff has played.
+        int32_t counter = -1;
+        int32_t x = 0, y = 0;
+    };
+    static std::array<DustSlot, 2> dustSlots;
+    static std::array<ImagePtr, DUST_FRAMES> dustImages;
+    // Places a puff at the world point (its bottom centre) when its slot is free and the
+    // graphics are not reduced; true when it was placed.
+    static bool placeDust(int32_t side, int32_t x, int32_t y);
+    static void updateDust();
+    // In world coordinates (the caller has translated to the camera).
+    static void paintDust(CanvasGraphics& g);
+    static void loadDustImages();
+    static void resetDust();
+
     // Timers and pulses.
     static int32_t tickCount;
     static int64_t tickTime;

@@ -90,7 +90,7 @@ void MapEntry::enterMap(int32_t arrivalMode) {
 
     screen->switchToMe();
 
-    // TODO(fx): at y 10 or less, arrival modes other than 0 and 2 land the
+    // TODO(special-effects): at y 10 or less, arrival modes other than 0 and 2 land the
     // own character in a transport capsule (of its class in mode 1, else of the mode's kind)
     // and set its inTransport.
     if (arrivalMode == 2) me->reappearWithEffect();

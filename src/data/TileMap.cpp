@@ -376,12 +376,12 @@ void TileMap::paintWater(CanvasGraphics& g) {
             g.drawRegion(image, 0, imod(GameCanvas::tickCount, 8) / 4 * size, size, size, 0, px, py - 12, 0);
             if (waterSurfaceY == 0 && waterLine) {
                 waterSurfaceY = py - 12;
-                // TODO(fx): add the water-surface particle line of
+                // TODO(special-effects): add the water-surface particle line of
                 // waterLineColour(the canvas's background kind) at waterSurfaceY + 15.
             }
         }
     }
-    // TODO(fx): paint the particle lines.
+    // TODO(special-effects): paint the particle lines.
 }
 
 }  // namespace rpg

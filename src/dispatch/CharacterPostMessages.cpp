@@ -84,7 +84,7 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
         EffectList::add(std::make_shared<Effect>(107, c.x, c.y + 25, 3, 10, 1));
     } else if (arrival != 0 && c.y <= 10) {
         Log::info("character " + std::to_string(c.charId) + " arrives by capsule " + std::to_string(arrival));
-        // TODO(fx): the live capsule (look classIndex for kind 1, else the kind).
+        // TODO(special-effects): the live capsule (look classIndex for kind 1, else the kind).
         c.capsuleArrival = true;
     }
     for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {

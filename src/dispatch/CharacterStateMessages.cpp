@@ -14,6 +14,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/Effect.h"
+#include "gfx/CanvasGraphics.h"
 #include "fx/EffectList.h"
 #include "model/Character.h"
 #include "model/Item.h"
@@ -32,6 +33,8 @@ namespace {
 
 // The partner id of a character in no fight.
 constexpr int32_t NO_PARTNER = -9999;
+// An aura value that draws nothing but is remembered for the own character.
+constexpr int32_t SPECIAL_AURA = 30;
 
 void recountSpecialItems(const Character& own) {
     for (const ItemPtr& item : own.bag) {
@@ -71,7 +74,7 @@ void readDisguise(Message& message) {
     }
     if (!c) return;
     CharacterUpdateHandler::applyAura(*c);
-    // TODO(fx): the game screen's special-aura flag when the own aura is 30.
+    if (c->isMe && c->auraEffectId == SPECIAL_AURA) GameScreen::specialAuraSeen = true;
     if (c->isMe) recountSpecialItems(*c);
 }
 
@@ -83,6 +86,7 @@ void readAura(Message& message) {
     c->auraEffectId = value;
     CharacterUpdateHandler::applyAura(*c);
     Log::info("aura " + std::to_string(value));
+    if (c->isMe && value == SPECIAL_AURA) GameScreen::specialAuraSeen = true;
 }
 
 void readCapsule(Message& message) {
@@ -95,7 +99,7 @@ void readCapsule(Message& message) {
     if (id == own->charId) {
         // Received messages wait until the ride ends.
         MessageHandler::messagesHeld = true;
-        // TODO(fx): the capsule timer, the soft key and the live capsule.
+        // TODO(special-effects): the capsule timer, the soft key and the live capsule.
         if (kind == 2) {
             own->departing = true;
             EffectList::add(std::make_shared<Effect>(107, own->x, own->y + 25, 3, 15, 1));
@@ -106,7 +110,7 @@ void readCapsule(Message& message) {
     if (!c) return;
     if (kind == 1 || kind == 3) {
         c->inCapsule = true;
-        // TODO(fx): the live capsule of this character.
+        // TODO(special-effects): the live capsule of this character.
     } else if (kind == 2) {
         c->departing = true;
         EffectList::add(std::make_shared<Effect>(107, c->x, c->y + 25, 3, 15, 1));
@@ -278,19 +282,38 @@ void readTaskProgress(Message& message) {
 void readTransfer(Message& message) {
     MessageReader& r = message.getReader();
     const int8_t kind = r.readByte();
+    const std::shared_ptr<GameScreen> screen = GameScreen::instance;
     if (kind == 0) {
-        r.readShort();
-        r.readShort();
-        r.readUnsignedByte();
-        r.readInt();
+        const int32_t mapId = r.readShort();
+        const int32_t zoneValue = r.readShort();
+        const int32_t zone = r.readUnsignedByte();
+        const int32_t characterId = r.readInt();
         r.readUTF();
-        r.readShort();
-        r.readShort();
-        r.readByte();
-        // TODO(fx): the transfer point, flag, fade and effect of a map transfer.
-        Log::info("map transfer starts");
+        const int32_t x = r.readShort();
+        const int32_t y = r.readShort();
+        const bool flag = r.readByte() == 1;
+        Log::info("map transfer to " + std::to_string(mapId) + " zone " + std::to_string(zone));
+        if (!screen) return;
+        screen->transferX = x;
+        screen->transferY = y;
+        screen->transferFlag = flag;
+        if (characterId != Character::myCharacter()->charId) {
+            if (mapId == TileMap::mapId && zone == (TileMap::zoneId & 0xFF)) {
+                screen->startLeaveMapEffect(false);
+            } else if (CanvasGraphics::zoom >= 2) {
+                screen->startFade();
+            }
+        } else {
+            const SidePanelPtr panel = SidePanel::mainPanel();
+            if (panel->isShown) panel->close();
+            screen->startLeaveMapEffect(true);
+        }
+        screen->transferMapId = mapId;
+        screen->transferZoneValue = zoneValue;
+        screen->transferZone = zone;
     } else if (kind == 1) {
         Log::info("map transfer ends");
+        if (screen) screen->endTransfer();
     }
 }
 

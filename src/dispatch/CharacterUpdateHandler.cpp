@@ -11,6 +11,9 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
+#include "fx/SoundManager.h"
+#include "model/CompanionSprite.h"
+#include "model/DartEffect.h"
 #include "model/Character.h"
 #include "model/CharacterEffect.h"
 #include "model/CharacterEffectTemplate.h"
@@ -37,6 +40,10 @@ namespace {
 // The texts of the floating HP and MP changes of the own character.
 constexpr const char* GAIN_PREFIX = "+";
 constexpr const char* LOSS_PREFIX = "-";
+// The companion kinds that greet an HP or an MP gain with a dart, and the dart they throw.
+constexpr int16_t HP_GAIN_COMPANION = 5003;
+constexpr int16_t MP_GAIN_COMPANION = 5001;
+constexpr int32_t GAIN_DART_TEMPLATE = 29;
 // The saved-option flag is kept under the character's name followed by this.
 constexpr const char* SAVED_OPTION_SUFFIX = "_option";
 
@@ -66,8 +73,8 @@ void readOwnRecord(Message& message) {
     MessageReader& r = message.getReader();
     const CharacterPtr ownPtr = Character::myCharacter();
     Character& own = *ownPtr;
-    // TODO(fx): the mission list's entries and the live capsules are
-    // emptied here once they exist.
+    // TODO(server-windows): the mission list's entries are emptied here once they exist.
+    // TODO(special-effects): and the live capsules.
     GameScreen::characters.removeAllElements();
     GameScreen::mapItems.removeAllElements();
     Character::timedIcons.removeAllElements();
@@ -189,7 +196,17 @@ void readOwnVital(Message& message, bool isHp) {
     if (value > old && (!isHp || own.fightMode != 4)) {
         GameScreen::addFloatingText(GAIN_PREFIX + std::to_string(value - old) + suffix, own.x, textY, 0,
                                     isHp ? -1 : -2, font);
-        // TODO(fx): the gain sound and the companion sprite's dart (kinds 5003, 5001).
+        SoundManager::getInstance()->playEffect20();
+        // A companion of the matching kind throws a harmless dart at its owner; without the
+        // dart's template from the server there is none, and the rest of the message stands.
+        const CompanionSpritePtr sprite = own.companionSprite;
+        const bool dartKnown = size_t(GAIN_DART_TEMPLATE) < GameScreen::dartTemplates.size() &&
+                               GameScreen::dartTemplates[size_t(GAIN_DART_TEMPLATE)];
+        if (sprite && dartKnown && sprite->spriteImageId == (isHp ? HP_GAIN_COMPANION : MP_GAIN_COMPANION)) {
+            DartEffect::launchDartEffect(sprite->currentX + (sprite->spriteFacing == 1 ? 10 : -10), sprite->currentY + 10,
+                                         true, DartEffect::MP_LOSS_NONE, DartEffect::MP_LOSS_NONE, ownPtr,
+                                         GAIN_DART_TEMPLATE);
+        }
     } else if (value < old) {
         GameScreen::addFloatingText(LOSS_PREFIX + std::to_string(old - value) + suffix, own.x, textY, 0,
                                     isHp ? -1 : -2, font);
@@ -262,8 +279,8 @@ void CharacterUpdateHandler::applyAura(Character& c) {
     }
     if (!isAuraEffect(c.auraEffectId)) return;
     auto aura = std::make_shared<Effect>(c.auraEffectId, c.weak_from_this().lock(), 2, -1, 10, 1);
+    // Mode 5 is none of the play modes: the aura keeps the frame its first update picks.
     aura->mode = 5;
-    // TODO(fx): the attached aura plays ten frames, a frame every 5 ticks.
     c.attachEffect(aura);
 }
 
@@ -393,7 +410,7 @@ void CharacterUpdateHandler::handleSkillUpdate(Message& message) {
         }
     } else if (mode == 1) {
         const int8_t level = r.readByte();
-        // TODO(fx): the twenty frame images of the skill's effect at this level.
+        // TODO(special-effects): the twenty frame images of the skill's effect at this level.
         Log::info("skill " + std::to_string(id) + " frames of level " + std::to_string(level));
     }
 }

@@ -109,7 +109,8 @@ void readPetCame(Message& message) {
     const int32_t ownerId = reader.readInt();
     const int16_t templateId = reader.readShort();
     const int64_t hp = message.readLongOrInt();
-    // TODO(fx): playPetSound.
+    // The pet's sound is the sound manager's character event, which is silent.
+    SoundManager::getInstance()->onCharacterEvent();
     const CharacterPtr owner = ownOrFound(ownerId);
     if (isOwn(owner)) {
         const MonsterPtr pet = makePet(ownerId, templateId, hp, owner->x + (owner->direction == 1 ? 40 : -40), owner->y);

@@ -235,7 +235,8 @@ void readStatusMarks(Message& message) {
         const int32_t targetId = r.readInt();
         const CharacterPtr target = byId(targetId);
         if (status == 42) {
-            // TODO(fx): effect42On of the own character.
+            const CharacterPtr own = Character::myCharacter();
+            if (targetId == own->charId) own->effect42On = on;
             return;
         }
         if (!target) return;

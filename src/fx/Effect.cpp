@@ -180,6 +180,7 @@ bool Effect::countPause() {
 }
 
 void Effect::endOfPass() {
+    passEnded = true;
     if (mode == 0 || mode == 3) visible = false;
     // Whoever updates an effect holds a reference for the call, so leaving the list is safe.
     if (pauseTicks == -1) removeFromList();

@@ -69,6 +69,8 @@ public:
     // Handed to the frame paint: 0 as drawn, 1 mirrored, -1 never lifted.
     int32_t facing = 0;
     bool started = false;
+    // A pass has reached its last frame (its holder may drop the effect then).
+    bool passEnded = false;
 
     // One tick of play.
     virtual void update();

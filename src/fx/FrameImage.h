@@ -12,7 +12,7 @@ namespace rpg {
 class CanvasGraphics;
 
 // A strip of equal frames stacked vertically in one image.
-// TODO(fx): the rest of the strips of the special skill effects (their loading
+// TODO(special-effects): the rest of the strips of the special skill effects (their loading
 // from the store and their readiness while a download runs).
 class FrameImage : public Object {
 public:

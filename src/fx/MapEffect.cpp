@@ -8,6 +8,7 @@ namespace rpg {
 
 ObjectVector<MapEffectPtr> MapEffect::mapEffects;
 ObjectVector<MapEffectPtr> MapEffect::backEffects;
+ObjectVector<MapEffectPtr> MapEffect::removalList;
 
 namespace {
 StaticReset mapEffectReset(StartupRank::Effects, &MapEffect::resetStatics);
@@ -24,9 +25,18 @@ void MapEffect::updateAll(ObjectVector<MapEffectPtr>& list) {
     }
 }
 
+void MapEffect::applyRemovals() {
+    for (int32_t i = removalList.size() - 1; i >= 0; --i) {
+        const MapEffectPtr effect = removalList.elementAt(i);
+        mapEffects.removeElement(effect);
+        removalList.removeElementAt(i);
+    }
+}
+
 void MapEffect::resetStatics() {
     mapEffects.removeAllElements();
     backEffects.removeAllElements();
+    removalList.removeAllElements();
 }
 
 }  // namespace rpg

@@ -24,6 +24,12 @@ public:
     static ObjectVector<MapEffectPtr> mapEffects;
     // Image effects drawn behind the world.
     static ObjectVector<MapEffectPtr> backEffects;
+    // Effects to take out of `mapEffects` before its next update.
+    static ObjectVector<MapEffectPtr> removalList;
+
+    // Takes every effect of the removal list out of `mapEffects`, the last one first, and
+    // leaves the removal list empty.
+    static void applyRemovals();
 
     // One update of every effect of a list. The list is walked over a copy taken first, so
     // an effect that leaves the list (or adds one) neither skips nor repeats another; an

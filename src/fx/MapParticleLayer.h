@@ -10,7 +10,7 @@ namespace rpg {
 
 // A layer of drifting particles over a whole map (snow, leaves and the like), of a kind the
 // map's effect entries name.
-// TODO(fx): the particles of each kind, their shared state, update and paint.
+// TODO(special-effects): the particles of each kind, their shared state, update and paint.
 class MapParticleLayer : public Object {
 public:
     explicit MapParticleLayer(int32_t kind) : kind(kind) {}

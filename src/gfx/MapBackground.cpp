@@ -465,7 +465,7 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
                 paintDecorA(g);
                 paintDecorB(g);
             }
-            // TODO(fx): the fireworks show paints here in fireworks mode,
+            // TODO(special-effects): the fireworks show paints here in fireworks mode,
             // unless in low graphics.
             return;
         }

@@ -159,6 +159,8 @@ public:
     bool flyToTarget();
     void startQueuedStep();
     void wallsJumpFall();
+    // A puff of dust on each side of the feet.
+    void landingDust();
     void wallsFly();
 
     // ---- look ----
@@ -590,6 +592,8 @@ public:
     bool statusImmobileA = false;
     bool statusImmobileB = false;
     bool statusMarked = false;
+    // The server's status 42, kept for the own character only.
+    bool effect42On = false;
     bool statusBurst = false;
     bool statusGlow = false;
     bool statusCounting = false;

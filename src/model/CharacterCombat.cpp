@@ -8,6 +8,7 @@
 #include "core/Fault.h"
 #include "fx/Info.h"
 #include "app/GameCanvas.h"
+#include "fx/Effect.h"
 #include "fx/ImageEffect.h"
 #include "ui/Menu.h"
 #include "data/TileMap.h"
@@ -284,7 +285,17 @@ void Character::updateHitEffects() {
         const int32_t frames = entry->effectTemplate ? int32_t(entry->effectTemplate->frames.size()) : 0;
         if (entry->frame >= frames && i < hitEffects.size()) hitEffects[i].reset();
     }
-    // TODO(fx): the two hit flashes advance on even ticks and go after their last frame.
+    // The two hit flashes advance on even ticks; one that has shown its last frame goes.
+    if ((GameCanvas::tickCount & 1) == 0) {
+        for (EffectPtr* flash : {&hitFlashEffect1, &hitFlashEffect2}) {
+            if (!*flash) continue;
+            if ((*flash)->passEnded) {
+                flash->reset();
+            } else {
+                (*flash)->update();
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- timed effects

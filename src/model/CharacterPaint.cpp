@@ -493,7 +493,10 @@ void Character::paintStandAura(CanvasGraphics& g) {
     }
     if (SidePanel::mainPanel()->isShown || now <= footAuraHoldUntil) return;
     if (auraMarked || level == 15 || level == 14) {
-        // TODO(fx): frame standAuraFrame of the canvas's stand-aura image lists.
+        // Level 14 takes the first of the canvas's two lists; a marked aura and level 15 the second.
+        const auto& images = (auraMarked || level == 15) ? GameCanvas::standAuraImagesBack : GameCanvas::standAuraImages;
+        if (standAuraFrame < 0 || size_t(standAuraFrame) >= images.size()) standAuraFrame = 0;
+        g.drawImage(images[size_t(standAuraFrame)], x, y + 9, G::BOTTOM | G::HCENTER);
         if ((tick() & 1) == 0 && ++standAuraFrame > 6) standAuraFrame = 0;
     } else if (level >= 16 && level <= 21) {
         SmallImageStore::drawSmallImageFrame(g, STAND_AURA, (tick() / 4) % AURA_STRIP_FRAMES, x, y + 2, AURA_FRAME_W,

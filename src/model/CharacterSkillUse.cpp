@@ -120,7 +120,10 @@ void Character::useSkill(const SkillPaintPtr& paint, bool inAir) {
                 break;
             case 6:
                 sendSkillState(0);
-                // TODO(fx): the game screen's skill-6 screen effect starts.
+                if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) {
+                    screen->eyesClosedFlag = true;
+                    screen->skill6Ticks = 0;
+                }
                 SoundManager::getInstance()->playSkillKind6();
                 break;
             case 8:

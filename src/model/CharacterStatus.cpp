@@ -108,8 +108,10 @@ bool Character::updateEyesClosed() {
             chargeLimitMs = 0;
             if (isMe) {
                 inputLocked = false;
-                // TODO(fx): the game screen's skill6Ticks and eyesClosedFlag are cleared (kept with the
-                // skill-6 screen effect, not built yet).
+                if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) {
+                    screen->skill6Ticks = 0;
+                    screen->eyesClosedFlag = false;
+                }
             }
         }
     }
@@ -176,7 +178,7 @@ void Character::setSpecialPosePhase(int32_t phase, int32_t kind, int32_t targetX
     specialPoseTargets = targets;
     specialPosePhaseTick = 0;
     specialPoseHoldUntil = SystemUtil::currentTimeMillis() + int16_t(durationMs);
-    // TODO(fx): in phase 1, kinds 24, 25 and 26 start their two special skill
+    // TODO(special-effects): in phase 1, kinds 24, 25 and 26 start their two special skill
     // effects with the game screen's startSpecialEffect and startSpecialEffectAt.
 }
 
@@ -262,7 +264,7 @@ void Character::updateHeadAnimation() {
 
 void Character::startParticleSkill(int32_t skill, int32_t firstX, int32_t firstY, int32_t p, int32_t q, int32_t r,
                                    std::vector<std::pair<int32_t, int32_t>> particles) {
-    // TODO(fx): the particle skill's flight and hits; only what the server sent is kept.
+    // TODO(special-effects): the particle skill's flight and hits; only what the server sent is kept.
     particleSkill = skill;
     particleValues = std::move(particles);
     particleValues.insert(particleValues.begin(), {firstX, firstY});

@@ -370,7 +370,7 @@ void Character::updateMoveQueue() {
             if (groundAt(x, y)) {
                 targetY = 0;
                 actionState = STATE_STAND;
-                // TODO(fx): landing dust.
+                landingDust();
             } else {
                 vy = 0;
                 stateTicks = 0;
@@ -389,7 +389,7 @@ void Character::updateMoveQueue() {
                 x = (x + s->x) / 2;
                 vy = std::max(vy, 0);
                 y += vy;
-                // TODO(fx): landing dust when there is ground at the new point.
+                if (groundAt(x, y)) landingDust();
                 vy += 1;
                 if (vy > 16) y = (y + s->y) / 2;
             } else {
@@ -429,7 +429,7 @@ void Character::startQueuedStep() {
         case MoveStep::KIND_JUMP:
             if (groundAt(x, y + 23)) {
                 actionState = STATE_JUMP;
-                // TODO(fx): landing dust.
+                landingDust();
                 towards();
                 vx = direction * (std::abs(x - s->x) / 10);
                 vy = -10;
@@ -652,7 +652,12 @@ void Character::updateRun() {
         return;
     }
     if (!isMe && moveStep && std::abs(x - moveStep->x) > before) stopInPlace();
-    // TODO(fx): one dust puff behind the runner.
+    GameCanvas::placeDust(direction, x - direction * 8, y);
+}
+
+void Character::landingDust() {
+    GameCanvas::placeDust(-1, x + 8, y);
+    GameCanvas::placeDust(1, x - 8, y);
 }
 
 void Character::wallsJumpFall() {
@@ -740,7 +745,7 @@ void Character::updateFall() {
         }
         actionState = STATE_IDLE;
         frameIndex = 0;
-        // TODO(fx): landing dust.
+        landingDust();
     }
     if (hoverTicks > 0) {
         hoverTicks -= 1;
@@ -760,7 +765,7 @@ void Character::updateFall() {
         targetX = 0;
         targetY = 0;
         y = TileMap::tileTop(y + 3);
-        // TODO(fx): landing dust.
+        landingDust();
         if (isMe) {
             sound().playLand();
             hoverStartY = 0;

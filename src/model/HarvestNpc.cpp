@@ -136,7 +136,7 @@ void HarvestNpc::updateHarvest() {
         if (pieceCount > pieceTarget && pieceCount > 0) {
             int32_t px = 0, py = 0;
             if (piecePoint(pieceCount - 1, px, py)) {
-                // TODO(fx): image effect PIECE_EFFECT (1 loop) at (px, py).
+                // TODO(catch-game-harvest): image effect PIECE_EFFECT (1 loop) at (px, py).
             }
             pieceCount -= 1;
             // TODO(background-popups): the harvest sound on even ticks.

@@ -268,8 +268,8 @@ void SidePanel::switchTabs() {
     }
     if (tabIndex == old) return;
     inventoryPageCount = 0;
-    // TODO(fx): the list tap sound.
-    SoundManager::getInstance()->playClick();
+    // The list tap sound.
+    SoundManager::getInstance()->playPanelSelect();
     dispatchTabSetup();
     selectedRow = tabSelection[size_t(tabIndex)];
 }

@@ -55,7 +55,7 @@ void CatchGameScreen::startTurn(const std::vector<int16_t>& iconIds, int8_t kind
     me->direction = -1;
     me->actionState = Character::STATE_STAND;
     switchToMe();
-    // TODO(world-core): the turn's ticks, keys and paint; TODO(fx): its start sound.
+    // TODO(world-core): the turn's ticks, keys and paint; TODO(catch-game-harvest): its start sound.
 }
 
 void CatchGameScreen::showCatch(const std::vector<int16_t>& itemIds) {

@@ -421,7 +421,7 @@ void GameScreen::clearMapLists() {
         if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
     }
     characters.removeAllElements();
-    // TODO(fx): the transport capsules.
+    // TODO(special-effects): the transport capsules.
     MapEffect::mapEffects.removeAllElements();
     MapEffect::backEffects.removeAllElements();
     mapItems.removeAllElements();

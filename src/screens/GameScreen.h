@@ -364,6 +364,9 @@ public:
 
     // Targeting, approach and attack (GameScreenTargeting.cpp).
     bool attackFocus();
+    // The marker an approached object shows: 135 on a target that may be fought, 136 on another
+    // focused object, its passes by the distance (1 to 4); at most once every 10 ticks.
+    void showRangeMarker(const std::shared_ptr<MapObject>& target);
     void approachObject(const std::shared_ptr<MapObject>& object);
     bool tapWorld();
     void doubleTapWorld();
@@ -414,7 +417,7 @@ public:
     // The first character of the map with its fighter flag set, and the next one after it.
     static std::shared_ptr<Character> firstFighter();
     static std::shared_ptr<Character> secondFighter();
-    // TODO(fx): addSpecialEffect, into the four special-effect layers.
+    // TODO(special-effects): addSpecialEffect, into the four special-effect layers.
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)
     // and that carries a command starts its countdown; true when one did.
@@ -554,6 +557,9 @@ public:
     void startArrivalEffect(int32_t x, int32_t y);
     void clearArrivalEffects();
     void startFlash(int32_t x, int32_t y);
+    // One painted frame of the running flash; it ends 20 frames after its ring passed the map.
+    static void advanceFlash();
+    static constexpr int32_t FLASH_END = -20;
     void paintNpcArrow(CanvasGraphics& g);
     void paintBossBar(CanvasGraphics& g);
     void updateBossBurst();
@@ -619,6 +625,22 @@ public:
     void setCurrentSkill(const std::vector<int8_t>& templateIds);
     void startLeaveMapEffect(bool withEffect);
     void clearLeaveMapEffect();
+    // A map transfer the server announces: its point and flag, the map and zone it leads to,
+    // and whether the screen fades out meanwhile (another character leaving for elsewhere).
+    int32_t transferX = 0, transferY = 0;
+    bool transferFlag = false;
+    bool transferFade = false;
+    int32_t transferMapId = -1, transferZoneValue = -1, transferZone = -1;
+    void startFade() { transferFade = true; }
+    // The transfer ends: on the map it led to, the leave-map effect's end; elsewhere only the
+    // fade and the flag are dropped.
+    void endTransfer();
+    // The own character wore the special aura (30) at least once.
+    static bool specialAuraSeen;
+    // The skill-6 screen effect: its tick count, and the flag set while the own character's
+    // eyes are closed by it.
+    int32_t skill6Ticks = 0;
+    bool eyesClosedFlag = false;
     bool isLeavingMap() const { return leavingMap; }
     static bool isDuelView();
     void readZoneList(Message& message);

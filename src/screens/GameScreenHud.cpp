@@ -98,6 +98,23 @@ void GameScreen::setHudMetrics() {
     extraBarWidth = 61;
 }
 
+void GameScreen::advanceFlash() {
+    if (!flashRunning) return;
+    flashSpeed += 5;
+    if (flashRadius >= 0) {
+        flashRadius += flashSpeed;
+        // Once the ring covers the whole map it shrinks back one step a frame and ends.
+        if (flashRadius >= TileMap::pixelWidth && flashX - flashRadius < 1) flashRadius = -1;
+        return;
+    }
+    flashRadius -= 1;
+    if (flashRadius <= FLASH_END) {
+        flashRadius = 0;
+        flashSpeed = 0;
+        flashRunning = false;
+    }
+}
+
 void GameScreen::paintHud(CanvasGraphics& g) {
     const bool panelOpen = SidePanel::mainPanel()->isShown;
     if (!hudHidden && statusPanelMode == 1 && !panelOpen) paintStatusPanel(g);
@@ -124,7 +141,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         if (newsMarker && GameCanvas::tickCount % 4 == 0 && centreCommand) {
             paintPointer(g, centreCommand->x + 15, centreCommand->y + 30, 0);
         }
-        // TODO(fx): the flash advances here, with the world's flash state.
+        advanceFlash();
         paintTimedIcons(g);
         paintInfoBox(g);
         paintClock(g);

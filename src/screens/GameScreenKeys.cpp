@@ -50,9 +50,8 @@ bool acceptPrompt(const std::shared_ptr<CountdownPopup>& prompt) {
 
 void GameScreen::updateKey() {
     const CharacterPtr me = Character::myCharacter();
-    // TODO(fx): nor while the own character rides a transport capsule or
-    // performs a skill-driven move (their flags come with the messages that set them).
-    if (MessageHandler::messagesHeld || NoticeBox::noticeIsWait) return;
+    // Nor while the own character rides a transport capsule or holds a special pose.
+    if (MessageHandler::messagesHeld || me->inTransport || me->specialPose || NoticeBox::noticeIsWait) return;
     // TODO(assist): the extra feature window takes the tick while open; then the assist's
     // letter shortcuts.
     if (GameCanvas::isTouch && !ChatInputBox::isShown() && !(GameCanvas::menu && GameCanvas::menu->isOpen)) {

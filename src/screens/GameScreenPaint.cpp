@@ -146,13 +146,14 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     }
     paintShadowOf(own);
     EffectList::paintLayer(g, 2);
+    GameCanvas::paintDust(g);
     // What lies on the ground goes under whoever stands on it: a monster back on the spot of
     // its drop, a character picking something up.
     eachOf(mapItems, [&](const MapItemPtr& item) {
         EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
     });
     eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
-    // TODO(fx): the front parts of the transport capsules.
+    // TODO(special-effects): the front parts of the transport capsules.
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
         EntityGuard::paint(c, "character paint", g, [&] { c->paint(g); });
     });
@@ -179,7 +180,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
     EffectList::paintLayer(g, 3);
     paintBubbles(g, lift);
-    // TODO(fx): the lower-middle and upper-middle special-effect layers.
+    // TODO(special-effects): the lower-middle and upper-middle special-effect layers.
     TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
     MapPopup::paintAll(g);
     if (TileMap::mapId == 120) {

@@ -34,7 +34,7 @@ void GameScreen::startNumberRoll(const std::string& digits, const std::string& r
         rollingDigits.push_back(GameMath::randomRange(0, 11));
     }
     rollResultText = resultText;
-    // TODO(world-core): the roll's ticking and its end (the overlay text cleared); TODO(fx): the
+    // TODO(world-core): the roll's ticking and its end (the overlay text cleared); TODO(npc-dialogue): the
     // result to the info panel.
 }
 

@@ -36,6 +36,7 @@ std::vector<int8_t> GameScreen::taskStepNpcIds;
 std::vector<int16_t> GameScreen::taskStepMapIds;
 bool GameScreen::overlayScreenShown = false;
 bool GameScreen::enteredOnce = false;
+bool GameScreen::specialAuraSeen = false;
 
 namespace {
 
@@ -44,6 +45,7 @@ void resetServiceStatics() {
     GameScreen::taskStepMapIds.clear();
     GameScreen::overlayScreenShown = false;
     GameScreen::enteredOnce = false;
+    GameScreen::specialAuraSeen = false;
 }
 
 StaticReset gameScreenServiceReset(StartupRank::Screens, &resetServiceStatics);
@@ -147,6 +149,16 @@ void GameScreen::clearLeaveMapEffect() {
     teleportPending = false;
     leavingMap = false;
     arrivalPending = true;
+}
+
+void GameScreen::endTransfer() {
+    // The zone comes as an unsigned byte, the map's own as a signed one.
+    if (transferMapId == TileMap::mapId && transferZone == (TileMap::zoneId & 0xFF)) {
+        clearLeaveMapEffect();
+    } else {
+        transferFade = false;
+        transferFlag = false;
+    }
 }
 
 // --- the zone list -----------------------------------------------------------------------

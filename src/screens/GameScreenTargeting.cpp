@@ -24,6 +24,7 @@
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/GameMath.h"
+#include "net/Log.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
@@ -65,6 +66,11 @@ int32_t randomStandOffset(int32_t ownX, int32_t otherX) {
 bool sameObject(const std::shared_ptr<MapObject>& a, const std::shared_ptr<Object>& b) {
     return a && b && static_cast<const Object*>(a.get()) == b.get();
 }
+
+// The range marker: its image effects and the ticks between two.
+constexpr int32_t RANGE_MARKER_TARGET = 135;
+constexpr int32_t RANGE_MARKER_OTHER = 136;
+constexpr int32_t RANGE_MARKER_COOLDOWN = 10;
 }  // namespace
 
 bool GameScreen::attackFocus() {
@@ -239,7 +245,7 @@ void GameScreen::approachObject(const std::shared_ptr<MapObject>& object) {
     // TODO(reward-list): nothing while the reward list is shown.
     if (letterChallengeMonster && !sameObject(object, me->focusNpc)) return;
     if (isBlockedAbove(object)) return;
-    // TODO(fx): showApproachEffect on the object.
+    showRangeMarker(object);
     me->moveStep.reset();
     me->vx = 0;
     me->vy = 0;
@@ -411,6 +417,26 @@ void GameScreen::pickUpFocusItem() {
     } else {
         RequestService::getInstance().pickUpItem(item->mapItemId);
     }
+}
+
+void GameScreen::showRangeMarker(const std::shared_ptr<MapObject>& target) {
+    if (!target || approachEffectCooldown > 0) return;
+    approachEffectCooldown = RANGE_MARKER_COOLDOWN;
+    const CharacterPtr me = Character::myCharacter();
+    const int32_t gap = std::abs(me->x - target->getX());
+    const int32_t distanceClass = gap <= 80 ? 1 : gap <= 200 ? 2 : gap <= 400 ? 3 : 4;
+    Log::info("range marker " + std::to_string(distanceClass));
+    int32_t marker = 0;
+    if (sameObject(target, me->focusMonster) ||
+        (sameObject(target, me->focusCharacter) && me->canAttackCharacter(me->focusCharacter))) {
+        marker = RANGE_MARKER_TARGET;
+    } else if (sameObject(target, me->focusNpc) || sameObject(target, me->focusItem) ||
+               sameObject(target, me->focusCharacter)) {
+        marker = RANGE_MARKER_OTHER;
+    } else {
+        return;
+    }
+    ImageEffect::playAt(marker, target->getX(), target->getY(), distanceClass);
 }
 
 void GameScreen::buildCharacterMenu() {

@@ -110,7 +110,7 @@ void GameScreen::update() {
         const CharacterPtr c = characters.elementAt(i);
         if (c) EntityGuard::run(c, "character update", [&] { c->update(); });
     }
-    // TODO(fx): the transport capsules.
+    // TODO(special-effects): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
     EntityGuard::run(own, "character update", [&] { own->update(); });
     updatePrompt();
@@ -132,7 +132,7 @@ void GameScreen::update() {
         const MapItemPtr item = mapItems.elementAt(i);
         if (item) EntityGuard::run(item, "map item update", [&] { item->update(); });
     }
-    // TODO(fx): the removal list before the map effects.
+    MapEffect::applyRemovals();
     MapEffect::updateAll(MapEffect::mapEffects);
     MapEffect::updateAll(MapEffect::backEffects);
     InfoPanel::updateBoth();
@@ -152,7 +152,7 @@ void GameScreen::update() {
     }
     updateNoticeTicker();
     if (imod(GameCanvas::tickCount, 4000) == 1000) purgeImageCache();
-    // TODO(fx): the four special-effect layers.
+    // TODO(special-effects): the four special-effect layers.
 }
 
 void GameScreen::updateMovementReport() {

@@ -421,3 +421,81 @@ TEST_F(CharacterMovementTest, ACatchEndsByClearLinkWhenItsCatcherFalls) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+class DustTest : public test::RpgTest {
+protected:
+    void SetUp() override {
+        RpgTest::SetUp();
+        TileMap::tileSize = 24;
+        TileMap::mapId = 1;
+        TileMap::mapWidth = 20;
+        TileMap::mapHeight = 10;
+        TileMap::pixelWidth = 480;
+        TileMap::pixelHeight = 240;
+        TileMap::tiles.assign(200, 0);
+        TileMap::tileTypes.assign(200, 0);
+        for (int32_t col = 0; col < 20; ++col) {
+            TileMap::tiles[size_t(5 * 20 + col)] = 3;
+            TileMap::tileTypes[size_t(5 * 20 + col)] = TileMap::T_GROUND;
+        }
+    }
+    static const GameCanvas::DustSlot& slot(int i) { return GameCanvas::dustSlots[size_t(i)]; }
+};
+
+TEST_F(DustTest, ALandingPutsAPuffOnEachSideOfTheFeet) {
+    auto c = std::make_shared<Character>();
+    c->x = 100;
+    c->y = 100;
+    c->hp = c->maxHp = 100;
+    c->actionState = Character::STATE_FALL;
+    for (int i = 0; i < 30 && c->actionState == Character::STATE_FALL; ++i) c->update();
+    ASSERT_EQ(c->y, 120);
+    // Side 1 (the first slot) goes 8 px left, the other side 8 px right.
+    EXPECT_EQ(slot(0).counter, 0);
+    EXPECT_EQ(slot(0).x, 92);
+    EXPECT_EQ(slot(1).counter, 0);
+    EXPECT_EQ(slot(1).x, 108);
+    EXPECT_EQ(slot(1).y, 120);
+}
+
+TEST_F(DustTest, ARunnerLeavesOnePuffBehindAndASlotIsTakenOnlyWhenFree) {
+    for (int direction : {1, -1}) {
+        SCOPED_TRACE(direction);
+        GameCanvas::resetDust();
+        auto c = std::make_shared<Character>();
+        c->x = 200;
+        c->y = 120;
+        c->hp = c->maxHp = 100;
+        c->direction = direction;
+        c->vx = 4 * direction;
+        c->actionState = Character::STATE_RUN;
+        c->updateRun();
+        const GameCanvas::DustSlot& s = slot(direction == 1 ? 0 : 1);
+        EXPECT_EQ(s.counter, 0);
+        EXPECT_EQ(s.x, c->x - direction * 8);
+        EXPECT_EQ(slot(direction == 1 ? 1 : 0).counter, -1);
+        // While the puff plays a second one finds its slot taken.
+        EXPECT_FALSE(GameCanvas::placeDust(direction, 0, 0));
+    }
+}
+
+TEST_F(DustTest, APuffPlaysItsFramesAndFreesItsSlotNoneWithReducedGraphics) {
+    ASSERT_TRUE(GameCanvas::placeDust(1, 50, 60));
+    for (int i = 1; i < GameCanvas::DUST_FRAMES * GameCanvas::DUST_TICKS_PER_FRAME; ++i) {
+        GameCanvas::updateDust();
+        EXPECT_EQ(slot(0).counter, i);
+    }
+    GameCanvas::updateDust();
+    EXPECT_EQ(slot(0).counter, -1);
+    GameCanvas::lowGraphics = true;
+    EXPECT_FALSE(GameCanvas::placeDust(1, 50, 60));
+    EXPECT_FALSE(GameCanvas::placeDust(-1, 50, 60));
+    EXPECT_EQ(slot(0).counter, -1);
+    EXPECT_EQ(slot(1).counter, -1);
+}
+
+}  // namespace
+}  // namespace rpg

@@ -388,3 +388,24 @@ TEST_F(GameScreenKeysTest, TheTravelScreenSendsItsArrivalOnce) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+TEST_F(GameScreenKeysTest, ACapsuleRideOrASpecialPoseTakesTheKeys) {
+    struct Case {
+        bool inTransport, specialPose, opens;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.inTransport) + std::to_string(c.specialPose));
+        if (ChatInputBox::isShown()) ChatInputBox::getInstance()->close();
+        me->inTransport = c.inTransport;
+        me->specialPose = c.specialPose;
+        GameCanvas::lastKeyCode = 'r';
+        screen->updateKey();
+        EXPECT_EQ(ChatInputBox::isShown(), c.opens);
+    }
+}
+
+}  // namespace
+}  // namespace rpg

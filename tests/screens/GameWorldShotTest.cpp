@@ -15,6 +15,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "app/GameCanvas.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
@@ -136,6 +137,9 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     ASSERT_EQ(GameScreen::mapItems.size(), 1);
     const std::shared_ptr<GameScreen> gs = GameScreen::getInstance();
     gs->update();
+    // The own character has just landed: a puff of dust on each side of its feet.
+    GameCanvas::loadDustImages();
+    Character::myCharacter()->landingDust();
     g->beginFrame();
     gs->paint(*g);
     const platform::PixelBuffer shot = screen();

@@ -1,5 +1,5 @@
 // The canvas's own pictures: the corner badge of the entry screens, the loading picture,
-// the clear button of text fields, the panel frame pieces and the stand-aura frames.
+// the clear button of text fields, the panel frame pieces, the stand-aura and dust frames.
 // Sizes are logical pixels, drawn at zoom 4.
 #include <cmath>
 #include <string>
@@ -70,6 +70,21 @@ PixelBuffer standAura(int frameIndex, bool back) {
     return p;
 }
 
+// One frame of a dust puff: three pale clouds that spread, rise a little and fade.
+PixelBuffer dustPuff(int frameIndex) {
+    PixelBuffer p(20 * S, 12 * S);
+    const float t = float(frameIndex) / 3.0f;
+    const uint32_t alpha = uint32_t(200 - 140 * t);
+    const float r = (3.0f + 1.5f * t) * S;
+    const float lift = (2.0f * t) * S;
+    const float spread = (3.0f + 4.0f * t) * S;
+    const float base = 12.0f * S - r - lift;
+    disc(p, 10.0f * S - spread, base + 0.5f * S, r * 0.8f, rgba(0xE4DCC8, alpha));
+    disc(p, 10.0f * S + spread, base + 0.5f * S, r * 0.8f, rgba(0xE4DCC8, alpha));
+    disc(p, 10.0f * S, base - 1.0f * S, r, rgba(0xF6F0E2, alpha));
+    return p;
+}
+
 // Four bright corner brackets around a 16 x 16 icon.
 PixelBuffer focusFrame() {
     PixelBuffer p(16 * S, 16 * S);
@@ -100,6 +115,12 @@ struct AuraFrames {
         }
     }
 } auraFrames;
+
+struct DustFrames {
+    DustFrames() {
+        for (int i = 0; i < 4; ++i) Register(indexed(rpg::AppAssets::DUST_PREFIX, i), [i] { return dustPuff(i); });
+    }
+} dustFrames;
 
 }  // namespace
 }  // namespace artgen
