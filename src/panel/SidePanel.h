@@ -362,7 +362,7 @@ private:
     void dispatchKeys();
     void navigate(bool grid);
     void navigateKeys();
-    void navigatePointer(bool grid);
+    void navigatePointer();
     void navigateRelease(bool grid);
     void dispatchTabSetup();
     void paintContent(CanvasGraphics& g);

@@ -61,7 +61,7 @@ void SidePanel::navigateGridList() {
 
 void SidePanel::navigate(bool grid) {
     navigateKeys();
-    if (GameCanvas::pointerDown) navigatePointer(grid);
+    if (GameCanvas::pointerDown) navigatePointer();
     navigateRelease(grid);
 }
 
@@ -104,7 +104,7 @@ void SidePanel::navigateKeys() {
     scrollTarget = scrollOffset = s;
 }
 
-void SidePanel::navigatePointer(bool grid) {
+void SidePanel::navigatePointer() {
     pagePullArmed = false;
     const int32_t y = GameCanvas::pointerY;
     if (!isDragging) {
@@ -124,7 +124,6 @@ void SidePanel::navigatePointer(bool grid) {
         // Held still: the long press chooses the row under the pointer, once per press.
         pressY = -1000;
         // TODO(inventory): the inventory tabs' grid tests of the long press (layouts 1 and 2).
-        (void)grid;
         selectedRow = rowAt(scrollTarget);
         pickRowButton();
     }
