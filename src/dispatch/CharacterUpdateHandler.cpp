@@ -1,12 +1,14 @@
 #include "dispatch/CharacterUpdateHandler.h"
 #include "fx/InfoPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/Fault.h"
 #include "app/LocalStore.h"
 #include "fx/ImageEffect.h"
+#include "ui/Command.h"
 #include "ui/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
@@ -29,6 +31,7 @@
 #include "net/MessageReader.h"
 #include "net/RequestService.h"
 #include "model/SkillTable.h"
+#include "panel/SidePanel.h"
 #include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
@@ -254,6 +257,33 @@ void readCombatFlag(Message& message) {
         own.focusItem.reset();
         break;
     }
+}
+
+// Sub-code 63: the actions the server offers on the focused character. Their ids replace the
+// panel's action-id list and each becomes one more command of the character menu.
+void readCharacterActions(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t n = r.readByte();
+    if (n < 1) return;
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->commandArgTexts.removeAllElements();
+    NoticeBox::showWait();
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string caption = r.readUTF();
+        const std::string description = r.readUTF();
+        const int16_t actionId = r.readShort();
+        panel->commandArgTexts.addElement(OptText(std::to_string(actionId)));
+        const CharacterPtr focus = Character::myCharacter()->focusCharacter;
+        deref(focus).chosenActionId = actionId;
+        auto command = std::make_shared<Command>(caption, GameScreen::ACTION_CHOSEN_CHARACTER_ACTION, focus);
+        command->subText = description;
+        panel->commandList.addElement(command);
+    }
+    NoticeBox::hide();
+    panel->rowHeight = 24;
+    panel->rowCount = panel->commandList.size();
+    panel->maxScroll = std::max(0, panel->rowCount * 24 - panel->contentHeight);
+    panel->scrollTarget = panel->scrollOffset = 0;
 }
 
 }  // namespace
@@ -552,18 +582,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             break;
         }
         case 62: handleSkillUpdate(message); break;
-        case 63: {
-            const int8_t n = r.readByte();
-            if (n < 1) return;
-            // TODO(panel-paint-nav): the action list of the focused character as panel commands.
-            for (int32_t i = 0; i < n; ++i) {
-                r.readUTF();
-                r.readUTF();
-                r.readShort();
-            }
-            NoticeBox::hide();
-            break;
-        }
+        case 63: readCharacterActions(message); break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
+#include "panel/SidePanel.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/InputDialog.h"
@@ -67,17 +68,37 @@ void readMenuList(Message& message) {
     if (GameCanvas::menu) GameCanvas::menu->startAt(commands, Menu::MODE_SERVER, true);
 }
 
+// -43: the server asks before an item action; the yes button sends its three bytes back.
+void readItemQuestion(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int8_t mode = reader.readByte();
+    const int8_t container = reader.readByte();
+    const int8_t index = reader.readByte();
+    const std::string question = reader.readUTF();
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->askConfirmItemAction(mode, question, container, index);
+}
+
+// 7: the server asks before a sale; the yes button sends the mode and the value back.
+void readSaleQuestion(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int8_t mode = reader.readByte();
+    const int16_t value = reader.readShort();
+    const std::string question = reader.readUTF();
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->askConfirmSale(mode, question, value);
+}
+
 // Panel lists, menus and prompts.
 // TODO(panel-lists): the list handlers (-99, -96); TODO(skills-achievements-zones): -76;
-// TODO(panel-paint-nav): the side panel's prompts (-43, 7); until then each is logged as
-// not handled and changes nothing.
+// until then each is logged as not handled and changes nothing.
 const MessageRow rows[] = {
     {-99, Stage::Main, &MessageTable::notHandled, "Player list: rows of player looks + text + flag into the side panel (content type 16)"},
     {-98, Stage::Main, &readInvitation, "Invitation dialog: text with accept (888397, answer text) and refuse (888396) commands"},
     {-96, Stage::Main, &MessageTable::notHandled, "Ranking list: titled rows (2 ints, 4 shorts, 3 texts) into the side panel (content type 15)"},
     {-76, Stage::Main, &MessageTable::notHandled, "Task/achievement list (sub-code 0) or one entry marked claimed (sub-code 1); panel content type 9"},
-    {-43, Stage::Main, &MessageTable::notHandled, "Side-panel yes/no prompt with kind and two byte values (action 2004/4005)"},
-    {7, Stage::Main, &MessageTable::notHandled, "Side-panel yes/no prompt with kind and a 16-bit value (action 3003/4005)"},
+    {-43, Stage::Main, &readItemQuestion, "Side-panel yes/no prompt with kind and two byte values (action 2004/4005)"},
+    {7, Stage::Main, &readSaleQuestion, "Side-panel yes/no prompt with kind and a 16-bit value (action 3003/4005)"},
     {27, Stage::Main, &readMenuList, "Menu list: title (unused), count, caption + short per command (action 88819)"},
     {57, Stage::Main, &readSingleCommand, "Single menu command (action 88817) after a platform notice hook"},
     {88, Stage::Main, &readInputPrompt, "Input prompt: text, short; InputDialog with OK action 88818"},

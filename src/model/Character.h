@@ -104,6 +104,7 @@ public:
     // State 10 at the hover height of the current tile.
     void startHover();
     void updateGroundPoint();
+    void updateFocusButton();
     // hoverTicks = 40 when no ground lies within 150 px below.
     void checkGroundBelow();
     // Standing in a map exit that is entered by walking into it.
@@ -575,6 +576,11 @@ public:
     MapItemPtr focusItem;
     ObjectVector<MapObjectPtr> focusCandidates;
     std::shared_ptr<Command> focusButton;
+    // The action chosen for this character from the server-listed menu entries; sent back
+    // when the entry is performed.
+    int16_t chosenActionId = 0;
+    // The text the server gave for this character while the side panel showed it.
+    std::string viewText;
     int32_t duelPartner = -9999;
     int32_t feudPartner = -9999;
     MonsterPtr petMonster;

@@ -25,6 +25,7 @@
 #include "model/Waypoint.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -124,8 +125,7 @@ void Character::update() {
         updateRisingCharge();
         return;
     }
-    // TODO(panel-paint-nav): the floating focus button over the focused character in touch mode,
-    // which reads the side panel's command list and the game screen's prompt.
+    if (isMe && GameCanvas::isTouch) updateFocusButton();
     if (trackGround) updateGroundPoint();
     if (inTransport) return;
     if (const InfoPtr said = bubble) said->update();
@@ -1026,6 +1026,27 @@ void Character::updateSpecialMove() {
         reportPosition(*this);
     }
     frameIndex = 23;
+}
+
+// The command that floats over a focused character on touch layouts while the side panel
+// holds its menu; it opens the menu.
+void Character::updateFocusButton() {
+    const CharacterPtr focus = focusCharacter;
+    const std::shared_ptr<GameScreen> screen = GameScreen::instance;
+    const bool none = !focus || focus->charId < 0 || focus->x < 101 || focus->x >= TileMap::pixelWidth - 100 ||
+                      findCommandExitA() || findCommandExitB() || isInFightMode() || TileMap::mapId == 51 ||
+                      TileMap::mapId == 52 || SidePanel::mainPanel()->commandList.size() == 0 ||
+                      (screen && screen->yesNoPopup) || std::abs(focus->x - x) > 59 || std::abs(focus->y - y) > 39;
+    if (none) {
+        focusButton.reset();
+        return;
+    }
+    if (!focusButton) {
+        focusButton = std::make_shared<Command>(UiText::focusButtonCaption, GameScreen::FOCUS_BUTTON_ACTION);
+        focusButton->playsSound = false;
+    }
+    focusButton->x = focus->x - GameScreen::cameraX;
+    focusButton->y = focus->y - focus->height - GameScreen::cameraY - 30;
 }
 
 }  // namespace rpg

@@ -44,6 +44,7 @@ std::vector<std::string> PanelActionTable::problems() { return lookup().problems
 std::vector<PanelActionRowSpan> allPanelActions() {
     return {
         framePanelActions(),
+        confirmPanelActions(),
     };
 }
 

@@ -38,6 +38,7 @@ public:
 
 // The actions of each family, each defined in the family's own file.
 PanelActionRowSpan framePanelActions();
+PanelActionRowSpan confirmPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

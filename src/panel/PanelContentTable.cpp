@@ -56,6 +56,7 @@ std::vector<std::string> PanelContentTable::problems() { return lookup().problem
 std::vector<PanelContentRowSpan> allPanelContents() {
     return {
         framePanelContents(),
+        commandListPanelContents(),
     };
 }
 

@@ -54,6 +54,7 @@ public:
 
 // The rows of each content family, each defined in the family's own file.
 PanelContentRowSpan framePanelContents();
+PanelContentRowSpan commandListPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

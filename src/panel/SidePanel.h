@@ -20,6 +20,7 @@ class SidePanel;
 using SidePanelPtr = std::shared_ptr<SidePanel>;
 class ChatInputBox;
 class Command;
+class NoticeEntry;
 class NpcDialog;
 
 // The tabbed window that slides in over the world from the left or the right edge. One
@@ -77,6 +78,12 @@ public:
     static constexpr int32_t MAIN_TAB_CLAN = 3;
     static constexpr int32_t MAIN_TAB_OPTIONS = 4;
     static constexpr int32_t ACTION_REVIVE_MENU = 11038;
+    // The buttons of the server's yes/no prompts.
+    static constexpr int32_t ACTION_CONFIRM_ITEM = 2004;
+    static constexpr int32_t ACTION_CONFIRM_SALE = 3003;
+    static constexpr int32_t ACTION_DECLINE = 4005;
+    static constexpr int32_t ACTION_DECLINE_B = 4007;
+    static constexpr int32_t ACTION_DECLINE_C = 10020;
 
     static constexpr int32_t SIDE_PANEL_BASE_WIDTH = 240;
     static constexpr int32_t CANVAS_PANEL_WIDTH = 176;
@@ -159,6 +166,11 @@ public:
     // The first selection of a list: none on touch layouts, the first row with keys.
     static int32_t startSelection();
 
+    // The font of a colour index, from the bold or the plain set (the score bar's).
+    static GameFontPtr fontForColour(int32_t colour, bool bold);
+    // The font style fontForColour picks.
+    static int32_t fontStyleForColour(int32_t colour, bool bold);
+
     // A new panel with its close button listening to it.
     static SidePanelPtr create();
     SidePanel();
@@ -185,6 +197,13 @@ public:
     void setupOptionsList();
     void setupSkillsList();
     void setupInventoryList(bool resetSelection);
+    // The commands of commandList about a character (content type 10); the caller fills
+    // the list first.
+    void openCharacterMenu(const CharacterPtr& character);
+    void setupCommandList();
+    // The server's yes/no questions, answered through perform.
+    void askConfirmSale(int32_t mode, const std::string& text, int32_t value);
+    void askConfirmItemAction(int32_t mode, const std::string& text, int32_t container, int32_t index);
 
     // ---- lifecycle ----
     void show();
@@ -205,6 +224,17 @@ public:
     // One dispatch by action id through PanelActionTable; ids without a row do nothing.
     void perform(int32_t actionId, const ObjectPtr& param) override;
 
+    // ---- list navigation ----
+    void navigateList();
+    void navigateGridList();
+    void updateRowButtons();
+    void pickRowButton();
+    // The row under the pointer by the plain-row test, -1 for none; scroll is the list's
+    // offset the test reads.
+    int32_t rowAt(int32_t scroll) const;
+    // The clan notice on the selected row of the notice list, or null.
+    std::shared_ptr<NoticeEntry> selectedNotice() const;
+
     // ---- paint ----
     void paint(CanvasGraphics& g);
     void paintHeader(CanvasGraphics& g);
@@ -216,6 +246,7 @@ public:
     void paintBottomBand(CanvasGraphics& g);
     void paintScrollArrows(CanvasGraphics& g);
     void paintCloseButton(CanvasGraphics& g);
+    void paintCommandList(CanvasGraphics& g);
     // The rectangle holds the pointer (held, or released this tick); holds the point.
     bool pointerInside() const;
     bool contains(int32_t x, int32_t y) const {
@@ -259,6 +290,18 @@ public:
     int32_t openGuardTicks = 0;
     int32_t hoveredTab = -1;
     bool rowHasButtons = false;
+    // The last three pointer y values of a drag, newest first.
+    std::array<int32_t, 3> dragHistory{};
+    // The list was still flinging when the pointer went down.
+    bool flingAtPress = false;
+    // 0 .. n-1 for the buttons of the selected row, empty for none; the selected one, -1 none.
+    std::vector<int32_t> rowButtonIndexes;
+    int32_t selectedButton = -1;
+    // The clan tab's views and the buttons of its row 0 (each one or more caption lines).
+    std::vector<std::vector<std::string>> clanButtons;
+    bool showingClanList = false;
+    bool showingNotices = false;
+    bool showingMembers = false;
     bool panelInputEnabled = true;
     // The server's option flag (message -29).
     int8_t serverOptionFlag = 0;
@@ -317,6 +360,10 @@ private:
     void afterHide();
     void dispatchFire();
     void dispatchKeys();
+    void navigate(bool grid);
+    void navigateKeys();
+    void navigatePointer();
+    void navigateRelease(bool grid);
     void dispatchTabSetup();
     void paintContent(CanvasGraphics& g);
 };

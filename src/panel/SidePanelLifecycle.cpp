@@ -199,15 +199,6 @@ void SidePanel::runPendingChoice() {
     }
 }
 
-void SidePanel::runPendingCommand() {
-    const CharacterPtr own = Character::myCharacter();
-    // TODO(panel-paint-nav): the focused player's selection value (from commandArgTexts
-    // for the last rows).
-    (void)own;
-    const std::shared_ptr<Command> chosen = commandList.elementAt(selectedRow);
-    if (chosen) chosen->performAction();
-}
-
 void SidePanel::resetRememberedTabs() {
     rememberedTab.assign(tabNameTable.size(), -1);
     // TODO(tasks-worldmap): the world map's cursor goes back to the map origin.

@@ -155,8 +155,11 @@ void SidePanel::paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& char
     }
     g.setClip(-g.getTranslateX(), -g.getTranslateY(), GameCanvas::screenWidth, GameCanvas::screenHeight);
     if (character->experience > 0) {
-        const std::string rank = character->levelText();
-        shadowText(g, 13, 14, rank.empty() ? character->statusText : rank, x, 27);
+        // A character whose level has a name shows its rank; any other its title: the text
+        // the server gave while the panel shows it, else its own status text.
+        const bool ranked = character->level >= 0 && size_t(character->level) < character->levelNames.size();
+        const std::string& title = character->viewText.empty() ? character->statusText : character->viewText;
+        shadowText(g, 13, 14, ranked ? character->levelText() : title, x, 27);
     }
     shadowText(g, 13, 14, std::string(POWER_CAPTION) + SEPARATOR_TEXT + FormatUtil::formatThousands(character->experience),
                x, 38);

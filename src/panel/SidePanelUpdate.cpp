@@ -179,7 +179,37 @@ void SidePanel::dispatchKeys() {
         row->keys(*this);
         return;
     }
-    // TODO(panel-paint-nav): the list navigation of every other content.
+    switch (contentType) {
+        case CONTENT_MAIN:
+            // TODO(tasks-worldmap): the tasks tab's navigation. TODO(clan): the clan navigation
+            // after the list's on the five-tab set.
+            if (mainTabKind() == MAIN_TAB_TASKS) return;
+            // TODO(inventory): the bag tab pages the inventory after the list navigation.
+            navigateList();
+            return;
+        case CONTENT_BOX:
+        case CONTENT_BAG:
+            // TODO(inventory): the inventory navigation (the list's, then the page keys).
+            navigateList();
+            return;
+        case CONTENT_WORLD_MAP:
+            // TODO(tasks-worldmap): the world map's navigation.
+            return;
+        case CONTENT_COMBINE:
+            // TODO(box-shop-combine): the combine navigation.
+            return;
+        case CONTENT_TRADE:
+            // TODO(trade-companion): the trade navigation over both panels.
+            navigateList();
+            return;
+        case CONTENT_COMPANION:
+            if (tabIndex <= 2) navigateList();
+            return;
+        default:
+            // TODO(inventory): the shop's last tab (1, 17, 25) pages the inventory after the list.
+            navigateList();
+            return;
+    }
 }
 
 void SidePanel::updateChatBox() {

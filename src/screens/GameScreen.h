@@ -225,6 +225,8 @@ public:
     static constexpr int32_t APPROACH_ACTION = 8002;
     // The command floating over the focused character on touch layouts.
     static constexpr int32_t FOCUS_BUTTON_ACTION = 11111;
+    // A server-listed action of the character menu: sent with the focused character's choice.
+    static constexpr int32_t ACTION_CHOSEN_CHARACTER_ACTION = 11115;
     // Fire twice within this starts the repeated attack; it acts every REPEAT_EVERY ticks.
     static constexpr int64_t DOUBLE_FIRE_MS = 800;
     static constexpr int32_t REPEAT_EVERY = 5;

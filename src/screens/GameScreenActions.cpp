@@ -136,8 +136,12 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case FOCUS_BUTTON_ACTION:
             if (!focus) return;
             NoticeBox::showWait();
-            // TODO(panel-paint-nav): the character menu fills the empty command list, then the
-            // main side panel opens with content 10 for the focused character.
+            {
+                const SidePanelPtr panel = SidePanel::mainPanel();
+                if (panel->commandList.size() == 0) buildCharacterMenu();
+                panel->openCharacterMenu(focus);
+                panel->show();
+            }
             requests().requestCharacterInfo(focus->charId);
             requests().requestCharacterActions(focus->charId);
             return;
@@ -152,11 +156,10 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
             closeDialog();
             if (character) requests().sendTradeStep(1, character->charId, -1, -1);
             return;
-        case 11115:
+        case ACTION_CHOSEN_CHARACTER_ACTION:
             if (!focus) return;
             NoticeBox::showWait();
-            // TODO(panel-paint-nav): with the server-listed menu entry stored for the character.
-            requests().chooseCharacterAction(focus->charId, 0);
+            requests().chooseCharacterAction(focus->charId, focus->chosenActionId);
             return;
         case ACTION_SLOT_BAR1:
             assignSkillSlot(1, param);

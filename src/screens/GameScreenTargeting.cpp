@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "ui/ChatInputBox.h"
 #include "fx/ImageEffect.h"
@@ -15,6 +16,8 @@
 #include "model/BossMonster70.h"
 #include "model/BossMonster72.h"
 #include "model/Character.h"
+#include "model/CharacterClassTemplate.h"
+#include "model/Clan.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
@@ -26,6 +29,7 @@
 #include "net/GameMath.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 
@@ -442,7 +446,33 @@ void GameScreen::showRangeMarker(const std::shared_ptr<MapObject>& target) {
 void GameScreen::buildCharacterMenu() {
     repeatAttack = 0;
     clearKeys();
-    // TODO(panel-paint-nav): the interaction commands go into the side panel's command list.
+    const CharacterPtr me = Character::myCharacter();
+    const CharacterPtr focus = me->focusCharacter;
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (!focus || focus->charId < 0 || me->charId < 0 || panel->commandList.size() > 0) return;
+    // No listener: this screen's perform answers them.
+    const auto add = [&panel](const std::string& caption, int32_t action, const ObjectPtr& param) {
+        panel->commandList.addElement(std::make_shared<Command>(caption, action, param));
+    };
+    const auto caption = [](size_t i) { return i < UiText::gameActionCaptions.size() ? UiText::gameActionCaptions[i] : std::string(); };
+    const int32_t task = me->taskRecord ? me->taskRecord->taskId : -1;
+    if (task >= 2) {
+        add(UiText::gameActionCaption11112, 11112, focus);
+        add(UiText::gameActionCaption11113, 11113, focus);
+    }
+    if (me->clan && (me->clanRole == 0 || me->clanRole == 1) && focus->clanId == -1) add(caption(4), 110391, nullptr);
+    if (!focus->isDead() && task >= 14) add(caption(0), 2003, nullptr);
+    if (me->clan && me->clan->id == focus->clanId && focus->actionState != Character::STATE_DEAD && task >= 14) {
+        add(caption(1), 2004, nullptr);
+    }
+    if (!me->classTemplate) return;
+    for (const SkillTemplatePtr& skillTemplate : me->classTemplate->skillTemplates) {
+        if (!skillTemplate) continue;
+        const SkillPtr learned = me->findLearnedSkill(skillTemplate->id);
+        if (learned && learned->skillTemplate && learned->skillTemplate->type == 2 && learned->point > 0) {
+            add(skillTemplate->name, 12004, learned);
+        }
+    }
 }
 
 void GameScreen::updateWalkMarker() {

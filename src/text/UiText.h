@@ -39,6 +39,7 @@
     X(gameTargetLabel) X(skillNotReadyText) X(noPotionInfo) X(sameMapInfo)                    \
     X(gameHeaderLabel) X(gameChatCaption) X(focusRefusedInfo) X(gameCountLabel)               \
     X(gameActionCaption11112) X(gameActionCaption11113) X(confirmSuffix) X(npcServiceName)    \
+    X(focusButtonCaption)                                                                     \
     X(nextCaption) X(replyCaption) X(countdownPrefix) X(countdownPrefixShort)                 \
     X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(guideArrowText)               \
     X(clanIconTitle) X(travelActionCaption1) X(travelActionCaption2)                          \

@@ -160,6 +160,7 @@ void loadGameScreen() {
     UiText::gameCountLabel = "Count: ";
     UiText::gameActionCaption11112 = "Add friend";
     UiText::gameActionCaption11113 = "Trade";
+    UiText::focusButtonCaption = "Menu";
     UiText::confirmSuffix = " wants to trade with you. Accept?";
     UiText::npcServiceName = "Guide";
     UiText::nextCaption = "Next";

@@ -158,6 +158,7 @@ void loadGameScreen() {
     UiText::gameCountLabel = "Anzahl: ";
     UiText::gameActionCaption11112 = "Als Freund hinzufügen";
     UiText::gameActionCaption11113 = "Handeln";
+    UiText::focusButtonCaption = "Menü";
     UiText::confirmSuffix = " möchte mit dir handeln. Annehmen?";
     UiText::npcServiceName = "Wegweiser";
     UiText::nextCaption = "Weiter";

@@ -476,6 +476,61 @@ protected:
         return road;
     }
 
+    static CharacterPtr bo() { return GameScreen::findCharacter(DemoScript::BO_ID); }
+    // Bo's character menu on the meadow, on the touch layout: a tap focuses him, a second
+    // walks to him and fills the menu, and the button over him opens it with the actions
+    // the server lists; Down to the wave and Return send it once the panel has slid out.
+    std::vector<RoadStep> boRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"Bo stands on the meadow", [] {}, [] { return bo() != nullptr; }, "b0-bo"});
+        road.push_back({"two taps on Bo: the character walks to him and his menu is filled",
+                        [this] {
+                            const CharacterPtr him = bo();
+                            ASSERT_NE(him, nullptr);
+                            tapWorld(him->x, him->y);
+                            runUntil([] { return Character::myCharacter()->focusCharacter == bo(); }, 5);
+                            tapWorld(him->x, him->y);
+                        },
+                        [] {
+                            return SidePanel::mainPanel()->commandList.size() == 2 &&
+                                   Character::myCharacter()->focusButton != nullptr;
+                        },
+                        "b1-bo-focused", 1});
+        road.push_back({"his button opens the menu with the game's entries and the server's",
+                        [this] {
+                            const std::shared_ptr<Command> button = Character::myCharacter()->focusButton;
+                            ASSERT_NE(button, nullptr);
+                            tapAt(button->x, button->y);
+                        },
+                        [] {
+                            const SidePanelPtr panel = SidePanel::mainPanel();
+                            return panel->isShown && panel->contentType == SidePanel::CONTENT_COMMANDS &&
+                                   panel->commandList.size() == 4 && panel->slideOffset == panel->slideTarget &&
+                                   bo() && bo()->viewText == DemoScript::BO_TITLE && !NoticeBox::noticeVisible;
+                        },
+                        "b2-bo-menu"});
+        road.push_back({"Down to the wave",
+                        [this] {
+                            for (int i = 0; i < 3; ++i) client->tapKey(Key::Down);
+                        },
+                        [] {
+                            const SidePanelPtr panel = SidePanel::mainPanel();
+                            const auto chosen = panel->commandList.elementAt(panel->selectedRow);
+                            return chosen && chosen->caption == DemoScript::WAVE_CAPTION;
+                        },
+                        "b3-bo-wave-chosen", 0, 2});
+        road.push_back({"Return: after the slide-out the wave goes to the server",
+                        [this] { client->tapKey(Key::Return); },
+                        [this] {
+                            const ProtocolPeer::Bytes wave = {64, 0, 0, 0x01, 0xF6, 0x01, 0x2D};  // Bo 502, wave 301
+                            bool sent = false;
+                            for (const auto& frame : peer->frames()) sent |= frame.command == -30 && frame.body == wave;
+                            return sent && !SidePanel::mainPanel()->isShown && !NoticeBox::noticeVisible;
+                        },
+                        "b4-bo-waved"});
+        return road;
+    }
+
     // Walks the steps in order; returns the name of the first step not walked yet (empty
     // when the whole road was walked).
     std::string walk(const std::vector<RoadStep>& road) {
@@ -538,6 +593,26 @@ TEST_F(MainRoadTest, AGuestTalksToTheWardenByKeysAndTaps) {
     }
     EXPECT_TRUE(chose) << describe();
     EXPECT_TRUE(signedIn) << describe();
+}
+
+TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    for (auto& step : boRoad()) road.push_back(step);
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    // The menu asked for Bo's value and title and for his actions.
+    const ProtocolPeer::Bytes boId = {0, 0, 0x01, 0xF6};
+    const ProtocolPeer::Bytes actions = {63, 0, 0, 0x01, 0xF6};
+    bool askedValue = false, askedActions = false;
+    for (const auto& frame : peer->frames()) {
+        askedValue |= frame.command == -79 && frame.body == boId;
+        askedActions |= frame.command == -30 && frame.body == actions;
+    }
+    EXPECT_TRUE(askedValue) << describe();
+    EXPECT_TRUE(askedActions) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

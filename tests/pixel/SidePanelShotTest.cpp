@@ -12,6 +12,7 @@
 #include "platform/Png.h"
 #include "support/Screenshots.h"
 #include "text/UiText.h"
+#include "ui/Command.h"
 
 namespace rpg {
 namespace {
@@ -102,6 +103,38 @@ TEST_P(SidePanelShotTest, TheMainPanelAndABagPanelAtTheRightEdge) {
     EXPECT_EQ(at(second->panelX + 2, 150, SidePanel::FRAME_OUTER), SidePanel::FRAME_OUTER);
     EXPECT_EQ(at(second->panelX + 2 + 60, 150, SidePanel::FRAME_INNER), SidePanel::FRAME_INNER);
     EXPECT_EQ(at(second->panelX, 150, 0x3A6A3A), 0x3A6A3A);
+}
+
+// The character menu on another player: his name, title and power above the rows, one row a
+// command, the second caption line under the first where there is one, the chosen row marked.
+TEST_P(SidePanelShotTest, ACharacterMenuWithOneAndTwoLineCaptions) {
+    auto bo = std::make_shared<Character>();
+    bo->name = "Bo";
+    bo->experience = 48210;
+    bo->viewText = "Meadow runner";
+    const SidePanelPtr main = SidePanel::mainPanel();
+    const auto add = [&main](const char* caption, const char* second) {
+        auto command = std::make_shared<Command>(caption, 11115);
+        command->subText = second;
+        main->commandList.addElement(command);
+    };
+    add("Add friend", "");
+    add("Trade", "");
+    add("Wave", "");
+    add("Bow", "A polite bow");
+    main->openCharacterMenu(bo);
+    main->show();
+    main->selectedRow = 2;
+    paintSettled();
+    keep("side-panel-character-menu");
+    constexpr int32_t ROW = 0xE7DFD2, CHOSEN = 0xF9FF4A;
+    // Left of the captions, in each row's fill.
+    for (int row = 0; row < 4; ++row) {
+        const int32_t wanted = row == 2 ? CHOSEN : ROW;
+        EXPECT_EQ(at(main->contentX + 4, main->contentY + 24 * row + 3, wanted), wanted) << row;
+    }
+    // The gap under the last row is the frame's.
+    EXPECT_EQ(at(main->contentX + 4, main->contentY + 24 * 4 + 5, SidePanel::FRAME_INNER), SidePanel::FRAME_INNER);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, SidePanelShotTest, ::testing::Values(1, 2),

@@ -375,6 +375,41 @@ void wardenRules(Script& s) {
     s.on(88, Fields().s(5), false, 94, Fields().utf("The warden writes your name in her book."));
 }
 
+// Bo on the meadow: he stands there on every entry (-5). The character menu asks for his
+// value and title (-79) and for the actions the server offers on him (-30 sub-code 63): a
+// wave and a bow, each answered (-30 sub-code 64) with an info line, the wait notice then
+// taken away.
+namespace {
+Fields boEnters() {
+    Fields f;
+    f.i(DemoScript::BO_ID).i(-1);
+    // The second of the packaged outfits: head 3, body 4, legs 5.
+    f.b(3).flag(false).b(0).b(0).b(0).s(3).utf(DemoScript::BO_NAME);  // level, flags, class, head, name
+    f.i(200).i(200).s(4).s(5).b(0).b(0);                               // hit points, body, legs, aura
+    f.s(DemoScript::BO_X).s(DemoScript::START_Y).s(0).s(0).b(0);       // place, regeneration, no effects
+    f.b(0).b(0).s(-1).b(0).s(-1).b(-1).s(-1);                          // arrival and looks
+    return f;
+}
+
+void boRules(Script& s, const Fields& chosen) {
+    s.on(-38, chosen, true, -5, boEnters());
+    s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, ""}, -5, boEnters());
+    s.on(-79, Fields().i(DemoScript::BO_ID), true, -79,
+         Fields().i(DemoScript::BO_ID).l(DemoScript::BO_VALUE).utf(DemoScript::BO_TITLE));
+    s.on(-30, Fields().b(63).i(DemoScript::BO_ID), true, -30,
+         Fields().b(63).b(2)
+             .utf(DemoScript::WAVE_CAPTION).utf("").s(DemoScript::WAVE_ID)
+             .utf(DemoScript::BOW_CAPTION).utf(DemoScript::BOW_DESCRIPTION).s(DemoScript::BOW_ID));
+    const Fields wave = Fields().b(64).i(DemoScript::BO_ID).s(DemoScript::WAVE_ID);
+    const Fields bow = Fields().b(64).i(DemoScript::BO_ID).s(DemoScript::BOW_ID);
+    s.on(-30, wave, true, -25, Fields().utf(DemoScript::WAVE_ANSWER));
+    s.on(-30, bow, true, -25, Fields().utf(DemoScript::BOW_ANSWER));
+    // -79 without a character in the panel only takes the wait notice away.
+    s.on(-30, wave, true, -79, Fields().i(DemoScript::BO_ID));
+    s.on(-30, bow, true, -79, Fields().i(DemoScript::BO_ID));
+}
+}  // namespace
+
 std::vector<uint8_t> DemoScript::tileRulesBody() {
     std::vector<uint8_t> b;
     b.push_back(uint8_t(DataAssets::DEMO_TILE_SETS.size()));
@@ -487,6 +522,9 @@ std::string DemoScript::text(bool steadyWorld) {
                  false, false, 0));
     s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, MEADOW}, -24,
          mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false, 0));
+
+    s.comment("Bo, a second player on the meadow, and his character menu.");
+    boRules(s, chosen);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

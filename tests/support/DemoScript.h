@@ -59,6 +59,20 @@ public:
     static constexpr const char* WARDEN_OPTIONS[] = {"Tell me about the meadow", "Show me the rules", "Can I help?",
                                                      "Sign the guest book"};
     static constexpr const char* WARDEN_LINK = "https://example.org/meadow-rules";
+    // Bo, a second player standing on the meadow, and the two actions the server lists for
+    // him in the character menu.
+    static constexpr int32_t BO_ID = 502;
+    static constexpr const char* BO_NAME = "Bo";
+    static constexpr int16_t BO_X = 290;
+    static constexpr int64_t BO_VALUE = 48210;
+    static constexpr const char* BO_TITLE = "Meadow runner";
+    static constexpr int16_t WAVE_ID = 301;
+    static constexpr int16_t BOW_ID = 302;
+    static constexpr const char* WAVE_CAPTION = "Wave";
+    static constexpr const char* BOW_CAPTION = "Bow";
+    static constexpr const char* BOW_DESCRIPTION = "A polite bow";
+    static constexpr const char* WAVE_ANSWER = "Bo waves back.";
+    static constexpr const char* BOW_ANSWER = "Bo bows in return.";
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
