@@ -175,8 +175,8 @@ void SidePanel::navigateRelease(bool grid) {
         pickRowButton();
         holdTicks = 0;
         fireCountdown = TAP_FIRE;
-        // TODO(fx): the list tap sound.
-        SoundManager::getInstance()->playClick();
+        // The list tap shares the tab change's sound.
+        SoundManager::getInstance()->playPanelSelect();
     }
     const bool inventoryTab = contentType == CONTENT_TRADE || (contentType == CONTENT_BAG && tabIndex == 0) ||
                               (contentType == CONTENT_MAIN && tabIndex == 1);

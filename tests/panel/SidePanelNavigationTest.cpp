@@ -7,10 +7,12 @@
 
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
+#include "fx/SoundManager.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
 #include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
+#include "platform/RecordingAudio.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 #include "ui/NoticeBox.h"
@@ -282,11 +284,21 @@ TEST_F(SidePanelNavigationTest, ATapChoosesTheRowAndFiresItTenTicksLater) {
     panel->scrollTarget = panel->scrollOffset = 30;
     press(60, 80 + 50);
     tick(*panel);
+    SoundManager::getInstance()->loadSounds(0);
+    audio().clear();
     release(60, 80 + 50);
     tick(*panel);
     expectDragStateClear(*panel);
     EXPECT_EQ(panel->selectedRow, (30 + 50) / 24);
     EXPECT_EQ(panel->fireCountdown, 10);
+    // The tap sounds as a tab change does.
+    const auto plays = audio().callsOf(platform::AudioCall::Op::PlayOnce);
+    audio().clear();
+    SoundManager::getInstance()->playPanelSelect();
+    const auto tabChange = audio().callsOf(platform::AudioCall::Op::PlayOnce);
+    ASSERT_EQ(plays.size(), 1u);
+    ASSERT_EQ(tabChange.size(), 1u);
+    EXPECT_EQ(plays[0].str(), tabChange[0].str());
     EXPECT_FALSE(GameCanvas::pointerTapped);
     for (int i = 0; i < 9; ++i) tick(*panel);
     EXPECT_EQ(panel->fireCountdown, 1);
