@@ -94,12 +94,16 @@ void BM_FrameAndEncipher(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAndEncipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
-// A stream of enciphered frames of the size read from memory through the receiver's decoder
+// A stream of enciphered frames of one size read from memory through the receiver's decoder
 // (a new body each, deciphered as it is copied out), and memcpy of each frame's bytes out of
-// the same wire buffer into a body buffer.
+// the same wire buffer into a body buffer. The source's reads stand for the socket's, the
+// kernel's work rather than the decoder's: the same reads are timed alone in the same run
+// and left out of the decoder's time (x_memcpy); x_memcpy_with_read counts them in.
 void BM_DecodeAndDecipher(benchmark::State& state) {
-    constexpr int FRAMES = 16;
     const size_t body = bodySize(state);
+    // About a megabyte of frames between readings of the clock, whose own cost would
+    // otherwise weigh on the small sizes.
+    const int FRAMES = int(std::max<size_t>(16, (size_t(1) << 20) / body));
     std::vector<uint8_t> wire;
     {
         StreamCipher cipher;
@@ -109,14 +113,14 @@ void BM_DecodeAndDecipher(benchmark::State& state) {
     }
     const auto isLarge = [](int8_t) { return false; };
     std::vector<uint8_t> copy(body);
-    double framing = 0, copying = 0;
+    constexpr size_t READ = 64 * 1024;  // the decoder's buffer, which each read fills
+    std::vector<uint8_t> readBuffer(READ);
+    double framing = 0, copying = 0, reading = 0;
     for (auto _ : state) {
         size_t offset = 0;
-        FrameCodec::Decoder decoder(memorySource(wire, offset));
+        FrameCodec::Decoder decoder(memorySource(wire, offset), READ);
         StreamCipher cipher;
         cipher.setKey(benchKey());
-        // The decoder's own refills from memory are a copy the socket read stands for; the
-        // copy baseline reads the same bytes straight from the wire buffer.
         const auto a = Clock::now();
         int decoded = 0;
         while (auto message = decoder.next(&cipher, isLarge)) {
@@ -129,12 +133,18 @@ void BM_DecodeAndDecipher(benchmark::State& state) {
             benchmark::DoNotOptimize(copy.data());
         }
         const auto c = Clock::now();
+        size_t readOffset = 0;
+        const auto source = memorySource(wire, readOffset);
+        while (source(readBuffer.data(), READ) > 0) benchmark::DoNotOptimize(readBuffer.data());
+        const double read = seconds(c, Clock::now());
         if (decoded != FRAMES) state.SkipWithError("stream decoded wrongly");
-        framing += seconds(a, b);
+        framing += seconds(a, b) - read;
+        reading += read;
         copying += seconds(b, c);
-        state.SetIterationTime(seconds(a, b));
+        state.SetIterationTime(seconds(a, b) - read);
     }
     report(state, framing, copying, size_t(FRAMES) * body);
+    state.counters["x_memcpy_with_read"] = framing + reading > 0 ? copying / (framing + reading) : 0.0;
 }
 BENCHMARK(BM_DecodeAndDecipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 

@@ -1,9 +1,10 @@
 // One game-screen tick plus one world paint of a crowded map, on the recording renderer and
 // on the headless SDL software renderer. The screen is 1024 x 600 at zoom 2, over laid
 // tiles; at scale N it holds N characters, N monsters with sprites, 3N map items and N/2
-// effects (which paint nothing yet), all of them on screen. Each case reports the fraction of a 120 fps frame
-// (frame120, of 8.33 ms) it takes, and on SDL also its cost in full-screen texture copies
-// (x_copies) timed in the same run, one copy after each frame.
+// effects (which paint nothing yet), all of them on screen and half of them facing left.
+// Each case reports the fraction of a 120 fps frame (frame120, of 8.33 ms) it takes, and on
+// SDL also its cost in full-screen texture copies (x_copies) timed in the same run, one copy
+// after each frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -141,11 +142,12 @@ struct World {
         return c;
     }
 
-    // One monster template whose sprite is one 24 x 20 (logical) piece in every frame.
+    // One monster template whose sprite is one 24 x 20 piece in every frame: the piece in
+    // logical pixels, its picture at screen size.
     static void monsterTemplate() {
         auto sprite = std::make_shared<EffectData>();
         sprite->image = block(24 * ZOOM, 20 * ZOOM, 0xC03030);
-        sprite->pieces.push_back({0, 0, 0, 24 * ZOOM, 20 * ZOOM});
+        sprite->pieces.push_back({0, 0, 0, 24, 20});
         EffectFrame frame;
         frame.dx = {-12};
         frame.dy = {-20};
@@ -175,11 +177,13 @@ struct World {
             c->charId = 1000 + i;
             c->x = onScreenX(i, 37);
             c->y = GROUND_Y;
+            c->direction = i % 2 == 0 ? 1 : -1;  // a crowd faces both ways
             GameScreen::characters.addElement(c);
             auto m = std::make_shared<Monster>();
             m->templateId = 0;
             m->x = onScreenX(i, 41);
             m->y = GROUND_Y;
+            m->direction = i % 2 == 0 ? 1 : -1;
             m->hp = m->maxHp = 500;
             m->monsterState = Monster::STAND;
             GameScreen::monsters.addElement(m);

@@ -82,7 +82,7 @@ void startClient() {
     client = new rpg::test::ClientHarness();
     client->start();
     rpg::UiText::setLanguage(0);
-    // No connection: requests the handlers send stay queued and go nowhere.
+    // No connection: requests the handlers send are dropped after each input.
     rpg::Midlet::host = "127.0.0.1";
     rpg::Midlet::port = 1;
     // Messages that log in start connect threads; at exit they are joined before the
@@ -99,6 +99,13 @@ void startClient() {
     });
 }
 
+// The requests the handlers send go out as a connected sender would take them. With no
+// connection they would stay queued for good, the heap growing with every input.
+void sendQueued() {
+    rpg::GameSession::getInstance()->clearSendQueue();
+    rpg::AuxSession::getInstance()->clearSendQueue();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -111,10 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rpg::ByteArray body(data + 1, data + size);
     auto message = std::make_shared<rpg::Message>(int8_t(data[0]), std::move(body));
     rpg::MessageHandler::getInstance()->onMessage(message);
+    sendQueued();
     // Now and then let the canvas run over what the messages left (dialogs, screens).
     if (++inputs % TICK_EVERY == 0) {
         client->tick();
         recording->clear();
+        sendQueued();
     }
     if (inputs % RESET_EVERY == 0) {
         rpg::GameScreen::clearMapLists();

@@ -559,7 +559,7 @@ void Monster::throwVolley() {
         DartEffect::launchDartEffect(x + direction * width, y, isLarge || eliteLevel > 0, DartEffect::MP_LOSS_EFFECT_ONLY,
                                      DartEffect::MP_LOSS_EFFECT_ONLY, stand, VOLLEY_DART);
     };
-    for (int32_t i = 0; i < GameScreen::characters.size(); ++i) throwAt(GameScreen::characters.elementAt(i));
+    for (int32_t i = 0; i < GameScreen::characters.size(); ++i) throwAt(GameScreen::characters.elementRef(i));
     throwAt(Character::myCharacter());
 }
 

@@ -39,23 +39,18 @@ bool FrameCodec::encode(const Message& message, StreamCipher* cipher, std::vecto
 FrameCodec::Decoder::Decoder(Source source, size_t bufferSize)
     : source_(std::move(source)), buffer_(new uint8_t[bufferSize]), size_(bufferSize) {}
 
+bool FrameCodec::Decoder::refill() {
+    if (start_ != end_) return true;
+    const long n = source_(buffer_.get(), size_);
+    if (n <= 0) return false;
+    start_ = 0;
+    end_ = size_t(n);
+    return true;
+}
+
 bool FrameCodec::Decoder::readExact(uint8_t* out, size_t count, StreamCipher* cipher) {
     while (count > 0) {
-        if (start_ == end_ && count >= size_) {
-            // As much as the buffer holds or more: straight from the source to its place.
-            const long n = source_(out, count);
-            if (n <= 0) return false;
-            if (cipher != nullptr) cipher->apply(out, size_t(n));
-            out += n;
-            count -= size_t(n);
-            continue;
-        }
-        if (start_ == end_) {
-            const long n = source_(buffer_.get(), size_);
-            if (n <= 0) return false;
-            start_ = 0;
-            end_ = size_t(n);
-        }
+        if (!refill()) return false;
         const size_t take = std::min(count, end_ - start_);
         if (cipher != nullptr) {
             cipher->applyCopy(buffer_.get() + start_, out, take);
@@ -83,21 +78,20 @@ MessagePtr FrameCodec::Decoder::next(StreamCipher* cipher, const LargeSet& isLar
         if (!readExact(head, 2, keyed)) return nullptr;
         length = (size_t(head[0]) << 8) | size_t(head[1]);
     }
-    // The length is the server's word: the body grows only as its bytes arrive. A body the
-    // buffer already holds whole is copied out at once, deciphered where it lands.
+    // The length is the server's word: the body grows only as its bytes arrive. Each byte
+    // is deciphered once, as it is copied out of the buffer into the body.
     ByteArray body;
-    if (length > 0 && end_ - start_ >= length) {
-        const auto* from = reinterpret_cast<const int8_t*>(buffer_.get() + start_);
-        body.assign(from, from + length);
-        if (keyed != nullptr) keyed->apply(reinterpret_cast<uint8_t*>(body.data()), length);
-        start_ += length;
-    }
-    constexpr size_t CHUNK = 64 * 1024;
+    if (length > 0) body.reserve(std::min(length, size_));
     while (body.size() < length) {
-        const size_t done = body.size();
-        const size_t take = std::min(CHUNK, length - done);
-        body.resize(done + take);
-        if (!readExact(reinterpret_cast<uint8_t*>(body.data()) + done, take, keyed)) return nullptr;
+        if (!refill()) return nullptr;
+        const size_t take = std::min(length - body.size(), end_ - start_);
+        const uint8_t* from = buffer_.get() + start_;
+        if (keyed != nullptr) {
+            keyed->appendCopy(from, take, body);
+        } else {
+            body.insert(body.end(), reinterpret_cast<const int8_t*>(from), reinterpret_cast<const int8_t*>(from + take));
+        }
+        start_ += take;
     }
     lastLength_ = int32_t(length);
     return std::make_shared<Message>(command, std::move(body));

@@ -45,6 +45,8 @@ public:
         int32_t lastLength() const { return lastLength_; }
 
     private:
+        // Reads more from the source once the buffer is spent; false when the stream ended.
+        bool refill();
         // Copies the next bytes out of the buffer, deciphering them on the way when a
         // cipher is given.
         bool readExact(uint8_t* out, size_t count, StreamCipher* cipher);

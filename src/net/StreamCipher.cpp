@@ -22,7 +22,13 @@ void StreamCipher::setKey(std::shared_ptr<const ByteArray> key) {
     stream_.clear();
     if (period_ == 0) return;
     stream_.resize(period_ + BLOCK);
-    for (size_t i = 0; i < stream_.size(); ++i) stream_[i] = uint8_t((*key_)[i % period_]);
+    std::memcpy(stream_.data(), key_->data(), period_);
+    // Doubling the stretch already laid: a few copies instead of a division a byte.
+    for (size_t laid = period_; laid < stream_.size();) {
+        const size_t take = std::min(laid, stream_.size() - laid);
+        std::memcpy(stream_.data() + laid, stream_.data(), take);
+        laid += take;
+    }
 }
 
 namespace {
@@ -70,6 +76,30 @@ XorRun pickXorRun() {
 }
 
 }  // namespace
+
+void StreamCipher::appendCopy(const uint8_t* from, size_t count, ByteArray& out) {
+    if (out.capacity() - out.size() < count) out.reserve(std::max(out.size() + count, 2 * out.capacity()));
+    if (period_ == 0) {
+        out.insert(out.end(), reinterpret_cast<const int8_t*>(from), reinterpret_cast<const int8_t*>(from + count));
+        return;
+    }
+    // A block of room at a time, deciphered into while the fill that made it is still in
+    // the first cache. A vector cannot grow without that fill; the copy into it the string
+    // instructions would do instead costs more.
+    static const XorRun xorRun = pickXorRun();
+    const uint8_t* stream = stream_.data();
+    size_t index = index_;
+    while (count > 0) {
+        const size_t take = std::min(count, BLOCK);
+        const size_t at = out.size();
+        out.resize(at + take);
+        xorRun(from, reinterpret_cast<uint8_t*>(out.data()) + at, stream + index, take);
+        index = (index + take) % period_;
+        from += take;
+        count -= take;
+    }
+    index_ = index;
+}
 
 void StreamCipher::applyCopy(const uint8_t* from, uint8_t* to, size_t count) {
     if (count == 0) return;

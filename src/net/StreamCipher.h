@@ -33,6 +33,9 @@ public:
     void apply(uint8_t* bytes, size_t count) { applyCopy(bytes, bytes, count); }
     // Writes `count` bytes of `from`, enciphered, to `to` (which may be `from`).
     void applyCopy(const uint8_t* from, uint8_t* to, size_t count);
+    // Appends `count` bytes of `from`, enciphered, to `out`, with no zero fill of the room
+    // first. Without a key the bytes go in as they are.
+    void appendCopy(const uint8_t* from, size_t count, ByteArray& out);
     int32_t index() const { return int32_t(index_); }
 
 private:

@@ -23,8 +23,8 @@ ByteArray bodyOf(size_t size) {
 
 // Frames as a server sends them, enciphered with the position running on: a normal frame
 // of each body size, and a large one (command 66, 3-byte length) longer than a normal frame
-// can be.
-std::vector<uint8_t> serverStream(const std::vector<size_t>& sizes, size_t largeSize) {
+// can be. Before a key exchange the same frames travel plain.
+std::vector<uint8_t> serverStream(const std::vector<size_t>& sizes, size_t largeSize, bool enciphered = true) {
     std::vector<uint8_t> plain;
     for (size_t size : sizes) {
         plain.push_back(uint8_t(20 + plain.size() % 7));
@@ -37,44 +37,50 @@ std::vector<uint8_t> serverStream(const std::vector<size_t>& sizes, size_t large
     for (int shift : {0, 8, 16}) plain.push_back(uint8_t((largeSize >> shift) ^ 0x80));
     const ByteArray large = bodyOf(largeSize);
     plain.insert(plain.end(), large.begin(), large.end());
-    StreamCipher cipher;
-    cipher.setKey(key());
-    cipher.apply(plain.data(), plain.size());
+    if (enciphered) {
+        StreamCipher cipher;
+        cipher.setKey(key());
+        cipher.apply(plain.data(), plain.size());
+    }
     return plain;
 }
 
 // However the source hands the bytes over (one at a time, in pieces that straddle the
-// decoder's buffer, or all at once), every frame comes out whole and deciphered.
+// decoder's buffer, or all at once), every frame comes out whole and deciphered, or as it
+// came when no key is set.
 TEST(FrameCodecTest, FramesDecodeTheSameHoweverTheBytesArrive) {
     const std::vector<size_t> sizes = {0, 1, 255, 256, 257, 1000, 65535};
     const size_t largeSize = 70000;
-    const std::vector<uint8_t> wire = serverStream(sizes, largeSize);
-    for (const size_t piece : {size_t(1), size_t(3), size_t(200), size_t(256), size_t(5000), wire.size()}) {
-        size_t offset = 0;
-        FrameCodec::Decoder decoder(
-            [&](uint8_t* into, size_t n) -> long {
-                const size_t take = std::min({n, piece, wire.size() - offset});
-                std::memcpy(into, wire.data() + offset, take);
-                offset += take;
-                return long(take);
-            },
-            256);
-        StreamCipher cipher;
-        cipher.setKey(key());
-        const auto isLarge = [](int8_t command) { return command == 66; };
-        for (size_t size : sizes) {
-            const MessagePtr m = decoder.next(&cipher, isLarge);
-            ASSERT_TRUE(m) << "piece " << piece << ", body " << size;
-            EXPECT_EQ(m->getReader().body(), bodyOf(size)) << "piece " << piece << ", body " << size;
-            EXPECT_EQ(decoder.lastLength(), int32_t(size));
+    for (const bool keyed : {true, false}) {
+        for (const size_t piece : {size_t(1), size_t(3), size_t(200), size_t(256), size_t(5000), size_t(1) << 20}) {
+            SCOPED_TRACE(keyed ? "enciphered" : "plain");
+            const std::vector<uint8_t> wire = serverStream(sizes, largeSize, keyed);
+            size_t offset = 0;
+            FrameCodec::Decoder decoder(
+                [&](uint8_t* into, size_t n) -> long {
+                    const size_t take = std::min({n, piece, wire.size() - offset});
+                    std::memcpy(into, wire.data() + offset, take);
+                    offset += take;
+                    return long(take);
+                },
+                256);
+            StreamCipher cipher;
+            if (keyed) cipher.setKey(key());
+            const auto isLarge = [](int8_t command) { return command == 66; };
+            for (size_t size : sizes) {
+                const MessagePtr m = decoder.next(&cipher, isLarge);
+                ASSERT_TRUE(m) << "piece " << piece << ", body " << size;
+                EXPECT_EQ(m->getReader().body(), bodyOf(size)) << "piece " << piece << ", body " << size;
+                EXPECT_EQ(decoder.lastLength(), int32_t(size));
+            }
+            int64_t largeLength = -1;
+            const MessagePtr large = decoder.next(&cipher, isLarge, &largeLength);
+            ASSERT_TRUE(large) << "piece " << piece;
+            EXPECT_EQ(large->command, 66);
+            EXPECT_EQ(largeLength, int64_t(largeSize));
+            EXPECT_EQ(large->getReader().body(), bodyOf(largeSize)) << "piece " << piece;
+            EXPECT_FALSE(decoder.next(&cipher, isLarge)) << "the stream has ended";
         }
-        int64_t largeLength = -1;
-        const MessagePtr large = decoder.next(&cipher, isLarge, &largeLength);
-        ASSERT_TRUE(large) << "piece " << piece;
-        EXPECT_EQ(large->command, 66);
-        EXPECT_EQ(largeLength, int64_t(largeSize));
-        EXPECT_EQ(large->getReader().body(), bodyOf(largeSize)) << "piece " << piece;
-        EXPECT_FALSE(decoder.next(&cipher, isLarge)) << "the stream has ended";
     }
 }
 

@@ -39,6 +39,15 @@ TEST(StreamCipherTest, RunsOfAnyLengthMatchTheBytewiseCipherAcrossWrapsAndCalls)
             cipher.apply(inPlace.data(), run);
             EXPECT_EQ(inPlace, reference(key, position, plain)) << "key " << keyLength << ", run " << run;
             position += run;
+            // Appended to what a body already holds, the bytes before it untouched.
+            ByteArray body{7, 8};
+            cipher.appendCopy(plain.data(), run, body);
+            ASSERT_EQ(body.size(), run + 2);
+            EXPECT_EQ(body[0], 7);
+            EXPECT_EQ(body[1], 8);
+            EXPECT_EQ(std::vector<uint8_t>(body.begin() + 2, body.end()), reference(key, position, plain))
+                << "key " << keyLength << ", run " << run;
+            position += run;
             if (run > 0) {
                 EXPECT_EQ(cipher.step(plain[0]), uint8_t(plain[0] ^ uint8_t(key[position % keyLength])));
                 ++position;
