@@ -56,6 +56,8 @@ std::vector<std::string> PanelContentTable::problems() { return lookup().problem
 std::vector<PanelContentRowSpan> allPanelContents() {
     return {
         framePanelContents(),
+        tasksPanelContents(),
+        worldMapPanelContents(),
     };
 }
 

@@ -54,6 +54,8 @@ public:
 
 // The rows of each content family, each defined in the family's own file.
 PanelContentRowSpan framePanelContents();
+PanelContentRowSpan tasksPanelContents();
+PanelContentRowSpan worldMapPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();
