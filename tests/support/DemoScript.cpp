@@ -257,7 +257,9 @@ Fields ownRecord() {
     item(f, HERB, 2);
     f.s(-1).s(-1);
     f.b(0);                 // box: none
-    f.s(0);                 // pair table: none
+    // Head icons: head part 0 (Ann's) shows the first outfit's head picture in the panel's
+    // portrait and on the world map.
+    f.s(1).s(0).s(ModelAssets::PLACEHOLDER_HEAD_BASE);
     // The class row: the info panel's mascot frames and the class's head.
     f.s(ModelAssets::PLACEHOLDER_HEAD_BASE + 60).s(ModelAssets::PLACEHOLDER_HEAD_BASE + 61).s(ModelAssets::PLACEHOLDER_HEAD_BASE);
     f.b(0).i(0).b(0);       // status flag, server time, server mode
