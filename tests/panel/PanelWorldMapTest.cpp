@@ -155,9 +155,10 @@ TEST_F(PanelWorldMapTest, TheFlagBlinksOnTheTaskMapOrTheFifthPointWithArrowsTowa
         {"a task map of another region: the fifth point", 300, 24, 7, 61, 88, {}},
         // The view is at its right end (78): the flag lies left of it.
         // An arrow turned to point left or right is anchored by the region's own 9 x 6.
-        {"far right: the left arrow", 300, 30, 24, 61, 88, {{2 + 5 + 4.5f, 80 + 102 - 4 + 3}}},
+        {"far right, a task map of another region: the left arrow to the fifth point", 300, 30, 7, 61, 88,
+         {{2 + 5 + 4.5f, 80 + 102 - 4 + 3}}},
         // A short list area, the view low on the picture: the flag is above it too.
-        {"far right and low: left and up", 200, 29, 24, 61, 88,
+        {"far right and low, a task map of region 2: left and up", 200, 29, 14, 61, 88,
          {{2 + 5 + 4.5f, 80 + 52 - 4 + 3}, {2 + 86, 80 + 5 + 3}}},
         // The view at the left top, a flag low at the right.
         {"left and high: right and down", 200, 21, 29, 220, 167,
@@ -275,6 +276,10 @@ TEST_F(PanelWorldMapTest, TheNameUnderTheCursorIsAlignedByItsPlaceOnThePicture) 
         const auto names = textsOf(calls, "Map " + std::to_string(c.mapId));
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names.back().style.align, c.align);
+        // The own map's name over the head follows the same sides (its own thresholds).
+        const auto own = textsOf(calls, "Crossroads");
+        ASSERT_FALSE(own.empty());
+        EXPECT_EQ(own.back().style.align, c.align);
         ASSERT_EQ(centres(calls, SidePanel::pointerImage).size(), 1u);
     }
     // On touch layouts the last tap picks the name; the hand stands on its point.
