@@ -52,7 +52,9 @@ int32_t downKey() { return Main::isMobile() ? 8 : 22; }
 
 bool held(int32_t key) { return GameCanvas::keysHeld[size_t(key)]; }
 
-// The step lines of a task, as rules N and A-D draw them.
+// The step lines of a task: finished steps pale, the current one with its count, the
+// first open line wobbling and the later ones plain; a step without a text repeats the
+// last one shown.
 class StepLines {
 public:
     StepLines(SidePanel& panel, CanvasGraphics& g, const WrappedTextEntry& task) : panel_(panel), g_(g), task_(task) {}
