@@ -46,6 +46,7 @@ std::string TileMap::mapName;
 int32_t TileMap::zoneId = 0;
 int32_t TileMap::worldRegion = 0;
 int32_t TileMap::loadedWorldRegion = 255;
+int32_t TileMap::shownMapNumber = 0;
 int32_t TileMap::backgroundKind = 0;
 int32_t TileMap::backgroundVariant = 0;
 int32_t TileMap::lastBackgroundKind = -1;
@@ -89,6 +90,7 @@ void TileMap::resetStatics() {
     zoneId = 0;
     worldRegion = 0;
     loadedWorldRegion = 255;
+    shownMapNumber = 0;
     backgroundKind = backgroundVariant = 0;
     lastBackgroundKind = lastBackgroundVariant = -1;
     worldBackgroundKind = 0;

@@ -64,6 +64,9 @@ public:
     static int32_t worldRegion;
     // 255 while no world-map image is loaded.
     static int32_t loadedWorldRegion;
+    // The number the map header shows after the name of maps 135 to 138; no message of
+    // this client writes it yet, so it stays 0.
+    static int32_t shownMapNumber;
     // Sent with the map; the background loader keeps the last pair it loaded so an
     // unchanged one is not reloaded.
     static int32_t backgroundKind, backgroundVariant;

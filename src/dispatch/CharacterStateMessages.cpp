@@ -251,8 +251,9 @@ void readNewTask(Message& message) {
     const int16_t total = r.readShort();
     std::vector<int16_t> targets(count);
     for (size_t i = 0; i < count; ++i) targets[i] = r.readShort();
-    Character::myCharacter()->taskRecord =
-        std::make_shared<WrappedTextEntry>(taskId, step, title, text, stepTexts, targets, total, hints);
+    const CharacterPtr own = Character::myCharacter();
+    own->taskRecord = std::make_shared<WrappedTextEntry>(taskId, step, title, text, stepTexts, targets, total, hints);
+    own->taskProgressLevel = taskId;
     // TODO(world-extras): the task guide's step display runs Character::onTaskChanged, whose
     // side-panel step this call stands in for until then.
     SidePanel::setMainTabsForTask(taskId);

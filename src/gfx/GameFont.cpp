@@ -117,6 +117,15 @@ void GameFont::readMetrics(const std::string& metricsName) {
     reader->close();
 }
 
+GameFontPtr GameFont::ofStyle(int32_t style) {
+    // The slot of each style code as createFonts fills them.
+    static constexpr std::array<int32_t, 32> SLOT_OF_STYLE = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11,
+                                                              12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                              24, 25, 26, 27, 29, 30, 28, 32, 31, 33};
+    if (style < 0 || style >= int32_t(SLOT_OF_STYLE.size())) return nullptr;
+    return slot(SLOT_OF_STYLE[size_t(style)]);
+}
+
 void GameFont::createFonts() {
     auto alias = [](int32_t to, int32_t from) { slot(to) = slot(from); };
     if (CanvasGraphics::zoom == 1) {

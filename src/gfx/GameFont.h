@@ -35,6 +35,10 @@ public:
         font37, font38, font39, font40, font41, font42;
     // The slot of number i (0..42): font00 to font42.
     static GameFontPtr& slot(int32_t index);
+    // The first slot whose font is of style code `style` (0..31; slot 5 and slot 13 repeat
+    // the styles of slots 4 and 12, so styles and slot numbers part from style 5 on); null
+    // for any other code. Texts named by their font style are drawn through it.
+    static GameFontPtr ofStyle(int32_t style);
 
     // Fills the 43 slots for the zoom in force; later zoom changes do not rebuild them.
     static void createFonts();

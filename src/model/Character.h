@@ -708,8 +708,8 @@ public:
     static bool fightModeOn;
     // The options list shows its extra row while set.
     bool extraOptionFlag = false;
-    // The own character's task progress level; the guest register row needs it above 1.
-    // TODO(tasks-worldmap): the task progress messages set it.
+    // The own character's task progress level: the number of its current task, set by the
+    // task message; the guest register row needs it above 1.
     int32_t taskProgressLevel = 0;
 
     // =================== entity, combat and item messages; status visuals, mount, pet ===================

@@ -28,6 +28,7 @@ ImagePtr MapItem::markerImageA;
 ImagePtr MapItem::markerImageB;
 ImagePtr MapItem::sparkImage;
 ImagePtr MapItem::focusFrameImage;
+ImagePtr MapItem::taskMarkImage;
 bool MapItem::imagesLoaded = false;
 
 namespace {
@@ -49,6 +50,7 @@ void MapItem::resetStatics() {
     markerImageB.reset();
     sparkImage.reset();
     focusFrameImage.reset();
+    taskMarkImage.reset();
     imagesLoaded = false;
 }
 
@@ -60,6 +62,7 @@ void MapItem::loadImages() {
     markerImageB = Image::loadImage(ModelAssets::MAP_ITEM_MARKER_B);
     sparkImage = Image::loadImage(ModelAssets::MAP_ITEM_SPARK);
     focusFrameImage = Image::loadImage(ModelAssets::MAP_ITEM_FOCUS_FRAME);
+    taskMarkImage = Image::loadImage(ModelAssets::MAP_ITEM_TASK_MARK);
 }
 
 MapItem::MapItem(int32_t owner, int32_t id, int32_t templateId, int32_t atX, int32_t atY, int32_t orbitParameter)

@@ -68,6 +68,8 @@ public:
     static ImagePtr markerImageA, markerImageB, sparkImage;
     // Drawn over the icon of a focused icon button without a focus image of its own.
     static ImagePtr focusFrameImage;
+    // The task flag of the world map and the guide arrow.
+    static ImagePtr taskMarkImage;
     static bool imagesLoaded;
     static void loadImages();
 

@@ -66,6 +66,8 @@ inline constexpr const char* MAP_ITEM_MARKER_B = "/item/marker_b";
 inline constexpr const char* MAP_ITEM_SPARK = "/item/spark";
 // The frame a focused icon button draws over its icon, 16 x 16.
 inline constexpr const char* MAP_ITEM_FOCUS_FRAME = "/item/focus_frame";
+// The task flag: the world map's mark of the task's map and the guide arrow's ring, 12 x 14.
+inline constexpr const char* MAP_ITEM_TASK_MARK = "/item/task_mark";
 // One hanging piece of a harvestable plant.
 inline constexpr const char* HARVEST_PIECE = "/npc/piece";
 // The ground shadow every boss monster draws under itself.

@@ -22,9 +22,12 @@ inline constexpr const char* SHOP = "/panel/shop";
 // The gauge of the character header: its background and its fill, 60 x 6 each.
 inline constexpr const char* GAUGE_BACK = "/panel/gauge_back";
 inline constexpr const char* GAUGE_FILL = "/panel/gauge_fill";
-// The world-map picture of a region: prefix + region number + suffix.
+// The world-map picture of a region: prefix + region number + suffix, 250 x 220, drawn
+// for each zoom (the map loads it through the zoom loader) and once at zoom 4.
 inline constexpr const char* WORLD_MAP_PREFIX = "/panel/world_map_";
 inline constexpr const char* WORLD_MAP_SUFFIX = "";
+// The hand of the world map's cursor, 15 x 16, its fingertip at the top-right corner.
+inline constexpr const char* POINTER = "/panel/pointer";
 // The animated item-slot frames: 16 sets of 8 frames, named prefix + set + "_" + frame.
 inline constexpr const char* SLOT_FRAME_PREFIX = "/panel/slot_frame_";
 inline constexpr int SLOT_FRAME_SETS = 16;

@@ -57,6 +57,8 @@ std::vector<PanelContentRowSpan> allPanelContents() {
     return {
         framePanelContents(),
         commandListPanelContents(),
+        tasksPanelContents(),
+        worldMapPanelContents(),
     };
 }
 

@@ -55,6 +55,8 @@ public:
 // The rows of each content family, each defined in the family's own file.
 PanelContentRowSpan framePanelContents();
 PanelContentRowSpan commandListPanelContents();
+PanelContentRowSpan tasksPanelContents();
+PanelContentRowSpan worldMapPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -16,6 +16,7 @@
 #include "net/Log.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
+#include "panel/WorldMapTables.h"
 #include "platform/Preferences.h"
 #include "text/UiText.h"
 #include "ui/ChatInputBox.h"
@@ -42,25 +43,13 @@ ImagePtr SidePanel::arrowImage;
 ImagePtr SidePanel::frameImage;
 ImagePtr SidePanel::gaugeBackImage;
 ImagePtr SidePanel::gaugeFillImage;
+ImagePtr SidePanel::pointerImage;
 std::array<std::array<ImagePtr, 8>, 16> SidePanel::slotFrameImages;
 
-// Region 0 has 16 points, regions 1 and 2 have 14 (the rest of each row is unused).
-const std::array<int32_t, 3> SidePanel::worldMapPoints = {16, 14, 14};
-const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapIds = {{
-    {21, 0, 1, 2, 24, 3, 4, 5, 6, 27, 28, 29, 30, 42, 47, 46},
-    {22, 7, 8, 9, 25, 11, 12, 13, 10, 31, 32, 33, 34, 43},
-    {23, 14, 15, 16, 26, 17, 18, 20, 19, 35, 36, 37, 38, 44},
-}};
-const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapX = {{
-    {39, 42, 105, 93, 61, 93, 142, 165, 210, 100, 165, 220, 233, 10, 125, 125},
-    {55, 30, 93, 80, 24, 149, 219, 220, 233, 170, 148, 195, 148, 10},
-    {90, 95, 144, 234, 231, 122, 176, 158, 205, 54, 105, 159, 231, 27},
-}};
-const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapY = {{
-    {28, 60, 48, 96, 88, 131, 136, 95, 32, 200, 189, 167, 120, 110, 20, 20},
-    {136, 84, 69, 34, 25, 42, 32, 110, 192, 70, 106, 156, 210, 57},
-    {10, 43, 20, 36, 69, 87, 112, 167, 160, 151, 173, 207, 194, 29},
-}};
+const std::array<int32_t, 3> SidePanel::worldMapPoints = WorldMapTables::POINTS;
+const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapIds = WorldMapTables::IDS;
+const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapX = WorldMapTables::X;
+const std::array<std::array<int32_t, 16>, 3> SidePanel::worldMapY = WorldMapTables::Y;
 const std::array<int64_t, 14> SidePanel::criticalThresholds = {
     50000000LL,     250000000LL,    1250000000LL,   5000000000LL,   15000000000LL,
     30000000000LL,  45000000000LL,  60000000000LL,  75000000000LL,  90000000000LL,
@@ -131,6 +120,7 @@ void SidePanel::resetStatics() {
     frameImage.reset();
     gaugeBackImage.reset();
     gaugeFillImage.reset();
+    pointerImage.reset();
     for (auto& set : slotFrameImages) set.fill(nullptr);
     tabNamesType2.clear();
     tabNamesType3.clear();
@@ -244,6 +234,7 @@ void SidePanel::loadImages() {
     frameImage = Image::loadImage(PanelAssets::FRAME);
     gaugeBackImage = Image::loadImage(PanelAssets::GAUGE_BACK);
     gaugeFillImage = Image::loadImage(PanelAssets::GAUGE_FILL);
+    pointerImage = Image::loadImage(PanelAssets::POINTER);
     // The main panel may exist already (the canvas makes it first): its close button
     // takes the image now.
     if (main) main->closeCommand->image = closeImage;

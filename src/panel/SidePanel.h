@@ -152,6 +152,9 @@ public:
     static ImagePtr gaugeBackImage;
     static ImagePtr gaugeFillImage;
     static std::array<std::array<ImagePtr, 8>, 16> slotFrameImages;
+    // The hand of the world map's cursor (and of the task guide arrow): its fingertip is
+    // the image's top-right corner.
+    static ImagePtr pointerImage;
 
     // The class's start-up: the caption sets and option rows from the interface texts.
     static void initClass();
@@ -336,7 +339,59 @@ public:
     int32_t bossIndex = 0;
     int32_t animationMode = -1;
     bool animationStarted = true;
+    // ---- the tasks tab (content 0, tab 0) ----
+    int32_t taskTextX = 0, taskTextTop = 0, taskTextY = 0;
+    int32_t taskLineCount = 0;
+    // Set by the keys; back to 0 when the player switches to the tasks tab.
     int32_t taskKeyScroll = 0;
+    // 1 while the pointer is on the world-map button, else -1.
+    int32_t mapButtonPressed = -1;
+    void paintTaskTab(CanvasGraphics& g);
+    void updateTaskTabKeys();
+    // The button's centre is this far above the bottom of the list area (negative).
+    static int32_t mapButtonLift();
+    // The world-map button is drawn and hit: the map is enabled and not one of 53 and up.
+    static bool mapButtonShown();
+
+    // ---- the world map (content 4) ----
+    // The picture is drawn at (contentX - worldMapScrollX, contentY - worldMapScrollY).
+    int32_t worldMapScrollX = 0, worldMapScrollY = 0;
+    int32_t worldMapMaxX = 0, worldMapMaxY = 0;
+    int32_t dragStartScrollX = 0, dragStartScrollY = 0;
+    bool isMapDragging = false;
+    // Picture coordinates of the last release on the map (touch layouts).
+    int32_t tapMapX = 0, tapMapY = 0;
+    // The screen point of the current map on the unscrolled picture.
+    int32_t ownMapX = 0, ownMapY = 0;
+    // The key cursor, in screen coordinates of the unscrolled picture.
+    int32_t mapCursorX = 0, mapCursorY = 0;
+    // The picture is taken as this size, whatever the image.
+    static constexpr int32_t WORLD_MAP_WIDTH = 250;
+    static constexpr int32_t WORLD_MAP_HEIGHT = 220;
+    static constexpr int32_t REGIONS = 3;
+    void openWorldMap();
+    void layoutWorldMap();
+    void paintWorldMap(CanvasGraphics& g);
+    void moveWorldMapCursor();
+    void fireWorldMap();
+    // The header band of types 4 and 14: the region, the map, the task's map.
+    void paintMapHeader(CanvasGraphics& g);
+    // The entry of a map in the current region's list, -1 when it is not there (or the
+    // region is none of the three).
+    static int32_t worldMapEntry(int32_t mapId);
+    // The point of an entry of the current region (-1 for none).
+    static int32_t worldMapPointX(int32_t entry);
+    static int32_t worldMapPointY(int32_t entry);
+    // The current map's point on the picture, -1 when it is not in the list.
+    static int32_t ownMapPointX();
+    static int32_t ownMapPointY();
+    // The point of the map of the own task's current step, -1 without a task or when it
+    // is not in the list.
+    static int32_t taskMapPointX();
+    static int32_t taskMapPointY();
+    // The entry the task flag stands on: the step map's, else the fifth point; -1 without
+    // a task map or points.
+    static int32_t taskFlagEntry();
 
     // What the shop and box messages write.
     TabSet shopTabNames;

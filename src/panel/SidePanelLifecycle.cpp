@@ -201,7 +201,9 @@ void SidePanel::runPendingChoice() {
 
 void SidePanel::resetRememberedTabs() {
     rememberedTab.assign(tabNameTable.size(), -1);
-    // TODO(tasks-worldmap): the world map's cursor goes back to the map origin.
+    // The world map's cursor goes back to the picture's origin plus the last press point.
+    mapCursorX = contentX + GameCanvas::pressX;
+    mapCursorY = contentY + GameCanvas::pressY;
 }
 
 void SidePanel::resetForScreen() {

@@ -117,6 +117,7 @@ ImagePtr GameScreen::imgMenuButton;
 ImagePtr GameScreen::imgWorldButton, GameScreen::imgWorldButtonPressed, GameScreen::imgTouchMenu,
     GameScreen::imgTouchMenuPressed;
 ImagePtr GameScreen::imgPopupButton, GameScreen::imgPopupButtonPressed;
+ImagePtr GameScreen::wideButtonImage, GameScreen::wideButtonPressedImage;
 ImagePtr GameScreen::imgArrow, GameScreen::imgWorldMask;
 ImagePtr GameScreen::imgMonsterHpLow, GameScreen::imgMonsterHpMiddle, GameScreen::imgMonsterHpFrame,
     GameScreen::imgMonsterHpHigh;
@@ -140,7 +141,7 @@ std::vector<ImagePtr*> allImages() {
             &G::imgMonsterHpLow, &G::imgMonsterHpMiddle, &G::imgMonsterHpFrame, &G::imgMonsterHpHigh,
             &G::imgSoftKey, &G::imgSoftKeyPressed, &G::imgAttackButton, &G::imgAttackButtonPressed,
             &G::imgActionButton, &G::imgActionButtonPressed, &G::imgButton, &G::imgButtonSelected,
-            &G::imgStatusLight, &G::imgBarBack, &G::imgBarFill};
+            &G::imgStatusLight, &G::imgBarBack, &G::imgBarFill, &G::wideButtonImage, &G::wideButtonPressedImage};
 }
 }  // namespace
 
@@ -271,6 +272,8 @@ void GameScreen::loadImages() {
     }
     imgPopupButton = Image::loadImage(a::POPUP_BUTTON);
     imgPopupButtonPressed = Image::loadImage(a::POPUP_BUTTON_PRESSED);
+    wideButtonImage = Image::loadImage(a::WIDE_BUTTON);
+    wideButtonPressedImage = Image::loadImage(a::WIDE_BUTTON_PRESSED);
     // TODO(world-extras): the guide mascot loads its image here.
     mobileFlag = Main::isMobile() ? 1 : 0;
     joystickMode = Main::isMobile() ? 1 : 0;

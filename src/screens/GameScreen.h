@@ -186,6 +186,8 @@ public:
     static ImagePtr imgMenuButton;
     static ImagePtr imgWorldButton, imgWorldButtonPressed, imgTouchMenu, imgTouchMenuPressed;
     static ImagePtr imgPopupButton, imgPopupButtonPressed;
+    // The wide button of the side panel's contents, plain and pressed.
+    static ImagePtr wideButtonImage, wideButtonPressedImage;
     static ImagePtr imgArrow, imgWorldMask;
     static ImagePtr imgMonsterHpLow, imgMonsterHpMiddle, imgMonsterHpFrame, imgMonsterHpHigh;
     // The soft-key button of the bottom bar, normal and pressed; every screen's bar uses it.

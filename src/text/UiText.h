@@ -107,6 +107,10 @@
     X(panelLabelO) X(panelLabelP) X(panelLabelQ) X(panelLabelR) X(panelOverlayLabelB)         \
     X(panelRewardLabel) X(panelSpecialOverlayLabel) X(panelStatLabelA) X(panelStatLabelB)     \
     X(panelStatLabelC)                                                                        \
+    /* Tasks tab and world map */                                                           \
+    X(worldMapButtonCaption) X(noTaskHint) X(worldMapTaskInfo) X(worldRegionName0)           \
+    X(worldRegionName1) X(worldRegionName2) X(mapNumberCaption) X(taskMapLabel)              \
+    X(noTaskMapText)                                                                          \
     /* Parts of composed lines and elements of row lists */                                 \
     X(panelHeaderSuffix) X(panelLinePartG) X(panelLinePartH) X(panelLinePartI)                \
     X(panelListElementA) X(panelListElementG) X(panelListElementH) X(panelListElementI)       \

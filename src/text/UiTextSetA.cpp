@@ -473,6 +473,18 @@ void loadOtherPanelEntries() {
     UiText::panelSectionTitle = "Details";
 }
 
+void loadTasksAndWorldMap() {
+    UiText::worldMapButtonCaption = "World map";
+    UiText::noTaskHint = "You have no task now. Grow stronger and talk to the townsfolk to find a new one.";
+    UiText::worldMapTaskInfo = "The flag on the map marks where your task leads.";
+    UiText::worldRegionName0 = "Western lands";
+    UiText::worldRegionName1 = "Eastern lands";
+    UiText::worldRegionName2 = "Northern lands";
+    UiText::mapNumberCaption = "Floor ";
+    UiText::taskMapLabel = "Task leads to";
+    UiText::noTaskMapText = "No place to go";
+}
+
 }  // namespace
 
 void UiText::loadTextSetA() {
@@ -489,6 +501,7 @@ void UiText::loadTextSetA() {
     loadPanelCommands();
     loadPanelLines();
     loadOtherPanelEntries();
+    loadTasksAndWorldMap();
 }
 
 }  // namespace rpg

@@ -472,6 +472,18 @@ void loadOtherPanelEntries() {
     UiText::panelSectionTitle = "Details";
 }
 
+void loadTasksAndWorldMap() {
+    UiText::worldMapButtonCaption = "Weltkarte";
+    UiText::noTaskHint = "Du hast gerade keine Aufgabe. Werde stärker und sprich mit den Leuten, um eine neue zu finden.";
+    UiText::worldMapTaskInfo = "Die Fahne auf der Karte zeigt, wohin deine Aufgabe führt.";
+    UiText::worldRegionName0 = "Westliche Lande";
+    UiText::worldRegionName1 = "Östliche Lande";
+    UiText::worldRegionName2 = "Nördliche Lande";
+    UiText::mapNumberCaption = "Ebene ";
+    UiText::taskMapLabel = "Aufgabe führt nach";
+    UiText::noTaskMapText = "Kein Ziel";
+}
+
 }  // namespace
 
 void UiText::loadTextSetB() {
@@ -488,6 +500,7 @@ void UiText::loadTextSetB() {
     loadPanelCommands();
     loadPanelLines();
     loadOtherPanelEntries();
+    loadTasksAndWorldMap();
 }
 
 }  // namespace rpg

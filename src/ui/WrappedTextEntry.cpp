@@ -18,7 +18,7 @@ WrappedTextEntry::WrappedTextEntry(int32_t id, int32_t step, const std::string& 
       stepIndex(toByte(step)),
       titleLines(deref(GameFont::font07).wrapToArray(title, wrapWidth())),
       textLines(deref(GameFont::font11).wrapToArray(text, wrapWidth())),
-      stepTexts(std::move(steps)),
+      stepTexts(steps.begin(), steps.end()),
       stepTargets(std::move(targets)),
       progressCount(toShort(progress)),
       stepNotes(std::move(notes)) {}

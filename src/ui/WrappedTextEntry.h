@@ -27,7 +27,8 @@ public:
     int32_t stepIndex;
     std::vector<std::string> titleLines;
     std::vector<std::string> textLines;
-    std::vector<std::string> stepTexts;
+    // One text per step; an entry may be absent (the tasks tab tells it from an empty one).
+    std::vector<OptText> stepTexts;
     // Per step the count to reach; -1: the step has no count.
     std::vector<int16_t> stepTargets;
     int16_t progressCount;

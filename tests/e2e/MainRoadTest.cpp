@@ -20,6 +20,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/GameCanvas.h"
 #include "ui/NoticeBox.h"
 #include "ui/TextField.h"
+#include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "fx/AudioPlayer.h"
 #include "fx/Effect.h"
@@ -289,6 +290,23 @@ protected:
                                    panel->tabCount() == 4 && panel->slideOffset == panel->slideTarget;
                         },
                         "07b-side-panel"});
+        // The panel opens on the tasks tab: the patrol, its two steps, "0/3".
+        road.push_back({"Return on the tasks tab opens the world map of the meadow's region",
+                        [this] { client->tapKey(Key::Return); },
+                        [] {
+                            const SidePanelPtr panel = SidePanel::mainPanel();
+                            return panel->contentType == SidePanel::CONTENT_WORLD_MAP && SidePanel::worldMapImage &&
+                                   TileMap::loadedWorldRegion == 0 && panel->ownMapX == panel->contentX + 105;
+                        },
+                        "07b2-world-map"});
+        road.push_back({"F2 goes back from the world map to the main panel's tasks tab",
+                        [this] { client->tapKey(Key::F2); },
+                        [] {
+                            const SidePanelPtr panel = SidePanel::mainPanel();
+                            return panel->isShown && panel->contentType == SidePanel::CONTENT_MAIN &&
+                                   panel->tabIndex == 0 && panel->slideOffset == 0;
+                        },
+                        "07b3-back-to-tasks"});
         road.push_back({"Right moves the panel to its bag tab", [this] { client->tapKey(Key::Right); },
                         [] { return SidePanel::mainPanel()->tabIndex == 1; }, "07c-side-panel-bag"});
         road.push_back({"F2 closes the panel once its opening guard has run out",
@@ -337,6 +355,12 @@ protected:
                                    (target->monsterState == Monster::DYING || target->monsterState == Monster::DEAD);
                         },
                         "09-attack", 1});
+        road.push_back({"the peer counts the slime for the patrol: one of three", [] {},
+                        [] {
+                            const auto task = Character::myCharacter()->taskRecord;
+                            return task && task->stepIndex == 0 && task->progressCount == 1;
+                        },
+                        "09b-patrol-counted", 0, 0});
         road.push_back({"pick up what the monster dropped, by two taps",
                         [this] {
                             // A step aside ends the attacking; the drop lands at the monster's feet.

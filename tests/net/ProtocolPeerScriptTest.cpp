@@ -82,7 +82,8 @@ TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
                                "on 5 zz send 3\n", "on 5 $\n", "send 3 i64:x\n", "on 5 turn 0/2 send 3\n",
                                "on 5 turn 3/2 send 3\n", "on 5 turn 2 send 3\n", "on 5 turn send 3\n",
                                "on 5 later 0 send 3\n", "on 5 later x send 3\n", "on 5 when send 3\n",
-                               "on 5 enter send 3\n"}) {
+                               "on 5 enter send 3\n", "on 5 count\n", "on 5 at kills send 3\n",
+                               "on 5 at kills=0 send 3\n", "on 5 at =2 send 3\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;
@@ -175,6 +176,37 @@ TEST_F(ProtocolPeerScriptTest, RulesAnswerInTheirStateAndEnteringOneStartsTheTur
     // 5 before any state: none. 9: east. 5: the first of two. 8: west. 5: 54. 8: east, the
     // turns start again. 5, 5: the second is 53. 8: west. 8: east.
     const std::vector<int> expected{50, 51, 54, 52, 53, 51, 52};
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= expected.size(); }));
+    std::vector<int> commands;
+    for (const auto& m : events->messages()) commands.push_back(m->command);
+    EXPECT_EQ(commands, expected);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+TEST_F(ProtocolPeerScriptTest, RulesCountAndAnswerTheFrameThatBringsACounterToItsValue) {
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 5 i8:1 turn 2/2 count kills\n"  // every second 5 of body 01 counts, silently
+                        "on 5 i8:2 count kills send 59 -\n"
+                        "on 5 at kills=1 send 60 -\n"
+                        "on 5 at kills=3 send 61 -\n"
+                        "on 6 at kills=1 send 62 -\n"  // a 6 never moves the counter
+                        "on 9 enter east send 50 -\n"  // a new state keeps the counts
+                        "await 7\n");
+    EXPECT_TRUE(steps[2].silent);
+    EXPECT_EQ(steps[2].count, "kills");
+    EXPECT_EQ(steps[4].atCounter, "kills");
+    EXPECT_EQ(steps[4].atValue, 1);
+    ProtocolPeer peer;
+    auto game = connect(peer, steps);
+    for (int first : {1, 1}) game->sendMessage(test::request(5, {first}));
+    game->sendMessage(test::request(6));
+    game->sendMessage(test::request(9));
+    for (int first : {2, 2, 2}) game->sendMessage(test::request(5, {first}));
+    game->sendMessage(test::request(7));
+    ASSERT_TRUE(peer.waitForScript());
+    // 01: no count; 01: 1 (60); 6: nothing; 9: east; 02: 2 (59); 02: 3 (59, 61); 02: 4 (59).
+    const std::vector<int> expected{60, 50, 59, 59, 61, 59};
     ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= expected.size(); }));
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);

@@ -69,13 +69,22 @@ public:
         int turn = 0, turns = 0, laterMs = 0;
         std::string enter;
     };
+    // Answering may also count one on the counter `count`; a rule with `at` answers only
+    // the request that brought counter `at` to `atValue`.
+    struct Counting {
+        std::string count;
+        std::string at;
+        int atValue = 0;
+    };
+    void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body, const Counting& c) {
+        line(ruleHead(request, match, r, c) + " send " + std::to_string(reply) + " " + body.str());
+    }
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body) {
-        std::string head = onHead(request, match, r.whole);
-        if (!r.when.empty()) head += " when " + r.when;
-        if (r.turns > 0) head += " turn " + std::to_string(r.turn) + "/" + std::to_string(r.turns);
-        if (r.laterMs > 0) head += " later " + std::to_string(r.laterMs);
-        if (!r.enter.empty()) head += " enter " + r.enter;
-        line(head + " send " + std::to_string(reply) + " " + body.str());
+        on(request, match, r, reply, body, Counting());
+    }
+    // A rule that only counts: it answers nothing.
+    void count(int request, const Fields& match, const Rule& r, const Counting& c) {
+        line(ruleHead(request, match, r, c));
     }
     void every(int millis, int command, const Fields& body) {
         line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
@@ -83,6 +92,16 @@ public:
     const std::string& text() const { return out_; }
 
 private:
+    static std::string ruleHead(int request, const Fields& match, const Rule& r, const Counting& c) {
+        std::string head = onHead(request, match, r.whole);
+        if (!r.when.empty()) head += " when " + r.when;
+        if (r.turns > 0) head += " turn " + std::to_string(r.turn) + "/" + std::to_string(r.turns);
+        if (r.laterMs > 0) head += " later " + std::to_string(r.laterMs);
+        if (!r.enter.empty()) head += " enter " + r.enter;
+        if (!c.count.empty()) head += " count " + c.count;
+        if (!c.at.empty()) head += " at " + c.at + "=" + std::to_string(c.atValue);
+        return head;
+    }
     static std::string onHead(int request, const Fields& match, bool whole) {
         std::string head = "on " + std::to_string(request);
         const std::string m = match.str();
@@ -238,7 +257,9 @@ Fields ownRecord() {
     item(f, HERB, 2);
     f.s(-1).s(-1);
     f.b(0);                 // box: none
-    f.s(0);                 // pair table: none
+    // Head icons: head part 0 (Ann's) shows the first outfit's head picture in the panel's
+    // portrait and on the world map.
+    f.s(1).s(0).s(ModelAssets::PLACEHOLDER_HEAD_BASE);
     // The class row: the info panel's mascot frames and the class's head.
     f.s(ModelAssets::PLACEHOLDER_HEAD_BASE + 60).s(ModelAssets::PLACEHOLDER_HEAD_BASE + 61).s(ModelAssets::PLACEHOLDER_HEAD_BASE);
     f.b(0).i(0).b(0);       // status flag, server time, server mode
@@ -346,6 +367,43 @@ void monsterRules(Script& s, const std::string& map, int index, int16_t x, int16
          Fields().b(index).b(0).b(0).i(DemoScript::MONSTER_HP));
 }
 
+// ---- the patrol task: its two steps and the count of the slimes killed on the meadow ----
+
+// Message 40: the task of two steps, the first counted (none driven off yet), the second
+// on the quarry without a count.
+Fields patrolTask() {
+    Fields task;
+    task.s(TASK_ID).b(0).utf("Meadow Patrol").utf("The slimes are spoiling the meadow.").b(2);
+    task.utf("Drive off three slimes").b(NPC_TEMPLATE).s(DemoScript::FIRST_MAP).utf("");
+    task.utf(DemoScript::SECOND_STEP_TEXT).b(NPC_TEMPLATE).s(DemoScript::SECOND_MAP).utf("");
+    task.s(0).s(DemoScript::PATROL_KILLS).s(-1);
+    return task;
+}
+
+// Each slime that falls on the meadow (the last hit of its turn, as monsterRules kills it)
+// counts; each count is told by message 43, and once the third has fallen the step is done
+// (41). Later kills count on but tell nothing.
+void patrolRules(Script& s) {
+    const std::string counter = "slimes";
+    const int hits = int(DemoScript::MONSTER_HP / DemoScript::HIT);
+    Script::Rule onMeadow;
+    onMeadow.when = MEADOW;
+    Script::Rule lastHit = onMeadow;
+    lastHit.turn = lastHit.turns = hits;
+    Script::Counting kill;
+    kill.count = counter;
+    for (int m = 0; m < DemoScript::MONSTERS; ++m) s.count(54, Fields().b(m), lastHit, kill);
+    Script::Counting reached;
+    reached.at = counter;
+    for (int n = 1; n <= DemoScript::PATROL_KILLS; ++n) {
+        reached.atValue = n;
+        s.on(54, Fields(), onMeadow, 43, Fields().s(n).s(0).s(0), reached);
+    }
+    Script::Rule later = onMeadow;
+    later.laterMs = DemoScript::STEP_DONE_MS;
+    s.on(54, Fields(), later, 41, Fields(), reached);
+}
+
 }  // namespace
 
 // The warden: talking to her (33) opens her menu (32) of four choices, each answered with
@@ -442,7 +500,9 @@ std::string DemoScript::text(bool steadyWorld) {
     s.line("#                                    begins with the fields ($: is exactly them) with that message;");
     s.line("#                                    turn K/M: only the K-th of each M of them; later: MS afterwards;");
     s.line("#                                    when S: only in state S; enter S: answering goes to state S");
-    s.line("#                                    (which starts the turns again and drops later answers)");
+    s.line("#                                    (which starts the turns again and drops later answers);");
+    s.line("#                                    count C: answering adds one to counter C (then no send is");
+    s.line("#                                    needed); at C=N: only the request that brought C to N");
     s.line("#   every <ms> send <cmd> [fields]   once the script has run, sends that message every ms");
     s.line("#   wait <ms>                        pauses the script");
     s.line("#   send <command> [fields]          one message in the normal frame");
@@ -491,11 +551,7 @@ std::string DemoScript::text(bool steadyWorld) {
     s.on(-38, chosen, true, -113, bar);
     s.on(-38, chosen, true, -82, Fields().bytes(tileRulesBody()));
     // The current task: past the first two (the skill keys are for players beyond them).
-    Fields task;
-    task.s(TASK_ID).b(0).utf("Meadow Patrol").utf("The slimes are spoiling the meadow.").b(1);
-    task.utf("Drive off three slimes").b(NPC_TEMPLATE).s(FIRST_MAP).utf("");
-    task.s(3).s(3);
-    s.on(-38, chosen, true, 40, task);
+    s.on(-38, chosen, true, 40, patrolTask());
     std::vector<MapMonster> meadowMonsters;
     for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), MONSTER_HP});
     s.on(-38, chosen, true, -24,
@@ -507,6 +563,7 @@ std::string DemoScript::text(bool steadyWorld) {
               "it comes back " + std::to_string(RESPAWN_MS / 1000) + " s later while the character stays on its map.");
     for (int m = 0; m < MONSTERS; ++m) monsterRules(s, MEADOW, m, monsterX(m), START_Y, int16_t(FIRST_DROP_ID + m));
     monsterRules(s, QUARRY, 0, QUARRY_MONSTER_X, SECOND_GROUND_Y, QUARRY_DROP_ID);
+    patrolRules(s);
     s.comment("Picking up the items on the meadow and the monsters' drops.");
     for (int n = 0; n < MAP_ITEMS; ++n) {
         s.on(-20, Fields().s(FIRST_MAP_ITEM_ID + n), true, -20, Fields().s(FIRST_MAP_ITEM_ID + n).utf("").s(1));

@@ -73,6 +73,11 @@ public:
     static constexpr const char* BOW_DESCRIPTION = "A polite bow";
     static constexpr const char* WAVE_ANSWER = "Bo waves back.";
     static constexpr const char* BOW_ANSWER = "Bo bows in return.";
+    // The patrol task: its first step counts the slimes killed on the meadow, the peer
+    // telling each count (43) and the step done (41) this long after the last.
+    static constexpr int PATROL_KILLS = 3;
+    static constexpr int32_t STEP_DONE_MS = 1500;
+    static constexpr const char* SECOND_STEP_TEXT = "Look round the quarry";
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);

@@ -360,6 +360,8 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
     // Every rule sees the state the frame came in, whatever the rules before it enter.
     const std::string state = state_;
     std::string entered = state;
+    // The counters this frame has moved, for the rules after the one that moved them.
+    std::vector<std::string> counted;
     for (ActiveRule& active : rules_) {
         const Step* rule = active.step;
         if (rule->command != frame.command) continue;
@@ -371,7 +373,18 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
         }
         ++active.matched;
         if (rule->turns > 0 && (active.matched - 1) % rule->turns != rule->turn - 1) continue;
+        if (!rule->atCounter.empty() &&
+            (std::find(counted.begin(), counted.end(), rule->atCounter) == counted.end() ||
+             counters_[rule->atCounter] != rule->atValue)) {
+            continue;
+        }
+        if (!rule->count.empty()) {
+            const int64_t now = ++counters_[rule->count];
+            counted.push_back(rule->count);
+            if (event) event("counted " + rule->count + " " + std::to_string(now));
+        }
         if (!rule->enter.empty()) entered = rule->enter;
+        if (rule->silent) continue;
         if (rule->laterMs > 0) {
             const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(rule->laterMs);
             const auto at = std::upper_bound(later_.begin(), later_.end(), due,
@@ -426,6 +439,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     rules_.clear();
     later_.clear();
     state_.clear();
+    counters_.clear();
     std::vector<const Step*> timers;
     bool closed = false;
     for (const Step& step : script_) {
@@ -726,13 +740,17 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
             // A rule may name the start of the bodies it answers; "$" after it asks for the
             // whole body: "on -38 $ send ..." answers only an empty one. "turn K/M" answers
             // only the K-th of each M such frames; "later MS" sends the reply MS afterwards;
-            // "when S" answers only in state S and "enter S" goes to state S.
+            // "when S" answers only in state S and "enter S" goes to state S; "count C" adds
+            // one to counter C (such a rule may have no "send"), "at C=N" answers only the
+            // frame that brought counter C to N.
             size_t verbAt = 2;
             if (verb == "on") {
                 while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;
+                // A counting rule may answer nothing: its fields then run to the line's end.
+                const bool noSend = verbAt >= tokens.size();
                 Bytes match;
                 bool matching = false;
-                for (size_t i = 2; i < verbAt && verbAt < tokens.size(); ++i) {
+                for (size_t i = 2; i < verbAt && (verbAt < tokens.size() || noSend); ++i) {
                     const std::string& t = tokens[i];
                     if (t == "$") {
                         step.matchWhole = true;
@@ -743,6 +761,24 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                             return false;
                         }
                         (t == "when" ? step.when : step.enter) = tokens[++i];
+                    } else if (t == "count") {
+                        if (i + 1 >= verbAt) {
+                            error = where + "count needs a counter name";
+                            return false;
+                        }
+                        step.count = tokens[++i];
+                    } else if (t == "at") {
+                        const std::string value = i + 1 < verbAt ? tokens[++i] : "";
+                        const size_t equals = value.find('=');
+                        char* end = nullptr;
+                        const long long n =
+                            equals == std::string::npos ? -1 : std::strtoll(value.c_str() + equals + 1, &end, 10);
+                        if (equals == 0 || equals == std::string::npos || *end != '\0' || n < 1) {
+                            error = where + "at needs C=N with N >= 1";
+                            return false;
+                        }
+                        step.atCounter = value.substr(0, equals);
+                        step.atValue = n;
                     } else if (t == "turn" || t == "later") {
                         char* end = nullptr;
                         const std::string value = i + 1 < verbAt ? tokens[++i] : "";
@@ -770,6 +806,11 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                     }
                 }
                 if (matching) step.body = match;
+                if (noSend && !step.count.empty()) {
+                    step.silent = true;
+                    steps.push_back(std::move(step));
+                    continue;
+                }
             }
             if (tokens.size() < verbAt + 2 || (tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ||
                 !commandAt(verbAt + 1, step.replyCommand)) {

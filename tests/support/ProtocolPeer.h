@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,6 +52,14 @@ public:
         // starts every rule's turns afresh and drops the delayed answers not sent yet.
         std::string when;
         std::string enter;
+        // A rule with `count` adds one to that counter of the connection when it answers
+        // (its reply may then be none: `silent`); one with `atCounter` answers only the
+        // frame on which a rule before it brought that counter to `atValue`. Counters run
+        // for the whole connection, whatever state the peer is in.
+        std::string count;
+        std::string atCounter;
+        int64_t atValue = 0;
+        bool silent = false;
         int8_t replyCommand = 0;
         bool replyLarge = false;
         Bytes reply;
@@ -149,6 +158,7 @@ private:
     };
     std::vector<LaterReply> later_;
     std::string state_;  // the state the rules' `when` and `enter` name; none at first
+    std::map<std::string, int64_t> counters_;  // the rules' `count`s on this connection
     // Sends the delayed replies that are due; false when the client is gone.
     bool sendDueReplies(const std::function<void(const std::string&)>& event);
     int listenFd_ = -1;

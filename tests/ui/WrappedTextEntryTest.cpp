@@ -63,7 +63,7 @@ TEST_F(WrappedTextEntryTest, NumbersAreCutToTheirWidthsAndTheStepsKept) {
     EXPECT_EQ(task.taskId, 4464);
     EXPECT_EQ(task.stepIndex, -56);
     EXPECT_EQ(task.progressCount, 1);
-    EXPECT_EQ(task.stepTexts, (std::vector<std::string>{"one"}));
+    EXPECT_EQ(task.stepTexts, (std::vector<OptText>{"one"}));
     EXPECT_EQ(task.stepTargets, (std::vector<int16_t>{-1}));
     EXPECT_EQ(task.stepNotes, (std::vector<std::string>{"note"}));
 }

@@ -1,6 +1,6 @@
 // The side panel's pictures: the close button, the currency icons, the level marks, the
-// frame piece, the shop picture, the header gauge, the world-map pictures
-// of the three regions and the animated item-slot frames. Plain shapes, drawn at zoom 4.
+// frame piece, the shop picture, the header gauge and the animated item-slot
+// frames (the world map's pictures are WorldMapArt's). Plain shapes, drawn at zoom 4.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -88,21 +88,6 @@ PixelBuffer gauge(bool filled) {
     return p;
 }
 
-// A region's map: sea, a land mass of the region's colour and roads between its places.
-PixelBuffer worldMap(int region) {
-    PixelBuffer p(240 * S, 220 * S, 0);
-    const uint32_t lands[] = {0x6AA84A, 0xC8B070, 0x8AB8C8};
-    fill(p, 0, 0, p.width, p.height, rgba(0x2A5A8A));
-    for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            const float lx = float(x) / S - 120, ly = float(y) / S - 110;
-            const float r = 95.0f + 12.0f * std::sin(float(region + 1) * std::atan2(ly, lx) * 3.0f);
-            if (lx * lx + ly * ly < r * r) p.set(x, y, rgba(lands[region]));
-        }
-    }
-    return p;
-}
-
 // One frame of an item slot's glow: a rim of the set's colour whose bright spot goes round.
 PixelBuffer slotFrame(int set, int step) {
     PixelBuffer p(24 * S, 24 * S, 0);
@@ -128,13 +113,9 @@ Register shopArt(zoom4(pa::SHOP), shop);
 Register gaugeBackArt(zoom4(pa::GAUGE_BACK), [] { return gauge(false); });
 Register gaugeFillArt(zoom4(pa::GAUGE_FILL), [] { return gauge(true); });
 
-// The three regions' maps and the 16 x 8 slot frames, registered in a loop.
+// The 16 x 8 slot frames, registered in a loop.
 struct RegisterMany {
     RegisterMany() {
-        for (int region = 0; region < 3; ++region) {
-            recipes().push_back({zoom4(std::string(pa::WORLD_MAP_PREFIX) + std::to_string(region) + pa::WORLD_MAP_SUFFIX),
-                                 [region] { return worldMap(region); }});
-        }
         for (int set = 0; set < pa::SLOT_FRAME_SETS; ++set) {
             for (int f = 0; f < pa::SLOT_FRAMES; ++f) {
                 recipes().push_back({zoom4(std::string(pa::SLOT_FRAME_PREFIX) + std::to_string(set) + "_" + std::to_string(f)),
