@@ -10,6 +10,7 @@
 #include "ui/Menu.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
+#include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
@@ -65,8 +66,7 @@ void paintPointer(CanvasGraphics& g, int32_t x, int32_t y, int32_t anchor) {
 
 bool keyHeld(int32_t index) { return GameCanvas::keysHeld[size_t(index)]; }
 
-// The NPC kind whose target line shows the harvest counts, and what stands between them.
-constexpr int32_t HARVEST_NPC_KIND = 4;
+// What stands between the harvest counts of the target line.
 constexpr const char* HARVEST_COUNT_SEPARATOR = "/";
 // The gauge of its maps: its box and bar, the bar's full width, its caption.
 constexpr int32_t GAUGE_MAP_A = 127, GAUGE_MAP_B = 128, GAUGE_FULL = 50;
@@ -211,7 +211,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
             } else if (own->focusNpc) {
                 const std::shared_ptr<NpcTemplate> t = own->focusNpc->npcTemplate;
                 if (t) font->drawString(g, t->name.value_or(""), cx, firstY, GameFont::ALIGN_CENTER);
-                if (t && t->templateId == HARVEST_NPC_KIND && harvestNpc) {
+                if (t && t->templateId == MapEntry::HARVEST_TEMPLATE && harvestNpc) {
                     font->drawString(g,
                                      std::to_string(harvestNpc->pieceCount) + HARVEST_COUNT_SEPARATOR +
                                          std::to_string(harvestNpc->pieceMax),

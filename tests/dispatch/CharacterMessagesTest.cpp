@@ -104,7 +104,7 @@ TEST_F(CharacterMessagesTest, OwnRecordFieldByField) {
     b.byte(1).i16(-1);                  // bag: one empty slot
     b.byte(0);                          // box
     b.i16(1).i16(5).i16(6);             // one head icon pair
-    b.i16(0).i16(0).i16(0).byte(1).i32(10).byte(0);
+    b.i16(0).i16(0).i16(0).byte(1).i32(10).byte(6);  // ..., the server's mode byte
     send(-30, b);
     EXPECT_EQ(own->charId, 42);
     EXPECT_EQ(own->name, "Me");
@@ -122,6 +122,12 @@ TEST_F(CharacterMessagesTest, OwnRecordFieldByField) {
     EXPECT_TRUE(own->statusFlag);
     EXPECT_EQ(own->idleImageId, -1);  // no optional tail
     EXPECT_EQ(sentWith(-41).size(), 1u);
+    // No stored option for the name: the flag stays clear; the mode byte is kept.
+    EXPECT_FALSE(GameScreen::savedOptionFlag);
+    EXPECT_EQ(GameScreen::serverModeByte, 6);
+    LocalStore::writeInt("Me_option", 1);
+    send(-30, b);
+    EXPECT_TRUE(GameScreen::savedOptionFlag);
 
     Body tail = b;
     tail.i16(12).byte(3).i16(14);
@@ -507,6 +513,13 @@ TEST_F(CharacterMessagesTest, TheTwoExitFlagsAreKeptApart) {
     EXPECT_TRUE(Character::positionReportsStopped);
     EXPECT_FALSE(Character::inputBlocked);
     (void)m;
+    // -60's hit tail: a marked hit on the own character sets the second again; one on
+    // another character does not.
+    send(-5, enters(31, -1, 100, 100));
+    send(-60, Body().i32(own->charId).byte(0).byte(0).i32(31).byte(1).byte(1).i32(5).boolean(true).boolean(false));
+    EXPECT_FALSE(Character::inputBlocked);
+    send(-60, Body().i32(own->charId).byte(0).byte(0).i32(own->charId).byte(1).byte(1).i32(5).boolean(true).boolean(false));
+    EXPECT_TRUE(Character::inputBlocked);
 }
 
 // Counts from the server are checked against the bytes that follow before anything is made.

@@ -19,6 +19,8 @@
 #include "model/Character.h"
 #include "model/Clan.h"
 #include "model/Monster.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
@@ -532,6 +534,48 @@ TEST_F(HudBoxesTest, ThePointerMarksTheHeldCentreCommand) {
     EXPECT_TRUE(pointers[0].empty());
     EXPECT_EQ(pointers[1], (std::vector<std::string>{"pointer 208 522 12"}));
     Screen::focusedSoftKey = -1;
+}
+
+// On phones the current skill's slot carries a marker cut from the monsters' marker strip.
+TEST_F(HudPaintTest, OnPhonesTheCurrentSkillsSlotCarriesTheMonsterMarker) {
+    Monster::arrowImage = picture("marker", 9, 30);
+    GameScreen::imgSlotSelected = picture("selected", 26, 26);
+    auto t = std::make_shared<SkillTemplate>();
+    t->id = 3;
+    auto skill = std::make_shared<Skill>();
+    skill->skillTemplate = t;
+    own->currentSkill = skill;
+    GameScreen::skillBar1.assign(10, nullptr);
+    GameScreen::skillBar2.assign(10, nullptr);
+    GameScreen::skillBar1[0] = GameScreen::skillBar2[0] = skill;
+    screen->visibleSlots = 1;
+    GameScreen::skillSlotOffsetsX.assign(10, 0);
+    GameScreen::skillSlotOffsetsY.assign(10, 0);
+    GameScreen::skillBarX = 50;
+    GameScreen::skillSlotOffsetsY[0] = 200;
+    for (const int32_t phone : {1, 0}) {
+        SCOPED_TRACE(phone);
+        renderer.clear();
+        GameScreen::mobileFlag = phone;
+        screen->paintSkillBar(*g);
+        const std::vector<std::string> drawn = pictures();
+        const bool marked = std::find(drawn.begin(), drawn.end(), "marker 58 193 9") != drawn.end();
+        EXPECT_EQ(marked, phone == 1);
+    }
+}
+
+// Entering the screen drops the notices of an earlier showing and starts the HUD's input
+// over: no zone pending, the first zone and row.
+TEST_F(HudPaintTest, EnteringTheScreenEmptiesTheNoticesAndResetsTheZoneChoice) {
+    GameScreen::worldNotices.addElement(OptText("old notice"));
+    GameScreen::pendingZone = 4;
+    GameScreen::chosenZone = 2;
+    GameScreen::chosenZoneIndex = 3;
+    screen->switchToMe();
+    EXPECT_EQ(GameScreen::worldNotices.size(), 0);
+    EXPECT_EQ(GameScreen::pendingZone, -1);
+    EXPECT_EQ(GameScreen::chosenZone, 0);
+    EXPECT_EQ(GameScreen::chosenZoneIndex, 0);
 }
 
 }  // namespace
