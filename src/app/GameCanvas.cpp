@@ -934,9 +934,8 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         SidePanel::secondPanel.reset();
     });
     guarded("lists", [] {
-        // TODO(clan): the notice entries. TODO(play-gaps): four of the game
-        // screen's lists. Open question: a list of the tile map is emptied here, and which one is
-        // not known.
+        // TODO(clan): the notice entries. Open question: four lists of the game screen and one of
+        // the tile map are emptied here as well, and which ones is not known.
         EffectList::effects.removeAllElements();
         Effect::dataCache().clear();
     });

@@ -60,6 +60,7 @@ ObjectVector<std::shared_ptr<MapBackgroundObject>> TileMap::backgroundObjects;
 std::vector<std::vector<int32_t>> TileMap::tileTypeValues;
 std::vector<std::vector<std::vector<int32_t>>> TileMap::tileTypeTiles;
 std::vector<int32_t> TileMap::noSkillMaps = {21, 22, 23, 39, 40, 41};
+std::vector<int32_t> TileMap::noChatMaps;
 int32_t TileMap::waterSurfaceY = 0;
 
 namespace {
@@ -102,6 +103,7 @@ void TileMap::resetStatics() {
     tileTypeValues.clear();
     tileTypeTiles.clear();
     noSkillMaps = {21, 22, 23, 39, 40, 41};
+    noChatMaps.clear();
     waterSurfaceY = 0;
 }
 
@@ -132,6 +134,8 @@ bool TileMap::tileTypeAt(int32_t px, int32_t py, int32_t mask) {
 
 int32_t TileMap::tileLeft(int32_t v) { return idiv(v, tileSize) * tileSize; }
 int32_t TileMap::tileTop(int32_t v) { return idiv(v, tileSize) * tileSize; }
+
+bool TileMap::isNoChatMap() { return std::find(noChatMaps.begin(), noChatMaps.end(), mapId) != noChatMaps.end(); }
 
 bool TileMap::isNoSkillMap() { return std::find(noSkillMaps.begin(), noSkillMaps.end(), mapId) != noSkillMaps.end(); }
 

@@ -122,6 +122,10 @@ public:
     static bool isRepeatedBackgroundObject(int32_t objectId);
 
     static bool isNoSkillMap();
+    // The maps that show no chat button. Open question: which maps they are is not known;
+    // the list starts empty.
+    static std::vector<int32_t> noChatMaps;
+    static bool isNoChatMap();
     static bool isDarkBackgroundMap();
     static bool isBottomExitMap();
     static bool isAltExitMap();

@@ -116,7 +116,7 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
     c.footImageId = r.readByte();
     c.overlayImageId = r.readShort();
     CharacterUpdateHandler::applyAura(c);
-    // TODO(world-core): the game screen's applyGroupNumber(charId, groupNumber).
+    GameScreen::applyGroupNumber(c.charId, c.groupNumber);
 }
 
 // -5: a character enters the map. A character already listed is read into a fresh object

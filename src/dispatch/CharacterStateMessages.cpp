@@ -186,6 +186,9 @@ void readHitTail(Message& message, int32_t targetId, bool hasTarget) {
     if (!target) return;
     const int64_t damage = message.readLongOrInt();
     target->hitFlagA = r.readBoolean();
+    // A marked hit on the own character holds its actions as a map exit does (the second of
+    // the two exit flags; the first stops the position reports).
+    if (target->hitFlagA && target == Character::myCharacter()) Character::inputBlocked = true;
     target->hitFlagB = r.readBoolean();
     target->hitShown = false;
     target->hitValue = damage;
@@ -206,7 +209,8 @@ void readAttack(Message& message) {
     if (!attacker) return;
     const int32_t paintIndex = r.readUnsignedByte();
     const SkillPaintPtr paint = paintIndex < int32_t(GameScreen::skillPaints.size()) ? GameScreen::skillPaints[size_t(paintIndex)] : nullptr;
-    // TODO(world-core): the pending jump point of the attacker.
+    // Open question: the attacker's pending jump point is named for this message, but not
+    // where it comes from nor what uses it; nothing is kept.
     if (paint) attacker->useSkill(paint, !TileMap::tileTypeAt(attacker->x, attacker->y, 2));
     const int8_t n = r.readByte();
     int32_t lastId = 0;

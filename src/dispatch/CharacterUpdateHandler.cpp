@@ -2,6 +2,7 @@
 #include "fx/InfoPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ void readOwnRecord(Message& message) {
     GameScreen::characters.removeAllElements();
     GameScreen::mapItems.removeAllElements();
     Character::timedIcons.removeAllElements();
-    // TODO(world-core): the tile map's shared map images are loaded when missing.
+    TileMap::loadTileEffectImages();
     own.cameraFollows = true;
 
     own.charId = r.readInt();
@@ -147,9 +148,7 @@ void readOwnRecord(Message& message) {
     for (int32_t i = 0; i < boxSize; ++i) own.box[size_t(i)] = CharacterUpdateHandler::readItem(message, false);
 
     own.actionState = Character::STATE_FALL;
-    // TODO(world-core): the game screen keeps no such flag yet: the saved-option flag from this stored value.
-    Log::info("saved option " +
-              std::to_string(LocalStore::readInt(own.name + SAVED_OPTION_SUFFIX)));
+    GameScreen::savedOptionFlag = LocalStore::readInt(own.name + SAVED_OPTION_SUFFIX) >= 1;
 
     const int16_t pairs = r.readShort();
     if (pairs > r.available()) throw Fault(FaultKind::EndOfBody, "head icon pairs");
@@ -168,8 +167,7 @@ void readOwnRecord(Message& message) {
     own.statusFlag = r.readByte() == 1;
     const int32_t seconds = r.readInt();
     GameScreen::clockOffset = SystemUtil::currentTimeMillis() - int64_t(seconds) * 1000;
-    // TODO(world-core): the game screen keeps no such byte yet: the server mode byte.
-    r.readByte();
+    GameScreen::serverModeByte = r.readByte();
 
     RequestService& requests = RequestService::getInstance();
     requests.sendClassIndex(int8_t(own.classIndex));
@@ -242,8 +240,8 @@ void readCombatFlag(Message& message) {
     if (id == own.charId) {
         own.fightMode = r.readByte();
         own.focusNpc.reset();
-        // TODO(world-core): the monster focus stays while the game screen may still target it.
-        own.focusMonster.reset();
+        const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+        if (!screen->canAttackMonster(own.focusMonster)) own.focusMonster.reset();
         own.focusItem.reset();
     } else if (const CharacterPtr c = GameScreen::findCharacter(id)) {
         c->fightMode = r.readByte();
@@ -347,7 +345,8 @@ void CharacterUpdateHandler::addOwnSkill(const SkillPtr& skill) {
     const SkillTemplatePtr t = skill->skillTemplate;
     if (!t || t->type < 1 || t->type > 4) return;
     if (t->maxPoints != 0 && (t->maxPoints < 0 || skill->point <= 0)) return;
-    // TODO(world-core): the select-skill request again when this is the selected template.
+    // The server hears the selected skill again whenever a skill of its template comes in.
+    if (own.currentSkill && own.currentSkill->skillTemplate == t) RequestService::getInstance().selectSkill(t->id);
     own.usableSkills.addElement(skill);
 }
 
@@ -576,9 +575,17 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             if (length < 0 || length > r.available()) throw Fault(FaultKind::EndOfBody, "client data");
             ByteArray bytes(static_cast<size_t>(length));
             r.readFully(bytes);
-            // TODO(world-core): the two skill bars and the chosen skill from these bytes (their layout
-            // in this block is not settled).
             Log::info("client data " + key + " of " + std::to_string(length) + " bytes");
+            // An empty block is no record: the bar then fills from the learned skills.
+            const std::optional<ByteArray> block = bytes.empty() ? std::nullopt : std::optional<ByteArray>(bytes);
+            const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+            if (key == SKILL_BAR2_KEY) {
+                screen->setSkillBar(2, block);
+            } else if (key == SKILL_BAR1_KEY) {
+                screen->setSkillBar(1, block);
+            } else if (key == SELECTED_SKILL_KEY) {
+                screen->selectSkillFromBytes(bytes);
+            }
             break;
         }
         case 62: handleSkillUpdate(message); break;

@@ -15,6 +15,11 @@ class MessageReader;
 // character entering the map and of the companion.
 class CharacterUpdateHandler {
 public:
+    // The keys of sub-code 61's stored records: the layout of bar 2, of bar 1, and the
+    // selected skill.
+    static constexpr const char* SKILL_BAR2_KEY = "skillBar2";
+    static constexpr const char* SKILL_BAR1_KEY = "skillBar1";
+    static constexpr const char* SELECTED_SKILL_KEY = "selectedSkill";
     // Reads the sub-code and applies it; an unknown sub-code reads nothing more.
     static void handleCharacterUpdate(Message& message);
     // The looks and state of a character. False when the body ended early; what was read

@@ -97,7 +97,8 @@ void readLoginAnswer(Message& message) {
 // 2: no character on this server yet.
 void readNoCharacter(Message&) {
     Character::waitingForMap = false;
-    // TODO(world-core): clear the game screen's flag (which one is not settled).
+    // Open question: a flag of the game screen is cleared here as well, and which one is
+    // not known; none is touched.
     DataPacks::reloadBodyParts();
     GameCanvas::closeDialog();
     CreateCharacterScreen::justCreated = true;
@@ -140,6 +141,7 @@ void readClientType(Message& message) {
 
 void dataIsCurrent() {
     Log::info("data pack is current");
+    SmallImageStore::loadAtlasImages();
     SmallImageStore::reload();
     SplashScreen::splashImage.reset();
     StartMenuScreen::dataReady = true;

@@ -262,8 +262,8 @@ void readTargetingReset(Message&) {
     own->focusCandidates.removeAllElements();
     own->sentX = -9999;
     own->sentY = -9999;
-    // TODO(world-core): two counters of the world input are set to 0 (which two of the game
-    // screen's is not settled).
+    // Open question: two counters of the world input are set to 0 here, and which two of
+    // the game screen's they are is not known; none is touched.
     if (const auto screen = GameScreen::instance) {
         // Even the revive command the input reset may have just placed goes.
         screen->resetHudInput();

@@ -112,7 +112,8 @@ void readHitsOwn(Message& message) {
     if (!m) return;
     const CharacterPtr own = Character::myCharacter();
     own->hitFlagA = false;
-    // TODO(world-core): the second of the class's map-exit flags, once it is kept apart.
+    // Only the second of the two exit flags: the position reports stay as they were.
+    Character::inputBlocked = false;
     const int64_t hpLoss = message.readLongOrInt();
     const int64_t mpLoss = message.readLongOrInt();
     if (m->hitPending) {

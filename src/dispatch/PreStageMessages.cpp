@@ -316,7 +316,7 @@ void readFlags(Message& message) {
         const int8_t type = r.readByte();
         Log::info("flag type " + std::to_string(id) + " " + std::to_string(type));
         if (const CharacterPtr c = byId(id)) c->team = type;
-        // TODO(world-core): the game screen's applyFlagImage (or its image request).
+        GameScreen::applyFlagImage(id, type);
     } else if (subCode == 2) {
         const int8_t type = r.readByte();
         const int16_t imageId = r.readShort();

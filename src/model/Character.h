@@ -307,6 +307,8 @@ public:
     void paintHpBar(CanvasGraphics& g, int32_t atX, int32_t atY);
     void drawHeadIcon(CanvasGraphics& g, int32_t atX, int32_t atY, bool mirrored);
     void drawHeadAt(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t transform);
+    // The head of frame 0 at the character's head point, facing its way.
+    void paintHeadAlone(CanvasGraphics& g);
     void paintTeamIcon(CanvasGraphics& g);
     void paintGuideArrow(CanvasGraphics& g);
     void paintLevelAura(CanvasGraphics& g);
@@ -438,6 +440,9 @@ public:
     bool standsFree = true;
     // The world paint draws this character's ground shadow.
     bool hasShadow = true;
+    // On maps of kind 128 the world paint draws this character's head alone under the
+    // background objects. Open question: which message sets it is not known.
+    bool headOnly = false;
     // The escort of map 50 goes to the own character's right side next (else its left).
     bool escortRight = false;
     bool noExit = false;
@@ -559,8 +564,8 @@ public:
     bool criticalHit = false;
     bool forcedText = false;
     // The HP loss a dart thrown at the own character deals when it arrives.
-    // TODO(world-core): the combat message that stores it (a character's hit on
-    // the own character delivered by a dart).
+    // Open question: which combat message stores it (a character's hit on the own character
+    // delivered by a dart) is not known; nothing sets it yet.
     int64_t pendingHpLoss = 0;
 
     // =================== steering ===================

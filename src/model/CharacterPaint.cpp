@@ -442,6 +442,15 @@ void Character::drawHeadAt(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t 
                                     G::LEFT | G::BOTTOM);
 }
 
+void Character::paintHeadAlone(CanvasGraphics& g) {
+    const CharacterStateTable::Frame& f = CharacterStateTable::frame(0);
+    const BodyPartImage& image = deref(at(deref(partAt(headPart)).images, f.head.image));
+    const bool right = direction == 1;
+    const int32_t s = right ? 1 : -1;
+    SmallImageStore::drawSmallImage(g, image.smallImageId, x + s * (f.head.dx + image.dx), y + image.dy - f.head.dy,
+                                    right ? G::TRANS_NONE : G::TRANS_MIRROR, G::TOP | (right ? G::LEFT : G::RIGHT));
+}
+
 // ---------------------------------------------------------------- decorations
 
 void Character::paintTeamIcon(CanvasGraphics& g) {

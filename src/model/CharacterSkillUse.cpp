@@ -27,6 +27,7 @@
 #include "net/GameMath.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -46,6 +47,10 @@ std::shared_ptr<T> tableAt(const std::vector<std::shared_ptr<T>>& table, int32_t
 constexpr int64_t CHARGE_RELEASE_MS = 10000;
 constexpr int32_t CHARGE_LIMIT_MS = 50000;
 constexpr int32_t LAST_ACTION_TICK = 499;
+// The regeneration charge's gain texts: the prefix, and the font kinds of the HP and MP
+// gains (those of the server's own gain texts).
+constexpr const char* REGEN_GAIN_PREFIX = "+";
+constexpr int32_t REGEN_HP_FONT = 0, REGEN_MP_FONT = 1;
 
 }  // namespace
 
@@ -516,8 +521,16 @@ void Character::updateRegenCharge() {
     const int64_t p = currentSkill ? currentSkill->percentValue : 0;
     mp += p * maxMp / 100;
     hp += p * maxHp / 100;
-    // TODO(texts-startmenu): the HP and MP gain texts while below the maximum (the two fixed
-    // parts of the regeneration text and the HP and MP labels are not among the interface texts).
+    // The gains rise over the head while there is still room to fill; the labels are the
+    // HP and MP suffixes of the server's own gain texts, in their fonts.
+    if (hp < maxHp) {
+        GameScreen::addFloatingText(REGEN_GAIN_PREFIX + std::to_string(maxHp * p / 100) + UiText::gainSuffixA, x,
+                                    y - height - 20, 0, -1, REGEN_HP_FONT);
+    }
+    if (mp < maxMp) {
+        GameScreen::addFloatingText(REGEN_GAIN_PREFIX + std::to_string(maxMp * p / 100) + UiText::gainSuffixB, x,
+                                    y - height - 20, 0, -1, REGEN_MP_FONT);
+    }
     sendSkillState(2);
 }
 

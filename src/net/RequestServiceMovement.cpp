@@ -17,8 +17,9 @@ std::optional<int32_t> RequestService::positionTileByte(int32_t x, int32_t y) {
     if (TileMap::tileSize == 0) return std::nullopt;
     const int32_t column = idiv(x, TileMap::tileSize);
     const int32_t row = idiv(y, TileMap::tileSize);
-    // Row by row, as the grid is kept; only the final index is checked, as every lookup
-    // of the map does.
+    // A column off either side of the grid is no tile: the index would read the cell of
+    // the next or the previous row.
+    if (column < 0 || column >= TileMap::mapWidth) return std::nullopt;
     const int64_t index = int64_t(column) + int64_t(row) * int64_t(TileMap::mapWidth);
     if (index < 0 || uint64_t(index) >= TileMap::tiles.size()) return std::nullopt;
     return TileMap::tiles[size_t(index)] != 0 ? 0 : 1;

@@ -76,7 +76,7 @@ void SidePanel::hide() {
     [[maybe_unused]] const SidePanelPtr keep = isSecondPanel() ? secondPanel : (main.get() == this ? main : nullptr);
     leaveContent();
     SoundManager::getInstance()->playPanelClose();
-    // TODO(play-gaps): the game screen's world-drawing flag is set again.
+    GameScreen::paintEnabled = true;
     TileMap::loadedWorldRegion = 255;
     worldMapImage.reset();
     SystemUtil::freeMemory();

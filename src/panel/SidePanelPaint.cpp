@@ -141,7 +141,8 @@ void SidePanel::paintPortrait(CanvasGraphics& g, const CharacterPtr& character) 
 void SidePanel::paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& character) {
     if (!character) return;
     const int32_t x = panelX + 60;
-    // TODO(play-gaps): the login flag byte of the game screen marks the name.
+    // Open question: the game screen's login flag byte marks the name, and which message sets
+    // that byte is not known; the name shows unmarked.
     constexpr bool marked = false;
     shadowText(g, 3, 5, (marked ? std::string(MARKED_NAME_PREFIX) : std::string()) + character->name, x, 4);
     if (marked) SmallImageStore::drawSmallImage(g, MARKED_NAME_ICON, panelX + 55, 4, G::TRANS_NONE, G::TOP | G::LEFT);

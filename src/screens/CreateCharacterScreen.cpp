@@ -24,6 +24,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "model/BodyPart.h"
+#include "model/Character.h"
 #include "model/BodyPartImage.h"
 #include "model/CharacterStateTable.h"
 #include "model/MapBackgroundObject.h"
@@ -273,7 +274,7 @@ void CreateCharacterScreen::updateKey() {
         }
         if (landscape ? GameCanvas::isPointerIn(l, 70, 234, 45) : GameCanvas::isPointerIn(l, 80, 234, 65)) {
             focusRow = 1;
-            const int32_t chosen = std::min(column, int32_t(UiText::classNames.size()) - 1);
+            const int32_t chosen = std::max(0, std::min(column, int32_t(UiText::classNames.size()) - 1));
             if (chosen != classIndex) {
                 classIndex = chosen;
                 applyClassPreview();
@@ -282,7 +283,8 @@ void CreateCharacterScreen::updateKey() {
         if (landscape ? GameCanvas::isPointerIn(l, 115, 234, 65) : GameCanvas::isPointerIn(l, 145, 234, 65)) {
             focusRow = 2;
             const int32_t looks = UiText::lookNamesByClass.empty() ? 0 : int32_t(UiText::lookNamesByClass[0].size());
-            lookIndex = std::min(column, looks - 1);
+            // With no look names the index stays 0, never -1.
+            lookIndex = std::max(0, std::min(column, looks - 1));
         }
     }
     Screen::updateKey();
@@ -302,12 +304,22 @@ void CreateCharacterScreen::perform(int32_t actionId, const ObjectPtr&) {
             if (length == 0) return showOk(UiText::nameRequiredText);
             if (length < MIN_NAME_LENGTH) return showOk(UiText::nameTooShortText);
             if (length > MAX_NAME_LENGTH) return showOk(UiText::nameTooLongText);
-            // TODO(world-core): the standard wait notice.
+            GameCanvas::showWaitScreen();
             RequestService::getInstance().createCharacter(name, classIndex, chosenHead());
             return;
         }
         case ACTION_BACK:
-            // TODO(dispatch-login): the guest's logout warning dialog (10019 / 10020).
+            if (LoginScreen::canvasLoginScreen()->isGuest) {
+                // A guest who leaves here loses the way back to this account unless it registered.
+                auto self = std::dynamic_pointer_cast<ActionListener>(shared_from_this());
+                if (auto canvas = GameCanvas::getInstance()) {
+                    canvas->showTwoCommandDialog(
+                        UiText::guestLogoutWarning,
+                        std::make_shared<Command>(UiText::yesCaption, self, ACTION_GUEST_YES, nullptr),
+                        std::make_shared<Command>(UiText::noCaption, self, ACTION_GUEST_NO, nullptr));
+                }
+                return;
+            }
             backToStartMenu();
             return;
         case ACTION_GUEST_YES:
@@ -389,7 +401,8 @@ void CreateCharacterScreen::paintNarrow(CanvasGraphics& g) {
 }
 
 void CreateCharacterScreen::paint(CanvasGraphics& g) {
-    // TODO(world-core): nothing at all while the canvas's wait flag is raised.
+    // The wait overlay stands for the whole screen while a request is out.
+    if (Character::waitingForMap) return;
     MapBackground::paintMapBackground(g);
     const int32_t cameraX = GameScreen::cameraX, cameraY = GameScreen::cameraY;
     g.translate(-cameraX, -cameraY);

@@ -155,6 +155,13 @@ void GameScreen::resetStatics() {
     harvestNpc.reset();
     ownEffect30Shown = false;
     teamIcons.removeAllElements();
+    savedOptionFlag = false;
+    gaugeValue = 0;
+    hudScrollLists = {};
+    overlaySlots = {};
+    overlayImages.clear();
+    tintedWorldMask.reset();
+    serverModeByte = 0;
     worldNotices.removeAllElements();
     timedTexts.removeAllElements();
     skillPaints.clear();
@@ -254,8 +261,9 @@ void GameScreen::loadImages() {
     imgMonsterHpHigh = Image::loadImage(a::MONSTER_HP_HIGH);
     imgSoftKey = Image::loadImage(AppAssets::SOFT_KEY);
     imgSoftKeyPressed = Image::loadImage(AppAssets::SOFT_KEY_PRESSED);
-    // The side panel loads its own images (SidePanel::loadImages). TODO(play-gaps): the
-    // HUD images of the entry screens and the chat box.
+    // The side panel loads its own images (SidePanel::loadImages). Open question: the start-up
+    // list also names HUD images of the entry screens and the chat box, and which images those
+    // are is not given; the screens and the box load what they draw themselves.
     // TODO(assist): the assist features prepare their own image here.
 
     imgWorldButton = imgTouchMenu;
@@ -541,8 +549,9 @@ bool GameScreen::tapMapPopup(int32_t x, int32_t y) {
             y > popup->boxY + popup->boxHeight) {
             continue;
         }
-        // TODO(world-core): on maps 45, 46 and 48 a popup whose top is at 24 or less
-        // refuses the tap while the own character fights.
+        // On the maps that are left at the bottom, a bubble at the very top takes no tap
+        // while the own character fights.
+        if (TileMap::isBottomExitMap() && popup->boxY <= 24 && Character::myCharacter()->fightMode != 0) return false;
         if (popup->command) {
             popup->countdown = 10;
             return true;

@@ -13,6 +13,7 @@
 #include "core/ObjectVector.h"
 #include "ui/Screen.h"
 #include "gfx/Fwd.h"
+#include "ui/TouchScrollList.h"
 
 namespace rpg {
 
@@ -338,6 +339,9 @@ public:
     void usePotion();
     void autoFightTick();
     void resetHudInput();
+    // The HUD's two finger-scrolled lists: they ease every tick with the camera and start
+    // over with the HUD's input.
+    static std::array<TouchScrollList, 2> hudScrollLists;
     void showYesNo(const std::string& text, const std::shared_ptr<Command>& yes, const std::shared_ptr<Command>& no);
     void updatePrompt();
 
@@ -401,6 +405,25 @@ public:
     static void layoutScreen(bool keepFlag, int32_t x, int32_t y);
     // The mask over the whole screen at a catch spot or an urgent notice.
     void paintWorldMask(CanvasGraphics& g);
+
+    // --- the world's extra layers (GameScreenWorldLayers.cpp) ---
+    // Maps whose world shows the head-only characters, and the one with a foreground strip.
+    static constexpr int32_t HEAD_ONLY_MAP = 128, FOREGROUND_STRIP_MAP = 48;
+    // The two overlay images drawn over the world: an index into overlayImages (-1 none),
+    // a world point and an orientation (1 as drawn, else mirrored). Open question: which
+    // message fills them is not known.
+    struct OverlaySlot {
+        int32_t imageIndex = -1, x = 0, y = 0, orientation = 1;
+    };
+    static std::array<OverlaySlot, 2> overlaySlots;
+    static std::vector<ImagePtr> overlayImages;
+    // The world mask tinted by the map's last background colour while an arrival shows it.
+    static ImagePtr tintedWorldMask;
+    static void paintHeadsAlone(CanvasGraphics& g);
+    static void paintWorldCommand(CanvasGraphics& g);
+    static void paintOverlayImages(CanvasGraphics& g);
+    static void paintForegroundStrip(CanvasGraphics& g);
+    static void tintWorldMask();
     // The shared chat box's field 35 pixels above the bottom, this screen as its listener.
     static void layoutChatBox();
     static void layoutSkillButtons();
@@ -546,7 +569,7 @@ public:
     bool arrivalAtPoint = false;
     int32_t arrivalX = 0, arrivalY = 0;
     // The map and zone of the catch spot the server named; the arrival effect waits there.
-    // TODO(play-gaps): the message that names the spot fills them.
+    // TODO(fx): the map transfer notice (-83 kind 0) fills them with its remembered map and zone.
     int32_t arrivalMapId = -1, arrivalZoneId = -1;
     bool catchSpotMode = false;
     bool altArrivalEffect = false;
@@ -627,6 +650,17 @@ public:
     static int32_t taskStepMapId();
     static int8_t taskStepNpcId();
     void setCurrentSkill(const std::vector<int8_t>& templateIds);
+    // A stored selected-skill record: its first byte is the template id (no bytes: the first
+    // usable skill); the choice is sent as for setCurrentSkill.
+    void selectSkillFromBytes(const ByteArray& bytes);
+    // The saved-option flag (the character's stored option value is 1 or more) and the
+    // server's mode byte, both from the own record.
+    static bool savedOptionFlag;
+    static int8_t serverModeByte;
+    // The character's group byte, or a flag type, against the look table (teamIcons): an
+    // empty table, or a byte it does not know, asks the server for its entries.
+    static void applyGroupNumber(int32_t characterId, int8_t groupNumber);
+    static void applyFlagImage(int32_t characterId, int8_t flagType);
     void startLeaveMapEffect(bool withEffect);
     void clearLeaveMapEffect();
     // A map transfer the server announces: its point and flag, the map and zone it leads to,
@@ -675,15 +709,16 @@ public:
     static void resetStatics();
 
     // --- what the server's pre-stage orders leave on the game screen (GameScreenServerOrders.cpp) ---
-    static constexpr int32_t OVERLAY_WRAP_WIDTH = 500;
-    // A text the server shows over the world, and its lines wrapped to OVERLAY_WRAP_WIDTH.
-    std::string overlayText;
-    std::vector<std::string> overlayLines;
+    // The overlay text is the number draw's banner (bannerText, bannerLines); the roll is its
+    // draw, started with the digits up to the first one that is not a digit.
+    static constexpr int32_t OVERLAY_X = 5, OVERLAY_TOP = 85, OVERLAY_STEP = 18;
     void setOverlayText(const std::string& text);
-    // The rolling digits: their current values, and the text the roll ends with.
-    std::vector<int32_t> rollingDigits;
-    std::string rollResultText;
+    // The gauge of maps 127 and 128 (0 hides it; 50 fills it). Open question: which message
+    // sets it is not known.
+    static int8_t gaugeValue;
+    static void paintMapGauge(CanvasGraphics& g);
     void startNumberRoll(const std::string& digits, const std::string& resultText);
+    void paintOverlayLines(CanvasGraphics& g);
     // The server's state byte and the two marks it sets with it.
     int8_t serverState = 0;
     bool serverStateBusy = false;

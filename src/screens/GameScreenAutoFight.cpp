@@ -169,8 +169,10 @@ void GameScreen::resetHudInput() {
     if (GameCanvas::menu) GameCanvas::menu->isOpen = false;
     if (const std::shared_ptr<ChatInputBox> box = ChatInputBox::instance) box->close();
     tapBlocked = false;
-    // TODO(world-core): the HUD list selections and its scroll list reset (the game screen keeps
-    // no such lists yet).
+    // The zone choice starts over: nothing pending, the first zone and row.
+    pendingZone = -1;
+    chosenZone = 0;
+    chosenZoneIndex = 0;
     const CharacterPtr me = Character::myCharacter();
     if (me->hp <= 0 || me->isDead()) {
         if (me->reviveWait) {
@@ -181,6 +183,7 @@ void GameScreen::resetHudInput() {
     } else {
         skillBarShown = true;
     }
+    for (TouchScrollList& list : hudScrollLists) list.reset();
 }
 
 void GameScreen::showYesNo(const std::string& text, const std::shared_ptr<Command>& yes,

@@ -10,6 +10,7 @@
 #include "ui/Menu.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
+#include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
@@ -19,6 +20,10 @@
 #include "model/Clan.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
+#include "model/HarvestNpc.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "model/Waypoint.h"
 #include "model/Skill.h"
 #include "net/Log.h"
 #include "panel/SidePanel.h"
@@ -61,6 +66,20 @@ void paintPointer(CanvasGraphics& g, int32_t x, int32_t y, int32_t anchor) {
 
 bool keyHeld(int32_t index) { return GameCanvas::keysHeld[size_t(index)]; }
 
+// What stands between the harvest counts of the target line.
+constexpr const char* HARVEST_COUNT_SEPARATOR = "/";
+// The gauge of its maps: its box and bar, the bar's full width, its caption.
+constexpr int32_t GAUGE_MAP_A = 127, GAUGE_MAP_B = 128, GAUGE_FULL = 50;
+constexpr const char* GAUGE_CAPTION = "Gauge";
+
+bool standsInWaypoint(const Character& c) {
+    for (int32_t i = 0; i < TileMap::waypoints.size(); ++i) {
+        const std::shared_ptr<Waypoint> w = TileMap::waypoints.elementAt(i);
+        if (w && w->left <= c.x && c.x <= w->right && w->top <= c.y && c.y <= w->bottom) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void GameScreen::resetHudStatics() {
@@ -89,6 +108,20 @@ void GameScreen::resetHudStatics() {
     potionCount = 0;
     newsMarker = false;
     clockOffset = 0;
+}
+
+void GameScreen::paintMapGauge(CanvasGraphics& g) {
+    if ((TileMap::mapId != GAUGE_MAP_A && TileMap::mapId != GAUGE_MAP_B) || gaugeValue == 0) return;
+    g.setColor(0x000000);
+    g.fillRect(3, 88, 54, 8);
+    const CanvasGraphics::ClipState found = g.saveClip();
+    g.setClip(5, 90, std::min<int32_t>(gaugeValue, GAUGE_FULL), 4);
+    g.setColor(0xFF0000);
+    g.fillRect(5, 90, gaugeValue, 4);
+    g.restoreClip(found);
+    if (GameFont::font03) {
+        GameFont::font03->drawStringEffect(g, GAUGE_CAPTION, 30, 98, GameFont::ALIGN_CENTER, GameFont::font05);
+    }
 }
 
 void GameScreen::setHudMetrics() {
@@ -120,8 +153,11 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     if (!hudHidden && statusPanelMode == 1 && !panelOpen) paintStatusPanel(g);
     resetTransform(g);
     if (!hudHidden) {
-        // TODO(assist): the assist overlay. TODO(world-core): the gauge of maps of
-        // kind 127 and 128, and the own and the others' timed marks.
+        // TODO(assist): the assist overlay.
+        paintMapGauge(g);
+        // Open question: the timed marks (a mark counter of the own character and of the
+        // visible others, counted per frame up to 99) name no field of the character; none
+        // is counted.
         resetTransform(g);
         paintHudLayer(g);
         resetTransform(g);
@@ -130,10 +166,13 @@ void GameScreen::paintHud(CanvasGraphics& g) {
             resetTransform(g);
         }
         paintNoticeBar(g);
-        // TODO(play-gaps): also not while a full-screen message shows.
+        // Open question: the soft keys are also left out while the canvas shows a full-screen
+        // message, and what marks that message is not known.
         if (!Character::npcDialog && !panelOpen && GameCanvas::currentScreen.get() == this) {
             Screen::paint(g);
-            // TODO(toolkit-input): the pointer over the centre command while its key is pressed.
+            if (Screen::focusedSoftKey == 1 && centreCommand) {
+                paintPointer(g, centreCommand->x + 7, centreCommand->y + 15, CENTRED);
+            }
         }
         resetTransform(g);
         paintOffscreenClanMembers(g);
@@ -145,7 +184,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintTimedIcons(g);
         paintInfoBox(g);
         paintClock(g);
-        // TODO(world-core): the server's overlay lines (setOverlayText), while its text is not empty.
+        paintOverlayLines(g);
     }
     // TODO(world-extras): the versus score bar, the top special-effect layer and the two
     // server-driven windows.
@@ -177,16 +216,25 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
             const int32_t lineHeight = font->getHeight();
             const int32_t secondY = std::min(top + 22, top + CG::getImageHeight(hpPanelImage) - lineHeight);
             const int32_t firstY = std::min(top + 9, secondY - lineHeight + 2);
-            // TODO(world-core): the waypoint text while the own character stands in a waypoint,
-            // and a focused NPC's name and harvest counts.
-            if (own->focusMonster) {
+            if (standsInWaypoint(*own)) {
+                font->drawString(g, UiText::waypointHereText, cx, top + 8, GameFont::ALIGN_CENTER);
+            } else if (own->focusMonster) {
                 const MonsterPtr& m = own->focusMonster;
                 const std::shared_ptr<MonsterTemplate> t = m->templ();
                 if (t) font->drawString(g, t->name, cx, firstY, GameFont::ALIGN_CENTER);
                 // A monster killed (and perhaps already refilled for its return) shows as dead.
                 const bool dead = m->monsterState == Monster::DEAD || m->monsterState == Monster::DYING;
                 font->drawString(g, FormatUtil::formatThousands(dead ? 0 : m->hp), cx, secondY, GameFont::ALIGN_CENTER);
-            } else if (!own->focusNpc) {
+            } else if (own->focusNpc) {
+                const std::shared_ptr<NpcTemplate> t = own->focusNpc->npcTemplate;
+                if (t) font->drawString(g, t->name.value_or(""), cx, firstY, GameFont::ALIGN_CENTER);
+                if (t && t->templateId == MapEntry::HARVEST_TEMPLATE && harvestNpc) {
+                    font->drawString(g,
+                                     std::to_string(harvestNpc->pieceCount) + HARVEST_COUNT_SEPARATOR +
+                                         std::to_string(harvestNpc->pieceMax),
+                                     cx, secondY, GameFont::ALIGN_CENTER);
+                }
+            } else {
                 const std::shared_ptr<Character> c = own->focusCharacter;
                 font->drawString(g, c ? c->name : own->name, cx, firstY, GameFont::ALIGN_CENTER);
                 font->drawString(g, FormatUtil::formatThousands(c ? c->hp : own->experience), cx, secondY,
@@ -217,8 +265,9 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
 
 void GameScreen::paintHudLayer(CanvasGraphics& g) {
     // TODO(world-extras): the letter-challenge view instead while a letter challenge runs.
-    // TODO(play-gaps): nothing while a full-screen message shows, nor under the HUD hide
-    // condition or the own character's HUD option.
+    // Open question: nothing is drawn either while the canvas shows a full-screen message,
+    // under the HUD hide condition or with the own character's HUD option off; what marks
+    // each of the three is not known.
     if (Character::npcDialog || SidePanel::mainPanel()->isShown) return;
     if (GameCanvas::menu && GameCanvas::menu->isOpen) return;
     if (ChatInputBox::isShown()) return;
@@ -315,7 +364,10 @@ void GameScreen::paintSkillBar(CanvasGraphics& g) {
         if (!skill) continue;
         if (current) {
             g.drawImage(imgSlotSelected, sx - 1, sy - 1, 0);
-            // TODO(movement-monsters): on phones the marker cut from the monster sprite image.
+            if (!pc) {
+                const ImagePtr& marker = Monster::loadArrowImage();
+                if (marker) g.drawRegion(marker, 0, 0, 9, 6, CG::TRANS_NONE, sx + 8, sy - 7, 0);
+            }
         }
         skill->paintIcon(sx + 13, sy + 13, g);
         // The chosen slot blinks only while no full-screen overlay is open.
@@ -327,8 +379,8 @@ void GameScreen::paintSkillBar(CanvasGraphics& g) {
 
 void GameScreen::paintTouchMenuButton(CanvasGraphics& g) {
     if (isWorldInputBlocked()) return;
-    // TODO(world-core): also not on the maps that forbid it nor during a duel (which maps, and
-    // what marks a duel here, is not settled).
+    // Open question: the button is also left out on the maps that forbid it and during a
+    // duel, and which maps those are, and what marks a duel here, is not known.
     const bool pressed = keyHeld(15);
     const ImagePtr& image = mobileFlag == 1 ? (pressed ? imgTouchMenuPressed : imgTouchMenu)
                                             : (pressed ? imgWorldButtonPressed : imgWorldButton);

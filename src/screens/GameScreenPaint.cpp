@@ -119,10 +119,10 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     EffectList::paintLayer(g, 1);
     TileMap::paintTiles(g);
     TileMap::paintWater(g);
-    // TODO(world-core): in maps of kind 128 the heads alone of the head-only characters.
+    paintHeadsAlone(g);
     // TODO(assist): unless the assist hides them.
     TileMap::paintBackgroundLayer(g, 2, 2);
-    // TODO(world-core): the own character's world command button.
+    paintWorldCommand(g);
     // TODO(special-effects): the bottom special-effect layer.
     ImageEffect::paintedCount = 0;
     eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) { effect->paint(g); });
@@ -173,10 +173,11 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     if (!panelCovers) eachOf(characters, paintPose);
     g.translate(0, -lift);
 
-    // TODO(background-popups): the two overlay images. (Dialogue bubbles, the map effects of
-    // this level, are painted by the canvas over the interface.)
+    paintOverlayImages(g);
+    // TODO(fx): the dialogue-level map effects of the two secondary lists. (Dialogue bubbles
+    // are painted by the canvas over the interface.)
     TileMap::paintBackgroundLayer(g, 3, 3);
-    // TODO(world-core): the foreground strip of map 48.
+    paintForegroundStrip(g);
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
     EffectList::paintLayer(g, 3);
     paintBubbles(g, lift);
@@ -198,7 +199,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
 void GameScreen::paintWorldMask(CanvasGraphics& g) {
     // The background variant is the map's background mode; mode 3 keeps its world unmasked.
     if (!(catchSpotMode || urgentNotice) || TileMap::backgroundVariant == 3 || noWorldMask) return;
-    g.drawImageStretched(imgWorldMask, 0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    const ImagePtr& mask = catchSpotMode && tintedWorldMask ? tintedWorldMask : imgWorldMask;
+    g.drawImageStretched(mask, 0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
 }
 
 void GameScreen::paintArrivalFrame(CanvasGraphics& g) {
@@ -261,12 +263,13 @@ void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
 void GameScreen::startArrivalEffect(int32_t x, int32_t y) {
     Log::info("arrival effect at " + std::to_string(x) + "," + std::to_string(y));
     catchSpotMode = true;
-    // TODO(world-core): the mask tint from the map's last background colour.
+    tintWorldMask();
     EffectList::add(std::make_shared<Effect>(altArrivalEffect ? ARRIVAL_EFFECT_ALT : ARRIVAL_EFFECT, x, y - 77, 2, -1, 1));
 }
 
 void GameScreen::clearArrivalEffects() {
     catchSpotMode = false;
+    tintedWorldMask.reset();
     EffectList::removeById(ARRIVAL_EFFECT);
     if (altArrivalEffect) {
         altArrivalEffect = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "model/Npc.h"
 #include "net/GameMath.h"
@@ -16,26 +17,23 @@ constexpr int8_t STATE_MARK = 100;
 constexpr int8_t STATE_NPC_MARK = 101;
 }  // namespace
 
-void GameScreen::setOverlayText(const std::string& text) {
-    overlayText = text;
-    if (GameFont::font00) {
-        overlayLines = GameFont::font00->wrapToArray(text, OVERLAY_WRAP_WIDTH);
-    } else {
-        overlayLines = {text};
-    }
-    if (text.empty()) overlayLines.clear();
-    // TODO(world-core): paint the lines at x 5 from y 85, 18 px apart.
-}
+// The overlay text and the roll are the number draw's banner and draw under the names the
+// dispatcher uses: one text over the world, one row of digits.
+void GameScreen::setOverlayText(const std::string& text) { setBannerText(text); }
 
 void GameScreen::startNumberRoll(const std::string& digits, const std::string& resultText) {
-    rollingDigits.clear();
-    for (const char c : digits) {
-        if (c < '0' || c > '9') break;
-        rollingDigits.push_back(GameMath::randomRange(0, 11));
+    // The digits end at the first character that is not one.
+    size_t n = 0;
+    while (n < digits.size() && digits[n] >= '0' && digits[n] <= '9') ++n;
+    startNumberDraw(digits.substr(0, n), resultText);
+}
+
+void GameScreen::paintOverlayLines(CanvasGraphics& g) {
+    if (bannerText.empty() || !GameFont::font10) return;
+    for (size_t k = 0; k < bannerLines.size(); ++k) {
+        GameFont::font10->drawStringEffect(g, bannerLines[k], OVERLAY_X, OVERLAY_TOP + OVERLAY_STEP * int32_t(k),
+                                           GameFont::ALIGN_LEFT, GameFont::font05);
     }
-    rollResultText = resultText;
-    // TODO(world-core): the roll's ticking and its end (the overlay text cleared); TODO(npc-dialogue): the
-    // result to the info panel.
 }
 
 void GameScreen::setServerState(int8_t state) {

@@ -214,7 +214,9 @@ void GameScreen::clearInstance() { instance.reset(); }
 // --- entering the screen -----------------------------------------------------------------
 
 void GameScreen::switchToMe() {
-    // TODO(world-core): the HUD's notice lines are emptied (the game screen keeps none yet).
+    // A notice of an earlier showing is not shown again.
+    worldNotices.removeAllElements();
+    noticeWidthKnown = false;
     // The start menu waits on the character's wait flag, so clearing it ends that wait too.
     LoginScreen::loginPending = false;
     Character::waitingForMap = false;

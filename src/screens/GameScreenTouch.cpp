@@ -13,6 +13,8 @@
 #include "model/ItemTemplate.h"
 #include "net/RequestService.h"
 #include "panel/SidePanel.h"
+#include "data/TileMap.h"
+#include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 
@@ -83,8 +85,7 @@ void GameScreen::handleWorldTouch() {
         return;
     }
     if (Main::isPC) updateHoverHighlight();
-    // TODO(world-core): not on the tile map's maps without chat (the tile map keeps no such rule yet).
-    if (GameCanvas::isPointerIn(chatButtonX, chatButtonY, 34, 34)) {
+    if (!TileMap::isNoChatMap() && GameCanvas::isPointerIn(chatButtonX, chatButtonY, 34, 34)) {
         pressedButton = HIGHLIGHT_CHAT;
         dragActive = false;
         GameCanvas::pointerUsed = false;
@@ -193,8 +194,7 @@ void GameScreen::handleWorldTouch() {
 void GameScreen::updateHoverHighlight() {
     const CharacterPtr me = Character::myCharacter();
     if (GameCanvas::isHoverIn(chatButtonX, chatButtonY, 34, 34)) {
-        // TODO(world-core): left unchanged on maps without chat.
-        hoveredButton = HIGHLIGHT_CHAT;
+        if (!TileMap::isNoChatMap()) hoveredButton = HIGHLIGHT_CHAT;
     } else if (GameCanvas::isHoverIn(potionButtonX, potionButtonY, 40, 40)) {
         if (!isDead(*me)) hoveredButton = HIGHLIGHT_POTION;
     } else if (GameCanvas::isHoverIn(fireButtonX, fireButtonY, 40, 40)) {
@@ -289,7 +289,14 @@ void GameScreen::dragCamera() {
 }
 
 void GameScreen::handleWorldPointer() {
-    // TODO(world-core): the open prompt's accept button is taken first.
+    // An open prompt's accept button is taken before the tap can reach the world.
+    if (const std::shared_ptr<CountdownPopup> prompt = yesNoPopup) {
+        const std::shared_ptr<Command> accept = prompt->yesCommand;
+        if (accept && accept->hitTest()) {
+            accept->performAction();
+            return;
+        }
+    }
     // TODO(world-extras): nothing over the typed-code challenge row.
     const int64_t now = SystemUtil::currentTimeMillis();
     if (lastTapTime != 0 && now - lastTapTime > DOUBLE_TAP_MS) {

@@ -197,8 +197,7 @@ void GameScreen::updateCamera() {
         if (cameraY > cameraMaxY) cameraY = cameraMaxY;
     }
     updateTileWindow();
-    // TODO(world-core): the two scroll lists of the HUD ease (updateMotion); the game screen
-    // keeps no such lists yet.
+    for (TouchScrollList& list : hudScrollLists) list.updateMotion();
 }
 
 void GameScreen::updateTileWindow() {

@@ -232,8 +232,11 @@ void LoginScreen::logout() {
                              nullptr);
         return;
     }
-    // TODO(world-core): cancel a pending deferred return to the login screen.
-    deref(GameCanvas::instance).resetToScreen(shared_from_this());
+    GameCanvas& canvas = deref(GameCanvas::instance);
+    // The reset below is the return; a deferred one would run it a second time next tick.
+    canvas.pendingReset = false;
+    canvas.resetToStartMenu = false;
+    canvas.resetToScreen(shared_from_this());
 }
 
 void LoginScreen::enterRegisterMode() {

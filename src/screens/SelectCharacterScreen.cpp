@@ -122,7 +122,7 @@ void SelectCharacterScreen::updateKeys() {
 void SelectCharacterScreen::perform(int32_t actionId, const ObjectPtr&) {
     if (actionId == ACTION_SELECT) {
         if (selectedSlot < 0 || selectedSlot >= int32_t(slots.size()) || !slots[size_t(selectedSlot)]) return;
-        // TODO(world-core): raise the canvas's wait flag (showWaiting).
+        GameCanvas::showWaitScreen();
         RequestService::getInstance().selectCharacter(slots[size_t(selectedSlot)]->id);
     } else if (actionId == ACTION_BACK) {
         if (auto canvas = GameCanvas::getInstance()) canvas->resetToScreen(StartMenuScreen::canvasStartMenu());

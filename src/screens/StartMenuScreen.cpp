@@ -712,6 +712,9 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             break;
         }
         case ACTION_PLAY: {
+            // A login already out waits for its reply (which lowers the wait flag); a second
+            // tap, or the automatic relogin, must not send another one over it.
+            if (Character::waitingForMap || LoginScreen::loginPending) break;
             std::shared_ptr<LoginScreen> login = LoginScreen::canvasLoginScreen();
             login->switchToMe();
             if (!present(savedUserName()) && !guestKeyExists()) {

@@ -42,7 +42,7 @@
     X(focusButtonCaption)                                                                     \
     X(nextCaption) X(replyCaption) X(countdownPrefix) X(countdownPrefixShort)                 \
     X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(guideArrowText)               \
-    X(clanIconTitle) X(travelActionCaption1) X(travelActionCaption2)                          \
+    X(clanIconTitle) X(travelActionCaption1) X(travelActionCaption2) X(waypointHereText)      \
     /* Message handlers, model records and number formatting */                             \
     X(dispatchMessageA) X(dispatchMessageB) X(dispatchMessageC) X(dispatchMessageD)           \
     X(dispatchMessageE) X(mapLabel) X(dispatchNoticeA) X(dispatchNoticeB) X(dispatchMessageF) \

@@ -171,6 +171,7 @@ void loadGameScreen() {
     UiText::catchGameMissText = "It got away!";
     UiText::catchGameHitText = "Caught!";
     UiText::guideArrowText = "Tap here";
+    UiText::waypointHereText = "Map exit";
     UiText::clanIconTitle = "Choose a clan emblem";
     UiText::travelActionCaption1 = "Travel";
     UiText::travelActionCaption2 = "Stay";

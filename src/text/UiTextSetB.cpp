@@ -169,6 +169,7 @@ void loadGameScreen() {
     UiText::catchGameMissText = "Entwischt!";
     UiText::catchGameHitText = "Gefangen!";
     UiText::guideArrowText = "Hier tippen";
+    UiText::waypointHereText = "Ausgang";
     UiText::clanIconTitle = "Clanwappen wählen";
     UiText::travelActionCaption1 = "Reisen";
     UiText::travelActionCaption2 = "Bleiben";

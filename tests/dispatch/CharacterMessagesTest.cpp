@@ -30,6 +30,8 @@
 #include "app/GameCanvas.h"
 #include "screens/TimedEffectIcon.h"
 #include "model/TeamIcon.h"
+#include "model/SkillTable.h"
+#include "dispatch/CharacterUpdateHandler.h"
 #include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
 #include "DispatchTestSupport.h"
@@ -102,7 +104,7 @@ TEST_F(CharacterMessagesTest, OwnRecordFieldByField) {
     b.byte(1).i16(-1);                  // bag: one empty slot
     b.byte(0);                          // box
     b.i16(1).i16(5).i16(6);             // one head icon pair
-    b.i16(0).i16(0).i16(0).byte(1).i32(10).byte(0);
+    b.i16(0).i16(0).i16(0).byte(1).i32(10).byte(6);  // ..., the server's mode byte
     send(-30, b);
     EXPECT_EQ(own->charId, 42);
     EXPECT_EQ(own->name, "Me");
@@ -120,6 +122,12 @@ TEST_F(CharacterMessagesTest, OwnRecordFieldByField) {
     EXPECT_TRUE(own->statusFlag);
     EXPECT_EQ(own->idleImageId, -1);  // no optional tail
     EXPECT_EQ(sentWith(-41).size(), 1u);
+    // No stored option for the name: the flag stays clear; the mode byte is kept.
+    EXPECT_FALSE(GameScreen::savedOptionFlag);
+    EXPECT_EQ(GameScreen::serverModeByte, 6);
+    LocalStore::writeInt("Me_option", 1);
+    send(-30, b);
+    EXPECT_TRUE(GameScreen::savedOptionFlag);
 
     Body tail = b;
     tail.i16(12).byte(3).i16(14);
@@ -319,7 +327,7 @@ TEST_F(CharacterMessagesTest, PreStageCommandsOneCaseEach) {
         {-103, Body().byte(2).byte(5).i16(77), [] { return GameScreen::teamIcons.size() == 1; }},
         {-128, Body().byte(0).i32(20).i16(8).byte(1).byte(1).i16(1).byte(1), [&] { return other->findAttachedEffect(8) != nullptr; }},
         {-124, Body().byte(1).byte(0).byte(32).i32(20).i32(7), [&] { return other->heldInPlace == 32 && own->caught; }},
-        {-126, Body().byte(0).utf("over"), [] { return GameScreen::getInstance()->overlayText == "over"; }},
+        {-126, Body().byte(0).utf("over"), [] { return GameScreen::getInstance()->bannerText == "over"; }},
         {-122, Body().i16(5).byte(2).i16(1).i16(2).byte(3).i32(4),
          [&] { return npc->serverValues == std::vector<int16_t>{1, 2} && npc->updateKind == 3 && npc->updateValue == 4; }},
         {-121, Body(), [&] { return RequestService::probe2RoundTrip == 30 && sentWith(-121).size() == 1; }},
@@ -378,15 +386,140 @@ TEST_F(CharacterMessagesTest, BossOrdersHoldAndReleaseCharacters) {
 TEST_F(CharacterMessagesTest, NumberRollStopsAtTheFirstNonDigit) {
     send(-126, Body().byte(1).byte(0).utf("12a3").utf("won"));
     const auto screen = GameScreen::getInstance();
-    ASSERT_EQ(screen->rollingDigits.size(), 2u);
-    for (int32_t d : screen->rollingDigits) {
+    EXPECT_EQ(screen->numberDrawTargets, (std::vector<int32_t>{1, 2}));
+    for (int32_t d : screen->numberDrawDigits) {
         EXPECT_GE(d, 0);
-        EXPECT_LE(d, 10);
+        EXPECT_LE(d, 9);
     }
-    EXPECT_EQ(screen->rollResultText, "won");
+    EXPECT_EQ(screen->numberDrawMessage, "won");
     // Another sub-code reads nothing more.
     send(-126, Body().byte(5));
-    EXPECT_EQ(screen->rollResultText, "won");
+    EXPECT_EQ(screen->numberDrawMessage, "won");
+}
+
+// Learned skills of templates first..last (type 1, each usable from bar 1), in the skill
+// table under the template's id.
+std::vector<SkillPtr> learnSkills(int first, int last) {
+    std::vector<SkillPtr> out;
+    const CharacterPtr own = Character::myCharacter();
+    for (int id = first; id <= last; ++id) {
+        auto t = std::make_shared<SkillTemplate>();
+        t->id = int8_t(id);
+        t->type = 1;
+        auto skill = std::make_shared<Skill>();
+        skill->id = int16_t(id);
+        skill->skillTemplate = t;
+        SkillTable::add(skill);
+        own->learnedSkills.addElement(skill);
+        own->usableSkills.addElement(skill);
+        out.push_back(skill);
+    }
+    return out;
+}
+
+Body storedRecord(const std::string& key, const std::vector<int>& bytes) {
+    Body b;
+    b.byte(61).utf(key).i32(int32_t(bytes.size()));
+    for (int v : bytes) b.byte(v);
+    return b;
+}
+
+// Sub-code 61: the server's stored records of the two bars and the selected skill.
+TEST_F(CharacterMessagesTest, StoredRecordsFillTheBarsAndSelectTheSkill) {
+    const std::vector<SkillPtr> skills = learnSkills(1, 10);
+    send(-30, storedRecord(CharacterUpdateHandler::SKILL_BAR1_KEY, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    ASSERT_EQ(GameScreen::skillBar1.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(GameScreen::skillBar1[i], skills[9 - i]) << i;
+    EXPECT_TRUE(sentWith(-113).empty());
+
+    // An empty block is no record: the bar fills from the learned skills and is sent once.
+    send(-30, storedRecord(CharacterUpdateHandler::SKILL_BAR1_KEY, {}));
+    EXPECT_EQ(GameScreen::skillBar1[0], skills[0]);
+    ASSERT_EQ(sentWith(-113).size(), 1u);
+    EXPECT_EQ(sentWith(-113)[0].body, (ByteArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    send(-30, storedRecord(CharacterUpdateHandler::SKILL_BAR2_KEY, {3, -1}));
+    EXPECT_EQ(GameScreen::skillBar2[0], skills[2]);
+    EXPECT_EQ(GameScreen::skillBar2[1], nullptr);
+
+    // The third key picks the current skill by its first byte and tells the server.
+    send(-30, storedRecord(CharacterUpdateHandler::SELECTED_SKILL_KEY, {4}));
+    EXPECT_EQ(own->currentSkill, skills[3]);
+    ASSERT_EQ(sentWith(34).size(), 1u);
+    EXPECT_EQ(sentWith(34)[0].body, (ByteArray{0, 4}));
+    // Any other key changes nothing.
+    send(-30, storedRecord("elsewhere", {1}));
+    EXPECT_EQ(own->currentSkill, skills[3]);
+    EXPECT_EQ(sentWith(34).size(), 1u);
+}
+
+// A skill of the selected template arriving again is announced to the server again.
+TEST_F(CharacterMessagesTest, ALearnedSkillOfTheSelectedTemplateResendsTheSelection) {
+    const std::vector<SkillPtr> skills = learnSkills(5, 6);
+    own->currentSkill = skills[1];
+    auto again = std::make_shared<Skill>();
+    again->id = 40;
+    again->skillTemplate = skills[1]->skillTemplate;
+    SkillTable::add(again);
+    send(-30, Body().byte(23).i16(5));
+    EXPECT_TRUE(sentWith(34).empty()) << "another template";
+    send(-30, Body().byte(23).i16(40));
+    EXPECT_EQ(own->currentSkill, again);
+    ASSERT_EQ(sentWith(34).size(), 1u);
+    EXPECT_EQ(sentWith(34)[0].body, (ByteArray{0, 6}));
+}
+
+// Sub-code 35: the own fight flag keeps a monster focus the screen may still target.
+TEST_F(CharacterMessagesTest, TheOwnFightFlagKeepsATargetableMonsterFocus) {
+    const MonsterPtr m = addMonster(10, 20);
+    own->focusMonster = m;
+    own->focusNpc = npcOf(3);
+    send(-30, Body().byte(35).i32(own->charId).byte(0));
+    EXPECT_EQ(own->focusMonster, m);
+    EXPECT_EQ(own->focusNpc, nullptr);
+    // In a fight mode (3 or 4) no monster but a pet of another may be aimed at.
+    send(-30, Body().byte(35).i32(own->charId).byte(3));
+    EXPECT_EQ(own->focusMonster, nullptr);
+}
+
+// -5 and -103: a group byte or a flag type against the look table.
+TEST_F(CharacterMessagesTest, GroupAndFlagBytesAskForTheLookTableEntries) {
+    Body entering = enters(30, -1, 100, 100, false);
+    entering.byte(0).byte(0).i16(-1).byte(3).i16(9).byte(-2).i16(8);
+    send(-5, entering);
+    ASSERT_TRUE(GameScreen::findCharacter(30));
+    ASSERT_EQ(sentWith(-103).size(), 1u);
+    EXPECT_EQ(sentWith(-103)[0].body, (ByteArray{2, 3}));
+
+    // With a table, a known flag type takes its image (the last record of the type wins).
+    GameScreen::teamIcons.addElement(std::make_shared<TeamIcon>(int8_t(4), 500));
+    GameScreen::teamIcons.addElement(std::make_shared<TeamIcon>(int8_t(4), 501));
+    send(-103, Body().byte(1).i32(30).byte(4));
+    EXPECT_EQ(GameScreen::findCharacter(30)->teamIcon, 501);
+    EXPECT_EQ(sentWith(-103).size(), 1u);
+    send(-103, Body().byte(1).i32(30).byte(6));
+    ASSERT_EQ(sentWith(-103).size(), 2u);
+    EXPECT_EQ(sentWith(-103)[1].body, (ByteArray{2, 6}));
+}
+
+// The two map-exit flags: -22 sets both, -11 clears only the second, a marked hit on the
+// own character sets the second.
+TEST_F(CharacterMessagesTest, TheTwoExitFlagsAreKeptApart) {
+    const MonsterPtr m = addMonster(10, 20);
+    send(-22, Body());
+    EXPECT_TRUE(Character::positionReportsStopped);
+    EXPECT_TRUE(Character::inputBlocked);
+    send(-11, Body().byte(0).i32(0).i32(0));
+    EXPECT_TRUE(Character::positionReportsStopped);
+    EXPECT_FALSE(Character::inputBlocked);
+    (void)m;
+    // -60's hit tail: a marked hit on the own character sets the second again; one on
+    // another character does not.
+    send(-5, enters(31, -1, 100, 100));
+    send(-60, Body().i32(own->charId).byte(0).byte(0).i32(31).byte(1).byte(1).i32(5).boolean(true).boolean(false));
+    EXPECT_FALSE(Character::inputBlocked);
+    send(-60, Body().i32(own->charId).byte(0).byte(0).i32(own->charId).byte(1).byte(1).i32(5).boolean(true).boolean(false));
+    EXPECT_TRUE(Character::inputBlocked);
 }
 
 // Counts from the server are checked against the bytes that follow before anything is made.

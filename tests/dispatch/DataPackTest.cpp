@@ -12,6 +12,10 @@
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "DispatchTestSupport.h"
+#include "gfx/Image.h"
+#include "platform/Png.h"
+#include "platform/RecordingRenderer.h"
+#include "support/CanvasRecording.h"
 
 namespace rpg {
 namespace {
@@ -91,6 +95,35 @@ TEST_F(DataPackTest, CurrentDataAndAFinishedDownloadReloadTheSmallImageStore) {
         EXPECT_EQ(region.atlas, 2);
         EXPECT_EQ(region.height, 40);
     }
+}
+
+// Current data loads the atlas images: an id the table places in an atlas is drawn as its
+// region of that atlas image.
+TEST_F(DataPackTest, CurrentDataLoadsTheAtlasImagesAndAnEntryDrawsFromItsAtlas) {
+    const int32_t zoom = CanvasGraphics::zoom;
+    const platform::PixelBuffer picture(64 * zoom, 64 * zoom, 0x30A050FF);
+    const std::vector<uint8_t> png = platform::encodePng(picture);
+    LocalStore::writeBytes(Image::storedImageKey(zoom, "atlas2"), ByteArray(png.begin(), png.end()));
+    LocalStore::writeBytes(SmallImageStore::ATLAS_TABLE_KEY,
+                           test::Body().i16(1).byte(2).i16(10).i16(20).i16(30).i16(40).bytes());
+    LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
+    SmallImageStore::atlasImages.reset();
+    pack(test::Body().byte(0).i32(7));
+    ASSERT_TRUE(SmallImageStore::atlasImages);
+    const ImagePtr atlas = (*SmallImageStore::atlasImages)[2];
+    ASSERT_TRUE(atlas);
+
+    platform::RecordingRenderer recording;
+    platform::Renderer* engine = CanvasGraphics::renderer();
+    CanvasGraphics::setRenderer(&recording);
+    {
+        CanvasGraphics g;
+        SmallImageStore::drawSmallImage(g, 0, 5, 6, CanvasGraphics::TRANS_NONE, CanvasGraphics::TOP | CanvasGraphics::LEFT);
+    }
+    CanvasGraphics::setRenderer(engine);
+    const std::vector<platform::RecordedCall> draws = test::drawsOf(recording.calls(), atlas);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].source, (platform::RectI{10 * zoom, 20 * zoom, 30 * zoom, 40 * zoom}));
 }
 
 TEST_F(DataPackTest, AChunkBeforeTheAnnouncementCountsZeroPercentAndIsStored) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include "text/UiText.h"
+
 #include <map>
 
 #include "app/SystemUtil.h"
@@ -159,9 +162,25 @@ TEST_F(SkillUseTest, TheRegenerationChargeTogglesAndGivesBackEverySecond) {
     me->updateRegenCharge();
     EXPECT_EQ(me->hp, 600);
     EXPECT_EQ(me->mp, 60);
+    // Both still below their maxima: each gain rises over the head.
+    ASSERT_LT(me->hp, me->maxHp);
+    ASSERT_LT(me->mp, me->maxMp);
+    const auto& texts = GameScreen::floatTextStrings;
+    for (const std::string& gain : {"+" + std::to_string(me->maxHp / 10) + UiText::gainSuffixA,
+                                    "+" + std::to_string(me->maxMp / 10) + UiText::gainSuffixB}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), gain), texts.end()) << gain;
+    }
+    // At the maximum no text is added.
+    GameScreen::floatTextStrings.fill(std::string());
+    GameScreen::floatTextTravel.fill(-1);
+    me->hp = me->maxHp;
+    me->mp = me->maxMp;
+    clock().advance(1000);
+    me->updateRegenCharge();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string()), int(texts.size()));
     me->useSkill(GameScreen::skillPaints[50], false);
     EXPECT_FALSE(me->regenCharging);
-    EXPECT_EQ(sent, (std::vector<SentRequest>{{-45, {1}}, {-45, {2}}, {-45, {3}}}));
+    EXPECT_EQ(sent, (std::vector<SentRequest>{{-45, {1}}, {-45, {2}}, {-45, {2}}, {-45, {3}}}));
 }
 
 TEST_F(SkillUseTest, ManaKindsAndTheChecksThatEndAUseSilently) {

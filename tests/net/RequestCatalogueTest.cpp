@@ -296,14 +296,22 @@ TEST_F(RequestCatalogueTest, PositionWithoutAMapOrOffTheGridSendsNothingAndLogsO
     EXPECT_EQ(sent[0].body, Body().b(0).s16(48).s16(48).bytes);
 }
 
-TEST_F(RequestCatalogueTest, AColumnPastTheRightEdgeReadsTheNextRowAsEveryLookupDoes) {
+// A column off the grid would read a cell of the next row: the position is not sent.
+TEST_F(RequestCatalogueTest, AColumnOutsideTheGridSendsNothing) {
     loadDemoGrid();
     me()->canFly = false;
-    // Column 11 of row 0 is cell 1 of row 1: the empty one.
-    placeMe(0, 1, 24 * 11 + 3, 10);
+    // Grid of 10 columns: 10 is past the right edge, -1 before the left one.
+    for (const int32_t x : {24 * 10 + 3, -30}) {
+        SCOPED_TRACE(x);
+        placeMe(0, 1, x, 30);
+        requests().sendPosition();
+        EXPECT_TRUE(sent.empty());
+    }
+    // The last column still reports its own cell.
+    placeMe(0, 1, 24 * 9 + 3, 30);
     requests().sendPosition();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, Body().b(1).s16(24 * 11 + 3).s16(10).bytes);
+    EXPECT_EQ(sent[0].body, Body().b(0).s16(24 * 9 + 3).s16(30).bytes);
 }
 
 // ---------------------------------------------------------------- movement, map and travel

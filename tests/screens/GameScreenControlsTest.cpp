@@ -29,6 +29,9 @@
 #include "net/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/CountdownPopup.h"
+#include "gfx/MapPopup.h"
+#include "ui/ChatInputBox.h"
 #include "screens/VirtualJoystick.h"
 
 namespace rpg {
@@ -785,6 +788,65 @@ TEST_F(GameScreenTouchTest, TwoTapsWithin300MsAreADoubleTapAndALoneTapWalksLater
     me->moveStep.reset();
     screen->handleWorldPointer();
     EXPECT_FALSE(me->moveStep);
+}
+
+// An open prompt takes its accept button before the world sees the tap.
+TEST_F(GameScreenTouchTest, AnOpenPromptsAcceptButtonIsTakenBeforeAnyWorldTap) {
+    screen->showRequestPrompt("Join?", 3, 4);
+    ASSERT_TRUE(screen->yesNoPopup);
+    screen->yesNoPopup->update();
+    const CommandPtr accept = screen->yesNoPopup->yesCommand;
+    ASSERT_TRUE(accept);
+    const int32_t x = accept->x + 2, y = accept->y + 2;
+    tap(x, y, x, y);
+    sent.clear();
+    screen->lastTapTime = 0;
+    screen->handleWorldPointer();
+    // The answer went and the prompt closed.
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(screen->yesNoPopup);
+    EXPECT_EQ(screen->lastTapTime, 0) << "the tap never reached the world";
+}
+
+// On the maps left at the bottom, a bubble at the very top takes no tap while fighting.
+TEST_F(GameScreenTouchTest, TopBubblesOfTheBottomExitMapsRefuseTapsInAFight) {
+    auto popup = std::make_shared<MapPopup>("Exit", 100, 30);
+    popup->boxX = 80;
+    popup->boxY = 20;
+    popup->boxWidth = 40;
+    popup->boxHeight = 20;
+    popup->command = std::make_shared<Command>("", 1);
+    MapPopup::popups.addElement(popup);
+    struct Case {
+        int32_t map;
+        int8_t fight;
+        bool taken;
+    };
+    for (const Case c : {Case{45, 1, false}, Case{48, 0, true}, Case{47, 1, true}}) {
+        SCOPED_TRACE(c.map);
+        TileMap::mapId = c.map;
+        me->fightMode = c.fight;
+        popup->countdown = 0;
+        EXPECT_EQ(screen->tapMapPopup(90, 30), c.taken);
+        EXPECT_EQ(popup->countdown, c.taken ? 10 : 0);
+    }
+}
+
+// A map of the tile map's list without chat neither opens the chat box nor marks its button.
+TEST_F(GameScreenTouchTest, TheChatButtonDoesNothingOnAMapWithoutChat) {
+    TileMap::noChatMaps = {TileMap::mapId};
+    GameScreen::chatButtonX = 200;
+    GameScreen::chatButtonY = 200;
+    const int32_t x = GameScreen::chatButtonX + 5, y = GameScreen::chatButtonY + 5;
+    tap(x, y, x, y);
+    screen->pressedButton = -1;
+    screen->handleWorldTouch();
+    EXPECT_NE(screen->pressedButton, 15);
+    EXPECT_FALSE(ChatInputBox::isShown());
+    TileMap::noChatMaps.clear();
+    tap(x, y, x, y);
+    screen->handleWorldTouch();
+    EXPECT_TRUE(ChatInputBox::isShown());
 }
 
 }  // namespace

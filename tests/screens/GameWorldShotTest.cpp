@@ -17,6 +17,8 @@
 #include "gfx/MapPopup.h"
 #include "app/GameCanvas.h"
 #include "model/Character.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
@@ -42,7 +44,10 @@ ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
 
 // A map as the player finds it after entry (message -24): its tiles, an NPC, a monster, an
 // item and an exit with its label, the own character, and the HUD over it.
-class GameWorldShotTest : public test::PixelTest {};
+class GameWorldShotTest : public test::PixelTest {
+protected:
+    void enterPlatformMap();
+};
 
 // The map info of the platform map with one record of each kind.
 ByteArray platformMapInfo() {
@@ -94,7 +99,7 @@ ByteArray platformMapInfo() {
     return w.toByteArray().value_or(ByteArray{});
 }
 
-TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
+void GameWorldShotTest::enterPlatformMap() {
     open(1280, 576, 2);
     TileMap::tileTypeValues.assign(3, {});
     TileMap::tileTypeTiles.assign(3, {});
@@ -135,6 +140,10 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     ASSERT_EQ(GameScreen::monsters.size(), 1);
     ASSERT_EQ(GameScreen::npcs.size(), 1);
     ASSERT_EQ(GameScreen::mapItems.size(), 1);
+}
+
+TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
+    enterPlatformMap();
     const std::shared_ptr<GameScreen> gs = GameScreen::getInstance();
     gs->update();
     // The own character has just landed: a puff of dust on each side of its feet.
@@ -161,6 +170,44 @@ TEST_F(GameWorldShotTest, MapAfterEntryShowsItsEntitiesAndTheHud) {
     EXPECT_TRUE(near(300, 384 - 10, 0x3050C0));
     EXPECT_TRUE(near(500, 376 + lift + 1, 0xE0C020));  // the icon stands 3 below the point
     EXPECT_TRUE(near(640, 376 + lift - 5, 0xC03030));
+}
+
+// The head-only map: the gauge and the server's overlay text over the world, and a
+// character shown by its head alone.
+TEST_F(GameWorldShotTest, TheHeadOnlyMapShowsTheGaugeAndTheOverlayText) {
+    enterPlatformMap();
+    TileMap::mapId = GameScreen::HEAD_ONLY_MAP;
+    const std::shared_ptr<GameScreen> gs = GameScreen::getInstance();
+    // A head part of its own: one picture per frame entry.
+    auto headPart = std::make_shared<BodyPart>(BodyPart::KIND_HEAD);
+    for (size_t i = 0; i < headPart->images.size(); ++i) {
+        headPart->images[i] = std::make_shared<BodyPartImage>(int16_t(610 + i), int8_t(0), int8_t(-14));
+        SmallImageStore::setImage(610 + int32_t(i), block(14, 14, 0xF0C8A0));
+    }
+    GameScreen::bodyParts = {headPart};
+    auto head = std::make_shared<Character>();
+    head->charId = 9;
+    head->x = 420;
+    head->y = 380;
+    head->headOnly = true;
+    GameScreen::characters.addElement(head);
+    GameScreen::gaugeValue = 35;
+    gs->setOverlayText("The gates open at dawn. Whoever holds the flag when the bell rings wins the round.");
+    ASSERT_GE(gs->bannerLines.size(), 1u);
+    gs->update();
+    g->beginFrame();
+    gs->paint(*g);
+    const platform::PixelBuffer shot = screen();
+    const std::filesystem::path path = dataDir() / "head-only-map.png";
+    EXPECT_TRUE(platform::writePngFile(path.string(), shot));
+    test::keepScreenshot(path);
+    // The gauge's red bar, 35 of 50 pixels, at (5, 90).
+    const uint32_t bar = shot.at(2 * 10, 2 * 91) >> 8;
+    // The software renderer may round a channel by one.
+    EXPECT_GE(bar >> 16 & 0xFF, 0xFEu);
+    EXPECT_LE(bar & 0xFF, 1u);
+    const uint32_t past = shot.at(2 * 45, 2 * 91) >> 8;
+    EXPECT_NE(past, bar);
 }
 
 }  // namespace

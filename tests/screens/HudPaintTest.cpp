@@ -19,10 +19,23 @@
 #include "model/Character.h"
 #include "model/Clan.h"
 #include "model/Monster.h"
+#include "model/Skill.h"
+#include "model/SkillTemplate.h"
 #include "screens/GameScreen.h"
 #include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
 #include "text/UiText.h"
+#include "data/TileMap.h"
+#include "model/HarvestNpc.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
+#include "model/Waypoint.h"
+#include "dispatch/MessageHandler.h"
+#include "fx/Info.h"
+#include "fx/InfoPanel.h"
+#include "screens/InfoMessage.h"
+#include "net/Message.h"
+#include "net/MessageWriter.h"
 
 namespace rpg {
 namespace {
@@ -419,6 +432,150 @@ TEST_F(HudBoxesTest, BothStatusLinesStayInsideThePanelAndADeadFocusShowsNoHp) {
     shown = whiteTexts();
     EXPECT_EQ(shown.count("40"), 0u);
     EXPECT_EQ(shown.count("0"), 1u);
+}
+
+// Message -126: sub-code 0 puts the server's text over the world, wrapped to 500 pixels,
+// its lines at x 5 from y 85, 18 apart; sub-code 1 rolls digits, and the roll's end clears
+// the text and tells the result on the info panel.
+TEST_F(HudBoxesTest, TheOverlayTextDrawsItsLinesAndTheRollsEndClearsIt) {
+    const auto dispatch = [](const ByteArray& body) {
+        MessageHandler::getInstance()->onMessage(std::make_shared<Message>(-126, body));
+    };
+    const std::string first = std::string(70, 'a'), second = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+    MessageWriter text;
+    text.writeByte(0);
+    text.writeUTF(first + " " + second);
+    dispatch(text.toByteArray().value_or(ByteArray{}));
+    ASSERT_EQ(screen->bannerLines, (std::vector<std::string>{first, second}));
+    // Where the font puts a text drawn at a point: the last of its copies is the text itself.
+    const auto placeOf = [this](const std::string& text) {
+        std::pair<float, float> at{-1, -1};
+        for (const RecordedCall& call : renderer.calls()) {
+            if (call.op == RecordedCall::Op::DrawText && call.text == text) at = {call.rect.x, call.rect.y};
+        }
+        return at;
+    };
+    screen->paintOverlayLines(*g);
+    const auto firstAt = placeOf(first), secondAt = placeOf(second);
+    renderer.clear();
+    GameFont::font10->drawStringEffect(*g, first, 5, 85, GameFont::ALIGN_LEFT, GameFont::font05);
+    GameFont::font10->drawStringEffect(*g, second, 5, 103, GameFont::ALIGN_LEFT, GameFont::font05);
+    EXPECT_EQ(firstAt, placeOf(first));
+    EXPECT_EQ(secondAt, placeOf(second));
+    renderer.clear();
+
+    MessageWriter roll;
+    roll.writeByte(1);
+    roll.writeByte(0);
+    roll.writeUTF("305");
+    roll.writeUTF("You drew 305");
+    dispatch(roll.toByteArray().value_or(ByteArray{}));
+    ASSERT_EQ(screen->numberDrawTicks, 100);
+    for (int i = 0; i < 3000 && screen->numberDrawTicks != 0; ++i) {
+        ++GameCanvas::tickCount;
+        screen->updateNumberDraw();
+    }
+    EXPECT_EQ(screen->numberDrawTicks, 0);
+    EXPECT_EQ(screen->numberDrawDigits, (std::vector<int32_t>{3, 0, 5}));
+    EXPECT_TRUE(screen->bannerText.empty());
+    renderer.clear();
+    screen->paintOverlayLines(*g);
+    EXPECT_TRUE(texts().empty());
+    const auto& queue = InfoPanel::getInstance()->info->messages;
+    ASSERT_FALSE(queue.isEmpty());
+    EXPECT_EQ(queue.lastElement()->text, "You drew 305");
+}
+
+// The target line: the exit text while the own character stands in a waypoint, else a
+// focused NPC's name, and for the harvest kind its counts.
+TEST_F(HudBoxesTest, TheTargetLineNamesTheExitOrTheFocusedNpcWithTheHarvestCounts) {
+    UiText::setLanguage(0);
+    own->x = 100;
+    own->y = 200;
+    TileMap::waypoints.addElement(std::make_shared<Waypoint>(90, 150, 110, 210, true, false));
+    screen->paintStatusPanel(*g);
+    EXPECT_EQ(whiteTexts().count(UiText::waypointHereText), 1u);
+
+    TileMap::waypoints.removeAllElements();
+    Npc::npcTemplates.assign(5, nullptr);
+    Npc::npcTemplates[4] = std::make_shared<NpcTemplate>(4, "Berry bush", 0, 0, 0);
+    own->focusNpc = std::make_shared<Npc>(0, Character::STATE_STAND, 120, 200, 4, 0);
+    auto bush = std::make_shared<HarvestNpc>(0, Character::STATE_STAND, 120, 200, 4, 0);
+    bush->pieceCount = 3;
+    bush->pieceMax = 8;
+    GameScreen::harvestNpc = bush;
+    renderer.clear();
+    screen->paintStatusPanel(*g);
+    const auto shown = whiteTexts();
+    EXPECT_EQ(shown.count("Berry bush"), 1u);
+    EXPECT_EQ(shown.count("3/8"), 1u);
+    EXPECT_EQ(shown.count(UiText::waypointHereText), 0u);
+}
+
+// The pointer stands over the centre command while the pointer holds the centre soft key.
+TEST_F(HudBoxesTest, ThePointerMarksTheHeldCentreCommand) {
+    const ImagePtr pointer = picture("pointer", 13, 16);
+    GameScreen::imgArrow = pointer;
+    screen->centreCommand = std::make_shared<Command>("Menu", 11000, 100, 250);
+    GameCanvas::currentScreen = screen;
+    std::vector<std::vector<std::string>> pointers;
+    for (const int32_t focused : {-1, 1}) {
+        renderer.clear();
+        Screen::focusedSoftKey = focused;
+        screen->paintHud(*g);
+        std::vector<std::string> drawn = pictures();
+        drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
+                                   [](const std::string& p) { return p.rfind("pointer ", 0) != 0; }),
+                    drawn.end());
+        pointers.push_back(drawn);
+    }
+    // Centred on (command x + 7, y + 15) = (107, 265), screen (214, 530): the 12 x 16 screen
+    // pixels of the picture from (208, 522).
+    EXPECT_TRUE(pointers[0].empty());
+    EXPECT_EQ(pointers[1], (std::vector<std::string>{"pointer 208 522 12"}));
+    Screen::focusedSoftKey = -1;
+}
+
+// On phones the current skill's slot carries a marker cut from the monsters' marker strip.
+TEST_F(HudPaintTest, OnPhonesTheCurrentSkillsSlotCarriesTheMonsterMarker) {
+    Monster::arrowImage = picture("marker", 9, 30);
+    GameScreen::imgSlotSelected = picture("selected", 26, 26);
+    auto t = std::make_shared<SkillTemplate>();
+    t->id = 3;
+    auto skill = std::make_shared<Skill>();
+    skill->skillTemplate = t;
+    own->currentSkill = skill;
+    GameScreen::skillBar1.assign(10, nullptr);
+    GameScreen::skillBar2.assign(10, nullptr);
+    GameScreen::skillBar1[0] = GameScreen::skillBar2[0] = skill;
+    screen->visibleSlots = 1;
+    GameScreen::skillSlotOffsetsX.assign(10, 0);
+    GameScreen::skillSlotOffsetsY.assign(10, 0);
+    GameScreen::skillBarX = 50;
+    GameScreen::skillSlotOffsetsY[0] = 200;
+    for (const int32_t phone : {1, 0}) {
+        SCOPED_TRACE(phone);
+        renderer.clear();
+        GameScreen::mobileFlag = phone;
+        screen->paintSkillBar(*g);
+        const std::vector<std::string> drawn = pictures();
+        const bool marked = std::find(drawn.begin(), drawn.end(), "marker 58 193 9") != drawn.end();
+        EXPECT_EQ(marked, phone == 1);
+    }
+}
+
+// Entering the screen drops the notices of an earlier showing and starts the HUD's input
+// over: no zone pending, the first zone and row.
+TEST_F(HudPaintTest, EnteringTheScreenEmptiesTheNoticesAndResetsTheZoneChoice) {
+    GameScreen::worldNotices.addElement(OptText("old notice"));
+    GameScreen::pendingZone = 4;
+    GameScreen::chosenZone = 2;
+    GameScreen::chosenZoneIndex = 3;
+    screen->switchToMe();
+    EXPECT_EQ(GameScreen::worldNotices.size(), 0);
+    EXPECT_EQ(GameScreen::pendingZone, -1);
+    EXPECT_EQ(GameScreen::chosenZone, 0);
+    EXPECT_EQ(GameScreen::chosenZoneIndex, 0);
 }
 
 }  // namespace

@@ -205,6 +205,38 @@ TEST_F(LoginPeerTest, TheCharacterListArrivesAndTheChosenSlotIsSelected) {
     EXPECT_FALSE(LoginScreen::dataReadyAwaited);
 }
 
+// Play while a login is out: the wait flag stands for the login, and a second play (a
+// double tap, or the automatic relogin) sends no second login over it. The refusal lowers
+// the flag, and the next play logs in again.
+TEST_F(LoginPeerTest, APlayWhileTheLoginIsOutSendsNoSecondLogin) {
+    ProtocolPeer peer;
+    scriptOpening(peer);
+    const ProtocolPeer::Bytes login = loginBody("ann", "pw", 0);
+    peer.expect(-29, login).send(-26, bytesOf(test::Body().utf("Wrong password"))).expect(-29, login);
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "pw");
+    connect(peer);
+    GameCanvas::closeDialog();
+    const auto menu = StartMenuScreen::canvasStartMenu();
+    const auto logins = [&peer, &login] {
+        size_t n = 0;
+        for (const auto& frame : peer.frames()) n += frame.command == -29 && frame.body == login ? 1 : 0;
+        return n;
+    };
+    // Both plays fall in one tick, before any reply can be handled.
+    menu->perform(StartMenuScreen::ACTION_PLAY, nullptr);
+    EXPECT_TRUE(Character::waitingForMap);
+    menu->perform(StartMenuScreen::ACTION_PLAY, nullptr);
+    ASSERT_TRUE(runUntil([this] { return dialogText() == "Wrong password"; })) << describe(peer);
+    EXPECT_EQ(logins(), 1u) << describe(peer);
+    EXPECT_FALSE(Character::waitingForMap);
+    GameCanvas::closeDialog();
+    menu->perform(StartMenuScreen::ACTION_PLAY, nullptr);
+    EXPECT_TRUE(peer.waitForScript()) << describe(peer);
+    EXPECT_EQ(logins(), 2u);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
 // The canvas paints its wait screen over everything while the login is out: at zoom 2 the
 // logical screen is 512 x 300.
 TEST_F(LoginPeerTest, ALoginUnderWayPaintsTheWaitScreenWithTheSpinnerTextAndQueueNumber) {
