@@ -1099,11 +1099,10 @@ void GameCanvas::onConnected(bool mainSession) {
 void GameCanvas::onLost(bool mainSession) {
     Log::info(mainSession ? "game session lost" : "aux session lost");
     if (mainSession) {
-        if (MessageHandler::dataDownloadActive) {
-            // The download cannot go on: the load-failure box, whose OK quits.
-            showDialog(MessageHandler::LOAD_FAILED_TEXT, ACTION_EXIT, nullptr);
-            return;
-        }
+        // A download cut off is a loss like any other: its version was not stored, so the
+        // server offers the data pack again once the reconnect loop is back in (quitting
+        // would leave the player to start the client again).
+        MessageHandler::dataDownloadActive = false;
         onConnectionLost(true);
         return;
     }

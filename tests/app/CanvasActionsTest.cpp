@@ -209,13 +209,23 @@ TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAg
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
 }
 
-TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
+// A download cut off by a loss ends as any loss does, on the start menu's reconnect loop,
+// not in the load-failure box whose OK quits.
+TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadEndsOnTheReconnectLoop) {
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->showDownloadScreen();
+    StartMenuScreen::downloading = true;
     MessageHandler::dataDownloadActive = true;
     MessageHandler::getInstance()->onDisconnected(true);
     client->tick();
-    ASSERT_TRUE(showing(MessageHandler::LOAD_FAILED_TEXT));
-    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
-    EXPECT_FALSE(canvas->pendingReset);
+    EXPECT_TRUE(showing(UiText::connectionLostText));
+    EXPECT_FALSE(MessageHandler::dataDownloadActive);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    EXPECT_TRUE(StartMenuScreen::menuMode);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    client->tick(StartMenuScreen::DIALOG_TICKS + 1);
+    EXPECT_GE(StartMenuScreen::retryTicks, 1);
 }
 
 TEST_F(CanvasActionsTest, AFailedConnectOffTheSplashReturnsToTheLoginScreenNextTick) {
