@@ -1016,10 +1016,11 @@ void GameCanvas::onConnectFailed(bool mainSession) {
 // On the splash screen a failed connect tries the list's first server once, then offers
 // only the quit dialog. Parsing the list again makes fresh tried-marks, so the marks are
 // carried over the parse: otherwise every failure would look like the first and the client
-// would retry the first server for ever.
+// would retry the first server for ever. A server that cannot be reached is told in the one
+// connection-failed text, wherever the client notices it.
 void GameCanvas::fallBackToFirstServer() {
     if (!StartMenuScreen::fallbackTried || (*StartMenuScreen::fallbackTried)[0]) {
-        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
     const std::array<bool, 2> tried = *StartMenuScreen::fallbackTried;
@@ -1027,13 +1028,13 @@ void GameCanvas::fallBackToFirstServer() {
         StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     } catch (const std::exception& e) {
         Log::reportError(std::string("server list unreadable: ") + e.what());
-        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
     StartMenuScreen::fallbackTried = tried;
     (*StartMenuScreen::fallbackTried)[0] = true;
     if (StartMenuScreen::serverHosts.empty()) {
-        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
     StartMenuScreen::chosenServerIndex = 0;

@@ -281,7 +281,7 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     // A list loaded from the store (never parsed in this run): the quit dialog at once.
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
-    ASSERT_TRUE(showing(UiText::notConnectedText));
+    ASSERT_TRUE(showing(UiText::connectionFailedText));
     EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
     GameCanvas::currentDialog.reset();
 
@@ -304,7 +304,7 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     GameSession::getInstance()->close();
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
-    EXPECT_TRUE(showing(UiText::notConnectedText));
+    EXPECT_TRUE(showing(UiText::connectionFailedText));
     EXPECT_FALSE(GameSession::getInstance()->isConnected());
     ASSERT_TRUE(StartMenuScreen::fallbackTried.has_value());
     EXPECT_TRUE((*StartMenuScreen::fallbackTried)[0]);

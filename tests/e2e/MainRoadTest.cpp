@@ -728,6 +728,59 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A first start while no server answers: the peer's port is closed before the client
+// starts.
+class NoServerRoadTest : public MainRoadTest {
+protected:
+    void SetUp() override {
+        MainRoadTest::SetUp();
+        if (peer) peer->stop();
+        peer.reset();
+    }
+    // Every text a message dialog shows, once each in the order they came.
+    void noteTexts() {
+        if (!GameCanvas::messageDialog || GameCanvas::currentDialog != GameCanvas::messageDialog) return;
+        std::string all;
+        for (const auto& line : GameCanvas::messageDialog->lines) all += (all.empty() ? "" : " ") + line;
+        if (std::find(texts.begin(), texts.end(), all) == texts.end()) texts.push_back(all);
+    }
+    bool tickNoting(const std::function<bool()>& done, int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            noteTexts();
+            if (done()) return true;
+            client->tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(NoServerRoadTest, AFirstStartWithoutAServerTellsItInOneText) {
+    ASSERT_TRUE(tickNoting([] { return showing(LoginScreen::canvasLoginScreen()) || showing(GameCanvas::startMenuScreen); }, 3000));
+    tickNoting([] { return LoginScreen::canvasLoginScreen()->okCommand != nullptr; }, 100);
+    client->tick(8);
+    shoot("no-server-1");
+    if (showing(LoginScreen::canvasLoginScreen())) {
+        tapCommand(LoginScreen::canvasLoginScreen()->okCommand);
+        ASSERT_TRUE(tickNoting([] { return showing(GameCanvas::startMenuScreen); }, 200));
+    }
+    // The reconnect loop's attempts, then its question.
+    auto told = [this] {
+        for (const auto& text : texts) {
+            if (text.rfind(UiText::connectionFailedText, 0) == 0) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tickNoting(told, 4000));
+    shoot("no-server-2");
+    // Besides the wait, only the one connection-failed text (here in the loop's question).
+    for (const auto& text : texts) {
+        if (text == UiText::waitText) continue;
+        EXPECT_EQ(text.rfind(UiText::connectionFailedText, 0), 0u) << text;
+    }
+}
+
 // The bytes the program holds from the heap now.
 size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
