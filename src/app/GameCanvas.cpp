@@ -1004,6 +1004,9 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     }
     if (onStartMenu) {
         closeDialog();
+        // The loop's count runs on while the download offer shows, without attempts; the
+        // loop that starts now begins with an attempt, not with the question at its end.
+        if (!StartMenuScreen::menuMode) StartMenuScreen::retryTicks = 0;
         StartMenuScreen::menuMode = true;
         startMenuScreen->switchToMe();
     } else {

@@ -228,6 +228,25 @@ TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadEndsOnTheReconnectL
     EXPECT_GE(StartMenuScreen::retryTicks, 1);
 }
 
+// The loop's count runs on while the download offer shows (no attempts are made there): a
+// failure then starts the loop with its first attempt, not with its closing question.
+TEST_F(CanvasActionsTest, AFailureWhileTheDownloadIsOfferedStartsTheLoopWithAnAttempt) {
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->showDownloadScreen();
+    StartMenuScreen::autoConnect = true;
+    StartMenuScreen::dialogTicks = 0;
+    client->tick(10);
+    ASSERT_GE(StartMenuScreen::retryTicks, 10);
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_TRUE(StartMenuScreen::menuMode);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    // The next tick is the loop's first attempt (whatever that connect then does).
+    client->tick();
+    EXPECT_EQ(StartMenuScreen::retryTicks, 1);
+    EXPECT_EQ(StartMenuScreen::dialogTicks, StartMenuScreen::DIALOG_TICKS);
+}
+
 TEST_F(CanvasActionsTest, AFailedConnectOffTheSplashReturnsToTheLoginScreenNextTick) {
     StartMenuScreen::serverNames = {"Alpha", "Beta"};
     StartMenuScreen::chosenServerIndex = 1;

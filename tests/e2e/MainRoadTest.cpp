@@ -565,6 +565,10 @@ struct LossCase {
     ProtocolPeer::Bytes body;  // the start of the request's body (all of it when `whole`)
     bool whole;
     size_t walked;
+    // The client was dropped once before, on the start menu: the request comes right
+    // after the loop's connect (a stream that ends that soon may look like a failed
+    // connect, but the server had answered).
+    bool rightAfterReconnect = false;
 };
 
 void PrintTo(const LossCase& loss, std::ostream* out) { *out << loss.name; }
@@ -579,7 +583,24 @@ protected:
         std::vector<ProtocolPeer::Step> dropping = steps;
         const LossCase& loss = GetParam();
         if (loss.command) dropping.insert(dropping.begin(), ProtocolPeer::dropStep(*loss.command, loss.body, loss.whole));
-        peer->startSeries({dropping, steps});
+        if (loss.rightAfterReconnect) {
+            peer->startSeries({steps, dropping, steps});
+        } else {
+            peer->startSeries({dropping, steps});
+        }
+    }
+    // The client the peer serves after the drop.
+    int32_t lastClient() const { return GetParam().rightAfterReconnect ? 2 : 1; }
+    // Its OK closes the lost-connection message; the reconnect loop on the start menu
+    // connects again, to the peer's client `index`.
+    void reconnected(int32_t index) {
+        tapAt(GameCanvas::halfWidth, GameCanvas::screenHeight - 15);
+        ASSERT_TRUE(runUntil([] { return !lostShown(); }, 5)) << describe();
+        ASSERT_TRUE(runUntil([this, index] {
+            return showing(GameCanvas::startMenuScreen) && peer->connections() == index + 1 &&
+                   StartMenuScreen::connectState == 2 && GameSession::getInstance()->isConnected();
+        }, 60)) << describe();
+        EXPECT_TRUE(StartMenuScreen::autoConnect);
     }
     // The road a guest walks from a fresh start to the world.
     std::vector<RoadStep> guestRoad() {
@@ -595,11 +616,11 @@ protected:
         for (const auto& line : GameCanvas::messageDialog->lines) all += (all.empty() ? "" : " ") + line;
         return all == UiText::connectionLostText;
     }
-    // The requests of the second client, as the peer read them.
+    // The requests of the client served after the drop, as the peer read them.
     std::vector<ProtocolPeer::Frame> secondClient() const {
         std::vector<ProtocolPeer::Frame> out;
         for (const auto& frame : peer->frames()) {
-            if (frame.connection == 1) out.push_back(frame);
+            if (frame.connection == lastClient()) out.push_back(frame);
         }
         return out;
     }
@@ -617,6 +638,12 @@ TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList
     ASSERT_LE(loss.walked + (loss.command ? 1 : 0), road.size());
     const std::vector<RoadStep> before(road.begin(), road.begin() + long(loss.walked));
     ASSERT_EQ(walk(before), "");
+    if (loss.rightAfterReconnect) {
+        peer->dropClient();
+        ASSERT_TRUE(runUntil(&ConnectionLossRoadTest::lostShown, 30)) << describe();
+        reconnected(1);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
     if (loss.command) {
         // The act that brings the request (a tap that missed is made again).
         bool lost = false;
@@ -629,17 +656,10 @@ TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList
         peer->dropClient();
         ASSERT_TRUE(runUntil(&ConnectionLossRoadTest::lostShown, 30)) << describe();
     }
-    EXPECT_EQ(peer->connections(), 1) << describe();
+    EXPECT_EQ(peer->connections(), lastClient()) << describe();
     shoot(std::string("loss-") + loss.name);
-
-    // Its OK closes the message; the reconnect loop on the start menu connects again.
-    tapAt(GameCanvas::halfWidth, GameCanvas::screenHeight - 15);
-    ASSERT_TRUE(runUntil([] { return !lostShown(); }, 5)) << describe();
-    ASSERT_TRUE(runUntil([this] {
-        return showing(GameCanvas::startMenuScreen) && peer->connections() == 2 && StartMenuScreen::connectState == 2 &&
-               GameSession::getInstance()->isConnected();
-    }, 60)) << describe();
-    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    reconnected(lastClient());
+    if (::testing::Test::HasFatalFailure()) return;
 
     // On by taps: a data pack that never came is offered again; a guest whose name came
     // plays with it.
@@ -670,16 +690,16 @@ TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList
     const auto all = peer->frames();
     for (const auto& frame : all) {
         if (frame.connection == 0 && frame.command == -29 && !frame.body.empty() && frame.body[0] == 2) {
-            expected.push_back({-27, {}, 1});
-            expected.push_back({-29, frame.body, 1});
+            expected.push_back({-27, {}, lastClient()});
+            expected.push_back({-29, frame.body, lastClient()});
             break;
         }
     }
     ASSERT_EQ(expected.size(), 2u) << describe();
     if (loss.walked == 3) {
-        expected.push_back({-74, {1}, 1});
-        expected.push_back({-74, {2}, 1});
-        expected.push_back({-74, {3}, 1});
+        expected.push_back({-74, {1}, lastClient()});
+        expected.push_back({-74, {2}, lastClient()});
+        expected.push_back({-74, {3}, lastClient()});
     }
     ProtocolPeer::Bytes guestAsk = textField("");
     guestAsk.push_back(1);
@@ -687,8 +707,8 @@ TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList
     // has its name logs in with the guest password.
     const bool newGuest = loss.walked == 3;
     if (newGuest) {
-        expected.push_back({-101, guestAsk, 1});
-        expected.push_back({-29, expected[1].body, 1});
+        expected.push_back({-101, guestAsk, lastClient()});
+        expected.push_back({-29, expected[1].body, lastClient()});
     }
     ProtocolPeer::Bytes login = {0};
     for (const std::string& text : {std::string(DemoScript::GUEST_NAME),
@@ -698,9 +718,9 @@ TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList
         login.insert(login.end(), field.begin(), field.end());
     }
     login.push_back(1);
-    expected.push_back({-29, login, 1});
-    expected.push_back({-38, {}, 1});
-    if (backInTheWorld) expected.push_back({-38, {0, 0, 0x01, 0xF5}, 1});
+    expected.push_back({-29, login, lastClient()});
+    expected.push_back({-38, {}, lastClient()});
+    if (backInTheWorld) expected.push_back({-38, {0, 0, 0x01, 0xF5}, lastClient()});
     std::string seen;
     for (const auto& frame : secondClient()) {
         seen += " " + std::to_string(frame.command) + "[";
@@ -719,7 +739,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LossCase{"data-pack", int8_t(-74), {1}, true, 3}, LossCase{"login", int8_t(-29), {0}, false, 4},
                       LossCase{"game-data", int8_t(-87), {}, false, 4}, LossCase{"character-list", int8_t(-38), {}, true, 4},
                       LossCase{"map-entry", int8_t(-38), {0, 0, 0x01, 0xF5}, true, 5},
-                      LossCase{"world", std::nullopt, {}, false, 7}),
+                      LossCase{"world", std::nullopt, {}, false, 7},
+                      LossCase{"login-right-after-reconnect", int8_t(-29), {0}, false, 4, true}),
     [](const ::testing::TestParamInfo<LossCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c) {
