@@ -1006,6 +1006,9 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     }
     if (onStartMenu) {
         closeDialog();
+        // The loop's count runs on while the download offer shows, without attempts; the
+        // loop that starts now begins with an attempt, not with the question at its end.
+        if (!StartMenuScreen::menuMode) StartMenuScreen::retryTicks = 0;
         StartMenuScreen::menuMode = true;
         startMenuScreen->switchToMe();
     } else {
@@ -1018,10 +1021,11 @@ void GameCanvas::onConnectFailed(bool mainSession) {
 // On the splash screen a failed connect tries the list's first server once, then offers
 // only the quit dialog. Parsing the list again makes fresh tried-marks, so the marks are
 // carried over the parse: otherwise every failure would look like the first and the client
-// would retry the first server for ever.
+// would retry the first server for ever. A server that cannot be reached is told in the one
+// connection-failed text, wherever the client notices it.
 void GameCanvas::fallBackToFirstServer() {
     if (!StartMenuScreen::fallbackTried || (*StartMenuScreen::fallbackTried)[0]) {
-        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
     const std::array<bool, 2> tried = *StartMenuScreen::fallbackTried;
@@ -1029,13 +1033,13 @@ void GameCanvas::fallBackToFirstServer() {
         StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     } catch (const std::exception& e) {
         Log::reportError(std::string("server list unreadable: ") + e.what());
-        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
     StartMenuScreen::fallbackTried = tried;
     (*StartMenuScreen::fallbackTried)[0] = true;
     if (StartMenuScreen::serverHosts.empty()) {
-        showDialog(UiText::notConnectedText, ACTION_EXIT, nullptr);
+        showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
     StartMenuScreen::chosenServerIndex = 0;
@@ -1101,11 +1105,10 @@ void GameCanvas::onConnected(bool mainSession) {
 void GameCanvas::onLost(bool mainSession) {
     Log::info(mainSession ? "game session lost" : "aux session lost");
     if (mainSession) {
-        if (MessageHandler::dataDownloadActive) {
-            // The download cannot go on: the load-failure box, whose OK quits.
-            showDialog(MessageHandler::LOAD_FAILED_TEXT, ACTION_EXIT, nullptr);
-            return;
-        }
+        // A download cut off is a loss like any other: its version was not stored, so the
+        // server offers the data pack again once the reconnect loop is back in (quitting
+        // would leave the player to start the client again).
+        MessageHandler::dataDownloadActive = false;
         onConnectionLost(true);
         return;
     }

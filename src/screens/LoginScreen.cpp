@@ -203,7 +203,8 @@ void LoginScreen::doLogin() {
     if (session->isConnected()) {
         GameCanvas::showWaitScreen();
     } else {
-        showOk(UiText::notConnectedText);
+        // The same words as the start menu's for a server that does not answer.
+        showOk(UiText::connectionFailedText);
     }
     focusIndex = 0;
     if (!isGuest) leaveRegisterMode();

@@ -228,13 +228,42 @@ TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAg
     calloffAttempt();
 }
 
-TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
+// A download cut off by a loss ends as any loss does, on the start menu's reconnect loop,
+// not in the load-failure box whose OK quits.
+TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadEndsOnTheReconnectLoop) {
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->showDownloadScreen();
+    StartMenuScreen::downloading = true;
     MessageHandler::dataDownloadActive = true;
     MessageHandler::getInstance()->onDisconnected(true);
     client->tick();
-    ASSERT_TRUE(showing(MessageHandler::LOAD_FAILED_TEXT));
-    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
-    EXPECT_FALSE(canvas->pendingReset);
+    EXPECT_TRUE(showing(UiText::connectionLostText));
+    EXPECT_FALSE(MessageHandler::dataDownloadActive);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    EXPECT_TRUE(StartMenuScreen::menuMode);
+    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    client->tick(StartMenuScreen::DIALOG_TICKS + 1);
+    EXPECT_GE(StartMenuScreen::retryTicks, 1);
+}
+
+// The loop's count runs on while the download offer shows (no attempts are made there): a
+// failure then starts the loop with its first attempt, not with its closing question.
+TEST_F(CanvasActionsTest, AFailureWhileTheDownloadIsOfferedStartsTheLoopWithAnAttempt) {
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->showDownloadScreen();
+    StartMenuScreen::autoConnect = true;
+    StartMenuScreen::dialogTicks = 0;
+    // Where the count stands after a few seconds of the offer.
+    StartMenuScreen::retryTicks = 200;
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_TRUE(StartMenuScreen::menuMode);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
+    // The next tick is the loop's first attempt (whatever that connect then does).
+    client->tick();
+    EXPECT_EQ(StartMenuScreen::retryTicks, 1);
+    EXPECT_EQ(StartMenuScreen::dialogTicks, StartMenuScreen::DIALOG_TICKS);
 }
 
 TEST_F(CanvasActionsTest, AFailedConnectOffTheSplashReturnsToTheLoginScreenNextTick) {
@@ -290,7 +319,7 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     // A list loaded from the store (never parsed in this run): the quit dialog at once.
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
-    ASSERT_TRUE(showing(UiText::notConnectedText));
+    ASSERT_TRUE(showing(UiText::connectionFailedText));
     EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
     GameCanvas::currentDialog.reset();
 
@@ -313,7 +342,7 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     GameSession::getInstance()->close();
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
-    EXPECT_TRUE(showing(UiText::notConnectedText));
+    EXPECT_TRUE(showing(UiText::connectionFailedText));
     EXPECT_FALSE(GameSession::getInstance()->isConnected());
     ASSERT_TRUE(StartMenuScreen::fallbackTried.has_value());
     EXPECT_TRUE((*StartMenuScreen::fallbackTried)[0]);

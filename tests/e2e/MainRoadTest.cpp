@@ -50,6 +50,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ui/Menu.h"
 #include "ui/InputDialog.h"
 #include "support/TestFixture.h"
+#include "app/Midlet.h"
+#include "net/RequestService.h"
+#include "ui/MessageDialog.h"
+#include "text/UiText.h"
+#include <optional>
 
 namespace rpg {
 namespace {
@@ -87,14 +92,18 @@ protected:
         ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error)) << error;
         peer = std::make_unique<ProtocolPeer>();
         ASSERT_TRUE(peer->listening());
-        peer->setScript(std::move(steps));
-        peer->start();
+        startPeer(std::move(steps));
         client = std::make_unique<test::ClientHarness>(window());
         client->start();
         // As --server does: every server choice connects to the peer.
         StartMenuScreen::serverOverride = std::make_pair(std::string("127.0.0.1"), int32_t(peer->port()));
         std::error_code ignored;
         std::filesystem::create_directories(shotDir(), ignored);
+    }
+    // The peer serves one client with the demo script.
+    virtual void startPeer(std::vector<ProtocolPeer::Step> steps) {
+        peer->setScript(std::move(steps));
+        peer->start();
     }
     void TearDown() override {
         client.reset();
@@ -644,6 +653,252 @@ TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {
     EXPECT_EQ(stop, "");
     EXPECT_TRUE(peerSaw(-101)) << describe();
     EXPECT_TRUE(peer->errors().empty()) << describe();
+}
+
+// Where the server goes away on the road: the request the peer drops the client on (none:
+// the peer drops it while the character stands in the world) after the first `walked` steps
+// of the guest's road into the world; the next step's act brings that request.
+struct LossCase {
+    const char* name;
+    std::optional<int8_t> command;
+    ProtocolPeer::Bytes body;  // the start of the request's body (all of it when `whole`)
+    bool whole;
+    size_t walked;
+    // The client was dropped once before, on the start menu: the request comes right
+    // after the loop's connect (a stream that ends that soon may look like a failed
+    // connect, but the server had answered).
+    bool rightAfterReconnect = false;
+};
+
+void PrintTo(const LossCase& loss, std::ostream* out) { *out << loss.name; }
+
+// The peer drops the first client at one step of the road and serves the next with the
+// whole demo world: the client says the connection was lost, its start menu's reconnect
+// loop connects again by itself, and taps alone take the player on to the character list
+// (and back into the world when it was lost there).
+class ConnectionLossRoadTest : public MainRoadTest, public ::testing::WithParamInterface<LossCase> {
+protected:
+    void startPeer(std::vector<ProtocolPeer::Step> steps) override {
+        std::vector<ProtocolPeer::Step> dropping = steps;
+        const LossCase& loss = GetParam();
+        if (loss.command) dropping.insert(dropping.begin(), ProtocolPeer::dropStep(*loss.command, loss.body, loss.whole));
+        if (loss.rightAfterReconnect) {
+            peer->startSeries({steps, dropping, steps});
+        } else {
+            peer->startSeries({dropping, steps});
+        }
+    }
+    // The client the peer serves after the drop.
+    int32_t lastClient() const { return GetParam().rightAfterReconnect ? 2 : 1; }
+    // Its OK closes the lost-connection message; the reconnect loop on the start menu
+    // connects again, to the peer's client `index`.
+    void reconnected(int32_t index) {
+        tapAt(GameCanvas::halfWidth, GameCanvas::screenHeight - 15);
+        ASSERT_TRUE(runUntil([] { return !lostShown(); }, 5)) << describe();
+        ASSERT_TRUE(runUntil([this, index] {
+            return showing(GameCanvas::startMenuScreen) && peer->connections() == index + 1 &&
+                   StartMenuScreen::connectState == 2 && GameSession::getInstance()->isConnected();
+        }, 60)) << describe();
+        EXPECT_TRUE(StartMenuScreen::autoConnect);
+    }
+    // The road a guest walks from a fresh start to the world.
+    std::vector<RoadStep> guestRoad() {
+        auto road = entryRoad(false);
+        const auto world = worldRoad();
+        road.push_back(world[0]);
+        road.push_back(world[1]);
+        return road;
+    }
+    static bool lostShown() {
+        if (!GameCanvas::messageDialog || GameCanvas::currentDialog != GameCanvas::messageDialog) return false;
+        std::string all;
+        for (const auto& line : GameCanvas::messageDialog->lines) all += (all.empty() ? "" : " ") + line;
+        return all == UiText::connectionLostText;
+    }
+    // The requests of the client served after the drop, as the peer read them.
+    std::vector<ProtocolPeer::Frame> secondClient() const {
+        std::vector<ProtocolPeer::Frame> out;
+        for (const auto& frame : peer->frames()) {
+            if (frame.connection == lastClient()) out.push_back(frame);
+        }
+        return out;
+    }
+};
+
+ProtocolPeer::Bytes textField(const std::string& text) {
+    ProtocolPeer::Bytes out = {uint8_t(text.size() >> 8), uint8_t(text.size())};
+    out.insert(out.end(), text.begin(), text.end());
+    return out;
+}
+
+TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList) {
+    const LossCase& loss = GetParam();
+    const std::vector<RoadStep> road = guestRoad();
+    ASSERT_LE(loss.walked + (loss.command ? 1 : 0), road.size());
+    const std::vector<RoadStep> before(road.begin(), road.begin() + long(loss.walked));
+    ASSERT_EQ(walk(before), "");
+    if (loss.rightAfterReconnect) {
+        peer->dropClient();
+        ASSERT_TRUE(runUntil(&ConnectionLossRoadTest::lostShown, 30)) << describe();
+        reconnected(1);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (loss.command) {
+        // The act that brings the request (a tap that missed is made again).
+        bool lost = false;
+        for (int attempt = 0; attempt < 3 && !lost; ++attempt) {
+            road[loss.walked].act();
+            lost = runUntil(&ConnectionLossRoadTest::lostShown, 10);
+        }
+        ASSERT_TRUE(lost) << describe();
+    } else {
+        peer->dropClient();
+        ASSERT_TRUE(runUntil(&ConnectionLossRoadTest::lostShown, 30)) << describe();
+    }
+    EXPECT_EQ(peer->connections(), lastClient()) << describe();
+    shoot(std::string("loss-") + loss.name);
+    reconnected(lastClient());
+    if (::testing::Test::HasFatalFailure()) return;
+
+    // On by taps: a data pack that never came is offered again; a guest whose name came
+    // plays with it.
+    const size_t from = loss.walked == 3 ? 2 : 4;
+    std::vector<RoadStep> rest(road.begin() + long(from), road.begin() + 5);
+    // Lost on the way into the world or in it: the character is chosen again and is back
+    // on the meadow.
+    const bool backInTheWorld = loss.walked >= 5;
+    if (backInTheWorld) {
+        RoadStep select = road[5];
+        select.done = [this] {
+            const ProtocolPeer::Bytes chosen = {0, 0, 0x01, 0xF5};
+            for (const auto& frame : secondClient()) {
+                if (frame.command == -38 && frame.body == chosen) return true;
+            }
+            return false;
+        };
+        rest.push_back(select);
+        rest.push_back(road[6]);
+    }
+    ASSERT_EQ(walk(rest), "") << describe();
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+
+    // The second client's road, byte for byte: the key request, the same client
+    // information as the first client sent, the data pack when it is missing, the guest's
+    // name when none came, its login and the character list.
+    std::vector<ProtocolPeer::Frame> expected;
+    const auto all = peer->frames();
+    for (const auto& frame : all) {
+        if (frame.connection == 0 && frame.command == -29 && !frame.body.empty() && frame.body[0] == 2) {
+            expected.push_back({-27, {}, lastClient()});
+            expected.push_back({-29, frame.body, lastClient()});
+            break;
+        }
+    }
+    ASSERT_EQ(expected.size(), 2u) << describe();
+    if (loss.walked == 3) {
+        expected.push_back({-74, {1}, lastClient()});
+        expected.push_back({-74, {2}, lastClient()});
+        expected.push_back({-74, {3}, lastClient()});
+    }
+    ProtocolPeer::Bytes guestAsk = textField("");
+    guestAsk.push_back(1);
+    // A guest new to the server logs in as its name comes, without a password; one that
+    // has its name logs in with the guest password.
+    const bool newGuest = loss.walked == 3;
+    if (newGuest) {
+        expected.push_back({-101, guestAsk, lastClient()});
+        expected.push_back({-29, expected[1].body, lastClient()});
+    }
+    ProtocolPeer::Bytes login = {0};
+    for (const std::string& text : {std::string(DemoScript::GUEST_NAME),
+                                   std::string(newGuest ? "" : RequestService::DEFAULT_GUEST_PASSWORD),
+                                   Midlet::clientVersion}) {
+        const auto field = textField(text);
+        login.insert(login.end(), field.begin(), field.end());
+    }
+    login.push_back(1);
+    expected.push_back({-29, login, lastClient()});
+    expected.push_back({-38, {}, lastClient()});
+    if (backInTheWorld) expected.push_back({-38, {0, 0, 0x01, 0xF5}, lastClient()});
+    std::string seen;
+    for (const auto& frame : secondClient()) {
+        seen += " " + std::to_string(frame.command) + "[";
+        for (uint8_t b : frame.body) seen += " " + std::to_string(b);
+        seen += " ]";
+    }
+    size_t at = 0;
+    for (const auto& frame : secondClient()) {
+        if (at < expected.size() && frame.command == expected[at].command && frame.body == expected[at].body) ++at;
+    }
+    EXPECT_EQ(at, expected.size()) << "second client sent:" << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, ConnectionLossRoadTest,
+    ::testing::Values(LossCase{"data-pack", int8_t(-74), {1}, true, 3}, LossCase{"login", int8_t(-29), {0}, false, 4},
+                      LossCase{"game-data", int8_t(-87), {}, false, 4}, LossCase{"character-list", int8_t(-38), {}, true, 4},
+                      LossCase{"map-entry", int8_t(-38), {0, 0, 0x01, 0xF5}, true, 5},
+                      LossCase{"world", std::nullopt, {}, false, 7},
+                      LossCase{"login-right-after-reconnect", int8_t(-29), {0}, false, 4, true}),
+    [](const ::testing::TestParamInfo<LossCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c) {
+            if (*c != '-') name += *c;
+        }
+        return name;
+    });
+
+// A first start while no server answers: the peer's port is closed before the client
+// starts.
+class NoServerRoadTest : public MainRoadTest {
+protected:
+    void SetUp() override {
+        MainRoadTest::SetUp();
+        if (peer) peer->stop();
+        peer.reset();
+    }
+    // Every text a message dialog shows, once each in the order they came.
+    void noteTexts() {
+        if (!GameCanvas::messageDialog || GameCanvas::currentDialog != GameCanvas::messageDialog) return;
+        std::string all;
+        for (const auto& line : GameCanvas::messageDialog->lines) all += (all.empty() ? "" : " ") + line;
+        if (std::find(texts.begin(), texts.end(), all) == texts.end()) texts.push_back(all);
+    }
+    bool tickNoting(const std::function<bool()>& done, int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            noteTexts();
+            if (done()) return true;
+            client->tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(NoServerRoadTest, AFirstStartWithoutAServerTellsItInOneText) {
+    ASSERT_TRUE(tickNoting([] { return showing(LoginScreen::canvasLoginScreen()) || showing(GameCanvas::startMenuScreen); }, 3000));
+    tickNoting([] { return LoginScreen::canvasLoginScreen()->okCommand != nullptr; }, 100);
+    client->tick(8);
+    shoot("no-server-1");
+    if (showing(LoginScreen::canvasLoginScreen())) {
+        tapCommand(LoginScreen::canvasLoginScreen()->okCommand);
+        ASSERT_TRUE(tickNoting([] { return showing(GameCanvas::startMenuScreen); }, 200));
+    }
+    // The reconnect loop's attempts, then its question.
+    auto told = [this] {
+        for (const auto& text : texts) {
+            if (text.rfind(UiText::connectionFailedText, 0) == 0) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tickNoting(told, 4000));
+    shoot("no-server-2");
+    // Besides the wait, only the one connection-failed text (here in the loop's question).
+    for (const auto& text : texts) {
+        if (text == UiText::waitText) continue;
+        EXPECT_EQ(text.rfind(UiText::connectionFailedText, 0), 0u) << text;
+    }
 }
 
 // The bytes the program holds from the heap now.

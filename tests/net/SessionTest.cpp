@@ -203,22 +203,35 @@ TEST_F(SessionTest, RequestsQueuedBeforeTheKeyGoOutInOrderAfterIt) {
     EXPECT_EQ(game->sendQueueSize(), 0u);
 }
 
-TEST_F(SessionTest, ALossWithin500MsIsAConnectionFailureLaterADisconnection) {
+// A stream that ends before the server's key within 500 ms of the set-up is a failed
+// connect; later, or once the key came (requests may have gone out), it is a loss.
+TEST_F(SessionTest, ALossWithin500MsBeforeTheKeyIsAConnectionFailureOtherwiseALoss) {
     struct Case {
+        bool keySent;
         int64_t afterSetUp;
         const char* event;
     };
-    for (const Case c : {Case{0, "fail main"}, Case{400, "fail main"}, Case{500, "fail main"},
-                         Case{501, "lost main"}, Case{2000, "lost main"}}) {
-        SCOPED_TRACE(c.afterSetUp);
+    for (const Case c : {Case{false, 0, "fail main"}, Case{false, 400, "fail main"}, Case{false, 500, "fail main"},
+                         Case{false, 501, "lost main"}, Case{false, 2000, "lost main"}, Case{true, 0, "lost main"},
+                         Case{true, 400, "lost main"}, Case{true, 2000, "lost main"}}) {
+        SCOPED_TRACE(std::to_string(c.afterSetUp) + (c.keySent ? " with the key" : " before the key"));
         auto events = std::make_shared<RecordingListener>();
         game->setListener(events);
         ProtocolPeer peer;
-        peer.standardOpening().expect(9).close();
+        if (c.keySent) {
+            peer.standardOpening().expect(9).close();
+        } else {
+            peer.expectKeyRequest().hold().close();
+        }
         peer.start();
         connect(*game, peer, *events);
         clock().advance(c.afterSetUp);
-        game->sendMessage(request(9));
+        if (c.keySent) {
+            game->sendMessage(request(9));
+        } else {
+            ASSERT_TRUE(peer.waitForFrames(1));
+            peer.release();
+        }
         ASSERT_TRUE(pumpUntil({game.get()}, [&] { return events->events().size() == 2; }));
         EXPECT_EQ(events->events(), (std::vector<std::string>{"ok main", c.event}));
         EXPECT_FALSE(game->isConnected());
@@ -237,7 +250,7 @@ TEST_F(SessionTest, TheHandlerFlagsTellWhichSessionReported) {
     EXPECT_EQ(MessageHandler::sessionIndex, 1);
     MessageHandler::connectedFlag = false;
     ProtocolPeer auxPeer;
-    auxPeer.standardOpening().close();
+    auxPeer.expectKeyRequest().close();
     auxPeer.start();
     aux->connect("127.0.0.1", auxPeer.port());
     ASSERT_TRUE(pumpUntil({aux.get()}, [] { return MessageHandler::connectFailedFlag.load(); }));

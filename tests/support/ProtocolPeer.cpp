@@ -177,6 +177,18 @@ ProtocolPeer& ProtocolPeer::onBody(int8_t command, Bytes match, bool whole, int8
     return *this;
 }
 
+ProtocolPeer::Step ProtocolPeer::dropStep(int8_t command, Bytes body, bool whole) {
+    Step step = makeStep(Step::Kind::Rule, command, std::move(body));
+    step.matchWhole = whole;
+    step.drop = true;
+    return step;
+}
+
+ProtocolPeer& ProtocolPeer::dropOn(int8_t command, Bytes body, bool whole) {
+    script_.push_back(dropStep(command, std::move(body), whole));
+    return *this;
+}
+
 ProtocolPeer& ProtocolPeer::every(int32_t millis, int8_t replyCommand, Bytes reply, bool large) {
     Step step = makeStep(Step::Kind::Every);
     step.millis = millis;
@@ -248,6 +260,32 @@ void ProtocolPeer::serve(const std::function<void(const std::string&)>& onEvent)
     }
 }
 
+void ProtocolPeer::startSeries(std::vector<std::vector<Step>> scripts) {
+    series_ = std::move(scripts);
+    thread_ = std::thread([this] {
+        for (size_t next = 0; !stopping_; ++next) {
+            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (!series_.empty()) script_ = series_[std::min(next, series_.size() - 1)];
+            runOnce(fd, nullptr);
+        }
+    });
+}
+
+void ProtocolPeer::dropNow() {
+    dropped_ = true;
+    const int fd = clientFd_.load();
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
+void ProtocolPeer::dropClient() {
+    dropNow();
+    notify();
+}
+
 void ProtocolPeer::release() {
     std::lock_guard lock(mutex_);
     released_ = true;
@@ -269,6 +307,7 @@ void ProtocolPeer::notify() {
 }
 
 void ProtocolPeer::fail(const std::string& text) {
+    if (dropped_) return;
     std::lock_guard lock(mutex_);
     errors_.push_back(text);
     changed_.notify_all();
@@ -309,6 +348,7 @@ bool ProtocolPeer::readFrame(Frame& frame) {
     frame.body.assign(size_t(head[1]) << 8 | head[2], 0);
     if (!frame.body.empty() && !readBytes(frame.body.data(), frame.body.size())) return false;
     for (uint8_t& b : frame.body) b = cipherIn(b);
+    frame.connection = connections_ - 1;
     std::lock_guard lock(mutex_);
     frames_.push_back(frame);
     changed_.notify_all();
@@ -371,6 +411,12 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
             const bool begins = frame.body.size() >= match.size() && std::equal(match.begin(), match.end(), frame.body.begin());
             if (!begins || (rule->matchWhole && frame.body.size() != match.size())) continue;
         }
+        if (rule->drop) {
+            if (active.matched++ > 0) continue;
+            if (event) event("dropped the client on " + std::to_string(frame.command));
+            dropNow();
+            return;
+        }
         ++active.matched;
         if (rule->turns > 0 && (active.matched - 1) % rule->turns != rule->turn - 1) continue;
         if (!rule->atCounter.empty() &&
@@ -431,7 +477,9 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
         }
         if (onEvent) onEvent(text);
     };
+    dropped_ = false;
     clientFd_ = fd;
+    ++connections_;
     if (stopping_) ::shutdown(fd, SHUT_RDWR);
     connected_ = true;
     key_.clear();
@@ -443,7 +491,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     std::vector<const Step*> timers;
     bool closed = false;
     for (const Step& step : script_) {
-        if (stopping_) break;
+        if (stopping_ || dropped_) break;
         switch (step.kind) {
             case Step::Kind::ExpectKeyRequest: {
                 uint8_t head[3];
@@ -451,7 +499,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                     fail("client closed before the key request");
                     break;
                 }
-                Frame frame{int8_t(head[0]), {}};
+                Frame frame{int8_t(head[0]), {}, connections_ - 1};
                 {
                     std::lock_guard lock(mutex_);
                     frames_.push_back(frame);
@@ -564,7 +612,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     using SteadyClock = std::chrono::steady_clock;
     std::vector<SteadyClock::time_point> due;
     for (const Step* timer : timers) due.push_back(SteadyClock::now() + std::chrono::milliseconds(timer->millis));
-    while (!closed && !stopping_) {
+    while (!closed && !stopping_ && !dropped_) {
         int waitMs = -1;
         auto until = [&](SteadyClock::time_point when, SteadyClock::time_point now) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - now).count();

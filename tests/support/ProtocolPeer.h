@@ -25,6 +25,8 @@ public:
     struct Frame {
         int8_t command = 0;
         Bytes body;
+        // Which client it came from: 0 for the first the peer accepted, 1 for the next.
+        int32_t connection = 0;
     };
 
     struct Step {
@@ -63,6 +65,8 @@ public:
         int8_t replyCommand = 0;
         bool replyLarge = false;
         Bytes reply;
+        // Rule: the peer drops the connection on the frame instead of answering it.
+        bool drop = false;
     };
 
     // Listens on 127.0.0.1 at the port (0 picks a free one).
@@ -88,6 +92,11 @@ public:
     // The same for the frames whose body begins with `match` (is exactly `match` when `whole`).
     ProtocolPeer& onBody(int8_t command, Bytes match, bool whole, int8_t replyCommand, Bytes reply = {},
                          bool large = false);
+    // From this step on, the first frame of `command` whose body begins with `body` (is
+    // exactly `body` when `whole`) ends the connection: no rule answers it (a server that
+    // goes away).
+    ProtocolPeer& dropOn(int8_t command, Bytes body = {}, bool whole = false);
+    static Step dropStep(int8_t command, Bytes body = {}, bool whole = false);
     // Once the script has run, the reply is sent every `millis` (real time) while connected.
     ProtocolPeer& every(int32_t millis, int8_t replyCommand, Bytes reply = {}, bool large = false);
     // Pauses the script for real time (pacing a demo; tests order events with hold()).
@@ -108,6 +117,11 @@ public:
     // Accepts clients one after another, running the script for each, until stopped;
     // `onEvent` gets a line for every frame and step (tools/peer prints them).
     void serve(const std::function<void(const std::string&)>& onEvent);
+    // Accepts clients one after another until stopped, the first running the first script,
+    // the next the second and so on; the last script serves every client after it.
+    void startSeries(std::vector<std::vector<Step>> scripts);
+    // Ends the connection of the client now connected, as a server going away does.
+    void dropClient();
     void release();
     void stop();
 
@@ -115,6 +129,8 @@ public:
     bool waitForScript(int timeoutMs = 5000);
     bool waitForFrames(size_t count, int timeoutMs = 5000);
     bool waitForClientClose(int timeoutMs = 5000);
+    // The clients accepted so far.
+    int32_t connections() const { return connections_; }
 
     std::vector<Frame> frames() const;
     Bytes wireIn() const;   // every byte received, as it came (enciphered)
@@ -143,6 +159,8 @@ private:
     uint8_t cipherOut(uint8_t b);
     void fail(const std::string& text);
     void notify();
+    // Shuts the client's socket as a drop: what fails after it is no fault of the client.
+    void dropNow();
 
     std::vector<Step> script_;
     // A Rule step reached on this connection, with the frames it has matched so far.
@@ -167,6 +185,10 @@ private:
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> connected_{false};
+    std::atomic<int32_t> connections_{0};
+    // The connection now served was dropped on purpose.
+    std::atomic<bool> dropped_{false};
+    std::vector<std::vector<Step>> series_;
 
     Bytes key_;
     size_t inIndex_ = 0;
