@@ -181,7 +181,7 @@ void SidePanel::dispatchKeys() {
     }
     switch (contentType) {
         case CONTENT_MAIN:
-            // TODO(tasks-worldmap): the tasks tab's navigation. TODO(clan): the clan navigation
+            // The tasks tab's own row takes its keys above. TODO(clan): the clan navigation
             // after the list's on the five-tab set.
             if (mainTabKind() == MAIN_TAB_TASKS) return;
             // TODO(inventory): the bag tab pages the inventory after the list navigation.
@@ -193,7 +193,7 @@ void SidePanel::dispatchKeys() {
             navigateList();
             return;
         case CONTENT_WORLD_MAP:
-            // TODO(tasks-worldmap): the world map's navigation.
+            // The world map's own row takes its keys above.
             return;
         case CONTENT_COMBINE:
             // TODO(box-shop-combine): the combine navigation.

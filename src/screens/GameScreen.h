@@ -569,7 +569,8 @@ public:
     bool arrivalAtPoint = false;
     int32_t arrivalX = 0, arrivalY = 0;
     // The map and zone of the catch spot the server named; the arrival effect waits there.
-    // TODO(fx): the map transfer notice (-83 kind 0) fills them with its remembered map and zone.
+    // Open question: no message the client reads names that spot (the transfer notice keeps
+    // its own map and zone), so they stay -1 and map entry starts no arrival effect.
     int32_t arrivalMapId = -1, arrivalZoneId = -1;
     bool catchSpotMode = false;
     bool altArrivalEffect = false;

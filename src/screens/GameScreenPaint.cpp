@@ -174,8 +174,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     g.translate(0, -lift);
 
     paintOverlayImages(g);
-    // TODO(fx): the dialogue-level map effects of the two secondary lists. (Dialogue bubbles
-    // are painted by the canvas over the interface.)
+    // The dialogue level: its bubbles are painted by the canvas over the interface, and no
+    // message fills the level's other map effects, so nothing is drawn here.
     TileMap::paintBackgroundLayer(g, 3, 3);
     paintForegroundStrip(g);
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
