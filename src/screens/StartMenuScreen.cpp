@@ -636,8 +636,22 @@ void StartMenuScreen::paint(CanvasGraphics& g) {
     Screen::paint(g);
 }
 
+StartMenuScreen::PanelBox StartMenuScreen::menuPanelBox() const {
+    // At 512 x 300 this is the box at (140, 30) that the window's width and height once
+    // gave; taken from the entries instead, it neither shrinks to a strip on a small window
+    // (with the entries outside it) nor leaves them floating in a large one.
+    const int32_t count = int32_t(menuEntries.size());
+    const int32_t logoY = std::max(25, H() / 2 - (count * 15 + 15));
+    const int32_t w = std::min(Command::WIDE_WIDTH + 2 * PANEL_SIDE_MARGIN, W());
+    const int32_t lastBottom = H() / 2 - count * 15 + 28 + 30 * (count - 1) + Command::SLICE_HEIGHT;
+    const int32_t top = std::max(0, logoY - PANEL_LOGO_MARGIN);
+    const int32_t bottom = std::min(H(), lastBottom + PANEL_BOTTOM_MARGIN);
+    return {(W() - w) / 2, top, w, bottom - top};
+}
+
 void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
-    MapPopup::paintBox(g, 140, 30, W() - 285, H() - 60, 0, true);
+    const PanelBox box = menuPanelBox();
+    MapPopup::paintBox(g, box.x, box.y, box.w, box.h, 0, true);
     const int32_t count = int32_t(menuEntries.size());
     const int32_t logoY = std::max(25, H() / 2 - (count * 15 + 15));
     if (LoginScreen::logoImage) {

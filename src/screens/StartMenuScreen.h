@@ -42,6 +42,10 @@ public:
     static constexpr const char* ELLIPSIS = "...";
     // Room the play-as caption leaves free on each side of its entry, in all.
     static constexpr int32_t CAPTION_MARGIN = 12;
+    // The menu panel's margins around its entries and above its logo's middle.
+    static constexpr int32_t PANEL_SIDE_MARGIN = 33;
+    static constexpr int32_t PANEL_LOGO_MARGIN = 45;
+    static constexpr int32_t PANEL_BOTTOM_MARGIN = 38;
     static constexpr const char* PERCENT = "%";
     static constexpr const char* QUESTION_SEPARATOR = " ";
     // The store key of the low-detail graphics option the canvas reads at start.
@@ -184,6 +188,12 @@ public:
     static std::shared_ptr<StartMenuScreen> canvasStartMenu();
 
     static void resetStatics();
+
+    // The menu's panel: around the logo and the entries, centred, and on screen.
+    struct PanelBox {
+        int32_t x, y, w, h;
+    };
+    PanelBox menuPanelBox() const;
 
 private:
     StartMenuScreen() = default;

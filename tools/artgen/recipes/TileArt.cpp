@@ -17,6 +17,10 @@ namespace da = rpg::DataAssets;
 namespace tile = rpg::DataAssets::tile;
 
 constexpr int T = 24;  // logical tile size
+// The grass's depth, and where a plank's board lies: both hold the line 7 to 12 pixels below
+// the cell's top where the world paints the feet of characters, monsters and items.
+constexpr int SURFACE = 16;
+constexpr int PLANK_TOP = 5;
 
 struct Palette {
     uint32_t grass, grassLight, earth, earthDark, stone, stoneLight, stoneDark, wood, woodDark, brick, mortar, leaf,
@@ -75,12 +79,14 @@ void bevel(const Pen& pen, uint32_t face, uint32_t light, uint32_t dark) {
 void drawTile(const Pen& pen, int set, int id) {
     const Palette c = paletteOf(set);
     switch (id) {
+        // A walkable top is a surface seen a little from above, as deep as the world lowers
+        // whoever stands on it (at most 12 pixels below the cell's top), so feet land on it.
         case tile::GRASS:
             pen.rect(0, 0, T, T, c.earth);
-            speckle(pen, 8, T, c.earthDark, set);
-            pen.rect(0, 0, T, 7, c.grass);
+            speckle(pen, SURFACE + 2, T, c.earthDark, set);
+            pen.rect(0, 0, T, SURFACE, c.grass);
             pen.rect(0, 0, T, 2, c.grassLight);
-            for (int x = 1; x < T; x += 4) pen.rect(x, 7, 2, 2 + int(hash(x, set, 1) % 2), c.grass);
+            for (int x = 1; x < T; x += 4) pen.rect(x, SURFACE, 2, 2 + int(hash(x, set, 1) % 2), c.grass);
             break;
         case tile::EARTH:
             pen.rect(0, 0, T, T, c.earth);
@@ -92,12 +98,12 @@ void drawTile(const Pen& pen, int set, int id) {
             pen.rect(13, 14, 4, 1, c.stoneDark);
             break;
         case tile::PLANK:
-            pen.rect(0, 0, T, 7, c.wood);
-            pen.rect(0, 0, T, 1, c.stoneLight);
-            pen.rect(0, 6, T, 1, c.woodDark);
-            pen.rect(11, 1, 1, 5, c.woodDark);
-            pen.rect(2, 7, 2, 4, c.woodDark);
-            pen.rect(T - 4, 7, 2, 4, c.woodDark);
+            pen.rect(0, PLANK_TOP, T, 8, c.wood);
+            pen.rect(0, PLANK_TOP, T, 1, c.stoneLight);
+            pen.rect(0, PLANK_TOP + 7, T, 1, c.woodDark);
+            pen.rect(11, PLANK_TOP + 1, 1, 6, c.woodDark);
+            pen.rect(2, PLANK_TOP + 8, 2, 4, c.woodDark);
+            pen.rect(T - 4, PLANK_TOP + 8, 2, 4, c.woodDark);
             break;
         case tile::BRICK:
             pen.rect(0, 0, T, T, c.mortar);

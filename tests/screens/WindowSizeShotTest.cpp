@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "dispatch/MessageHandler.h"
+#include "screens/LoginScreen.h"
+#include "screens/ScreenAssets.h"
+#include "screens/StartMenuScreen.h"
+#include "support/ClientHarness.h"
+#include "support/Screenshots.h"
+#include "support/TestFixture.h"
+#include "text/UiText.h"
+#include "ui/Command.h"
+
+namespace rpg {
+namespace {
+
+// The entry screens at the smallest window the command line takes, at the client's own
+// sizes and at a large desktop: each screen's panel holds its entries and stays on screen.
+class WindowSizeShotTest : public test::RpgTest, public ::testing::WithParamInterface<platform::WindowSize> {
+protected:
+    void SetUp() override {
+        test::RpgTest::SetUp();
+        client = std::make_unique<test::ClientHarness>(GetParam());
+        client->start();
+        StartMenuScreen::serverNames = {"Local server"};
+        StartMenuScreen::serverHosts = {"127.0.0.1"};
+        StartMenuScreen::serverPorts = {1};
+        StartMenuScreen::serverLanguages = {0};
+        StartMenuScreen::serverGroups = {0};
+        StartMenuScreen::serverHighlights = {0};
+        StartMenuScreen::chosenServerIndex = 0;
+        StartMenuScreen::autoConnect = false;
+        UiText::setLanguage(0);
+    }
+    void TearDown() override {
+        client.reset();
+        test::RpgTest::TearDown();
+    }
+    std::string sizeName() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
+    void shoot(const std::string& name) {
+        const auto path = dataDir() / (name + "-" + sizeName() + ".png");
+        EXPECT_TRUE(client->writeScreenshot(path.string()));
+        test::keepScreenshot(path);
+    }
+    std::unique_ptr<test::ClientHarness> client;
+};
+
+TEST_P(WindowSizeShotTest, TheStartMenusEntriesStayInsideItsPanelAndTheScreen) {
+    LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
+    LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "3");
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->switchToMe();
+    StartMenuScreen::connectState = 2;
+    client->tick(3);
+    shoot("startmenu");
+    const StartMenuScreen::PanelBox box = menu->menuPanelBox();
+    const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.w, W);
+    EXPECT_LE(box.y + box.h, H);
+    for (const auto& entry : menu->menuEntries) {
+        SCOPED_TRACE(entry->caption);
+        EXPECT_GE(entry->x, box.x);
+        EXPECT_LE(entry->x + Command::WIDE_WIDTH, box.x + box.w);
+        EXPECT_GE(entry->y, box.y);
+        EXPECT_LE(entry->y + Command::SLICE_HEIGHT, box.y + box.h);
+    }
+    // The panel is as wide as its entries need, not the whole window.
+    EXPECT_LE(box.w, Command::WIDE_WIDTH + 80);
+}
+
+TEST_P(WindowSizeShotTest, TheLoginScreen) {
+    LoginScreen::canvasLoginScreen()->switchToMe();
+    client->tick(3);
+    shoot("login");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeShotTest,
+                         ::testing::Values(platform::WindowSize{480, 320}, platform::WindowSize{720, 320},
+                                           platform::WindowSize{1024, 600}, platform::WindowSize{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace rpg
