@@ -8,6 +8,9 @@
 #include "dispatch/MessageHandler.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
+#include "screens/ServerListScreen.h"
+#include "gfx/GameFont.h"
+#include <algorithm>
 #include "screens/StartMenuScreen.h"
 #include "support/ClientHarness.h"
 #include "support/Screenshots.h"
@@ -78,6 +81,35 @@ TEST_P(WindowSizeShotTest, TheLoginScreen) {
     LoginScreen::canvasLoginScreen()->switchToMe();
     client->tick(3);
     shoot("login");
+}
+
+TEST_P(WindowSizeShotTest, TheServerListsButtonsHoldTheirCaptions) {
+    StartMenuScreen::serverNames = {"Local server", "Brook"};
+    StartMenuScreen::serverHosts.assign(2, "127.0.0.1");
+    StartMenuScreen::serverPorts.assign(2, 1);
+    StartMenuScreen::serverLanguages = {0, 0};
+    StartMenuScreen::serverGroups = {0, 0};
+    StartMenuScreen::serverHighlights = {1, 0};
+    LocalStore::writeBytes(ServerListScreen::LANGUAGE_CHOICE_KEY, ByteArray{0, 0});
+    auto list = ServerListScreen::canvasServerList();
+    list->switchToMe();
+    client->tick(3);
+    shoot("serverlist");
+    ASSERT_TRUE(list->panelMode);
+    ASSERT_GE(list->buttons.size(), 1);
+    const auto local = list->buttons.elementAt(0);
+    ASSERT_TRUE(GameFont::font06 && GameFont::font07);
+    // The caption fits its button with room to spare on both sides, cut at its end when the
+    // name is too wide; a short name stays whole.
+    EXPECT_EQ(local->caption.rfind("Local", 0), 0u) << local->caption;
+    for (const GameFontPtr& font : {GameFont::font06, GameFont::font07}) {
+        EXPECT_LE(font->stringWidth(local->caption) + ServerListScreen::CAPTION_ROOM, local->width) << local->caption;
+    }
+    EXPECT_EQ(list->buttons.elementAt(1)->caption, "Brook");
+    // The badge-filter caption stays inside the panel.
+    ASSERT_TRUE(GameFont::font06);
+    EXPECT_LE(list->checkboxY + std::max(list->checkboxSize, GameFont::font06->getHeight()),
+              list->panelY + list->panelHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeShotTest,
