@@ -707,6 +707,30 @@ void StartMenuScreen::paintCornerIcons(CanvasGraphics& g) {
     g.drawImage(webLinkIcon, W() - 4 * w - 35, 10, 0);
 }
 
+// On a short window the row along the bottom would lie over the lower entries, Settings
+// among them: it then opens beside the entry, or failing room there above or below it.
+void StartMenuScreen::keepEntryUncovered(Menu& row, const Command& entry) {
+    const int32_t rowW = row.items.size() * Menu::ITEM_SPAN;
+    const int32_t rowH = Menu::ITEM_SPAN;
+    const int32_t entryW = Command::WIDE_WIDTH;
+    const int32_t entryH = Command::SLICE_HEIGHT;
+    const bool covers = row.menuX < entry.x + entryW && entry.x < row.menuX + rowW && row.menuY < entry.y + entryH &&
+                        entry.y < row.menuY + rowH;
+    if (!covers) return;
+    const int32_t besideY = std::clamp(entry.y + entryH / 2 - rowH / 2, 0, std::max(0, H() - rowH));
+    if (entry.x + entryW + ROW_GAP + rowW <= W()) {
+        row.menuX = entry.x + entryW + ROW_GAP;
+        row.menuY = besideY;
+    } else if (entry.x - ROW_GAP - rowW >= 0) {
+        row.menuX = entry.x - ROW_GAP - rowW;
+        row.menuY = besideY;
+    } else if (entry.y - ROW_GAP - rowH >= 0) {
+        row.menuY = entry.y - ROW_GAP - rowH;
+    } else if (entry.y + entryH + ROW_GAP + rowH <= H()) {
+        row.menuY = entry.y + entryH + ROW_GAP;
+    }
+}
+
 // --- actions ---------------------------------------------------------------------------
 
 void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
@@ -762,6 +786,11 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             if (GameCanvas::menu) {
                 GameCanvas::menu->startAt(choices);
                 GameCanvas::menu->selected = LocalStore::readInt(LOW_GRAPHICS_KEY) == 1 ? 0 : 1;
+                for (const auto& entry : menuEntries) {
+                    if (entry->actionId == ACTION_OPTIONS && GameCanvas::menu->isOpen) {
+                        keepEntryUncovered(*GameCanvas::menu, *entry);
+                    }
+                }
             }
             break;
         }

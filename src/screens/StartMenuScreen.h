@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/ActionListener.h"
+#include "ui/Fwd.h"
 #include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
@@ -46,6 +47,8 @@ public:
     static constexpr int32_t PANEL_SIDE_MARGIN = 33;
     static constexpr int32_t PANEL_LOGO_MARGIN = 45;
     static constexpr int32_t PANEL_BOTTOM_MARGIN = 38;
+    // Between the graphics row and the entry it opened from when it opens beside it.
+    static constexpr int32_t ROW_GAP = 6;
     static constexpr const char* PERCENT = "%";
     static constexpr const char* QUESTION_SEPARATOR = " ";
     // The store key of the low-detail graphics option the canvas reads at start.
@@ -165,6 +168,8 @@ public:
     void perform(int32_t actionId, const ObjectPtr& param) override;
 
     void buildMenu();
+    // Moves an open row of choices off the entry that opened it.
+    static void keepEntryUncovered(Menu& row, const Command& entry);
     // The road every later server choice takes to the connection.
     void connectToChosenServer();
     // Data-download mode: the download state starts over and the screen shows.

@@ -17,6 +17,7 @@
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
+#include "ui/Menu.h"
 
 namespace rpg {
 namespace {
@@ -75,6 +76,41 @@ TEST_P(WindowSizeShotTest, TheStartMenusEntriesStayInsideItsPanelAndTheScreen) {
     }
     // The panel is as wide as its entries need, not the whole window.
     EXPECT_LE(box.w, Command::WIDE_WIDTH + 80);
+}
+
+// The graphics choice opens as a row of two; wherever it stands, the Settings entry that
+// opened it stays in sight, with or without a stored account (four or five entries).
+TEST_P(WindowSizeShotTest, TheGraphicsRowLeavesItsSettingsEntryUncovered) {
+    LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
+    LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "3");
+    for (const bool storedAccount : {false, true}) {
+        SCOPED_TRACE(storedAccount ? "five entries" : "four entries");
+        if (storedAccount) LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "Ann");
+        auto menu = StartMenuScreen::canvasStartMenu();
+        menu->switchToMe();
+        StartMenuScreen::connectState = 2;
+        client->tick(3);
+        std::shared_ptr<Command> settings;
+        for (const auto& entry : menu->menuEntries) {
+            if (entry->actionId == StartMenuScreen::ACTION_OPTIONS) settings = entry;
+        }
+        ASSERT_TRUE(settings);
+        menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
+        client->tick(20);
+        shoot(storedAccount ? "graphics-row-5" : "graphics-row-4");
+        const Menu& row = *GameCanvas::menu;
+        ASSERT_TRUE(row.isOpen);
+        const int32_t rowW = row.items.size() * Menu::ITEM_SPAN, rowH = Menu::ITEM_SPAN;
+        const bool apartSideways = row.menuX >= settings->x + Command::WIDE_WIDTH || row.menuX + rowW <= settings->x;
+        const bool apartUpDown = row.menuY >= settings->y + Command::SLICE_HEIGHT || row.menuY + rowH <= settings->y;
+        EXPECT_TRUE(apartSideways || apartUpDown) << "row at " << row.menuX << "," << row.menuY << " entry at "
+                                                  << settings->x << "," << settings->y;
+        EXPECT_GE(row.menuX, 0);
+        EXPECT_LE(row.menuX + rowW, GameCanvas::screenWidth);
+        EXPECT_GE(row.menuY, 0);
+        EXPECT_LE(row.menuY + rowH, GameCanvas::screenHeight + 1);
+        GameCanvas::menu->isOpen = false;
+    }
 }
 
 TEST_P(WindowSizeShotTest, TheLoginScreen) {
