@@ -123,6 +123,7 @@ std::shared_ptr<Command> ServerListScreen::serverButton(int32_t index) {
 void ServerListScreen::switchToMe() {
     Log::info("server list, stored index " + std::to_string(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY)));
     SoundManager::getInstance()->stopAll();
+    MapBackground::loadLoginBackdropIfNone();
     Screen::switchToMe();
     columns = 1;
     rows = 1;

@@ -28,6 +28,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "data/TileMap.h"
 #include "gfx/SlicedButton.h"
 #include "net/GameMath.h"
 #include "net/GameSession.h"
@@ -467,6 +468,8 @@ void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     if (version && tryParseInt(trimmed(*version)).value_or(0) > 0) {
         menuMode = true;
         MapBackground::loadMapBackground(0);
+    } else {
+        MapBackground::loadLoginBackdropIfNone();
     }
     dataReady = true;
     setEntryCaptions();
@@ -612,7 +615,7 @@ void StartMenuScreen::updateCornerIconTaps() {
 // --- paint -----------------------------------------------------------------------------
 
 void StartMenuScreen::paint(CanvasGraphics& g) {
-    if (menuMode) {
+    if (menuMode || TileMap::lastBackgroundKind != -1) {
         MapBackground::paintMapBackground(g);
     } else {
         g.setColor(0x000000);
@@ -873,6 +876,7 @@ void StartMenuScreen::showDownloadScreen() {
     downloadDone = 0;
     downloadCaption = UiText::waitText;
     Character::waitingForMap = false;
+    MapBackground::loadLoginBackdropIfNone();
     if (!menuMode) {
         const int32_t y = std::min(H() / 2 + 45, H() - 26);
         downloadButton = std::make_shared<Command>(UiText::startDownloadCaption, self(), ACTION_START_DOWNLOAD,
