@@ -615,11 +615,13 @@ void StartMenuScreen::updateCornerIconTaps() {
 // --- paint -----------------------------------------------------------------------------
 
 void StartMenuScreen::paint(CanvasGraphics& g) {
-    if (menuMode || TileMap::lastBackgroundKind != -1) {
+    if (menuMode) {
         MapBackground::paintMapBackground(g);
     } else {
         g.setColor(0x000000);
         g.fillRect(0, 0, W(), H());
+        // The download screen stands on the login backdrop once one is loaded.
+        if (TileMap::lastBackgroundKind != -1) MapBackground::paintMapBackground(g);
     }
     if (SystemUtil::testMode) {
         const std::string suffix = connectState == 0 ? TEST_NOT_CONNECTED : TEST_CONNECTED;
