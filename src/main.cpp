@@ -30,7 +30,7 @@ constexpr const char* USAGE =
     "  --screenshot FILE      write the last painted frame as a PNG when quitting\n"
     "  --data-dir DIR         per-user data folder (default: $XDG_DATA_HOME/rpg-client)\n"
     "  --assets DIR           packaged resources folder (default: beside the binary)\n"
-    "  --window WxH           window size in pixels, e.g. 1024x600\n"
+    "  --window WxH           window size in pixels, at least 480x320, e.g. 1024x600\n"
     "  --server HOST:PORT     game server to connect to\n";
 
 struct Options {
@@ -44,12 +44,15 @@ struct Options {
     std::optional<std::pair<std::string, int>> server;
 };
 
+constexpr int MIN_WINDOW_WIDTH = 480, MIN_WINDOW_HEIGHT = 320;
+
 std::optional<rpg::platform::WindowSize> parseWindow(const std::string& text) {
     size_t x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
     auto w = rpg::tryParseInt(text.substr(0, x));
     auto h = rpg::tryParseInt(text.substr(x + 1));
-    if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) return std::nullopt;
+    // Below 480 x 320 the entry screens' panels and buttons no longer fit beside each other.
+    if (!w || !h || *w < MIN_WINDOW_WIDTH || *h < MIN_WINDOW_HEIGHT || *w > 8192 || *h > 8192) return std::nullopt;
     return rpg::platform::WindowSize{*w, *h};
 }
 

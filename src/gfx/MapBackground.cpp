@@ -143,6 +143,10 @@ void MapBackground::loadMapBackground(int32_t kind) {
     }
 }
 
+void MapBackground::loadLoginBackdropIfNone() {
+    if (TileMap::lastBackgroundKind == -1) loadMapBackground(0);
+}
+
 void MapBackground::applyKindSettings(int32_t kind, int32_t variant) {
     auto drift = [](int32_t layer, int32_t offset, int32_t speed) {
         slot(scrollOffsets, layer - 1) = offset;

@@ -67,6 +67,9 @@ public:
     static ImagePtr customBackground;
 
     static void loadMapBackground(int32_t kind);
+    // The login screen's backdrop for screens shown before any map's background was loaded,
+    // which would otherwise stand on black.
+    static void loadLoginBackdropIfNone();
     static void paintMapBackground(CanvasGraphics& g);
     static void computeLayerY(int32_t kind);
     // Layer n (1-based) lifted by the camera shifted by s bits, with the band of colour

@@ -332,14 +332,17 @@ void GameScreen::layoutScreen(bool /*keepFlag*/, int32_t x, int32_t y) {
     cameraX = cameraTargetX = camX;
     cameraY = cameraTargetY = camY;
     cameraYUnclamped = camY;
-    // In this order: on a map narrower than the screen the last clamp wins.
+    // In this order: on a map narrower than the screen the last clamp wins. With no map
+    // loaded yet (the entry screens) there is no far edge: a camera pulled far above and left
+    // of the origin would drop the backdrop's layers apart and open black bands between them.
+    const bool mapLoaded = cols > 0 && rows > 0;
     for (int32_t* cx : {&cameraX, &cameraTargetX}) {
         if (*cx <= 23) *cx = 24;
-        if (*cx > cameraMaxX) *cx = cameraMaxX;
+        if (mapLoaded && *cx > cameraMaxX) *cx = cameraMaxX;
     }
     for (int32_t* cy : {&cameraY, &cameraTargetY}) {
         if (*cy < 0) *cy = 0;
-        if (*cy > cameraMaxY) *cy = cameraMaxY;
+        if (mapLoaded && *cy > cameraMaxY) *cy = cameraMaxY;
     }
 
     firstTileColumn = std::max(0, idiv(cameraX, tile) - 1);

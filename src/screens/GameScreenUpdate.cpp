@@ -172,7 +172,9 @@ void GameScreen::updateSkillBarCount() {
             break;
         }
     }
-    if (skillBarCount == 1 && GameCanvas::isTouch) skillBarX = -200;
+    // A phone hides a bar of one skill (its stick and attack button reach it); a computer
+    // draws bar 2 with its ten key slots there, so it keeps its place.
+    if (skillBarCount == 1 && GameCanvas::isTouch && mobileFlag == 1) skillBarX = -200;
     else if (skillBarX < 0) layoutSkillButtons();
 }
 

@@ -9,6 +9,7 @@
 #include "app/LocalStore.h"
 #include "app/Main.h"
 #include "core/StaticReset.h"
+#include "core/Utf8.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/SoundManager.h"
@@ -92,9 +93,26 @@ std::shared_ptr<ServerListScreen> ServerListScreen::canvasServerList() {
     return screen;
 }
 
+std::string ServerListScreen::fittedCaption(const std::string& name) {
+    // A name wider than its button loses letters at its end, in both looks of the caption,
+    // rather than spilling over the button's edges and under its badge.
+    const auto tooWide = [](const std::string& text) {
+        for (const GameFontPtr& font : {GameFont::font06, GameFont::font07}) {
+            if (font && font->stringWidth(text) > BUTTON_WIDTH - CAPTION_ROOM) return true;
+        }
+        return false;
+    };
+    if (!tooWide(name)) return name;
+    const std::u32string points = Utf8::decode(name);
+    size_t kept = points.size();
+    std::string caption = name;
+    while (kept > 1 && tooWide(caption)) caption = Utf8::encode(points.substr(0, --kept)) + ELLIPSIS;
+    return caption;
+}
+
 std::shared_ptr<Command> ServerListScreen::serverButton(int32_t index) {
     auto self = std::static_pointer_cast<ServerListScreen>(shared_from_this());
-    auto button = std::make_shared<Command>(StartMenuScreen::serverNames[size_t(index)], self,
+    auto button = std::make_shared<Command>(fittedCaption(StartMenuScreen::serverNames[size_t(index)]), self,
                                             ACTION_SERVER_BASE + index, nullptr);
     button->width = BUTTON_WIDTH;
     button->marked = size_t(index) < StartMenuScreen::serverHighlights.size() &&
@@ -105,6 +123,7 @@ std::shared_ptr<Command> ServerListScreen::serverButton(int32_t index) {
 void ServerListScreen::switchToMe() {
     Log::info("server list, stored index " + std::to_string(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY)));
     SoundManager::getInstance()->stopAll();
+    MapBackground::loadLoginBackdropIfNone();
     Screen::switchToMe();
     columns = 1;
     rows = 1;
@@ -161,7 +180,8 @@ void ServerListScreen::layoutPanel(int32_t language, int32_t group) {
     descriptionX = panelX + 5;
     descriptionY = t + 75;
     descriptionWidth = c;
-    descriptionHeight = h - 70;
+    // Short enough that the badge filter's caption below it ends inside the panel.
+    descriptionHeight = h - 70 - FILTER_CAPTION_ROOM;
     checkboxX = descriptionX;
     checkboxY = descriptionY + descriptionHeight + 2;
     dropDownX = 10;
@@ -425,7 +445,8 @@ void ServerListScreen::paintPanel(CanvasGraphics& g) {
         const auto button = buttons.elementAt(i);
         button->paint(g);
         if (button->marked && imod(GameCanvas::tickCount, 10) > 1 && SidePanel::markerImage) {
-            g.drawImage(SidePanel::markerImage, button->x + 60, button->y, 0);
+            // On the button's top edge, above its caption.
+            g.drawImage(SidePanel::markerImage, button->x + 60, button->y - BADGE_LIFT, 0);
         }
     }
     g.translate(-g.getTranslateX(), -g.getTranslateY());

@@ -25,6 +25,13 @@ class ServerListScreen : public Screen, public ActionListener {
 public:
     static constexpr const char* LANGUAGE_CHOICE_KEY = "serverListLanguage";
     static constexpr int32_t BUTTON_WIDTH = 76;
+    // Room a server's caption leaves free on its button, in all; how far the highlight badge
+    // stands above the button's top; what the badge filter's caption needs below the checkbox.
+    static constexpr int32_t CAPTION_ROOM = 8;
+    static constexpr int32_t BADGE_LIFT = 5;
+    static constexpr int32_t FILTER_CAPTION_ROOM = 4;
+    static constexpr const char* ELLIPSIS = "...";
+    static std::string fittedCaption(const std::string& name);
     static constexpr int32_t CELL_WIDTH = 81;
     static constexpr int32_t ACTION_LANGUAGE_1 = 97;
     static constexpr int32_t ACTION_LANGUAGE_0 = 98;

@@ -28,6 +28,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
+#include "data/TileMap.h"
 #include "gfx/SlicedButton.h"
 #include "net/GameMath.h"
 #include "net/GameSession.h"
@@ -467,6 +468,8 @@ void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     if (version && tryParseInt(trimmed(*version)).value_or(0) > 0) {
         menuMode = true;
         MapBackground::loadMapBackground(0);
+    } else {
+        MapBackground::loadLoginBackdropIfNone();
     }
     dataReady = true;
     setEntryCaptions();
@@ -617,6 +620,8 @@ void StartMenuScreen::paint(CanvasGraphics& g) {
     } else {
         g.setColor(0x000000);
         g.fillRect(0, 0, W(), H());
+        // The download screen stands on the login backdrop once one is loaded.
+        if (TileMap::lastBackgroundKind != -1) MapBackground::paintMapBackground(g);
     }
     if (SystemUtil::testMode) {
         const std::string suffix = connectState == 0 ? TEST_NOT_CONNECTED : TEST_CONNECTED;
@@ -636,8 +641,22 @@ void StartMenuScreen::paint(CanvasGraphics& g) {
     Screen::paint(g);
 }
 
+StartMenuScreen::PanelBox StartMenuScreen::menuPanelBox() const {
+    // At 512 x 300 this is the box at (140, 30) that the window's width and height once
+    // gave; taken from the entries instead, it neither shrinks to a strip on a small window
+    // (with the entries outside it) nor leaves them floating in a large one.
+    const int32_t count = int32_t(menuEntries.size());
+    const int32_t logoY = std::max(25, H() / 2 - (count * 15 + 15));
+    const int32_t w = std::min(Command::WIDE_WIDTH + 2 * PANEL_SIDE_MARGIN, W());
+    const int32_t lastBottom = H() / 2 - count * 15 + 28 + 30 * (count - 1) + Command::SLICE_HEIGHT;
+    const int32_t top = std::max(0, logoY - PANEL_LOGO_MARGIN);
+    const int32_t bottom = std::min(H(), lastBottom + PANEL_BOTTOM_MARGIN);
+    return {(W() - w) / 2, top, w, bottom - top};
+}
+
 void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
-    MapPopup::paintBox(g, 140, 30, W() - 285, H() - 60, 0, true);
+    const PanelBox box = menuPanelBox();
+    MapPopup::paintBox(g, box.x, box.y, box.w, box.h, 0, true);
     const int32_t count = int32_t(menuEntries.size());
     const int32_t logoY = std::max(25, H() / 2 - (count * 15 + 15));
     if (LoginScreen::logoImage) {
@@ -691,6 +710,30 @@ void StartMenuScreen::paintCornerIcons(CanvasGraphics& g) {
     g.drawImage(infoIcon2, W() - 2 * w - 15, 10, 0);
     g.drawImage(GameCanvas::soundEnabled ? soundOnIcon : soundOffIcon, W() - 3 * w - 25, 10, 0);
     g.drawImage(webLinkIcon, W() - 4 * w - 35, 10, 0);
+}
+
+// On a short window the row along the bottom would lie over the lower entries, Settings
+// among them: it then opens beside the entry, or failing room there above or below it.
+void StartMenuScreen::keepEntryUncovered(Menu& row, const Command& entry) {
+    const int32_t rowW = row.items.size() * Menu::ITEM_SPAN;
+    const int32_t rowH = Menu::ITEM_SPAN;
+    const int32_t entryW = Command::WIDE_WIDTH;
+    const int32_t entryH = Command::SLICE_HEIGHT;
+    const bool covers = row.menuX < entry.x + entryW && entry.x < row.menuX + rowW && row.menuY < entry.y + entryH &&
+                        entry.y < row.menuY + rowH;
+    if (!covers) return;
+    const int32_t besideY = std::clamp(entry.y + entryH / 2 - rowH / 2, 0, std::max(0, H() - rowH));
+    if (entry.x + entryW + ROW_GAP + rowW <= W()) {
+        row.menuX = entry.x + entryW + ROW_GAP;
+        row.menuY = besideY;
+    } else if (entry.x - ROW_GAP - rowW >= 0) {
+        row.menuX = entry.x - ROW_GAP - rowW;
+        row.menuY = besideY;
+    } else if (entry.y - ROW_GAP - rowH >= 0) {
+        row.menuY = entry.y - ROW_GAP - rowH;
+    } else if (entry.y + entryH + ROW_GAP + rowH <= H()) {
+        row.menuY = entry.y + entryH + ROW_GAP;
+    }
 }
 
 // --- actions ---------------------------------------------------------------------------
@@ -751,6 +794,11 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             if (GameCanvas::menu) {
                 GameCanvas::menu->startAt(choices);
                 GameCanvas::menu->selected = LocalStore::readInt(LOW_GRAPHICS_KEY) == 1 ? 0 : 1;
+                for (const auto& entry : menuEntries) {
+                    if (entry->actionId == ACTION_OPTIONS && GameCanvas::menu->isOpen) {
+                        keepEntryUncovered(*GameCanvas::menu, *entry);
+                    }
+                }
             }
             break;
         }
@@ -833,6 +881,7 @@ void StartMenuScreen::showDownloadScreen() {
     downloadDone = 0;
     downloadCaption = UiText::waitText;
     Character::waitingForMap = false;
+    MapBackground::loadLoginBackdropIfNone();
     if (!menuMode) {
         const int32_t y = std::min(H() / 2 + 45, H() - 26);
         downloadButton = std::make_shared<Command>(UiText::startDownloadCaption, self(), ACTION_START_DOWNLOAD,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/ActionListener.h"
+#include "ui/Fwd.h"
 #include "ui/Screen.h"
 #include "gfx/Fwd.h"
 
@@ -42,6 +43,12 @@ public:
     static constexpr const char* ELLIPSIS = "...";
     // Room the play-as caption leaves free on each side of its entry, in all.
     static constexpr int32_t CAPTION_MARGIN = 12;
+    // The menu panel's margins around its entries and above its logo's middle.
+    static constexpr int32_t PANEL_SIDE_MARGIN = 33;
+    static constexpr int32_t PANEL_LOGO_MARGIN = 45;
+    static constexpr int32_t PANEL_BOTTOM_MARGIN = 38;
+    // Between the graphics row and the entry it opened from when it opens beside it.
+    static constexpr int32_t ROW_GAP = 6;
     static constexpr const char* PERCENT = "%";
     static constexpr const char* QUESTION_SEPARATOR = " ";
     // The store key of the low-detail graphics option the canvas reads at start.
@@ -161,6 +168,8 @@ public:
     void perform(int32_t actionId, const ObjectPtr& param) override;
 
     void buildMenu();
+    // Moves an open row of choices off the entry that opened it.
+    static void keepEntryUncovered(Menu& row, const Command& entry);
     // The road every later server choice takes to the connection.
     void connectToChosenServer();
     // Data-download mode: the download state starts over and the screen shows.
@@ -184,6 +193,12 @@ public:
     static std::shared_ptr<StartMenuScreen> canvasStartMenu();
 
     static void resetStatics();
+
+    // The menu's panel: around the logo and the entries, centred, and on screen.
+    struct PanelBox {
+        int32_t x, y, w, h;
+    };
+    PanelBox menuPanelBox() const;
 
 private:
     StartMenuScreen() = default;

@@ -79,7 +79,7 @@ TEST_F(TileShotTest, PlatformMapShowsItsPlanksWallsAndGround) {
     keep(shot, "tiles");
     // A plank of the middle step (column 12, row 10), the grass of the ground (row 16),
     // and a brick of the wall (column 22, row 12).
-    EXPECT_EQ(at(shot, 12 * 24 + 5, 10 * 24 + 3), 0x8A6A48u);
+    EXPECT_EQ(at(shot, 12 * 24 + 5, 10 * 24 + 9), 0x8A6A48u);
     EXPECT_EQ(at(shot, 20 * 24 + 5, 16 * 24 + 4), 0x4E8C5Au);
     EXPECT_EQ(at(shot, 22 * 24 + 5, 12 * 24 + 3), 0x7A4A4Au);
     // The walls and the ground collide, the planks are stood on only.
@@ -88,6 +88,34 @@ TEST_F(TileShotTest, PlatformMapShowsItsPlanksWallsAndGround) {
     EXPECT_FALSE(TileMap::tileTypeAt(12 * 24, 10 * 24, TileMap::T_LEFT_WALL));
     // Above the planks the background shows through.
     EXPECT_NE(at(shot, 12 * 24 + 5, 9 * 24 + 3), 0u);
+}
+
+TEST_F(TileShotTest, FeetLoweredByTheGroundOffsetLandOnEveryWalkableTop) {
+    struct Top {
+        const char* what;
+        int32_t ownX;  // where the camera follows to, so that the cell is in the shot
+        int32_t x, row;
+        uint32_t colour;
+    };
+    // Tile set 2: the ground (row 16), the middle step's plank (column 12, row 10), the brick
+    // wall's top (column 22, row 11) and the stone block under the lava (column 39, row 17).
+    const Top tops[] = {Top{"grass", 450, 20 * 24 + 5, 16, 0x4E8C5Au}, Top{"plank", 450, 12 * 24 + 5, 10, 0x8A6A48u},
+                        Top{"brick", 450, 22 * 24 + 5, 11, 0x7A4A4Au}, Top{"stone", 900, 39 * 24 + 5, 17, 0x98A6B8u}};
+    enter(da::PLATFORM_MAP, 2, 450, 384);
+    keep(shoot(), "tiles-feet");
+    for (const Top& top : tops) {
+        Character::myCharacter()->x = top.ownX;
+        GameScreen::layoutScreen(false, -1, -1);
+        const platform::PixelBuffer shot = shoot();
+        if (top.ownX != 450) keep(shot, "tiles-feet-stone");
+        // Whoever stands on the cell's top is painted lowered by the background's ground offset
+        // (7, 8 or 12 by kind): the pixel row just above those feet is still the surface.
+        for (const int32_t lift : {7, 8, 12}) {
+            EXPECT_EQ(at(shot, top.x, top.row * 24 + lift - 1), top.colour) << top.what << " lift " << lift;
+        }
+        // And above the cell something else shows, so the surface does not float.
+        EXPECT_NE(at(shot, top.x, top.row * 24 - 1), top.colour) << top.what;
+    }
 }
 
 TEST_F(TileShotTest, PondMapShowsItsWater) {

@@ -61,6 +61,8 @@ TEST_F(ClientCommandLineTest, UnknownOrMalformedOptionsPrintTheUsageAndExitTwo) 
         {"--ticks", "-3"},
         {"--window", "1024"},
         {"--window", "10x10"},
+        {"--window", "479x320"},
+        {"--window", "480x319"},
         {"--server", "localhost"},
         {"--server", "localhost:70000"},
         {"--server", "[::1:14445"},

@@ -394,10 +394,15 @@ protected:
                             client->pressKey(Key::Right);
                             runUntil([this] { return peerSaw(-23); }, 30);
                             client->releaseKey(Key::Right);
+                            // The arrival notice names the map and its zone.
+                            runUntil([] { return onMap(DemoScript::SECOND_MAP) && NoticeBox::noticeVisible; });
+                            shoot("11a-quarry-notice");
+                            EXPECT_EQ(NoticeBox::noticeLine2, "Zone 1");
                         },
                         [this] {
                             strikesBefore = count(54);
-                            return onMap(DemoScript::SECOND_MAP) && standsOn(DemoScript::SECOND_GROUND_Y);
+                            return onMap(DemoScript::SECOND_MAP) && standsOn(DemoScript::SECOND_GROUND_Y) &&
+                                   TileMap::zoneId == 1;
                         },
                         "11-second-map"});
         road.push_back({"on the quarry by keys: Tab focuses its monster, 1 strikes it with the first slot's skill",

@@ -8,6 +8,7 @@
 #include "app/LocalStore.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
+#include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
 #include "screens/ServerListScreen.h"
@@ -127,6 +128,58 @@ TEST_F(EntryScreenshotTest, TheStartMenusBackdropLeavesNoBlackBesideThePanel) {
         }
         EXPECT_EQ(black, 0);
     }
+}
+
+TEST_F(EntryScreenshotTest, TheLoginScreenAfterAResetWithNoMapLeavesNoBlackBands) {
+    // A first start whose connection fails: no map was ever loaded, and the reset lays out
+    // the world's view before the login screen shows.
+    TileMap::mapWidth = 0;
+    TileMap::mapHeight = 0;
+    UiText::setLanguage(0);
+    GameCanvas::getInstance()->resetToScreen(LoginScreen::canvasLoginScreen());
+    client->tick(3);
+    ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
+    EXPECT_GE(GameScreen::cameraY, 0);
+    const platform::PixelBuffer shot = shoot("login-no-map.png");
+    // Left of the form, from the top of the screen to its bottom, no row is black.
+    int blackRows = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        int black = 0;
+        for (int x = 0; x < 200; ++x) black += (shot.at(x, y) >> 8) == 0;
+        blackRows += black == 200;
+    }
+    EXPECT_EQ(blackRows, 0);
+}
+
+// Rows in the left strip of a shot that are wholly black.
+int blackRowsLeftOf(const platform::PixelBuffer& shot, int width) {
+    int rows = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        int black = 0;
+        for (int x = 0; x < width; ++x) black += (shot.at(x, y) >> 8) == 0;
+        rows += black == width;
+    }
+    return rows;
+}
+
+// Before any data or map was ever loaded the download screen and the server list stand on
+// the login screen's backdrop, not on black, and still show their own parts.
+TEST_F(EntryScreenshotTest, TheDownloadScreenAndTheServerListBeforeAnyMapShowTheBackdrop) {
+    ASSERT_EQ(TileMap::lastBackgroundKind, -1);
+    UiText::setLanguage(0);
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->showDownloadScreen();
+    client->tick(3);
+    ASSERT_FALSE(StartMenuScreen::menuMode);
+    const platform::PixelBuffer download = shoot("download-no-map.png");
+    EXPECT_EQ(blackRowsLeftOf(download, 200), 0);
+    ASSERT_TRUE(StartMenuScreen::downloadButton);
+
+    LocalStore::writeBytes(ServerListScreen::LANGUAGE_CHOICE_KEY, ByteArray{0, 0});
+    ServerListScreen::canvasServerList()->switchToMe();
+    client->tick(3);
+    const platform::PixelBuffer list = shoot("serverlist-no-map.png");
+    EXPECT_EQ(blackRowsLeftOf(list, 150), 0);
 }
 
 TEST_F(EntryScreenshotTest, TheServerListPanelAndTheLanguageChooser) {

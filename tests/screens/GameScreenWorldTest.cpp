@@ -320,8 +320,9 @@ TEST_F(GameWorldTest, MovementReportEveryHundredthPositionRequest) {
     }
 }
 
-TEST_F(GameWorldTest, SkillBarGoesOffScreenWithOneSlotOnTouch) {
+TEST_F(GameWorldTest, SkillBarGoesOffScreenWithOneSlotOnATouchPhoneOnly) {
     GameCanvas::isTouch = true;
+    GameScreen::mobileFlag = 1;
     GameScreen::skillBar1[0] = std::make_shared<Skill>();
     screen->updateSkillBarCount();
     EXPECT_EQ(screen->skillBarCount, 1);
@@ -329,6 +330,13 @@ TEST_F(GameWorldTest, SkillBarGoesOffScreenWithOneSlotOnTouch) {
     GameScreen::skillBar1[1] = std::make_shared<Skill>();
     screen->updateSkillBarCount();
     EXPECT_EQ(screen->skillBarCount, 2);
+    EXPECT_EQ(GameScreen::skillBarX, 17);
+
+    // On a computer the key bar stays in view with its one skill, so its slot and cooldown show.
+    GameScreen::mobileFlag = 0;
+    GameScreen::skillBar1[1].reset();
+    screen->updateSkillBarCount();
+    EXPECT_EQ(screen->skillBarCount, 1);
     EXPECT_EQ(GameScreen::skillBarX, 17);
 }
 

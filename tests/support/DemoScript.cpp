@@ -302,10 +302,16 @@ constexpr int ARRIVAL_HEIGHT = 48;
 int16_t monsterX(int index) { return int16_t(420 + 180 * index); }
 
 // -24: the map info of one map.
+constexpr int MEADOW_BACKGROUND = 0, QUARRY_BACKGROUND = 9, QUARRY_ZONE = 1;
+
 Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16_t y, bool withExit,
                const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival) {
     Fields f;
-    f.b(mapId).b(0).b(tileSet).b(0).b(0).utf(name).b(0);
+    // The quarry has a rocky backdrop of its own, grey pines and stone, not the meadow's hills.
+    const int background = mapId == DemoScript::SECOND_MAP ? QUARRY_BACKGROUND : MEADOW_BACKGROUND;
+    // The quarry is the first zone of its map, as a server with zones numbers them.
+    const int zone = mapId == DemoScript::SECOND_MAP ? QUARRY_ZONE : 0;
+    f.b(mapId).b(0).b(tileSet).b(background).b(0).utf(name).b(zone);
     // The own character arrives two tiles above the ground and lands: arriving within the
     // map's lowest 100 pixels, it would rise into the map somewhere aside instead.
     f.s(x).s(int16_t(y - ARRIVAL_HEIGHT));

@@ -171,6 +171,8 @@ struct Registrar {
         for (int32_t kind = 0; kind < ma::PLACEHOLDER_ICONS; ++kind) {
             Register(small(ma::PLACEHOLDER_ICON_BASE + kind), [kind] { return icon(kind); });
         }
+        // The potion of the phone's potion slot.
+        Register(small(542), [] { return icon(ma::ICON_POTION); });
         Register(small(79), deadMarker);
         Register(small(834), deadBody);
         Register(small(1195), [] { return invisible(false); });

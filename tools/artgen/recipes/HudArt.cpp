@@ -27,6 +27,19 @@ PixelBuffer framed(int w, int h, uint32_t rim, uint32_t face, uint32_t inside) {
     return p;
 }
 
+// The potion button's frame: a potion in its top-left corner over the tinted window through
+// which the cooldown box drawn under it shows, behind the count.
+PixelBuffer potionFrame(uint32_t rim, uint32_t face, uint32_t inside) {
+    PixelBuffer p = framed(32, 32, rim, face, inside);
+    constexpr uint32_t outline = 0x101828;
+    fill(p, 6 * S, 2 * S, 4 * S, 4 * S, rgba(outline));
+    fill(p, 7 * S, 3 * S, 2 * S, 3 * S, rgba(0xC8D8E0));
+    disc(p, 8.0f * S, 11.0f * S, 5.5f * S, rgba(outline));
+    disc(p, 8.0f * S, 11.0f * S, 4.5f * S, rgba(0xD23A3A));
+    fill(p, 6 * S, 8 * S, 2 * S, 2 * S, rgba(0xF29A9A));
+    return p;
+}
+
 // Frames stacked vertically, each with a mark that moves, so a strip shows its frame.
 PixelBuffer frames(int w, int h, int count, uint32_t face, uint32_t mark) {
     PixelBuffer p(w * S, h * S * count, 0);
@@ -92,8 +105,8 @@ const bool registered = [] {
     Register(zoom4(sa::TARGET_HP), [] { return bar(50, 5, 0xFF6060, 0xA01818); });
     Register(zoom4(sa::SLOT), [] { return framed(28, 28, 0x101828, 0x6A7A98, 0x20283A); });
     Register(zoom4(sa::SLOT_SELECTED), [] { return framed(28, 28, 0x3A2000, 0xFFD040, 0x403018); });
-    Register(zoom4(sa::FRAME2), [] { return framed(32, 32, 0x101828, 0x6A7A98, 0x20283A); });
-    Register(zoom4(sa::FRAME2_PRESSED), [] { return framed(32, 32, 0x101828, 0xA0B0D0, 0x404A60); });
+    Register(zoom4(sa::FRAME2), [] { return potionFrame(0x101828, 0x6A7A98, 0x20283A); });
+    Register(zoom4(sa::FRAME2_PRESSED), [] { return potionFrame(0x101828, 0xA0B0D0, 0x404A60); });
     Register(zoom4(sa::FRAME3), [] { return framed(36, 36, 0x101828, 0x6A7A98, 0x20283A); });
     Register(zoom4(sa::FRAME3_PRESSED), [] { return framed(36, 36, 0x101828, 0xA0B0D0, 0x404A60); });
     Register(zoom4(sa::MENU_BUTTON), [] { return framed(30, 20, 0x101828, 0x7FA0D8, 0x2E4680); });

@@ -17,6 +17,12 @@ namespace da = rpg::DataAssets;
 namespace tile = rpg::DataAssets::tile;
 
 constexpr int T = 24;  // logical tile size
+// The grass's depth, and where a plank's board lies: both hold the line 7 to 12 pixels below
+// the cell's top where the world paints the feet of characters, monsters and items.
+constexpr int SURFACE = 16;
+constexpr int PLANK_TOP = 5;
+// A brick wall's top course, seen from above, as deep as the lowest of those feet.
+constexpr int BRICK_TOP = 13;
 
 struct Palette {
     uint32_t grass, grassLight, earth, earthDark, stone, stoneLight, stoneDark, wood, woodDark, brick, mortar, leaf,
@@ -75,37 +81,48 @@ void bevel(const Pen& pen, uint32_t face, uint32_t light, uint32_t dark) {
 void drawTile(const Pen& pen, int set, int id) {
     const Palette c = paletteOf(set);
     switch (id) {
+        // A walkable top is a surface seen a little from above, as deep as the world lowers
+        // whoever stands on it (at most 12 pixels below the cell's top), so feet land on it.
         case tile::GRASS:
             pen.rect(0, 0, T, T, c.earth);
-            speckle(pen, 8, T, c.earthDark, set);
-            pen.rect(0, 0, T, 7, c.grass);
+            speckle(pen, SURFACE + 2, T, c.earthDark, set);
+            pen.rect(0, 0, T, SURFACE, c.grass);
             pen.rect(0, 0, T, 2, c.grassLight);
-            for (int x = 1; x < T; x += 4) pen.rect(x, 7, 2, 2 + int(hash(x, set, 1) % 2), c.grass);
+            for (int x = 1; x < T; x += 4) pen.rect(x, SURFACE, 2, 2 + int(hash(x, set, 1) % 2), c.grass);
             break;
         case tile::EARTH:
             pen.rect(0, 0, T, T, c.earth);
             speckle(pen, 0, T, c.earthDark, set + 7);
             break;
         case tile::STONE:
+            // The lit top face over the block's front; the dark right edge parts the blocks.
             bevel(pen, c.stone, c.stoneLight, c.stoneDark);
-            pen.rect(7, 9, 6, 1, c.stoneDark);
-            pen.rect(13, 14, 4, 1, c.stoneDark);
+            pen.rect(0, 0, T - 2, SURFACE, c.stoneLight);
+            pen.rect(0, SURFACE, T - 2, 1, c.stoneDark);
+            pen.rect(6, 5, 5, 1, c.stone);
+            pen.rect(14, 11, 4, 1, c.stone);
+            pen.rect(7, SURFACE + 3, 6, 1, c.stoneDark);
             break;
         case tile::PLANK:
-            pen.rect(0, 0, T, 7, c.wood);
-            pen.rect(0, 0, T, 1, c.stoneLight);
-            pen.rect(0, 6, T, 1, c.woodDark);
-            pen.rect(11, 1, 1, 5, c.woodDark);
-            pen.rect(2, 7, 2, 4, c.woodDark);
-            pen.rect(T - 4, 7, 2, 4, c.woodDark);
+            pen.rect(0, PLANK_TOP, T, 8, c.wood);
+            pen.rect(0, PLANK_TOP, T, 1, c.stoneLight);
+            pen.rect(0, PLANK_TOP + 7, T, 1, c.woodDark);
+            pen.rect(11, PLANK_TOP + 1, 1, 6, c.woodDark);
+            pen.rect(2, PLANK_TOP + 8, 2, 4, c.woodDark);
+            pen.rect(T - 4, PLANK_TOP + 8, 2, 4, c.woodDark);
             break;
         case tile::BRICK:
+            // The top course seen from above, then two courses of the wall's face.
             pen.rect(0, 0, T, T, c.mortar);
-            for (int row = 0; row < 4; ++row) {
+            pen.rect(0, 0, T, BRICK_TOP - 1, c.brick);
+            pen.rect(11, 0, 1, 3, c.mortar);
+            pen.rect(7, 6, 1, 3, c.mortar);
+            pen.rect(19, 6, 1, 3, c.mortar);
+            for (int row = 0; row < 2; ++row) {
                 const int shift = row % 2 == 0 ? 0 : 6;
                 for (int x = -shift; x < T; x += 12) {
                     const int x0 = std::max(0, x + 1), x1 = std::min(T, x + 12);
-                    pen.rect(x0, row * 6 + 1, x1 - x0, 5, c.brick);
+                    pen.rect(x0, BRICK_TOP + row * 6, x1 - x0, 5, c.brick);
                 }
             }
             break;
