@@ -127,7 +127,7 @@ protected:
     // Ticks (the session threads are real, so with short real pauses) until the condition
     // holds; at most `seconds` of real time.
     bool runUntil(const std::function<bool()>& done, int seconds = 20) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds * test::LOAD_FACTOR);
         while (std::chrono::steady_clock::now() < limit) {
             if (done()) return true;
             client->tick();
@@ -210,17 +210,21 @@ protected:
         // A first start opens the server list on its language chooser and connects to the
         // chosen server at once; the server's data-pack version, new to this client, then
         // turns the start menu to its download offer.
+        const auto downloadOffered = [] {
+            return showing(GameCanvas::startMenuScreen) && GameSession::getInstance()->isConnected() &&
+                   !StartMenuScreen::dataReady && StartMenuScreen::downloadButton != nullptr;
+        };
+        // The chooser lasts only until the version comes: a server that answers within the
+        // frame that opened it (a loaded machine paints slowly) replaces it before any tick
+        // ends on it, and the road goes on from the offer.
         road.push_back({"the first start's language chooser", [] {},
-                        [] {
-                            return showing(GameCanvas::serverListScreen) &&
-                                   ServerListScreen::canvasServerList()->languageChooserMode;
+                        [downloadOffered] {
+                            return (showing(GameCanvas::serverListScreen) &&
+                                    ServerListScreen::canvasServerList()->languageChooserMode) ||
+                                   downloadOffered();
                         },
                         "02-language", 0, 0});
-        road.push_back({"the download offer: the server's data pack is new to this client", [] {},
-                        [] {
-                            return showing(GameCanvas::startMenuScreen) && GameSession::getInstance()->isConnected() &&
-                                   !StartMenuScreen::dataReady && StartMenuScreen::downloadButton != nullptr;
-                        },
+        road.push_back({"the download offer: the server's data pack is new to this client", [] {}, downloadOffered,
                         "03-download"});
         road.push_back({"the start menu after the download", [this] { tapCommand(StartMenuScreen::downloadButton); },
                         [] {

@@ -58,7 +58,7 @@ protected:
     }
     // Ticks with short real pauses (the session threads are real) until the condition holds.
     bool runUntil(const std::function<bool()>& done, int seconds = 20) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds * test::LOAD_FACTOR);
         while (std::chrono::steady_clock::now() < limit) {
             if (done()) return true;
             client->tick();

@@ -13,6 +13,11 @@
 
 namespace rpg::test {
 
+// Real-time waits on the client's threads are written with the limits of a quiet machine and
+// stretched by this: CI runs the sanitizer builds side by side, which ticks several times
+// slower. Only a wait that fails runs to its end.
+constexpr int LOAD_FACTOR = 3;
+
 // A fresh temporary folder, removed when the object goes.
 class TempDir {
 public:
