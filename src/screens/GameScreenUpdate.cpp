@@ -181,7 +181,8 @@ void GameScreen::purgeImageCache() { ImageCache::checkDelHash(ImageCache::images
 // --- the camera --------------------------------------------------------------------------
 
 void GameScreen::updateCamera() {
-    if (cameraFrozen) return;
+    // The catch game parks the camera while the HUD is hidden.
+    if (cameraFrozen || hudHidden) return;
     if (cameraX != cameraTargetX || cameraY != cameraTargetY) {
         cameraStep[0] = 4 * (cameraTargetX - cameraX);
         cameraStep[1] = 4 * (cameraTargetY - cameraY);

@@ -40,7 +40,7 @@
     X(gameHeaderLabel) X(gameChatCaption) X(focusRefusedInfo) X(gameCountLabel)               \
     X(gameActionCaption11112) X(gameActionCaption11113) X(confirmSuffix) X(npcServiceName)    \
     X(nextCaption) X(replyCaption) X(countdownPrefix) X(countdownPrefixShort)                 \
-    X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(guideArrowText)               \
+    X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(catchNoFundsText) X(catchGoldName) X(catchGemsName) X(guideArrowText)               \
     X(clanIconTitle) X(travelActionCaption1) X(travelActionCaption2)                          \
     /* Message handlers, model records and number formatting */                             \
     X(dispatchMessageA) X(dispatchMessageB) X(dispatchMessageC) X(dispatchMessageD)           \
