@@ -9,6 +9,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
+#include "platform/Clock.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -22,32 +23,33 @@ constexpr int32_t ACTION_HARVEST_MENU = 888392;
 constexpr int8_t SUB_STATE = 0, SUB_MENU = 1, SUB_DROP = 2;
 
 // -34 sub-code 0: the plant's whole state; without a plant on the map nothing more is read.
+// Each field is written as it is read, so a body cut short keeps what came before the cut.
 void readHarvestState(MessageReader& r) {
     const std::shared_ptr<HarvestNpc> plant = GameScreen::harvestNpc;
     if (!plant) return;
     Log::info("harvest plant: state");
-    const int32_t image = r.readShort();
-    const std::string name = r.readUTF();
+    plant->plantImageId = r.readShort();
+    plant->label = r.readUTF();
     // Two numbers and a byte the client has no use for.
     r.readShort();
     r.readShort();
     r.readByte();
-    const int32_t count = r.readShort();
-    const int32_t max = r.readShort();
-    Log::info("harvest plant: pieces " + std::to_string(count));
+    plant->pieceCount = r.readShort();
+    plant->pieceMax = r.readShort();
+    Log::info("harvest plant: pieces " + std::to_string(plant->pieceCount));
     r.readUTF();  // a text the client has no use for
-    const int32_t seconds = r.readInt();
+    plant->secondsLeft = r.readInt();
     const int32_t total = r.readByte();
     if (total < 0) throw Fault(FaultKind::IndexOutOfRange, "harvest plant: negative piece total");
-    std::vector<int32_t> xs, ys;
-    xs.reserve(size_t(total));
-    ys.reserve(size_t(total));
-    for (int32_t i = 0; i < total; ++i) {
-        xs.push_back(r.readByte());
-        ys.push_back(r.readByte());
+    plant->pieceOffsetX.assign(size_t(total), 0);
+    plant->pieceOffsetY.assign(size_t(total), 0);
+    for (size_t i = 0; i < size_t(total); ++i) {
+        plant->pieceOffsetX[i] = r.readByte();
+        plant->pieceOffsetY[i] = r.readByte();
     }
-    const bool regrowing = r.readBoolean();
-    plant->setState(image, name, count, max, seconds, std::move(xs), std::move(ys), regrowing);
+    plant->regrowing = r.readBoolean();
+    plant->lastSecondTime = platform::Clock::current().currentTimeMillis();
+    plant->popupDirty = true;
 }
 
 // -34 sub-code 1: the commands offered for the plant, one text each while bytes remain.
@@ -63,9 +65,11 @@ void readHarvestMenu(MessageReader& r) {
 void readHarvestDrop(MessageReader& r) {
     const std::shared_ptr<HarvestNpc> plant = GameScreen::harvestNpc;
     if (!plant) throw Fault(FaultKind::NullAccess, "harvest drop without a harvest plant");
-    const int32_t target = r.readShort();
-    const int32_t seconds = r.readInt();
-    plant->setHarvestResult(target, seconds);
+    plant->pieceTarget = r.readShort();
+    plant->secondsLeft = r.readInt();
+    plant->lastSecondTime = platform::Clock::current().currentTimeMillis();
+    plant->popupDirty = true;
+    plant->harvesting = true;
 }
 
 void readHarvest(Message& message) {
