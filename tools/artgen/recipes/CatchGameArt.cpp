@@ -1,11 +1,13 @@
 // The catch game's pictures: the line and the rod (strips of four frames stacked), the
-// again, leave and bait icons, and the small images of its pull and auto-play buttons.
+// again, leave and bait icons, the small images of its pull and auto-play buttons, and the
+// berry bush the demo world harvests.
 // Plain shapes, drawn once at zoom 4.
 #include <cmath>
 #include <string>
 
 #include "../Art.h"
 #include "fx/FxAssets.h"
+#include "model/ModelAssets.h"
 #include "screens/ScreensAssets.h"
 
 namespace artgen {
@@ -109,6 +111,16 @@ PixelBuffer autoMark() {
     return p;
 }
 
+// A round green bush on a short stem: the harvestable plant of the demo world.
+PixelBuffer berryBush() {
+    PixelBuffer p(40 * S, 36 * S, 0);
+    fill(p, 18 * S, 26 * S, 4 * S, 10 * S, rgba(0x6A4A2A));
+    disc(p, 20.0f * S, 17.0f * S, 15.0f * S, rgba(0x1E5A1E));
+    disc(p, 14.0f * S, 14.0f * S, 8.0f * S, rgba(0x2E7A2E));
+    disc(p, 26.0f * S, 19.0f * S, 7.0f * S, rgba(0x2A6A2A));
+    return p;
+}
+
 std::string small(int32_t id) { return zoom4(rpg::FxAssets::smallImageName(id)); }
 
 Register lineArt(zoom4(sa::CATCH_LINE_STRIP), lineStrip);
@@ -118,6 +130,7 @@ Register exitArt(zoom4(sa::CATCH_EXIT_ICON), exitIcon);
 Register baitArt(zoom4(sa::CATCH_BAIT_ICON), baitIcon);
 Register pullMarkArt(small(sa::CATCH_PULL_ICON), pullMark);
 Register autoMarkArt(small(sa::CATCH_AUTO_ICON), autoMark);
+Register bushArt(small(rpg::ModelAssets::PLACEHOLDER_BUSH), berryBush);
 
 }  // namespace
 }  // namespace artgen
