@@ -263,6 +263,17 @@ TEST_F(CatchGameScreenTest, WhileAutoPlayRunsOnlyKeyZeroActs) {
     EXPECT_TRUE(CatchGameScreen::stopRequested);
 }
 
+// The world updates underneath, but the soft keys are the catch game's: the right one leaves
+// (the world's own tick would take it as its focus key).
+TEST_F(CatchGameScreenTest, TheRightSoftKeyLeavesThoughTheWorldTicksFirst) {
+    start(3);
+    activate();
+    GameCanvas::keysPressed[CatchGameScreen::RIGHT_SOFT_KEY] = true;
+    screen->update();
+    screen->updateKey();
+    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<Screen>(game));
+}
+
 // --- the auto-play ----------------------------------------------------------------------
 
 class CatchAutoPlayTest : public CatchGameScreenTest {
