@@ -111,6 +111,18 @@ TEST_F(HarvestCatchMessagesTest, AMenuWithoutEntriesStaysClosedAndADropToTheCoun
     EXPECT_EQ(plant->pieceCount, 3);
 }
 
+// A turn's count that is negative or beyond the body gives no turn; an answer of caught
+// ids for no turn only stores them.
+TEST_F(HarvestCatchMessagesTest, ADamagedTurnStartsNothing) {
+    handle(received(-127, Body().byte(0).byte(-1).byte(0).i32(10).i16(7)));
+    handle(received(-127, Body().byte(0).byte(3).i16(101).byte(0).i32(10).i16(7)));
+    handle(received(-127, Body().byte(0).byte(0).byte(0).i32(10).i16(7)));
+    EXPECT_FALSE(CatchGameScreen::isCurrent());
+    EXPECT_TRUE(CatchGameScreen::getInstance()->targets.empty());
+    handle(received(-127, Body().byte(9)));
+    EXPECT_FALSE(CatchGameScreen::isCurrent());
+}
+
 // The requests on the wire: the state asked at entry (-34 2), a tap on the plant's bubble
 // (-34 1), answered with its menu, whose entry sends 22 (4, index, 0); then a drop.
 TEST_F(HarvestCatchMessagesTest, ThePlantsRequestsGoOutByteForByte) {
