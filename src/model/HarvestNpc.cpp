@@ -6,6 +6,7 @@
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
+#include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -135,9 +136,7 @@ void HarvestNpc::updateHarvest() {
         // the harvest at once, so the count never runs below the target or off the offsets.
         if (pieceCount > pieceTarget && pieceCount > 0) {
             int32_t px = 0, py = 0;
-            if (piecePoint(pieceCount - 1, px, py)) {
-                // TODO(catch-game-harvest): image effect PIECE_EFFECT (1 loop) at (px, py).
-            }
+            if (piecePoint(pieceCount - 1, px, py)) ImageEffect::playAt(PIECE_EFFECT, px, py, 1);
             pieceCount -= 1;
             // TODO(background-popups): the harvest sound on even ticks.
         }

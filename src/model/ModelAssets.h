@@ -70,6 +70,8 @@ inline constexpr const char* MAP_ITEM_FOCUS_FRAME = "/item/focus_frame";
 inline constexpr const char* MAP_ITEM_TASK_MARK = "/item/task_mark";
 // One hanging piece of a harvestable plant.
 inline constexpr const char* HARVEST_PIECE = "/npc/piece";
+// The small image of a berry bush, a harvestable plant of the demo world.
+inline constexpr int32_t PLACEHOLDER_BUSH = 20400;
 // The ground shadow every boss monster draws under itself.
 inline constexpr const char* BOSS_SHADOW_IMAGE = "/monster/boss_shadow";
 

@@ -229,6 +229,8 @@ void GameScreen::switchToMe() {
     }
     InfoPanel::getInstance()->enabled = InfoPanel::getSecond()->enabled = true;
     resetHudInput();
+    // Back from the catch game, whose HUD was hidden.
+    hudHidden = false;
     enteredOnce = true;
     overlayScreenShown = false;
     // The game data's version check re-applies stored blocks only before the first showing.

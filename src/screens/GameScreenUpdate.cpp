@@ -94,7 +94,9 @@ void GameScreen::updateFocusKeys() {
 
 void GameScreen::update() {
     // TODO(assist): updateAssist of the assist controller.
-    updateFocusKeys();
+    // Under the catch game (which hides the HUD) the world still runs, but its keys are the
+    // catch game's.
+    if (!hudHidden) updateFocusKeys();
     if (imod(GameCanvas::tickCount, 100) == 0 && TileMap::mapId == SHAKING_MAP) shakeTicks = 30;
     if (attackingMonster) autoFightTick();
     updateNumberDraw();
@@ -184,7 +186,9 @@ void GameScreen::purgeImageCache() { ImageCache::checkDelHash(ImageCache::images
 
 void GameScreen::updateCamera() {
     if (cameraFrozen) return;
-    if (cameraX != cameraTargetX || cameraY != cameraTargetY) {
+    // The catch game parks the camera while the HUD is hidden: no easing, but the tiles
+    // follow where it was parked.
+    if (!hudHidden && (cameraX != cameraTargetX || cameraY != cameraTargetY)) {
         cameraStep[0] = 4 * (cameraTargetX - cameraX);
         cameraStep[1] = 4 * (cameraTargetY - cameraY);
         cameraFraction[0] += cameraStep[0];

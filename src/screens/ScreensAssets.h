@@ -64,4 +64,16 @@ inline constexpr const char* MONSTER_HP_HIGH = "/hud/monster_hp_high";
 inline constexpr std::array<const char*, 4> DATA_VERSION_KEYS = {"dataVersion1", "dataVersion2", "dataVersion3",
                                                                  "dataVersion4"};
 
+// The catch game: the line (frames 30 x 30) and the rod (frames 68 x 65), both strips of
+// four frames stacked; the again and leave icons of its round buttons and the bait icon.
+inline constexpr const char* CATCH_LINE_STRIP = "/hud/catch_line";
+inline constexpr const char* CATCH_ROD_STRIP = "/hud/catch_rod";
+inline constexpr int CATCH_STRIP_FRAMES = 4;
+inline constexpr const char* CATCH_AGAIN_ICON = "/hud/catch_again";
+inline constexpr const char* CATCH_EXIT_ICON = "/hud/catch_exit";
+inline constexpr const char* CATCH_BAIT_ICON = "/hud/catch_bait";
+// The small images inside the pull and the auto-play buttons.
+inline constexpr int CATCH_PULL_ICON = 540;
+inline constexpr int CATCH_AUTO_ICON = 4387;
+
 }  // namespace rpg::ScreensAssets

@@ -41,8 +41,9 @@
     X(gameActionCaption11112) X(gameActionCaption11113) X(confirmSuffix) X(npcServiceName)    \
     X(focusButtonCaption)                                                                     \
     X(nextCaption) X(replyCaption) X(countdownPrefix) X(countdownPrefixShort)                 \
-    X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(guideArrowText)               \
-    X(clanIconTitle) X(travelActionCaption1) X(travelActionCaption2) X(waypointHereText)      \
+    X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(catchNoFundsText)             \
+    X(catchGoldName) X(catchGemsName) X(guideArrowText) X(clanIconTitle)                      \
+    X(travelActionCaption1) X(travelActionCaption2) X(waypointHereText)                       \
     /* Message handlers, model records and number formatting */                             \
     X(dispatchMessageA) X(dispatchMessageB) X(dispatchMessageC) X(dispatchMessageD)           \
     X(dispatchMessageE) X(mapLabel) X(dispatchNoticeA) X(dispatchNoticeB) X(dispatchMessageF) \

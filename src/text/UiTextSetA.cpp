@@ -170,6 +170,9 @@ void loadGameScreen() {
     UiText::catchGameHint = "Now! Tap to catch it!";
     UiText::catchGameMissText = "It got away!";
     UiText::catchGameHitText = "Caught!";
+    UiText::catchNoFundsText = "No bait left and not enough";
+    UiText::catchGoldName = "gold";
+    UiText::catchGemsName = "gems";
     UiText::guideArrowText = "Tap here";
     UiText::waypointHereText = "Map exit";
     UiText::clanIconTitle = "Choose a clan emblem";

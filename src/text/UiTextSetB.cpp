@@ -168,6 +168,9 @@ void loadGameScreen() {
     UiText::catchGameHint = "Jetzt! Tippe, um zu fangen!";
     UiText::catchGameMissText = "Entwischt!";
     UiText::catchGameHitText = "Gefangen!";
+    UiText::catchNoFundsText = "Kein Köder mehr und nicht genug";
+    UiText::catchGoldName = "Gold";
+    UiText::catchGemsName = "Edelsteine";
     UiText::guideArrowText = "Hier tippen";
     UiText::waypointHereText = "Ausgang";
     UiText::clanIconTitle = "Clanwappen wählen";

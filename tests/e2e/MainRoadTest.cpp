@@ -30,10 +30,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
+#include "gfx/MapPopup.h"
+#include "model/HarvestNpc.h"
 #include "model/Monster.h"
 #include "net/GameSession.h"
 #include "panel/SidePanel.h"
 #include "core/RandomSource.h"
+#include "screens/CatchGameScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
@@ -451,7 +454,7 @@ protected:
     }
     // Picks the menu's entry by keys: right moves the choice on, fire takes it.
     void chooseByKeys(int entry) {
-        runUntil([] { return menuShows(4); }, 5);
+        runUntil([] { return menuShows(int(std::size(DemoScript::WARDEN_OPTIONS))); }, 5);
         for (int i = 0; i < entry; ++i) client->tapKey(Key::Right);
         client->tapKey(Key::Return);
     }
@@ -468,7 +471,8 @@ protected:
                             runUntil([] { return Character::myCharacter()->focusNpc == warden(); }, 5);
                             tapWorld(warden()->x, warden()->y - 20);
                         },
-                        [this] { return peerSaw(33) && menuShows(4); }, "w1-warden-menu", 1});
+                        [this] { return peerSaw(33) && menuShows(int(std::size(DemoScript::WARDEN_OPTIONS))); },
+                        "w1-warden-menu", 1});
         road.push_back({"fire takes the first entry: her speech of three pages", [this] { chooseByKeys(0); },
                         [] { return speechPage() == 0 && NpcDialog::openSpeech->pages.size() == 3; }, "w2-speech"});
         road.push_back({"fire pages on", [this] { client->tapKey(Key::Return); }, [] { return speechPage() == 1; },
@@ -573,6 +577,85 @@ protected:
         return road;
     }
 
+    // Fishing from the warden's menu: two catches hooked by taps, the pull by F1, the result
+    // box, and F2 back to the world.
+    std::vector<RoadStep> fishingRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"the warden's last entry starts a fishing turn",
+                        [this] {
+                            askWarden();
+                            chooseByKeys(DemoScript::FISHING_OPTION);
+                        },
+                        [] {
+                            const auto game = CatchGameScreen::instance;
+                            return CatchGameScreen::isCurrent() && game->state == CatchGameScreen::AIMING &&
+                                   int(game->targets.size()) == DemoScript::FISHING_TARGETS;
+                        },
+                        "f1-fishing-aim"});
+        road.push_back({"two taps send two catches down onto the line",
+                        [this] {
+                            const auto game = CatchGameScreen::instance;
+                            for (int i : {1, 3}) {
+                                const CatchGameTarget& t = game->targets[size_t(i)];
+                                tapWorld(t.x - 5, t.y + 5);
+                                client->tick(2);
+                            }
+                        },
+                        [] { return CatchGameScreen::instance->hookedCount() == 2; }, "f2-fishing-hooked", 1});
+        road.push_back({"F1 pulls: the hooked count goes to the server, the rod shows",
+                        [this] { client->tapKey(Key::F1); },
+                        [this] {
+                            const auto game = CatchGameScreen::instance;
+                            const ProtocolPeer::Bytes pull = {2, 2};
+                            bool sent = false;
+                            for (const auto& frame : peer->frames()) sent |= frame.command == -127 && frame.body == pull;
+                            if (!pullShot && game->showPullAnimation) {
+                                pullShot = true;
+                                shoot("f3-fishing-pull");
+                            }
+                            return sent;
+                        },
+                        "f3b-fishing-pulled"});
+        road.push_back({"the catch flies in and the result box slides down", [] {},
+                        [] {
+                            const auto game = CatchGameScreen::instance;
+                            return game->state == CatchGameScreen::RESULT && game->resultBoxArrived() &&
+                                   game->caughtItemIds.size() == 3;
+                        },
+                        "f4-fishing-result", 0, 20});
+        road.push_back({"F2 leaves the game for the world", [this] { client->tapKey(Key::F2); },
+                        [] { return showing(GameScreen::instance) && !GameScreen::hudHidden &&
+                                    !GameScreen::instance->catchSpotMode; },
+                        "f5-fishing-left"});
+        return road;
+    }
+
+    // On the quarry: the berry bush's state comes at entry; a tap on its bubble opens its
+    // menu, whose "Pick" drops three berries.
+    std::vector<RoadStep> bushRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"the quarry's bush shows its six berries", [] {},
+                        [] {
+                            return onMap(DemoScript::SECOND_MAP) && GameScreen::harvestNpc &&
+                                   GameScreen::harvestNpc->pieceCount == DemoScript::BUSH_PIECES;
+                        },
+                        "b1-bush"});
+        road.push_back({"a tap on its bubble opens its menu",
+                        [this] {
+                            const auto popup = GameScreen::harvestNpc->harvestPopup.lock();
+                            ASSERT_NE(popup, nullptr);
+                            tapWorld(popup->boxX + popup->boxWidth / 2, popup->boxY + popup->boxHeight / 2);
+                        },
+                        [] { return menuShows(int(std::size(DemoScript::BUSH_OPTIONS))); }, "b2-bush-menu", 1});
+        road.push_back({"Pick drops three berries", [this] { client->tapKey(Key::Return); },
+                        [] {
+                            return GameScreen::harvestNpc->pieceCount == DemoScript::BUSH_PIECES - DemoScript::BUSH_PICKED &&
+                                   !GameScreen::harvestNpc->harvesting;
+                        },
+                        "b3-bush-picked"});
+        return road;
+    }
+
     // Walks the steps in order; returns the name of the first step not walked yet (empty
     // when the whole road was walked).
     std::string walk(const std::vector<RoadStep>& road) {
@@ -598,6 +681,8 @@ protected:
     size_t strikesBefore = 0;
     // The hit spark's picture was taken.
     bool sparkShot = false;
+    // The pull's picture was taken.
+    bool pullShot = false;
 };
 
 TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
@@ -655,6 +740,42 @@ TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
     }
     EXPECT_TRUE(askedValue) << describe();
     EXPECT_TRUE(askedActions) << describe();
+}
+
+TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    for (auto& step : fishingRoad()) road.push_back(step);
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes fishing = {0, DemoScript::WARDEN_TEMPLATE, DemoScript::FISHING_OPTION};
+    bool fished = false;
+    for (const auto& frame : peer->frames()) fished |= frame.command == 32 && frame.body == fishing;
+    EXPECT_TRUE(fished) << describe();
+}
+
+TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    // Through the meadow's exit to the quarry, where the bush stands.
+    for (const auto& step : world) {
+        if (step.name == "walk right through the exit to the second map") road.push_back(step);
+    }
+    for (auto& step : bushRoad()) road.push_back(step);
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes asked = {2}, tapped = {1}, pick = {4, 0, 0};
+    bool state = false, menu = false, picked = false;
+    for (const auto& frame : peer->frames()) {
+        state |= frame.command == -34 && frame.body == asked;
+        menu |= frame.command == -34 && frame.body == tapped;
+        picked |= frame.command == 22 && frame.body == pick;
+    }
+    EXPECT_TRUE(state && menu && picked) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

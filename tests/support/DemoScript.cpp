@@ -1,5 +1,6 @@
 #include "DemoScript.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,10 +116,11 @@ private:
 // The versions of the four game data blocks. A client keeps the blocks it was sent and asks
 // again only for those whose version changed: raise a block's version whenever its content
 // changes, or clients that played the demo before keep the old one.
-constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 4, SKILLS_VERSION = 7, ITEMS_VERSION = 7;
+constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 7, ITEMS_VERSION = 7;
 // The icons of the items and the skill: pictures the client packages.
 constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLACEHOLDER_ICON_BASE + kind; }
 constexpr int NPC_TEMPLATE = 0;
+constexpr int HARVEST_TEMPLATE = 4;
 // The peer's states: where the character is.
 const std::string MEADOW = "meadow", QUARRY = "quarry";
 constexpr int MONSTER_TEMPLATE = 0;
@@ -195,8 +197,11 @@ Fields templates() {
     const std::vector<std::string> maps = {"Harbour", "Green Meadow", "Old Quarry", "Still Pond"};
     f.b(int(maps.size()));
     for (const auto& m : maps) f.utf(m);
-    f.b(1).utf("Warden Ilse").s(0).s(1).s(2);
+    f.b(5).utf("Warden Ilse").s(0).s(1).s(2);
     f.b(1).b(2).utf("Talk").utf("Leave");
+    // Templates 1 to 3 stand on no map of the demo; 4 is the harvest plant's, the quarry's
+    // berry bush.
+    for (const char* name : {"Ferryman", "Miller", "Signpost", "Berry Bush"}) f.utf(name).s(0).s(1).s(2).b(0);
     f.b(1);
     f.b(0).utf("Slime").i(150).b(40).b(3).b(1);
     return f;
@@ -327,8 +332,10 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
         f.i(m.hp).b(0).i(150).s(m.x).s(y).b(2).b(0).flag(false);
     }
     f.b(0);
-    f.b(withNpc ? 1 : 0);
+    const bool withBush = mapId == DemoScript::SECOND_MAP;
+    f.b((withNpc ? 1 : 0) + (withBush ? 1 : 0));
     if (withNpc) f.b(0).s(DemoScript::WARDEN_X).s(y - 3).b(NPC_TEMPLATE).s(DemoScript::WARDEN_PORTRAIT);
+    if (withBush) f.b(0).s(DemoScript::BUSH_X).s(y).b(HARVEST_TEMPLATE).s(0);
     f.b(withItems ? DemoScript::MAP_ITEMS : 0);
     if (withItems) {
         f.s(DemoScript::FIRST_MAP_ITEM_ID).s(HERB).s(x + 60).s(y).i(-1);
@@ -418,7 +425,7 @@ void patrolRules(Script& s) {
 void wardenRules(Script& s) {
     const int warden = DemoScript::WARDEN_TEMPLATE;
     Fields menu;
-    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(4);
+    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(int(std::size(DemoScript::WARDEN_OPTIONS)));
     for (const char* option : DemoScript::WARDEN_OPTIONS) menu.utf(option);
     menu.s(DemoScript::WARDEN_PORTRAIT);
     s.on(33, Fields().s(warden), true, 32, menu);
@@ -473,6 +480,41 @@ void boRules(Script& s, const Fields& chosen) {
     s.on(-30, bow, true, -79, Fields().i(DemoScript::BO_ID));
 }
 }  // namespace
+
+// Fishing: the warden's "Go fishing" starts a turn (-127 0); the pull (-127 2 n) catches two
+// herbs and a potion, whatever was hooked; the again button (-127 0) starts the next turn.
+void fishingRules(Script& s) {
+    Fields turn;
+    turn.b(0).b(DemoScript::FISHING_TARGETS);
+    const ModelAssets::PlaceholderIcon icons[] = {ModelAssets::ICON_HERB, ModelAssets::ICON_POTION,
+                                                  ModelAssets::ICON_HERB, ModelAssets::ICON_TUNIC,
+                                                  ModelAssets::ICON_HERB};
+    for (ModelAssets::PlaceholderIcon kind : icons) turn.s(icon(kind));
+    turn.b(0).i(DemoScript::FISHING_PRICE).s(HERB);
+    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::FISHING_OPTION), true, -127, turn);
+    s.on(-127, Fields().b(0), true, -127, turn);
+    s.on(-127, Fields().b(2), false, -127,
+         Fields().b(1).b(3).s(icon(ModelAssets::ICON_HERB)).s(icon(ModelAssets::ICON_HERB)).s(icon(ModelAssets::ICON_POTION)));
+}
+
+// The quarry's berry bush: its state when asked (-34 2), its menu on a tap (-34 1), and
+// "Pick" (22 4 0 0) drops three pieces with a new countdown.
+void bushRules(Script& s) {
+    Fields state;
+    state.b(0).s(ModelAssets::PLACEHOLDER_BUSH).utf("Berry Bush").s(0).s(0).b(0);
+    state.s(DemoScript::BUSH_PIECES).s(DemoScript::BUSH_PIECES).utf("").i(DemoScript::BUSH_SECONDS);
+    state.b(DemoScript::BUSH_PIECES);
+    const int offsets[][2] = {{8, 8}, {18, 4}, {28, 8}, {10, 18}, {22, 16}, {30, 22}};
+    for (const auto& o : offsets) state.b(o[0]).b(o[1]);
+    state.flag(false);
+    s.on(-34, Fields().b(2), true, -34, state);
+    Fields menu;
+    menu.b(1);
+    for (const char* option : DemoScript::BUSH_OPTIONS) menu.utf(option);
+    s.on(-34, Fields().b(1), true, -34, menu);
+    s.on(22, Fields().b(HARVEST_TEMPLATE).b(0).b(0), true, -34,
+         Fields().b(2).s(DemoScript::BUSH_PIECES - DemoScript::BUSH_PICKED).i(DemoScript::BUSH_SECONDS));
+}
 
 std::vector<uint8_t> DemoScript::tileRulesBody() {
     std::vector<uint8_t> b;
@@ -579,6 +621,10 @@ std::string DemoScript::text(bool steadyWorld) {
     }
     s.comment("Talking to the warden.");
     wardenRules(s);
+    s.comment("Fishing, from the warden's menu.");
+    fishingRules(s);
+    s.comment("The quarry's berry bush.");
+    bushRules(s);
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},

@@ -57,7 +57,19 @@ public:
     static constexpr int16_t WARDEN_PORTRAIT = 20030;
     static constexpr const char* WARDEN_TITLE = "What brings you here?";
     static constexpr const char* WARDEN_OPTIONS[] = {"Tell me about the meadow", "Show me the rules", "Can I help?",
-                                                     "Sign the guest book"};
+                                                     "Sign the guest book", "Go fishing"};
+    // Fishing, the warden's last choice: a turn of five targets with the herb as bait and
+    // 10 gold for each hook beyond it; a pull catches two herbs and a potion.
+    static constexpr int FISHING_OPTION = 4;
+    static constexpr int FISHING_TARGETS = 5;
+    static constexpr int32_t FISHING_PRICE = 10;
+    // The quarry's berry bush (the harvest plant, NPC template 4): six pieces, a countdown of
+    // 30 s; its menu's "Pick" drops three pieces.
+    static constexpr int16_t BUSH_X = 360;
+    static constexpr int BUSH_PIECES = 6;
+    static constexpr int BUSH_PICKED = 3;
+    static constexpr int32_t BUSH_SECONDS = 30;
+    static constexpr const char* BUSH_OPTIONS[] = {"Pick", "Leave"};
     static constexpr const char* WARDEN_LINK = "https://example.org/meadow-rules";
     // Bo, a second player standing on the meadow, and the two actions the server lists for
     // him in the character menu.
