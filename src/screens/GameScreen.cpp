@@ -4,6 +4,7 @@
 
 #include "app/AppAssets.h"
 #include "fx/MapEffect.h"
+#include "fx/TransportCapsule.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -421,7 +422,7 @@ void GameScreen::clearMapLists() {
         if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
     }
     characters.removeAllElements();
-    // TODO(special-effects): the transport capsules.
+    TransportCapsule::capsules.clear();
     MapEffect::mapEffects.removeAllElements();
     MapEffect::backEffects.removeAllElements();
     mapItems.removeAllElements();

@@ -23,6 +23,7 @@ class CharacterClassTemplate;
 class Command;
 class CountdownPopup;
 class DartTemplate;
+class EffectParticle;
 class ImageEffectTemplate;
 class HarvestNpc;
 class ItemOptionTemplate;
@@ -35,6 +36,7 @@ class ProjectileImageSet;
 class Skill;
 class SkillOptionTemplate;
 class SkillPaint;
+class SpecialSkillEffect;
 class TeamIcon;
 class TimedEffectIcon;
 class VirtualJoystick;
@@ -417,7 +419,15 @@ public:
     // The first character of the map with its fighter flag set, and the next one after it.
     static std::shared_ptr<Character> firstFighter();
     static std::shared_ptr<Character> secondFighter();
-    // TODO(special-effects): addSpecialEffect, into the four special-effect layers.
+    // Special skill effects: cast by a character, or at a point (the targets may be empty);
+    // both go to addSpecialEffect, which files them by their layer number.
+    static void createSpecialEffect(int32_t kind, int32_t variant, int32_t level, const std::shared_ptr<Character>& source,
+                                    const std::shared_ptr<EffectParticle>& targetPoint, int32_t layer, int32_t duration,
+                                    int32_t spread);
+    static void createSpecialEffectAt(int32_t kind, int32_t variant, int32_t level, int32_t x, int32_t y, int32_t layer,
+                                      int32_t direction, int32_t duration,
+                                      const std::vector<std::shared_ptr<EffectParticle>>& targets);
+    static void addSpecialEffect(const std::shared_ptr<SpecialSkillEffect>& effect);
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)
     // and that carries a command starts its countdown; true when one did.

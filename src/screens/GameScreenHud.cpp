@@ -12,6 +12,7 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
+#include "fx/SpecialSkillEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -147,8 +148,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintClock(g);
         // TODO(world-core): the server's overlay lines (setOverlayText), while its text is not empty.
     }
-    // TODO(world-extras): the versus score bar, the top special-effect layer and the two
-    // server-driven windows.
+    SpecialEffectLayer::paint(0, g);
+    // TODO(world-extras): the versus score bar and the two server-driven windows.
 }
 
 // --- status panel ------------------------------------------------------------------------
