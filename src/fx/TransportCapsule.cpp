@@ -274,7 +274,7 @@ void TransportCapsule::paintFront(CanvasGraphics& g) const {
                          G::HCENTER | G::BOTTOM);
         return;
     }
-    const bool closed = (descending && counter <= 10) || (rising && counter >= 20);
+    const bool closed = !doorOpen();
     const ImagePtr& image = vehicleImages[closed ? 3 : 4];
     if (!image) return;
     const int32_t px = closed ? x : (facing == 1 ? x - 11 : x + 11);

@@ -56,6 +56,8 @@ public:
     bool removed = false;
 
     bool isCapsule() const { return vehicleKind > 2; }
+    // The capsule's door opens 10 ticks after landing and closes 20 ticks into the rise.
+    bool doorOpen() const { return isCapsule() && !((descending && counter <= 10) || (rising && counter >= 20)); }
     void update();
     void paintBack(CanvasGraphics& g) const;
     void paintFront(CanvasGraphics& g) const;

@@ -441,6 +441,10 @@ void GameScreen::addWorldNotice(const std::string& text) {
         notice.erase(0, marker.size());
         urgentNotice = true;
     }
+    if (notice.rfind(FIREWORKS_NOTICE_MARKER, 0) == 0) {
+        notice.erase(0, std::string(FIREWORKS_NOTICE_MARKER).size());
+        fireworksMode = true;
+    }
     if (!noticeWidthKnown) {
         // Measured as the notice bar draws it: without its marker, in the bar's font, so it
         // leaves the bar exactly when its end has passed the edge.

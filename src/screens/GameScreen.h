@@ -209,7 +209,9 @@ public:
     int32_t markedSlot = -1;
     // While either mode is on, the farthest background layer is a fill of overlayColor.
     bool overlayMode = false;
+    // Set while a world notice that began with the fireworks marker is on its way.
     bool fireworksMode = false;
+    static constexpr const char* FIREWORKS_NOTICE_MARKER = "[fireworks]";
     int32_t overlayColor = 0;
     // Set by an urgent world notice.
     bool urgentNotice = false;
