@@ -4,23 +4,25 @@
 #include <exception>
 
 #include "core/IntOps.h"
+#include "fx/FxAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 
 namespace rpg {
 
-const std::array<FrameImage::EffectImageSize, FrameImage::EFFECT_IMAGES> FrameImage::EFFECT_IMAGE_TABLE{{
-    {68, 264, 4}, {30, 120, 4}, {66, 280, 4}, {0, 0, 1},    {111, 68, 2}, {90, 68, 2},  {125, 68, 2},
-    {47, 282, 6}, {10, 40, 4},  {92, 525, 7}, {62, 372, 6}, {80, 352, 4}, {80, 352, 4}, {80, 352, 4},
-    {72, 240, 3}, {20, 42, 3},  {65, 160, 4}, {50, 300, 6}, {84, 168, 2}, {90, 540, 6}, {180, 900, 6},
-    {62, 186, 3}, {34, 80, 4},  {140, 560, 4}, {64, 600, 6}, {36, 200, 5}, {35, 200, 5}, {50, 250, 5},
-    {50, 240, 6},
-}};
+const std::array<FrameImage::EffectImageSize, FrameImage::EFFECT_IMAGES> FrameImage::EFFECT_IMAGE_TABLE = [] {
+    std::array<EffectImageSize, EFFECT_IMAGES> table{};
+    for (size_t i = 0; i < table.size(); ++i) {
+        const FxAssets::EffectStripSize& s = FxAssets::EFFECT_STRIP_SIZES[i];
+        table[i] = {s.width, s.height, s.frames};
+    }
+    return table;
+}();
 
 ImagePtr FrameImage::loadEffectImage(int32_t effectImageId) {
     if (effectImageId < 0) return nullptr;
     try {
-        return Image::loadImage(effectImageName(effectImageId));
+        return Image::loadImage(FxAssets::effectStripName(effectImageId));
     } catch (const std::exception&) {
         return nullptr;
     }

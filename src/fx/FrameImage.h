@@ -22,11 +22,6 @@ public:
     };
     static constexpr int32_t EFFECT_IMAGES = 29;
     static const std::array<EffectImageSize, EFFECT_IMAGES> EFFECT_IMAGE_TABLE;
-    static constexpr const char* EFFECT_IMAGE_PREFIX = "/skill/fx";
-    static constexpr const char* EFFECT_IMAGE_SUFFIX = "";
-    static std::string effectImageName(int32_t id) {
-        return EFFECT_IMAGE_PREFIX + std::to_string(id) + EFFECT_IMAGE_SUFFIX;
-    }
 
     // A built-in effect image (0-28), sized by the table.
     explicit FrameImage(int32_t effectImageId);

@@ -2,6 +2,7 @@
 
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
+#include "fx/FxAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
@@ -18,9 +19,9 @@ StaticReset mapParticleLayerReset(StartupRank::Effects, &MapParticleLayer::reset
 
 void loadSparkleImages() {
     if (!MapParticleLayer::surfaceSparkleImage)
-        MapParticleLayer::surfaceSparkleImage = Image::loadImage(MapParticleLayer::SURFACE_SPARKLE_IMAGE);
+        MapParticleLayer::surfaceSparkleImage = Image::loadImage(FxAssets::SURFACE_SPARKLE_IMAGE);
     if (!MapParticleLayer::deepSparkleImage)
-        MapParticleLayer::deepSparkleImage = Image::loadImage(MapParticleLayer::DEEP_SPARKLE_IMAGE);
+        MapParticleLayer::deepSparkleImage = Image::loadImage(FxAssets::DEEP_SPARKLE_IMAGE);
 }
 }  // namespace
 

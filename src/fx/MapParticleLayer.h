@@ -19,8 +19,6 @@ public:
     static constexpr int32_t WATER_SPARKLE = 10;
     static constexpr int32_t BACKGROUND_FLASH = 3;
     static constexpr int32_t SPARKLES = 30;
-    static constexpr const char* SURFACE_SPARKLE_IMAGE = "/fx/sparkle_surface";
-    static constexpr const char* DEEP_SPARKLE_IMAGE = "/fx/sparkle_deep";
 
     explicit MapParticleLayer(int32_t kind);
 

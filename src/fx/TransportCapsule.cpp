@@ -10,6 +10,7 @@
 #include "fx/AudioPlayer.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/FxAssets.h"
 #include "fx/ImageEffect.h"
 #include "fx/InfoPanel.h"
 #include "fx/SmallImageStore.h"
@@ -73,13 +74,13 @@ TransportCapsule::TransportCapsule(int32_t x, int32_t y, int32_t riderHead, int3
     }
     if (isCapsule()) {
         groundY += 4;
-        if (!vehicleImages[3]) vehicleImages[3] = Image::loadImage(CAPSULE_CLOSED_IMAGE);
-        if (!vehicleImages[4]) vehicleImages[4] = Image::loadImage(CAPSULE_OPEN_IMAGE);
-        if (!padImage) padImage = Image::loadImage(PAD_IMAGE);
+        if (!vehicleImages[3]) vehicleImages[3] = Image::loadImage(FxAssets::CAPSULE_CLOSED_IMAGE);
+        if (!vehicleImages[4]) vehicleImages[4] = Image::loadImage(FxAssets::CAPSULE_OPEN_IMAGE);
+        if (!padImage) padImage = Image::loadImage(FxAssets::CAPSULE_PAD_IMAGE);
     } else if (vehicleKind >= 0) {
         ImagePtr& image = vehicleImages[size_t(vehicleKind)];
         if (!image)
-            image = Image::loadImage(SMALL_VEHICLE_PREFIX + std::to_string(vehicleKind + 1) + SMALL_VEHICLE_SUFFIX);
+            image = Image::loadImage(FxAssets::smallVehicleName(vehicleKind + 1));
     }
     if (x > GameScreen::cameraX && x < GameScreen::cameraX + GameCanvas::screenWidth && groundY > 100 &&
         !AudioPlayer::isMusicPlaying()) {

@@ -30,11 +30,6 @@ public:
     static constexpr int32_t PARK_TICKS = 80;
     // The safety timeout of the message hold a departing own rider sets.
     static constexpr int32_t HOLD_TIMEOUT_TICKS = 500;
-    static constexpr const char* CAPSULE_CLOSED_IMAGE = "/vehicle/capsule_closed";
-    static constexpr const char* CAPSULE_OPEN_IMAGE = "/vehicle/capsule_open";
-    static constexpr const char* PAD_IMAGE = "/vehicle/pad";
-    static constexpr const char* SMALL_VEHICLE_PREFIX = "/vehicle/small";
-    static constexpr const char* SMALL_VEHICLE_SUFFIX = "";
 
     TransportCapsule(int32_t x, int32_t y, int32_t riderHead, int32_t facing, int32_t mode, bool isOwn,
                      int32_t vehicleKind);
