@@ -26,6 +26,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/EffectList.h"
 #include "fx/FxAssets.h"
 #include "fx/SoundManager.h"
+#include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
@@ -364,9 +365,24 @@ protected:
                         },
                         [this] {
                             strikesBefore = count(54);
-                            return onMap(DemoScript::SECOND_MAP) && standsOn(DemoScript::SECOND_GROUND_Y);
+                            // It came down in the capsule, which still rests beside it.
+                            return onMap(DemoScript::SECOND_MAP) && standsOn(DemoScript::SECOND_GROUND_Y) &&
+                                   !TransportCapsule::capsules.empty() && TransportCapsule::capsules[0]->isCapsule();
                         },
                         "11-second-map"});
+        road.push_back({"the capsule that brought it down rises away; then it walks on",
+                        [this] {
+                            runUntil([] { return TransportCapsule::capsules.empty(); }, 20);
+                            walkedFrom = Character::myCharacter()->x;
+                            client->pressKey(Key::Right);
+                            runUntil([this] { return Character::myCharacter()->x >= walkedFrom + 24; }, 5);
+                            client->releaseKey(Key::Right);
+                        },
+                        [this] {
+                            return TransportCapsule::capsules.empty() && !Character::myCharacter()->inTransport &&
+                                   Character::myCharacter()->x >= walkedFrom + 24;
+                        },
+                        "11a-capsule-gone"});
         road.push_back({"on the quarry by keys: Tab focuses its monster, 1 strikes it with the first slot's skill",
                         [this] {
                             client->tapKey(Key::Tab);
@@ -499,6 +515,7 @@ protected:
     std::unique_ptr<test::ClientHarness> client;
     // The attack requests seen before the keyboard strike on the second map.
     size_t strikesBefore = 0;
+    int32_t walkedFrom = 0;
     // The hit spark's picture was taken.
     bool sparkShot = false;
 };

@@ -549,7 +549,9 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     // while the timers send their messages.
     using SteadyClock = std::chrono::steady_clock;
     std::vector<SteadyClock::time_point> due;
-    for (const Step* timer : timers) due.push_back(SteadyClock::now() + std::chrono::milliseconds(timer->millis));
+    for (const Step* timer : timers)
+        due.push_back(SteadyClock::now() +
+                      std::chrono::milliseconds(timer->firstMillis >= 0 ? timer->firstMillis : timer->millis));
     while (!closed && !stopping_) {
         int waitMs = -1;
         auto until = [&](SteadyClock::time_point when, SteadyClock::time_point now) {
@@ -728,6 +730,17 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
             // only the K-th of each M such frames; "later MS" sends the reply MS afterwards;
             // "when S" answers only in state S and "enter S" goes to state S.
             size_t verbAt = 2;
+            // "every P from F send ..." sends first F ms after the script has run.
+            if (verb == "every" && tokens.size() > 3 && tokens[2] == "from") {
+                char* end = nullptr;
+                const long first = std::strtol(tokens[3].c_str(), &end, 10);
+                if (*end != '\0' || first < 0 || first > 3600000) {
+                    error = where + "from needs milliseconds";
+                    return false;
+                }
+                step.firstMillis = int32_t(first);
+                verbAt = 4;
+            }
             if (verb == "on") {
                 while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;
                 Bytes match;
