@@ -400,9 +400,7 @@ void MapEntry::applyMapEffectEntry(const std::string& key, const std::string& va
         }
         EffectList::add(effect);
     } else if (key == PARTICLE_KEY) {
-        if (GameCanvas::graphicsLevel <= 1 && !GameCanvas::lowGraphics) {
-            MapParticleLayer::layers.addElement(std::make_shared<MapParticleLayer>(parseInt(value)));
-        }
+        if (GameCanvas::graphicsLevel <= 1) MapParticleLayer::addParticleLayer(parseInt(value));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "fx/SoundManager.h"
+#include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "model/Character.h"
@@ -90,9 +91,8 @@ void MapEntry::enterMap(int32_t arrivalMode) {
 
     screen->switchToMe();
 
-    // TODO(special-effects): at y 10 or less, arrival modes other than 0 and 2 land the
-    // own character in a transport capsule (of its class in mode 1, else of the mode's kind)
-    // and set its inTransport.
+    if (me->y <= 10 && arrivalMode != 0 && arrivalMode != 2)
+        TransportCapsule::arriveOwn(TransportCapsule::kindFromByte(arrivalMode, me->classIndex));
     if (arrivalMode == 2) me->reappearWithEffect();
     if (screen->catchSpotMode) {
         if (TileMap::mapId == screen->arrivalMapId && TileMap::zoneId == screen->arrivalZoneId) {

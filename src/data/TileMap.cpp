@@ -14,7 +14,9 @@
 #include "assist/AssistFeatures.h"
 #include "data/DataAssets.h"
 #include "gfx/CanvasGraphics.h"
+#include "fx/MapParticleLayer.h"
 #include "gfx/Image.h"
+#include "gfx/MapBackground.h"
 #include "model/Character.h"
 #include "model/MapBackgroundObject.h"
 #include "model/MapItem.h"
@@ -382,12 +384,11 @@ void TileMap::paintWater(CanvasGraphics& g) {
             g.drawRegion(image, 0, imod(GameCanvas::tickCount, 8) / 4 * size, size, size, 0, px, py - 12, 0);
             if (waterSurfaceY == 0 && waterLine) {
                 waterSurfaceY = py - 12;
-                // TODO(special-effects): add the water-surface particle line of
-                // waterLineColour(the canvas's background kind) at waterSurfaceY + 15.
+                MapParticleLayer::addWaterSparkle(waterLineColour(MapBackground::backgroundKind), waterSurfaceY + 15);
             }
         }
     }
-    // TODO(special-effects): paint the particle lines.
+    MapParticleLayer::paintAll(g);
 }
 
 }  // namespace rpg

@@ -9,6 +9,7 @@
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
+#include "fx/TransportCapsule.h"
 #include "model/BossCharacter.h"
 #include "model/Character.h"
 #include "model/Monster.h"
@@ -84,8 +85,8 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
         EffectList::add(std::make_shared<Effect>(107, c.x, c.y + 25, 3, 10, 1));
     } else if (arrival != 0 && c.y <= 10) {
         Log::info("character " + std::to_string(c.charId) + " arrives by capsule " + std::to_string(arrival));
-        // TODO(special-effects): the live capsule (look classIndex for kind 1, else the kind).
         c.capsuleArrival = true;
+        TransportCapsule::arriveOther(fresh, TransportCapsule::kindFromByte(arrival, c.classIndex));
     }
     for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
         const MonsterPtr& m = GameScreen::monsters.elementRef(i);

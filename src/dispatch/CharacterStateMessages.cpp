@@ -16,6 +16,7 @@
 #include "fx/Effect.h"
 #include "gfx/CanvasGraphics.h"
 #include "fx/EffectList.h"
+#include "fx/TransportCapsule.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -99,7 +100,9 @@ void readCapsule(Message& message) {
     if (id == own->charId) {
         // Received messages wait until the ride ends.
         MessageHandler::messagesHeld = true;
-        // TODO(special-effects): the capsule timer, the soft key and the live capsule.
+        GameScreen::holdReleaseTicks = kind == 2 ? 50 : TransportCapsule::HOLD_TIMEOUT_TICKS;
+        if (GameScreen::instance) GameScreen::instance->centreCommand.reset();
+        if (kind == 1 || kind == 3) TransportCapsule::departOwn(TransportCapsule::kindFromByte(kind, own->classIndex));
         if (kind == 2) {
             own->departing = true;
             EffectList::add(std::make_shared<Effect>(107, own->x, own->y + 25, 3, 15, 1));
@@ -110,7 +113,7 @@ void readCapsule(Message& message) {
     if (!c) return;
     if (kind == 1 || kind == 3) {
         c->inCapsule = true;
-        // TODO(special-effects): the live capsule of this character.
+        TransportCapsule::departOther(c, TransportCapsule::kindFromByte(kind, c->classIndex));
     } else if (kind == 2) {
         c->departing = true;
         EffectList::add(std::make_shared<Effect>(107, c->x, c->y + 25, 3, 15, 1));

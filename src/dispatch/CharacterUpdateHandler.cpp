@@ -15,6 +15,9 @@
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/SoundManager.h"
+#include "fx/SpecialSkillEffect.h"
+#include "fx/TransportCapsule.h"
+#include "gfx/ImageCache.h"
 #include "model/CompanionSprite.h"
 #include "model/DartEffect.h"
 #include "model/Character.h"
@@ -78,7 +81,7 @@ void readOwnRecord(Message& message) {
     const CharacterPtr ownPtr = Character::myCharacter();
     Character& own = *ownPtr;
     // TODO(server-windows): the mission list's entries are emptied here once they exist.
-    // TODO(special-effects): and the live capsules.
+    TransportCapsule::capsules.clear();
     GameScreen::characters.removeAllElements();
     GameScreen::mapItems.removeAllElements();
     Character::timedIcons.removeAllElements();
@@ -439,8 +442,14 @@ void CharacterUpdateHandler::handleSkillUpdate(Message& message) {
         }
     } else if (mode == 1) {
         const int8_t level = r.readByte();
-        // TODO(special-effects): the twenty frame images of the skill's effect at this level.
-        Log::info("skill " + std::to_string(id) + " frames of level " + std::to_string(level));
+        // The skill's own effect strips at this level are fetched ahead of its first use.
+        for (int32_t i = 0; i < own.learnedSkills.size(); ++i) {
+            const SkillPtr s = own.learnedSkills.elementAt(i);
+            if (!s || s->id != id) continue;
+            for (int32_t frame = 0; frame < 20; ++frame)
+                ImageCache::getImage(SpecialSkillEffect::stripName(id, level, frame), ImageCache::images);
+            break;
+        }
     }
 }
 

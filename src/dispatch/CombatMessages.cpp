@@ -282,6 +282,8 @@ void readParticleSkill(Message& message, const CharacterPtr& c, int32_t skill) {
     const int16_t q = reader.readShort();
     const int8_t r = reader.readByte();
     const int8_t n = reader.readByte();
+    // Every target takes at least two bytes; a count the body cannot hold fails the message.
+    if (n < 0 || 2 * int32_t(n) > reader.available()) throw Fault(FaultKind::EndOfBody, "special skill targets");
     std::vector<std::pair<int32_t, int32_t>> particles;
     for (int32_t i = 0; i < n; ++i) {
         const int8_t kind = reader.readByte();

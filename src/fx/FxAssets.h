@@ -58,4 +58,29 @@ inline constexpr int32_t HIT_FRAMES = 6;
 inline constexpr int32_t LOGO_FRAMES = 54;
 inline std::string logoFrameName(int32_t frame) { return "/logo/frame" + std::to_string(frame); }
 
+// The special skill effects' built-in strips 0-28: width, height and frames of each
+// vertical strip (a frame is height / frames high; entry 3 is empty).
+struct EffectStripSize {
+    int32_t width, height, frames;
+};
+inline constexpr int32_t EFFECT_STRIPS = 29;
+inline constexpr EffectStripSize EFFECT_STRIP_SIZES[EFFECT_STRIPS] = {
+    {68, 264, 4}, {30, 120, 4}, {66, 280, 4}, {0, 0, 1},    {111, 68, 2}, {90, 68, 2},  {125, 68, 2},
+    {47, 282, 6}, {10, 40, 4},  {92, 525, 7}, {62, 372, 6}, {80, 352, 4}, {80, 352, 4}, {80, 352, 4},
+    {72, 240, 3}, {20, 42, 3},  {65, 160, 4}, {50, 300, 6}, {84, 168, 2}, {90, 540, 6}, {180, 900, 6},
+    {62, 186, 3}, {34, 80, 4},  {140, 560, 4}, {64, 600, 6}, {36, 200, 5}, {35, 200, 5}, {50, 250, 5},
+    {50, 240, 6},
+};
+inline std::string effectStripName(int32_t id) { return "/skill/fx" + std::to_string(id); }
+
+// The transport vehicles: three small ones, the capsule closed and open, its landing pad.
+inline constexpr const char* CAPSULE_CLOSED_IMAGE = "/vehicle/capsule_closed";
+inline constexpr const char* CAPSULE_OPEN_IMAGE = "/vehicle/capsule_open";
+inline constexpr const char* CAPSULE_PAD_IMAGE = "/vehicle/pad";
+inline std::string smallVehicleName(int32_t number) { return "/vehicle/small" + std::to_string(number); }
+
+// The water's sparkles: the upper row and the deeper one.
+inline constexpr const char* SURFACE_SPARKLE_IMAGE = "/fx/sparkle_surface";
+inline constexpr const char* DEEP_SPARKLE_IMAGE = "/fx/sparkle_deep";
+
 }  // namespace rpg::FxAssets

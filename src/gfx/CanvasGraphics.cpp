@@ -154,8 +154,12 @@ void CanvasGraphics::drawTextureInClip(platform::TextureId texture, const platfo
 
 // --- fills and lines -------------------------------------------------------------------
 
-std::string CanvasGraphics::fillColorKey() const {
-    return std::string(COLOR_KEY) + "1" + "1" + text(color_.r) + text(color_.g) + text(color_.b) + text(color_.a);
+const std::string& CanvasGraphics::fillColorKey() const {
+    if (!(keyColor_ == color_)) {
+        colorKey_ = std::string(COLOR_KEY) + "1" + "1" + text(color_.r) + text(color_.g) + text(color_.b) + text(color_.a);
+        keyColor_ = color_;
+    }
+    return colorKey_;
 }
 
 void CanvasGraphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -163,7 +167,7 @@ void CanvasGraphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     const int32_t H = h * zoom;
     if (W < 0 || H < 0 || engineRenderer == nullptr) return;
     const auto [sx, sy] = toScreen(x, y);
-    const std::string key = fillColorKey();
+    const std::string& key = fillColorKey();
     ColourTexture texture = colorTexture(key, color_);
     drawTextureInClip(texture.id, {float(sx), float(sy), float(W), float(H)});
     release(texture);

@@ -140,7 +140,8 @@ private:
         return {x * zoom + (translateOn_ ? translateX_ : 0), y * zoom + (translateOn_ ? translateY_ : 0)};
     }
     // The cache key of the current colour's 1x1 texture, shared by fills and round rectangles.
-    std::string fillColorKey() const;
+    // The fill colour's cache key, formatted again only when the colour has changed.
+    const std::string& fillColorKey() const;
 
     // The clip group's origin on the screen.
     int32_t clipOriginX() const { return clipX_ + (translateOn_ ? clipTranslateX_ : 0); }
@@ -150,6 +151,8 @@ private:
                           float y, int32_t anchor, bool truncateAnchor);
 
     platform::Rgba color_{0, 0, 0, 0};
+    mutable platform::Rgba keyColor_{-1, -1, -1, -1};
+    mutable std::string colorKey_;
     bool clipOn_ = false;
     int32_t clipX_ = 0, clipY_ = 0, clipWidth_ = 0, clipHeight_ = 0;
     int32_t clipTranslateX_ = 0, clipTranslateY_ = 0;

@@ -11,6 +11,7 @@
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
 #include "fx/EffectList.h"
+#include "fx/FireworksShow.h"
 #include "gfx/BackgroundAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
@@ -469,8 +470,7 @@ void MapBackground::paintLayer(CanvasGraphics& g, int32_t n, int32_t s, int32_t 
                 paintDecorA(g);
                 paintDecorB(g);
             }
-            // TODO(special-effects): the fireworks show paints here in fireworks mode,
-            // unless in low graphics.
+            if (screen->fireworksMode && !GameCanvas::lowGraphics) FireworksShow::paint(g);
             return;
         }
         if (layerImages.empty() || i < 0 || i >= int32_t(layerImages.size()) || !layerImages[size_t(i)]) return;

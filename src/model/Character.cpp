@@ -483,10 +483,8 @@ void Character::startSpecialPose(int32_t kind, bool alt, int32_t mode, int32_t a
     specialPoseB = argB;
     direction = dir;
     if (isMe) payCurrentSkill();
-    // TODO(special-effects): kinds 24 to 26 start their two special skill effects from copyForEffect()
-    // with argA and effectArg (24: effects 18 in mode 3 and 21 in mode 1; 25: 19 and 22;
-    // 26: 20 and 23).
-    (void)effectArg;
+    specialSkillLevel = argA;
+    chargeSpecialSkill(kind, argA, effectArg);
     struct Frames {
         std::vector<int32_t> start, hold, end;
     };

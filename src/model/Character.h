@@ -24,6 +24,7 @@ class WrappedTextEntry;
 // Built by the update, skill and panel parts; the character only holds them.
 class CharacterDart;
 class EffectData;
+class EffectParticle;
 class ImageEffectTemplate;
 class MoveStep;
 class SkillHitEffect;
@@ -780,6 +781,12 @@ public:
     void updateHeadAnimation();
     void startParticleSkill(int32_t skill, int32_t firstX, int32_t firstY, int32_t p, int32_t q, int32_t r,
                             std::vector<std::pair<int32_t, int32_t>> particles);
+    // A special skill (24, 25 or 26): the aura and burst of its charge, the effects of its
+    // release at the aimed point and its caught targets.
+    void chargeSpecialSkill(int32_t kind, int32_t level, int32_t durationMs);
+    void releaseSpecialSkill(int32_t kind, const std::shared_ptr<EffectParticle>& targetPoint, int32_t durationMs,
+                             int32_t spread, int32_t variant, const std::vector<std::shared_ptr<EffectParticle>>& targets);
+    int32_t specialSkillLevel = 0;
 
     // =================== class-wide ===================
     static CharacterPtr ownCharacter;

@@ -527,7 +527,8 @@ void drawDecoration(CanvasGraphics& g, FrameImagePtr& slot, const std::string& n
         if (!slot) slot = std::make_shared<FrameImage>(nullptr, 0, 0);
         return;
     }
-    slot->drawFrame(g, frame, x, y, transform, anchor);
+    // The decorations loop: the strip itself holds on its last frame.
+    slot->drawFrame(g, slot->frameCount > 0 ? imod(frame, slot->frameCount) : 0, x, y, transform, anchor);
 }
 }  // namespace
 

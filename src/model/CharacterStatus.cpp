@@ -11,6 +11,7 @@
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
+#include "fx/SpecialSkillEffect.h"
 #include "panel/SidePanel.h"
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
@@ -178,8 +179,39 @@ void Character::setSpecialPosePhase(int32_t phase, int32_t kind, int32_t targetX
     specialPoseTargets = targets;
     specialPosePhaseTick = 0;
     specialPoseHoldUntil = SystemUtil::currentTimeMillis() + int16_t(durationMs);
-    // TODO(special-effects): in phase 1, kinds 24, 25 and 26 start their two special skill
-    // effects with the game screen's startSpecialEffect and startSpecialEffectAt.
+    // The effects of phase 1 start from startParticleSkill, which has the aimed point and
+    // the caught targets this record keeps only by id.
+}
+
+void Character::chargeSpecialSkill(int32_t kind, int32_t level, int32_t durationMs) {
+    if (kind < 24 || kind > 26) return;
+    // Each effect draws its own copy, so both stay where the caster stood.
+    const int32_t k = kind - 24;
+    GameScreen::createSpecialEffect(18 + k, 0, level, copyForEffect(), nullptr, 3, durationMs, 0);
+    GameScreen::createSpecialEffect(21 + k, 0, level, copyForEffect(), nullptr, 1, durationMs, 0);
+}
+
+void Character::releaseSpecialSkill(int32_t kind, const std::shared_ptr<EffectParticle>& targetPoint,
+                                    int32_t durationMs, int32_t spread, int32_t variant,
+                                    const std::vector<std::shared_ptr<EffectParticle>>& targets) {
+    const CharacterPtr self = shared_from_this();
+    const int32_t level = specialSkillLevel;
+    switch (kind) {
+        case 24:
+            GameScreen::createSpecialEffect(18, 1, level, self, nullptr, 3, durationMs, 0);
+            GameScreen::createSpecialEffect(24, 0, level, self, targetPoint, 1, durationMs, spread);
+            break;
+        case 25:
+            GameScreen::createSpecialEffect(19, 0, level, self, nullptr, 3, durationMs, 0);
+            GameScreen::createSpecialEffect(25, 0, level, self, targetPoint, 1, durationMs, spread);
+            break;
+        case 26:
+            GameScreen::createSpecialEffect(20, 0, level, self, nullptr, 3, durationMs, 0);
+            GameScreen::createSpecialEffectAt(26, variant, level, targetPoint->x, targetPoint->y, 1, 0, durationMs,
+                                              targets);
+            break;
+        default: break;
+    }
 }
 
 void Character::updatePet() {
@@ -264,13 +296,36 @@ void Character::updateHeadAnimation() {
 
 void Character::startParticleSkill(int32_t skill, int32_t firstX, int32_t firstY, int32_t p, int32_t q, int32_t r,
                                    std::vector<std::pair<int32_t, int32_t>> particles) {
-    // TODO(special-effects): the particle skill's flight and hits; only what the server sent is kept.
     particleSkill = skill;
+    // The caught targets: a non-zero kind names a character by id, 0 a monster. One that has
+    // left the map is not caught.
+    std::vector<std::shared_ptr<EffectParticle>> targets;
+    std::vector<int32_t> ids;
+    const CharacterPtr own = myCharacter();
+    for (const auto& [kind, id] : particles) {
+        auto t = std::make_shared<EffectParticle>();
+        t->isCharacter = kind != 0 ? 1 : 0;
+        t->targetId = id;
+        if (t->isCharacter == 1) {
+            const CharacterPtr c = own && own->charId == id ? own : GameScreen::findCharacter(id);
+            if (!c) continue;
+            t->x = c->x, t->y = c->y;
+        } else {
+            const MonsterPtr m = GameScreen::findMonster(id);
+            if (!m) continue;
+            t->x = m->x, t->y = m->y;
+        }
+        targets.push_back(std::move(t));
+        ids.push_back(id);
+    }
     particleValues = std::move(particles);
     particleValues.insert(particleValues.begin(), {firstX, firstY});
-    (void)p;
-    (void)q;
-    (void)r;
+    auto point = std::make_shared<EffectParticle>();
+    point->x = firstX;
+    point->y = firstY;
+    // p is the skill's duration, q the scatter of its shots and r the variant of its effect.
+    setSpecialPosePhase(1, skill, firstX, firstY, p, q, r, ids, 0);
+    releaseSpecialSkill(skill, point, p, q, r, targets);
 }
 
 }  // namespace rpg

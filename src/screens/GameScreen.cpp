@@ -4,6 +4,7 @@
 
 #include "app/AppAssets.h"
 #include "fx/MapEffect.h"
+#include "fx/TransportCapsule.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -435,7 +436,7 @@ void GameScreen::clearMapLists() {
         if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
     }
     characters.removeAllElements();
-    // TODO(special-effects): the transport capsules.
+    TransportCapsule::capsules.clear();
     MapEffect::mapEffects.removeAllElements();
     MapEffect::backEffects.removeAllElements();
     mapItems.removeAllElements();
@@ -453,6 +454,10 @@ void GameScreen::addWorldNotice(const std::string& text) {
     if (notice.rfind(marker, 0) == 0) {
         notice.erase(0, marker.size());
         urgentNotice = true;
+    }
+    if (notice.rfind(FIREWORKS_NOTICE_MARKER, 0) == 0) {
+        notice.erase(0, std::string(FIREWORKS_NOTICE_MARKER).size());
+        fireworksMode = true;
     }
     if (!noticeWidthKnown) {
         // Measured as the notice bar draws it: without its marker, in the bar's font, so it

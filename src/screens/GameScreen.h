@@ -24,6 +24,7 @@ class CharacterClassTemplate;
 class Command;
 class CountdownPopup;
 class DartTemplate;
+class EffectParticle;
 class ImageEffectTemplate;
 class HarvestNpc;
 class ItemOptionTemplate;
@@ -36,6 +37,7 @@ class ProjectileImageSet;
 class Skill;
 class SkillOptionTemplate;
 class SkillPaint;
+class SpecialSkillEffect;
 class TeamIcon;
 class TimedEffectIcon;
 class VirtualJoystick;
@@ -210,7 +212,9 @@ public:
     int32_t markedSlot = -1;
     // While either mode is on, the farthest background layer is a fill of overlayColor.
     bool overlayMode = false;
+    // Set while a world notice that began with the fireworks marker is on its way.
     bool fireworksMode = false;
+    static constexpr const char* FIREWORKS_NOTICE_MARKER = "[fireworks]";
     int32_t overlayColor = 0;
     // Set by an urgent world notice.
     bool urgentNotice = false;
@@ -444,7 +448,15 @@ public:
     // The first character of the map with its fighter flag set, and the next one after it.
     static std::shared_ptr<Character> firstFighter();
     static std::shared_ptr<Character> secondFighter();
-    // TODO(special-effects): addSpecialEffect, into the four special-effect layers.
+    // Special skill effects: cast by a character, or at a point (the targets may be empty);
+    // both go to addSpecialEffect, which files them by their layer number.
+    static void createSpecialEffect(int32_t kind, int32_t variant, int32_t level, const std::shared_ptr<Character>& source,
+                                    const std::shared_ptr<EffectParticle>& targetPoint, int32_t layer, int32_t duration,
+                                    int32_t spread);
+    static void createSpecialEffectAt(int32_t kind, int32_t variant, int32_t level, int32_t x, int32_t y, int32_t layer,
+                                      int32_t direction, int32_t duration,
+                                      const std::vector<std::shared_ptr<EffectParticle>>& targets);
+    static void addSpecialEffect(const std::shared_ptr<SpecialSkillEffect>& effect);
 
     // A tap at a map point: the first live popup whose box holds the point (edges included)
     // and that carries a command starts its countdown; true when one did.

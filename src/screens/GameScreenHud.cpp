@@ -13,6 +13,7 @@
 #include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "fx/SmallImageStore.h"
+#include "fx/SpecialSkillEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -186,8 +187,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintClock(g);
         paintOverlayLines(g);
     }
-    // TODO(world-extras): the versus score bar, the top special-effect layer and the two
-    // server-driven windows.
+    SpecialEffectLayer::paint(0, g);
+    // TODO(world-extras): the versus score bar and the two server-driven windows.
 }
 
 // --- status panel ------------------------------------------------------------------------

@@ -21,6 +21,7 @@ void GameScreen::updateNoticeTicker() {
     } else {
         urgentNotice = false;
         noticeWidthKnown = false;
+        fireworksMode = false;
     }
 }
 

@@ -16,6 +16,8 @@
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
 #include "fx/SoundManager.h"
+#include "fx/SpecialSkillEffect.h"
+#include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
@@ -123,10 +125,10 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     // TODO(assist): unless the assist hides them.
     TileMap::paintBackgroundLayer(g, 2, 2);
     paintWorldCommand(g);
-    // TODO(special-effects): the bottom special-effect layer.
+    SpecialEffectLayer::paint(3, g);
     ImageEffect::paintedCount = 0;
     eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) { effect->paint(g); });
-    // TODO(special-effects): the back parts of the transport capsules.
+    TransportCapsule::paintAllBack(g);
     eachOf(npcs, [&](const NpcPtr& npc) { if (npc->hp > 0) npc->paintShadow(g); });
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paint(g); }); });
 
@@ -153,7 +155,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
         EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
     });
     eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
-    // TODO(special-effects): the front parts of the transport capsules.
+    TransportCapsule::paintAllFront(g);
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
         EntityGuard::paint(c, "character paint", g, [&] { c->paint(g); });
     });
@@ -181,7 +183,8 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
     EffectList::paintLayer(g, 3);
     paintBubbles(g, lift);
-    // TODO(special-effects): the lower-middle and upper-middle special-effect layers.
+    SpecialEffectLayer::paint(2, g);
+    SpecialEffectLayer::paint(1, g);
     TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
     MapPopup::paintAll(g);
     if (TileMap::mapId == 120) {

@@ -20,6 +20,8 @@
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/EffectList.h"
+#include "fx/SpecialSkillEffect.h"
+#include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapPopup.h"
@@ -112,9 +114,9 @@ void GameScreen::update() {
         const CharacterPtr c = characters.elementAt(i);
         if (c) EntityGuard::run(c, "character update", [&] { c->update(); });
     }
-    // TODO(special-effects): the transport capsules.
     const CharacterPtr own = Character::myCharacter();
     EntityGuard::run(own, "character update", [&] { own->update(); });
+    TransportCapsule::updateAll();
     updatePrompt();
     EffectList::updateAll();
     for (int32_t i = 0; i < monsters.size(); ++i) {
@@ -154,7 +156,7 @@ void GameScreen::update() {
     }
     updateNoticeTicker();
     if (imod(GameCanvas::tickCount, 4000) == 1000) purgeImageCache();
-    // TODO(special-effects): the four special-effect layers.
+    SpecialEffectLayer::updateAll();
 }
 
 void GameScreen::updateMovementReport() {

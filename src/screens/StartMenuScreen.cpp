@@ -23,6 +23,8 @@
 #include "core/Utf8.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/SoundManager.h"
+#include "fx/SpecialSkillEffect.h"
+#include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -455,7 +457,7 @@ std::shared_ptr<Command> StartMenuScreen::serverEntry() const {
 
 void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     if (fromSwitch) {
-        // TODO(background-popups): the four special-effect layers are emptied.
+        SpecialEffectLayer::clearAll();
     }
     // The backdrop scrolls from its own start. The world view is not laid out again here:
     // that would put the camera back where the world's rule puts it, which on an empty or

@@ -27,6 +27,8 @@
 #include "model/CompanionSprite.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
+#include "fx/TransportCapsule.h"
+#include "dispatch/MessageHandler.h"
 #include "app/GameCanvas.h"
 #include "screens/TimedEffectIcon.h"
 #include "model/TeamIcon.h"
@@ -159,6 +161,44 @@ TEST_F(CharacterMessagesTest, EnteringCharacters) {
     EXPECT_EQ(GameScreen::characters.size(), 2);
     EXPECT_EQ(GameScreen::findCharacter(20)->x, 55);
     EXPECT_NE(std::dynamic_pointer_cast<BossCharacter>(GameScreen::findCharacter(20)), nullptr);
+}
+
+TEST_F(CharacterMessagesTest, AnArrivalFromTheTopOfTheMapComesByVehicle) {
+    // The arrival kind is the byte after the parts: 1 is the class's own vehicle.
+    auto arriving = [](int id, int y, int kind) {
+        Body b;
+        b.i32(id).i32(0);
+        parts(b, 30, y);
+        b.byte(kind).byte(0).i16(-1).byte(3).i16(9).byte(-2).i16(8);
+        return b;
+    };
+    send(-5, arriving(30, 11, 1));
+    EXPECT_TRUE(TransportCapsule::capsules.empty());
+    send(-5, arriving(31, 10, 1));
+    ASSERT_EQ(TransportCapsule::capsules.size(), 1u);
+    const auto small = TransportCapsule::capsules[0];
+    EXPECT_EQ(small->riderId, 31);
+    EXPECT_EQ(small->vehicleKind, GameScreen::findCharacter(31)->classIndex);
+    EXPECT_EQ(small->mode, TransportCapsule::MODE_ARRIVAL);
+    EXPECT_TRUE(GameScreen::findCharacter(31)->inTransport);
+    send(-5, arriving(32, 4, 3));
+    ASSERT_EQ(TransportCapsule::capsules.size(), 2u);
+    EXPECT_TRUE(TransportCapsule::capsules[1]->isCapsule());
+
+    // The capsule message: the own ride away holds the messages, with a safety timeout.
+    send(-65, Body().i32(7).byte(3));
+    ASSERT_EQ(TransportCapsule::capsules.size(), 3u);
+    EXPECT_TRUE(TransportCapsule::capsules[2]->isOwn);
+    EXPECT_EQ(TransportCapsule::capsules[2]->mode, TransportCapsule::MODE_DEPARTURE);
+    EXPECT_TRUE(MessageHandler::messagesHeld);
+    EXPECT_EQ(GameScreen::holdReleaseTicks, TransportCapsule::HOLD_TIMEOUT_TICKS);
+    MessageHandler::messagesHeld = false;
+    send(-65, Body().i32(31).byte(1));
+    ASSERT_EQ(TransportCapsule::capsules.size(), 4u);
+    EXPECT_EQ(TransportCapsule::capsules[3]->riderId, 31);
+    // They go with the map's lists.
+    GameScreen::clearMapLists();
+    EXPECT_TRUE(TransportCapsule::capsules.empty());
 }
 
 TEST_F(CharacterMessagesTest, LeavingKeepsCapsuleRiders) {

@@ -23,6 +23,7 @@
 #include "model/MonsterTestSupport.h"
 #include "model/SkillPaint.h"
 #include "fx/MapEffect.h"
+#include "fx/SpecialSkillEffect.h"
 #include "net/GameMath.h"
 #include "net/Log.h"
 #include "model/TemplateTableById.h"
@@ -292,6 +293,46 @@ TEST_F(EntityItemMessagesTest, SpecialMoveStartsThePoseWithTheServerArguments) {
     EXPECT_EQ(c->direction, -1);
     EXPECT_EQ(c->specialPoseA, 3);
     EXPECT_EQ(c->specialPoseB, 4);
+}
+
+TEST_F(EntityItemMessagesTest, ASpecialSkillChargesWhereTheCasterStoodAndReleasesAtItsTargets) {
+    const auto c = other(50);
+    handle(-45, Body().byte(20).i32(50).i16(26).byte(1).byte(1).i16(800).byte(0).byte(3).byte(0));
+    ASSERT_EQ(SpecialEffectLayer::layers[3].size(), 1u);
+    ASSERT_EQ(SpecialEffectLayer::layers[1].size(), 1u);
+    const auto aura = SpecialEffectLayer::layers[3][0];
+    EXPECT_EQ(aura->kind, 20);
+    EXPECT_EQ(aura->level, 3);
+    EXPECT_EQ(aura->duration, 800);
+    EXPECT_NE(aura->source, c) << "a copy keeps the spot of the charge";
+    EXPECT_EQ(SpecialEffectLayer::layers[1][0]->kind, 23);
+    SpecialEffectLayer::clearAll();
+
+    // The release: aimed at (200, 180), 3000 ms, spread 0, variant 2; monster 9 is caught,
+    // monster 8 has left the map and character 50 is caught too.
+    const auto m = monster(9, 200);
+    handle(-45, Body().byte(21).i32(50).i16(26).i16(200).i16(180).i16(3000).i16(0).byte(2).byte(3)
+                    .byte(0).byte(9).byte(0).byte(8).byte(1).i32(50));
+    // The vortex's mark at the cast point goes in first, from the vortex's set-up.
+    ASSERT_EQ(SpecialEffectLayer::layers[1].size(), 2u);
+    EXPECT_EQ(SpecialEffectLayer::layers[1][0]->kind, 16);
+    const auto vortex = SpecialEffectLayer::layers[1][1];
+    EXPECT_EQ(vortex->kind, 26);
+    EXPECT_EQ(vortex->variant, 2);
+    EXPECT_EQ(vortex->level, 3);
+    EXPECT_EQ(vortex->targets.size(), 2u);
+    EXPECT_EQ(vortex->originX, 200);
+    EXPECT_EQ(SpecialEffectLayer::layers[3][0]->kind, 20);
+    EXPECT_EQ(c->specialPosePhase, 1);
+}
+
+TEST_F(EntityItemMessagesTest, ASpecialSkillTargetCountPastTheBodyFailsTheMessage) {
+    other(50);
+    Log::Capture capture;
+    handle(-45, Body().byte(21).i32(50).i16(26).i16(200).i16(180).i16(3000).i16(0).byte(2).byte(100)
+                    .byte(0).byte(9));
+    EXPECT_TRUE(SpecialEffectLayer::layers[1].empty());
+    EXPECT_TRUE(capture.contains("-45"));
 }
 
 // ---- item messages ----

@@ -27,6 +27,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/EffectList.h"
 #include "fx/FxAssets.h"
 #include "fx/SoundManager.h"
+#include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
@@ -408,10 +409,25 @@ protected:
                         },
                         [this] {
                             strikesBefore = count(54);
+                            // It came down in the capsule, which still rests beside it.
                             return onMap(DemoScript::SECOND_MAP) && standsOn(DemoScript::SECOND_GROUND_Y) &&
-                                   TileMap::zoneId == 1;
+                                   TileMap::zoneId == 1 && !TransportCapsule::capsules.empty() &&
+                                   TransportCapsule::capsules[0]->isCapsule();
                         },
                         "11-second-map"});
+        road.push_back({"the capsule that brought it down rises away; then it walks on",
+                        [this] {
+                            runUntil([] { return TransportCapsule::capsules.empty(); }, 20);
+                            walkedFrom = Character::myCharacter()->x;
+                            client->pressKey(Key::Right);
+                            runUntil([this] { return Character::myCharacter()->x >= walkedFrom + 24; }, 5);
+                            client->releaseKey(Key::Right);
+                        },
+                        [this] {
+                            return TransportCapsule::capsules.empty() && !Character::myCharacter()->inTransport &&
+                                   Character::myCharacter()->x >= walkedFrom + 24;
+                        },
+                        "11a-capsule-gone"});
         road.push_back({"on the quarry by keys: Tab focuses its monster, 1 strikes it with the first slot's skill",
                         [this] {
                             client->tapKey(Key::Tab);
@@ -528,7 +544,9 @@ protected:
     // the server lists; Down to the wave and Return send it once the panel has slid out.
     std::vector<RoadStep> boRoad() {
         std::vector<RoadStep> road;
-        road.push_back({"Bo stands on the meadow", [] {}, [] { return bo() != nullptr; }, "b0-bo"});
+        // He comes down by capsule; once it has left he stands on the meadow.
+        road.push_back({"Bo stands on the meadow", [] {},
+                        [] { return bo() != nullptr && TransportCapsule::capsules.empty(); }, "b0-bo"});
         road.push_back({"two taps on Bo: the character walks to him and his menu is filled",
                         [this] {
                             const CharacterPtr him = bo();
@@ -679,6 +697,7 @@ protected:
     std::unique_ptr<test::ClientHarness> client;
     // The attack requests seen before the keyboard strike on the second map.
     size_t strikesBefore = 0;
+    int32_t walkedFrom = 0;
     // The hit spark's picture was taken.
     bool sparkShot = false;
     // The pull's picture was taken.

@@ -90,6 +90,11 @@ public:
     void every(int millis, int command, const Fields& body) {
         line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
     }
+    // The same, sending first `firstMs` after the script has run.
+    void every(int millis, int firstMs, int command, const Fields& body) {
+        line("every " + std::to_string(millis) + " from " + std::to_string(firstMs) + " send " +
+             std::to_string(command) + " " + body.str());
+    }
     const std::string& text() const { return out_; }
 
 private:
@@ -306,11 +311,18 @@ constexpr int ARRIVAL_HEIGHT = 48;
 
 int16_t monsterX(int index) { return int16_t(420 + 180 * index); }
 
+// Vehicles: the quarry is reached by the capsule (arrival byte 3) and the meadow again by the
+// class's own small vehicle (byte 1), both from the top of the map.
+constexpr int CAPSULE_ARRIVAL = 3, SMALL_VEHICLE_ARRIVAL = 1;
+constexpr int16_t VEHICLE_START_Y = 8;
+constexpr int QUARRY_PARTICLE_KIND = 3;
+
 // -24: the map info of one map.
 constexpr int MEADOW_BACKGROUND = 0, QUARRY_BACKGROUND = 9, QUARRY_ZONE = 1;
 
 Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16_t y, bool withExit,
-               const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival) {
+               const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival,
+               int16_t startY = -1) {
     Fields f;
     // The quarry has a rocky backdrop of its own, grey pines and stone, not the meadow's hills.
     const int background = mapId == DemoScript::SECOND_MAP ? QUARRY_BACKGROUND : MEADOW_BACKGROUND;
@@ -319,7 +331,8 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
     f.b(mapId).b(0).b(tileSet).b(background).b(0).utf(name).b(zone);
     // The own character arrives two tiles above the ground and lands: arriving within the
     // map's lowest 100 pixels, it would rise into the map somewhere aside instead.
-    f.s(x).s(int16_t(y - ARRIVAL_HEIGHT));
+    // A vehicle's arrival starts at the top of the map (startY) and searches its ground.
+    f.s(x).s(startY >= 0 ? startY : int16_t(y - ARRIVAL_HEIGHT));
     f.b(withExit ? 1 : 0);
     if (withExit && mapId == DemoScript::FIRST_MAP) {
         f.s(DemoScript::EXIT_LEFT).s(0).s(DemoScript::EXIT_RIGHT).s(y).flag(false).flag(false).utf("Old Quarry");
@@ -349,11 +362,48 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
                             "," + std::to_string(y) + ",-1,40,0,0," + std::to_string(FxAssets::FLOWER_IDLE_FRAMES));
         f.utf("effect").utf(std::to_string(FxAssets::FLAG_EFFECT) + ",2," + std::to_string(DemoScript::FLAG_X) + "," +
                             std::to_string(y) + ",-1,50,2");
+    } else if (mapId == DemoScript::SECOND_MAP) {
+        // The quarry's background flashes now and then.
+        f.s(1);
+        f.utf("particle").utf(std::to_string(QUARRY_PARTICLE_KIND));
     } else {
         f.s(0);
     }
     f.b(0).b(arrival).b(0);
     return f;
+}
+
+// ---- Bo's special skills ----
+// Bo, the second player on the meadow, arrives there by capsule: his -5 carries the arrival
+// byte BO_ARRIVAL and the height BO_ARRIVAL_Y. Every 20 s he charges and releases a special
+// skill at the first slime, in turn the beam (24), the volley (25) and the vortex (26) that
+// lifts the slime and drops it.
+constexpr int32_t BO_ID = DemoScript::BO_ID;
+constexpr int BO_ARRIVAL = 3;
+constexpr int16_t BO_ARRIVAL_Y = 8;
+constexpr int SKILL_PERIOD_MS = 20000;
+constexpr int SLIME_ID = 0;
+// The world notice's fireworks marker (the game screen's) and how often the world sends one.
+constexpr const char* FIREWORKS_MARKER = "[fireworks]";
+constexpr int FIREWORKS_PERIOD_MS = 60000;
+
+void boSpecialSkills(Script& s) {
+    s.comment("Bo's special skills: every 20 s a charge and its release at the first slime, in turn the "
+              "beam, the volley and the vortex.");
+    struct Skill {
+        int number, mode, durationMs, spread, variant;
+    };
+    const Skill skills[3] = {{24, 3, 1200, 0, 0}, {25, 1, 1500, 24, 0}, {26, 2, 3000, 0, 1}};
+    for (int k = 0; k < 3; ++k) {
+        const Skill& sk = skills[k];
+        const int first = SKILL_PERIOD_MS * (k + 1);
+        s.every(3 * SKILL_PERIOD_MS, first, -45,
+                Fields().b(20).i(BO_ID).s(int16_t(sk.number)).b(sk.mode).b(1).s(int16_t(sk.durationMs)).b(0).b(1).b(0));
+        Fields release;
+        release.b(21).i(BO_ID).s(int16_t(sk.number)).s(monsterX(0)).s(DemoScript::START_Y);
+        release.s(int16_t(sk.durationMs)).s(int16_t(sk.spread)).b(sk.variant).b(1).b(0).b(SLIME_ID);
+        s.every(3 * SKILL_PERIOD_MS, first + 400, -45, release);
+    }
 }
 
 // A monster's kill: the damage, no critical, one drop (a herb at the monster's feet) owned
@@ -457,8 +507,10 @@ Fields boEnters() {
     // The second of the packaged outfits: head 3, body 4, legs 5.
     f.b(3).flag(false).b(0).b(0).b(0).s(3).utf(DemoScript::BO_NAME);  // level, flags, class, head, name
     f.i(200).i(200).s(4).s(5).b(0).b(0);                               // hit points, body, legs, aura
-    f.s(DemoScript::BO_X).s(DemoScript::START_Y).s(0).s(0).b(0);       // place, regeneration, no effects
-    f.b(0).b(0).s(-1).b(0).s(-1).b(-1).s(-1);                          // arrival and looks
+    // He comes down by capsule from high over his place (a capsule arrival starts at most
+    // 10 px from the map's top).
+    f.s(DemoScript::BO_X).s(BO_ARRIVAL_Y).s(0).s(0).b(0);               // place, regeneration, no effects
+    f.b(BO_ARRIVAL).b(0).s(-1).b(0).s(-1).b(-1).s(-1);                  // arrival and looks
     return f;
 }
 
@@ -628,9 +680,10 @@ std::string DemoScript::text(bool steadyWorld) {
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},
-                 false, false, 0));
+                 false, false, CAPSULE_ARRIVAL, VEHICLE_START_Y));
     s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, MEADOW}, -24,
-         mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false, 0));
+         mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false,
+                 SMALL_VEHICLE_ARRIVAL, VEHICLE_START_Y));
 
     s.comment("Bo, a second player on the meadow, and his character menu.");
     boRules(s, chosen);
@@ -641,6 +694,8 @@ std::string DemoScript::text(bool steadyWorld) {
         s.every(WORLD_PERIOD_MS * 4, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
         s.every(WORLD_PERIOD_MS * 8, -84, Fields().b(1).i(150));
         s.every(WORLD_PERIOD_MS * 40, -25, Fields().utf("A warm wind crosses the meadow."));
+        s.every(FIREWORKS_PERIOD_MS, -25, Fields().utf(std::string(FIREWORKS_MARKER) + "Fireworks over the meadow tonight!"));
+        boSpecialSkills(s);
     }
     return s.text();
 }

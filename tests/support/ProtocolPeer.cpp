@@ -611,7 +611,9 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     // while the timers send their messages.
     using SteadyClock = std::chrono::steady_clock;
     std::vector<SteadyClock::time_point> due;
-    for (const Step* timer : timers) due.push_back(SteadyClock::now() + std::chrono::milliseconds(timer->millis));
+    for (const Step* timer : timers)
+        due.push_back(SteadyClock::now() +
+                      std::chrono::milliseconds(timer->firstMillis >= 0 ? timer->firstMillis : timer->millis));
     while (!closed && !stopping_ && !dropped_) {
         int waitMs = -1;
         auto until = [&](SteadyClock::time_point when, SteadyClock::time_point now) {
@@ -792,6 +794,17 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
             // one to counter C (such a rule may have no "send"), "at C=N" answers only the
             // frame that brought counter C to N.
             size_t verbAt = 2;
+            // "every P from F send ..." sends first F ms after the script has run.
+            if (verb == "every" && tokens.size() > 3 && tokens[2] == "from") {
+                char* end = nullptr;
+                const long first = std::strtol(tokens[3].c_str(), &end, 10);
+                if (*end != '\0' || first < 0 || first > 3600000) {
+                    error = where + "from needs milliseconds";
+                    return false;
+                }
+                step.firstMillis = int32_t(first);
+                verbAt = 4;
+            }
             if (verb == "on") {
                 while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;
                 // A counting rule may answer nothing: its fields then run to the line's end.

@@ -41,6 +41,7 @@ public:
         uint8_t secondEnabled = 0;
         std::optional<Bytes> keyBody;  // SendKey: a whole body of our own instead
         int32_t millis = 0;             // Wait: how long; Every: the period
+        int32_t firstMillis = -1;       // Every: when it first sends (-1: after one period)
         // Rule and Every: the reply; Rule fires on each frame of `command` from then on.
         // A rule with `turns` answers only the `turn`-th (1-based) of each `turns` frames it
         // matches, so that rules on one request can take turns (a monster's hits, then its
