@@ -4,6 +4,7 @@
 // action, the item menu; and the actions of that menu. The worn and bag arrays come from
 // the server: every row reads them through a checked index.
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -323,7 +324,17 @@ void SidePanel::paintInventoryCompact(CanvasGraphics& g) {
     g.setClip(contentX, contentY, contentWidth, contentHeight);
     g.translate(0, -scrollOffset);
     const int32_t l = position == 0 ? 1 : 0;
-    me->paintBody(g, contentX + contentWidth / 2, contentY + 70, 0, 0, true);
+    {
+        const auto clip = g.saveClip();
+        const int32_t tx = g.getTranslateX(), ty = g.getTranslateY();
+        try {
+            me->paintBody(g, contentX + contentWidth / 2, contentY + 70, 0, 0, true);
+        } catch (const std::exception&) {
+            // A figure whose parts are not loaded yet leaves its place empty; the slots still draw.
+        }
+        g.translate(tx - g.getTranslateX(), ty - g.getTranslateY());
+        g.restoreClip(clip);
+    }
     g.setColor(TOTALS_BOX);
     g.fillRect(contentX + 35 + l, contentY + 70, 100, 50);
     int64_t sum77 = 0, sum103 = 0, sum50 = 0, sum5 = 0, sum95 = 0, sum96 = 0;
