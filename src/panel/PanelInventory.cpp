@@ -126,7 +126,7 @@ std::string upgradeSuffix(const Item& item) {
 
 // The option line is paler for an item that would be worse than what is worn (type 5 is
 // never compared).
-int32_t optionLineStyle(const Item& item) { return item.suitability < 0 && itemType(item) != 5 ? 15 : 16; }
+int32_t optionLineStyle(const Item& item) { return item.compareValue < 0 && itemType(item) != 5 ? 15 : 16; }
 
 bool shownOnOptionLine(const ItemOption& o) {
     const int32_t id = o.templateId();

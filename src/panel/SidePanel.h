@@ -429,10 +429,12 @@ public:
     TabSet shopTabNames;
     int32_t boxItemCount = 0;
     bool boxFlag = false;
-    bool compareBetter = false;
+    // The last compareWithWorn result was 0 or more.
+    bool compareNotWorse = false;
 
-    // -1 for no item or an item without options; 0 when it cannot be worn; else its first
-    // option's value above the worn item's of the same type (or the value itself).
+    // -1 for no item; 0 when it cannot be worn; -1 for a wearable item without options;
+    // else its first option's value above the worn item's of the same type (or the value
+    // itself when nothing of its type is worn).
     int32_t compareWithWorn(const ItemPtr& item);
 
     static void resetStatics();

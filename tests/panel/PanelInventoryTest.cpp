@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,6 @@ protected:
     }
     void TearDown() override {
         RequestService::setObserver(nullptr);
-        SidePanel::panelStyle = 0;
         RecordingTest::TearDown();
     }
 
@@ -376,6 +377,55 @@ TEST_F(PanelInventoryTest, UsingTemplates193And194HidesTheMainPanel) {
     panel->selectedRow = 1;
     panel->perform(2001, me->bag[0]);
     EXPECT_TRUE(panel->closeRequested || !panel->isShown);
+}
+
+}  // namespace
+}  // namespace rpg
+
+namespace rpg {
+namespace {
+
+ItemPtr withOptions(int16_t templateId, int8_t type, std::optional<std::vector<std::pair<int, int>>> options) {
+    auto it = std::make_shared<Item>();
+    it->itemTemplate = std::make_shared<ItemTemplate>(templateId, type, 0, "x", "", 1, 0, 0, -1, false);
+    if (options) {
+        std::vector<ItemOptionPtr> list;
+        for (const auto& [id, value] : *options) {
+            list.push_back(std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(id, "+#", 0), value));
+        }
+        it->options = list;
+    }
+    return it;
+}
+
+using Options = std::optional<std::vector<std::pair<int, int>>>;
+
+TEST_F(PanelInventoryTest, TheComparisonWithTheWornItemOfTheSameType) {
+    const struct Case {
+        const char* name;
+        ItemPtr item;
+        std::vector<ItemPtr> worn;
+        int32_t result;
+        bool notWorse;
+    } cases[] = {
+        {"no item", nullptr, {}, -1, true},
+        {"a potion without options", withOptions(300, 6, std::nullopt), {}, 0, true},
+        {"wearable without options", withOptions(12, 0, std::nullopt), {}, -1, true},
+        {"nothing of its type worn", withOptions(12, 0, Options{{{0, 7}}}), {withOptions(13, 1, Options{{{0, 3}}})}, 7, true},
+        {"weaker than worn", withOptions(12, 0, Options{{{0, 2}}}), {withOptions(13, 0, Options{{{0, 5}}})}, -3, false},
+        {"stronger than worn", withOptions(12, 0, Options{{{0, 9}}}), {withOptions(13, 0, Options{{{0, 5}}})}, 4, true},
+        {"worn without options is passed over", withOptions(12, 0, Options{{{0, 2}}}),
+         {withOptions(13, 0, std::nullopt), withOptions(14, 0, Options{{{0, 5}}})}, -3, false},
+        {"worn with an empty array counts 0", withOptions(12, 0, Options{{{0, 2}}}), {withOptions(13, 0, Options{std::vector<std::pair<int, int>>{}})}, 2, true},
+        {"option 22 counts in thousands", withOptions(12, 0, Options{{{22, 2}}}), {withOptions(13, 0, Options{{{6, 500}}})}, 1500, true},
+    };
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    for (const Case& c : cases) {
+        Character::myCharacter()->equipment = c.worn;
+        panel->compareNotWorse = true;
+        EXPECT_EQ(panel->compareWithWorn(c.item), c.result) << c.name;
+        EXPECT_EQ(panel->compareNotWorse, c.notWorse) << c.name;
+    }
 }
 
 }  // namespace
