@@ -4,6 +4,7 @@
 // action, the item menu; and the actions of that menu. The worn and bag arrays come from
 // the server: every row reads them through a checked index.
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -142,6 +143,62 @@ bool onInventoryTab(const SidePanel& p) {
 }
 }  // namespace
 
+int32_t SidePanel::upgradeGrade(int32_t level) {
+    static constexpr std::array<int8_t, 14> grades = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1, 5, 3, 2};
+    if (level < 0) return 0;
+    if (level > 13) return 6;
+    return grades[size_t(level)];
+}
+
+int32_t SidePanel::qualityFontStyle(int32_t index) {
+    switch (index) {
+        case 0: return 5;
+        case 1: return 7;
+        case 2: return 2;
+        case 3: return 15;
+        case 4: return 17;
+        case 5: return 16;
+        case 7: return 1;
+        case 8: return 4;
+        default: return 10;
+    }
+}
+
+int32_t SidePanel::iconCellColour(const Item& item, bool selected, int32_t base) {
+    const std::vector<ItemOptionPtr> options = optionsOf(item);
+    int32_t colour = base;
+    // The first kind option present decides.
+    for (int32_t k = 0; k < 3; ++k) {
+        const bool has = std::any_of(options.begin(), options.end(), [k](const ItemOptionPtr& o) { return o->templateId() == 34 + k; });
+        if (has) {
+            colour = selected ? optionCellSelectedColours[size_t(k)] : optionCellColours[size_t(k)];
+            break;
+        }
+    }
+    // A later upgrade level overrides an earlier one and the kind colour.
+    for (const ItemOptionPtr& o : options) {
+        if (o->templateId() != Item::UPGRADE_OPTION || o->param <= 0) continue;
+        const int32_t grade = upgradeGrade(o->param);
+        if (grade >= 1 && grade <= 6) colour = gradeColour(grade);
+    }
+    return colour;
+}
+
+int32_t SidePanel::nameFontStyle(const Item& item, int32_t defaultStyle) {
+    int32_t style = defaultStyle;
+    for (const ItemOptionPtr& o : optionsOf(item)) {
+        if (o->templateId() != 41) continue;
+        switch (o->param) {
+            case 1: style = qualityFontStyle(0); break;
+            case 2: style = qualityFontStyle(2); break;
+            case 3: style = qualityFontStyle(8); break;
+            case 4: style = qualityFontStyle(7); break;
+            default: break;
+        }
+    }
+    return style;
+}
+
 bool SidePanel::isWornRow(int32_t row, int32_t page, int32_t wornCount) {
     if (panelStyle != 1 && panelStyle != 2 && panelStyle != 3) row -= 1;
     return page == 0 && row < wornCount;
@@ -169,8 +226,8 @@ struct ItemRowPainter {
         const int32_t h = p.rowHeight - 1;
         g.setColor(selected ? BAND_SELECTED : worn ? BAND_WORN : BAND_BAG);
         g.fillRect(p.contentX + 36, y, p.contentWidth - 36, h);
-        // TODO(inventory): the icon cell colour of the item's kind options and upgrade grade.
-        g.setColor(selected ? CELL_SELECTED : worn ? CELL_WORN : CELL_BAG);
+        const int32_t base = selected ? CELL_SELECTED : worn ? CELL_WORN : CELL_BAG;
+        g.setColor(item ? SidePanel::iconCellColour(*item, selected, base) : base);
         g.fillRect(p.contentX, y, ICON_CELL, h);
         if (!item) return;
         if (item->marked && SidePanel::mainPanel()->contentType == SidePanel::CONTENT_COMBINE) {
@@ -178,8 +235,8 @@ struct ItemRowPainter {
             g.fillRect(p.contentX, y, ICON_CELL, h);
         }
         const std::vector<ItemOptionPtr> options = optionsOf(*item);
-        // TODO(inventory): the upgrade effect of option 72 and the quality font of option 41.
-        const int32_t nameStyle = 12;
+        // TODO(inventory): the upgrade effect of option 72.
+        const int32_t nameStyle = SidePanel::nameFontStyle(*item, 12);
         for (const ItemOptionPtr& o : options) {
             if (o->templateId() == OPTION_COUNT) text(g, 12, std::to_string(o->param) + COUNT_SUFFIX, p.contentX + 151, y, GameFont::ALIGN_LEFT);
         }
@@ -277,12 +334,13 @@ void SidePanel::paintInventoryGrid(CanvasGraphics& g) {
             g.fillRoundRect(bx, y, contentWidth - 42, 26, 4);
             g.setColor(s ? CELL_SELECTED : CELL_WORN);
             g.fillRoundRect(cx, y, ICON_CELL, 26, 4);
-            // TODO(inventory): the upgrade aura, quality font, count badges, main stat and option badges.
+            // TODO(inventory): the upgrade aura, count badges, main stat and option badges.
             const ItemPtr& item = worn[size_t(i)];
             if (!item) continue;
+            const int32_t nameStyle = nameFontStyle(*item, 5);
             icon(g, *item, cx + 17, y + 13);
             const std::string name = item->itemTemplate ? item->itemTemplate->name : std::string();
-            text(g, 5, name + upgradeSuffix(*item), bx + 5, y + 1, GameFont::ALIGN_LEFT);
+            text(g, nameStyle, name + upgradeSuffix(*item), bx + 5, y + 1, GameFont::ALIGN_LEFT);
             const std::vector<ItemOptionPtr> options = optionsOf(*item);
             if (!options.empty() && shownOnOptionLine(*options[0])) {
                 text(g, optionLineStyle(*item), options[0]->getText(), bx + 5, y + 11, GameFont::ALIGN_LEFT);

@@ -262,6 +262,13 @@ public:
     int32_t compactRowAt(bool longPress, int32_t keep) const;
     // The item of the panel's selected inventory row, its container (0 worn, 1 bag) and slot.
     ItemPtr selectedInventoryItem(int32_t& container, int32_t& index) const;
+    // The grade 0-6 of an upgrade level; the font style of a quality index; the icon cell
+    // colour of an item over the row's base colour (its kind options, then its upgrade grade).
+    static int32_t upgradeGrade(int32_t level);
+    static int32_t qualityFontStyle(int32_t index);
+    static int32_t iconCellColour(const Item& item, bool selected, int32_t base);
+    // The name font style of an item by its quality options, from the row's default.
+    static int32_t nameFontStyle(const Item& item, int32_t defaultStyle);
     // The width of one page tab of the paged layout, 0 without pages.
     int32_t pageTabWidth = 0;
     // The row under the pointer by the plain-row test, -1 for none; scroll is the list's

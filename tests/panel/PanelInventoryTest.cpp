@@ -430,3 +430,39 @@ TEST_F(PanelInventoryTest, TheComparisonWithTheWornItemOfTheSameType) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+TEST_F(PanelInventoryTest, GradesCellColoursAndQualityFonts) {
+    const int expectedGrades[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1, 5, 3, 2, 6};
+    for (int level = 0; level <= 14; ++level) EXPECT_EQ(SidePanel::upgradeGrade(level), expectedGrades[level]) << level;
+    EXPECT_EQ(SidePanel::upgradeGrade(-3), 0);
+    EXPECT_EQ(SidePanel::upgradeGrade(99), 6);
+    const struct Case {
+        const char* name;
+        Options options;
+        bool selected;
+        int32_t colour;
+    } cells[] = {
+        {"plain", Options{{{0, 5}}}, false, 0x111111},
+        {"kind 35", Options{{{35, 1}, {34, 1}}}, false, 0x2382D0},
+        {"kind 36 selected", Options{{{36, 1}}}, true, 0xFF0C0C},
+        {"grade overrides the kind", Options{{{34, 1}, {72, 10}}}, false, 0x2A8600},
+        {"the later level wins", Options{{{72, 13}, {72, 12}}}, false, 0xBF4E02},
+        {"levels up to 8 keep the base", Options{{{72, 8}}}, false, 0x111111},
+    };
+    for (const Case& c : cells) {
+        EXPECT_EQ(SidePanel::iconCellColour(*withOptions(12, 0, c.options), c.selected, 0x111111), c.colour) << c.name;
+    }
+    const struct Quality {
+        int value;
+        int style;
+    } qualities[] = {{1, 5}, {2, 2}, {3, 4}, {4, 1}, {5, 12}, {0, 12}};
+    for (const Quality& q : qualities) {
+        EXPECT_EQ(SidePanel::nameFontStyle(*withOptions(12, 0, Options{{{41, q.value}}}), 12), q.style) << q.value;
+    }
+}
+
+}  // namespace
+}  // namespace rpg
