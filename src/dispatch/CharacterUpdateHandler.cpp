@@ -137,7 +137,8 @@ void readOwnRecord(Message& message) {
         own.bag[size_t(i)] = item;
         if (!item) continue;
         item->bagIndex = i;
-        // TODO(inventory): the panel value of each stored option.
+        // The bag rows colour the option line by the comparison with what is worn.
+        if (item->options) item->compareValue = SidePanel::mainPanel()->compareWithWorn(item);
         if (!item->itemTemplate) continue;
         if (item->itemTemplate->itemType == 6) GameScreen::potionCount += item->quantity;
         if (item->itemTemplate->templateId == GameScreen::SPECIAL_ITEM_A) GameScreen::ownsItem194 = item->quantity >= 1;

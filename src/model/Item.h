@@ -62,8 +62,9 @@ public:
     int32_t price0 = 0;
     int32_t price1 = 0;
     int32_t price3 = 0;
-    // The side panel's suitability code for the own character.
-    int32_t suitability = 0;
+    // The side panel's comparison with the worn item of its type (compareWithWorn):
+    // negative when it is weaker. Written by the item messages as they read the options.
+    int32_t compareValue = 0;
     // Part ids of a preview of the own character wearing the item; -1 for none.
     std::array<int32_t, 4> previewParts = {-1, -1, -1, -1};
     // Appended by the side panel to the item's info.
@@ -78,7 +79,7 @@ public:
     bool marked = false;
     // TODO(box-shop-combine): the other shop fields of the side panel (one more starts at -1, a
     // text starts empty, a 64-bit price), the copy of the shop fields in copyItem (they sit
-    // between shopEntryId and price1), and refreshSuitability with its suitability test.
+    // between shopEntryId and price1).
 
     // ---- written by the item and shop messages ----
     int64_t bigPrice = 0;

@@ -12,11 +12,6 @@ namespace rpg {
 
 namespace {
 
-void portraitAndStats(SidePanel& panel, CanvasGraphics& g) {
-    panel.paintPortrait(g, Character::myCharacter());
-    panel.paintStatsHeader(g);
-}
-
 // Types 5, 6 and 27 are never opened: their header band stays empty and keys do nothing.
 void nothingPainted(SidePanel&, CanvasGraphics&) {}
 void noKeys(SidePanel&) {}
@@ -24,8 +19,6 @@ void noKeys(SidePanel&) {}
 constexpr int32_t ANY = PanelContentTable::ANY_TAB;
 
 const PanelContentRow rows[] = {
-    {SidePanel::CONTENT_MAIN, SidePanel::MAIN_TAB_BAG, nullptr, &portraitAndStats, nullptr, nullptr, nullptr,
-     "main panel: the bag tab's header"},
     {5, ANY, &nothingPainted, &nothingPainted, nullptr, &noKeys, nullptr, "never opened"},
     {6, ANY, &nothingPainted, &nothingPainted, nullptr, &noKeys, nullptr, "never opened"},
     {27, ANY, &nothingPainted, &nothingPainted, nullptr, &noKeys, nullptr, "never opened"},

@@ -375,19 +375,28 @@ void SidePanel::setupInventoryList(bool resetSelection) {
 }
 
 int32_t SidePanel::compareWithWorn(const ItemPtr& item) {
-    const ItemOptionPtr option = item ? firstOption(*item) : nullptr;
-    if (!option) return -1;
+    if (!item) return -1;
     if (!item->isWearable()) return 0;
+    if (!item->options) return -1;
+    const ItemOptionPtr option = firstOption(*item);
+    int32_t value = 0;
+    if (option) {
+        // Options 22 and 23 count as 6 and 7 in thousands.
+        const int32_t id = option->templateId();
+        value = id == 22 || id == 23 ? int32_t(std::clamp<int64_t>(int64_t(option->param) * 1000, INT32_MIN, INT32_MAX)) : option->param;
+    }
     const int32_t type = item->itemTemplate ? item->itemTemplate->itemType : -1;
     for (const ItemPtr& worn : Character::myCharacter()->equipment) {
-        if (!worn || !worn->itemTemplate || worn->itemTemplate->itemType != type) continue;
+        // A worn item without an options array is passed over; one with an empty array
+        // counts as 0.
+        if (!worn || !worn->options || !worn->itemTemplate || worn->itemTemplate->itemType != type) continue;
         const ItemOptionPtr wornOption = firstOption(*worn);
-        const int32_t result = option->param - (wornOption ? wornOption->param : 0);
-        compareBetter = result >= 0;
+        const int32_t result = int32_t(std::clamp<int64_t>(int64_t(value) - (wornOption ? wornOption->param : 0), INT32_MIN, INT32_MAX));
+        compareNotWorse = result >= 0;
         return result;
     }
-    compareBetter = true;
-    return option->param;
+    compareNotWorse = true;
+    return value;
 }
 
 void SidePanel::openShop(int32_t kind) {

@@ -84,6 +84,15 @@ public:
     static constexpr int32_t ACTION_DECLINE = 4005;
     static constexpr int32_t ACTION_DECLINE_B = 4007;
     static constexpr int32_t ACTION_DECLINE_C = 10020;
+    // The item menus of the inventory rows.
+    static constexpr int32_t ACTION_WEAR = 2000;
+    static constexpr int32_t ACTION_USE = 2001;
+    static constexpr int32_t ACTION_TAKE_OFF = 2002;
+    static constexpr int32_t ACTION_SECOND_USE = 2003;
+    static constexpr int32_t ACTION_GIVE_COMPANION = 2005;
+    static constexpr int32_t ACTION_SELL = 3002;
+    static constexpr int32_t ACTION_COMBINE_ADD = 6000;
+    static constexpr int32_t ACTION_TRADE_OFFER = 7000;
 
     static constexpr int32_t SIDE_PANEL_BASE_WIDTH = 240;
     static constexpr int32_t CANVAS_PANEL_WIDTH = 176;
@@ -232,6 +241,36 @@ public:
     void navigateGridList();
     void updateRowButtons();
     void pickRowButton();
+    // ---- the inventory (the own worn items, then the bag) ----
+    void navigateInventory();
+    void pageInventory();
+    void paintInventory(CanvasGraphics& g);
+    void paintInventoryPaged(CanvasGraphics& g);
+    void paintInventoryGrid(CanvasGraphics& g);
+    void paintInventoryCompact(CanvasGraphics& g);
+    void paintInventoryPlain(CanvasGraphics& g);
+    void fireInventoryRow();
+    void fireInventoryRowStyled();
+    void selectPageAtPointer(int32_t itemCount, bool resetSelection);
+    // The rows of the paged layout (row 0 is its page tab row there) and of the others.
+    static bool isWornRow(int32_t row, int32_t page, int32_t wornCount);
+    static int32_t wornIndex(int32_t row, int32_t page);
+    static int32_t bagIndex(int32_t row, int32_t page, int32_t wornCount);
+    // The row a pointer names on an inventory in layout 1 or 2; keep is returned when the
+    // pointer is on no slot (the selection stays).
+    int32_t gridRowAt(bool longPress, int32_t keep) const;
+    int32_t compactRowAt(bool longPress, int32_t keep) const;
+    // The item of the panel's selected inventory row, its container (0 worn, 1 bag) and slot.
+    ItemPtr selectedInventoryItem(int32_t& container, int32_t& index) const;
+    // The grade 0-6 of an upgrade level; the font style of a quality index; the icon cell
+    // colour of an item over the row's base colour (its kind options, then its upgrade grade).
+    static int32_t upgradeGrade(int32_t level);
+    static int32_t qualityFontStyle(int32_t index);
+    static int32_t iconCellColour(const Item& item, bool selected, int32_t base);
+    // The name font style of an item by its quality options, from the row's default.
+    static int32_t nameFontStyle(const Item& item, int32_t defaultStyle);
+    // The width of one page tab of the paged layout, 0 without pages.
+    int32_t pageTabWidth = 0;
     // The row under the pointer by the plain-row test, -1 for none; scroll is the list's
     // offset the test reads.
     int32_t rowAt(int32_t scroll) const;
@@ -397,10 +436,12 @@ public:
     TabSet shopTabNames;
     int32_t boxItemCount = 0;
     bool boxFlag = false;
-    bool compareBetter = false;
+    // The last compareWithWorn result was 0 or more.
+    bool compareNotWorse = false;
 
-    // -1 for no item or an item without options; 0 when it cannot be worn; else its first
-    // option's value above the worn item's of the same type (or the value itself).
+    // -1 for no item; 0 when it cannot be worn; -1 for a wearable item without options;
+    // else its first option's value above the worn item's of the same type (or the value
+    // itself when nothing of its type is worn).
     int32_t compareWithWorn(const ItemPtr& item);
 
     static void resetStatics();
@@ -417,8 +458,13 @@ private:
     void dispatchKeys();
     void navigate(bool grid);
     void navigateKeys();
-    void navigatePointer();
+    void navigatePointer(bool grid);
     void navigateRelease(bool grid);
+    // The row the long press or the tap chooses: the grid tests of inventory layouts 1 and
+    // 2, the plain-row test elsewhere.
+    int32_t longPressRow(bool grid) const;
+    int32_t tapRow(bool grid) const;
+    bool compactInventoryUnderPointer(bool longPress) const;
     void dispatchTabSetup();
     void paintContent(CanvasGraphics& g);
 };

@@ -61,7 +61,7 @@ void SidePanel::navigateGridList() {
 
 void SidePanel::navigate(bool grid) {
     navigateKeys();
-    if (GameCanvas::pointerDown) navigatePointer();
+    if (GameCanvas::pointerDown) navigatePointer(grid);
     navigateRelease(grid);
 }
 
@@ -104,7 +104,7 @@ void SidePanel::navigateKeys() {
     scrollTarget = scrollOffset = s;
 }
 
-void SidePanel::navigatePointer() {
+void SidePanel::navigatePointer(bool grid) {
     pagePullArmed = false;
     const int32_t y = GameCanvas::pointerY;
     if (!isDragging) {
@@ -123,8 +123,7 @@ void SidePanel::navigatePointer() {
     } else {
         // Held still: the long press chooses the row under the pointer, once per press.
         pressY = -1000;
-        // TODO(inventory): the inventory tabs' grid tests of the long press (layouts 1 and 2).
-        selectedRow = rowAt(scrollTarget);
+        selectedRow = longPressRow(grid);
         pickRowButton();
     }
     const int32_t first = dragHistory[0];
@@ -170,8 +169,7 @@ void SidePanel::navigateRelease(bool grid) {
         flingVelocity = 0;
         scrollTarget = scrollOffset;
         pressY = -1000;
-        // TODO(inventory): the inventory tabs' grid tests of the tap (layouts 1 and 2).
-        selectedRow = rowAt(scrollOffset);
+        selectedRow = tapRow(grid);
         pickRowButton();
         holdTicks = 0;
         fireCountdown = TAP_FIRE;
@@ -182,12 +180,33 @@ void SidePanel::navigateRelease(bool grid) {
                               (contentType == CONTENT_MAIN && tabIndex == 1);
     if (!grid && inventoryTab && panelStyle == 0 && y < contentY + PAGE_TAB_ROW) {
         selectedRow = 0;
-        // TODO(inventory): the page tab row pages the inventory (pageInventory).
+        pageInventory();
     }
     isDragging = false;
     holdTicks = 0;
     GameCanvas::pointerTapped = false;
     GameCanvas::pointerReleased = false;
+}
+
+bool SidePanel::compactInventoryUnderPointer(bool longPress) const {
+    if (panelStyle != 2) return false;
+    if (longPress || (!secondPanel && contentType == CONTENT_MAIN)) {
+        return (contentType == CONTENT_MAIN && tabIndex == 1) || (contentType == CONTENT_BAG && tabIndex == 0) ||
+               (contentType == CONTENT_TRADE && tabIndex == 0);
+    }
+    return contentType == CONTENT_BAG || contentType == CONTENT_TRADE;
+}
+
+int32_t SidePanel::longPressRow(bool grid) const {
+    if (grid) return gridRowAt(true, selectedRow);
+    if (compactInventoryUnderPointer(true)) return compactRowAt(true, selectedRow);
+    return rowAt(scrollTarget);
+}
+
+int32_t SidePanel::tapRow(bool grid) const {
+    if (grid) return gridRowAt(false, selectedRow);
+    if (compactInventoryUnderPointer(false)) return compactRowAt(false, selectedRow);
+    return rowAt(scrollOffset);
 }
 
 int32_t SidePanel::rowAt(int32_t scroll) const {

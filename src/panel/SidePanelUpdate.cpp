@@ -184,13 +184,11 @@ void SidePanel::dispatchKeys() {
             // The tasks tab's own row takes its keys above. TODO(clan): the clan navigation
             // after the list's on the five-tab set.
             if (mainTabKind() == MAIN_TAB_TASKS) return;
-            // TODO(inventory): the bag tab pages the inventory after the list navigation.
             navigateList();
             return;
         case CONTENT_BOX:
         case CONTENT_BAG:
-            // TODO(inventory): the inventory navigation (the list's, then the page keys).
-            navigateList();
+            navigateInventory();
             return;
         case CONTENT_WORLD_MAP:
             // The world map's own row takes its keys above.
@@ -206,7 +204,12 @@ void SidePanel::dispatchKeys() {
             if (tabIndex <= 2) navigateList();
             return;
         default:
-            // TODO(inventory): the shop's last tab (1, 17, 25) pages the inventory after the list.
+            // The shop's last tab is the bag: it pages the inventory after the list.
+            if ((contentType == CONTENT_SHOP || contentType == CONTENT_SHOP_SIDE || contentType == CONTENT_TEXT_LIST) &&
+                tabIndex == tabCount() - 1) {
+                navigateInventory();
+                return;
+            }
             navigateList();
             return;
     }
@@ -255,7 +258,7 @@ void SidePanel::switchTabs() {
             int32_t next = tabIndex + 1;
             if (onBag) {
                 if (selectedRow >= 0) {
-                    // TODO(inventory): the key pages the inventory.
+                    pageInventory();
                     next = tabIndex;
                 } else {
                     next = contentType == CONTENT_BAG ? 1 : 2;

@@ -119,7 +119,7 @@ TEST_F(ItemTest, ACopyTakesTheShopValuesAndFreshOptionsOfTheDetailList) {
     item->price1 = 200;
     item->price3 = 300;
     item->chosenQuantity = 2;
-    item->suitability = 1;
+    item->compareValue = 1;
     item->setPreviewParts(1, 2, 3, 4);
     item->extraText = "note";
     item->optionList.emplace();
@@ -135,7 +135,7 @@ TEST_F(ItemTest, ACopyTakesTheShopValuesAndFreshOptionsOfTheDetailList) {
     EXPECT_EQ(copy->price1, 200);
     EXPECT_EQ(copy->price3, 0);
     EXPECT_EQ(copy->chosenQuantity, 0);
-    EXPECT_EQ(copy->suitability, 0);
+    EXPECT_EQ(copy->compareValue, 0);
     EXPECT_EQ(copy->previewParts, (std::array<int32_t, 4>{-1, -1, -1, -1}));
     EXPECT_EQ(copy->extraText, "");
     EXPECT_FALSE(copy->options.has_value());

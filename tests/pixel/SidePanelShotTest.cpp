@@ -101,7 +101,8 @@ TEST_P(SidePanelShotTest, TheMainPanelAndABagPanelAtTheRightEdge) {
     ASSERT_EQ(second->slideOffset, second->slideTarget);
     // At rest the right panel draws 2 px to the right of its coordinates.
     EXPECT_EQ(at(second->panelX + 2, 150, SidePanel::FRAME_OUTER), SidePanel::FRAME_OUTER);
-    EXPECT_EQ(at(second->panelX + 2 + 60, 150, SidePanel::FRAME_INNER), SidePanel::FRAME_INNER);
+    // Left of the empty inventory's totals box.
+    EXPECT_EQ(at(second->panelX + 2 + 18, 150, SidePanel::FRAME_INNER), SidePanel::FRAME_INNER);
     EXPECT_EQ(at(second->panelX, 150, 0x3A6A3A), 0x3A6A3A);
 }
 
