@@ -385,67 +385,6 @@ void CatchGameScreen::endAutoPlay() {
     if (id != 0 && RoutineRunner::isRunning(id)) RoutineRunner::stop(id);
 }
 
-Routine CatchGameScreen::autoPlayLoop() {
-    const std::shared_ptr<CatchGameScreen> self = instance;
-    if (!self) co_return;
-    int32_t start = 0;
-    bool pulledOnce = false;
-    // The run ends with the screen: left, or replaced when the connection goes.
-    const auto gone = [] { return !isCurrent(); };
-    while (autoPlay && !gone()) {
-        self->pressedButton = BUTTON_AUTO;
-        bool waited = false;
-        bool resultSeen = false;
-        for (int32_t i = start; i < KEYED_TARGETS; ++i) {
-            if (self->state == RESULT) {
-                start = i;
-                resultSeen = true;
-                break;
-            }
-            self->tapTarget(i);
-            co_await waitMs(AUTO_TAP_PAUSE_MS);
-            waited = true;
-            if (gone()) break;
-        }
-        if (gone()) break;
-        if (!resultSeen) {
-            co_await waitMs(AUTO_PULL_DELAY_MS);
-            if (gone()) break;
-            self->autoPull();
-            co_await waitMs(AUTO_AFTER_PULL_MS);
-            if (gone()) break;
-            if (stopRequested) {
-                autoPlay = false;
-                stopRequested = false;
-                self->pressedButton = -1;
-                autoPlayId = 0;
-                co_return;
-            }
-            if (self->state == RESULT) {
-                self->autoPull();
-                start = 0;
-            } else {
-                start = KEYED_TARGETS;
-            }
-            co_await waitMs(AUTO_PASS_PAUSE_MS);
-            waited = true;
-            if (gone()) break;
-        }
-        if (start == 0 && self->state == RESULT && !pulledOnce) {
-            self->autoPull();
-            pulledOnce = true;
-        }
-        // A pass that waited for nothing gives the world a tick before the next.
-        if (!waited) co_await nextTick();
-    }
-    if (gone()) {
-        autoPlay = false;
-        stopRequested = false;
-        self->pressedButton = -1;
-    }
-    autoPlayId = 0;
-}
-
 // --- keys and taps ---------------------------------------------------------------------
 
 void CatchGameScreen::updateKey() {
