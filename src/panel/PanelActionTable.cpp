@@ -45,6 +45,7 @@ std::vector<PanelActionRowSpan> allPanelActions() {
     return {
         framePanelActions(),
         confirmPanelActions(),
+        optionsPanelActions(),
     };
 }
 

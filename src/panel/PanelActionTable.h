@@ -39,6 +39,7 @@ public:
 // The actions of each family, each defined in the family's own file.
 PanelActionRowSpan framePanelActions();
 PanelActionRowSpan confirmPanelActions();
+PanelActionRowSpan optionsPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

@@ -59,6 +59,7 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         commandListPanelContents(),
         tasksPanelContents(),
         worldMapPanelContents(),
+        optionsPanelContents(),
     };
 }
 

@@ -57,6 +57,7 @@ PanelContentRowSpan framePanelContents();
 PanelContentRowSpan commandListPanelContents();
 PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
+PanelContentRowSpan optionsPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

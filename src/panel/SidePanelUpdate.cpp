@@ -50,7 +50,8 @@ void SidePanel::update() {
         if (inputDelay < 10) return;
         inputDelay = 0;
         followUpInputA = followUpInputB = false;
-        // TODO(panel-actions-input): the text input reopens for the follow-up value.
+        // TODO(box-shop-combine): the price input of the sale opens again (price title + suffix
+        // A or B, numbers, at most 10 characters); its titles come with the sale's inputs.
         return;
     }
     if (touchScroll) {
