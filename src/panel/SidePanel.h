@@ -149,6 +149,10 @@ public:
     static constexpr const char* NOTE_COUNT_TITLE = "Note count";
     static constexpr const char* BUY_COUNT_TITLE = "Buy count";
     static constexpr const char* COUNT_INPUT_HINT = "Count";
+    // The price input that follows an accepted sale count: the price title and one of these.
+    static constexpr const char* FOLLOW_UP_SUFFIX_A = " (each)";
+    static constexpr const char* FOLLOW_UP_SUFFIX_B = " (each) ";
+    static constexpr int32_t FOLLOW_UP_DELAY = 10;
     // Where the system menu's web page row leads; the account name is appended, encoded.
     static constexpr const char* ACCOUNT_PAGE_PREFIX = "https://account.example.net/user?name=";
     // Actions of the settings and the login screen's leave dialog.

@@ -152,6 +152,27 @@ TEST_F(PanelOptionsTest, TheAssistCountsAreParsedStrictly) {
     EXPECT_EQ(panel->chatBox->textField->inputMode, TextField::MODE_TEXT);
 }
 
+TEST_F(PanelOptionsTest, ThePriceInputFollowsOnTheTenthTickAfterACount) {
+    for (const bool kindA : {true, false}) {
+        SCOPED_TRACE(kindA ? "A" : "B");
+        panel->followUpInputA = kindA;
+        panel->followUpInputB = !kindA;
+        for (int tick = 1; tick < SidePanel::FOLLOW_UP_DELAY; ++tick) {
+            panel->update();
+            ASSERT_FALSE(panel->chatBox && panel->chatBox->isOpen) << tick;
+        }
+        panel->update();
+        ASSERT_TRUE(panel->chatBox);
+        EXPECT_TRUE(panel->chatBox->isOpen);
+        EXPECT_EQ(panel->chatBox->title, kindA ? UiText::firstCurrencyPriceTitle + SidePanel::FOLLOW_UP_SUFFIX_A
+                                               : UiText::secondCurrencyPriceTitle + SidePanel::FOLLOW_UP_SUFFIX_B);
+        EXPECT_EQ(panel->chatBox->textField->inputMode, TextField::MODE_NUMBER);
+        EXPECT_EQ(panel->chatBox->textField->maxLength, 10);
+        EXPECT_FALSE(panel->followUpInputA || panel->followUpInputB);
+        panel->chatBox->isOpen = false;
+    }
+}
+
 TEST_F(PanelOptionsTest, TheOptionRowsFollowCompanionNewLoginAndTheExtraRow) {
     struct Case {
         bool companion;
