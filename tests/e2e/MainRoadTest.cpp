@@ -648,6 +648,10 @@ TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
     EXPECT_TRUE(askedActions) << describe();
 }
 
+// TODO(panel-actions-input): the options road: open the panel, Left to the options tab, the
+// settings by keys, music flipped, F2 back to the main panel; the system menu's number input
+// typed "123456" sends -104 and the demo server's info line answers.
+
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {
     const std::string stop = walk(entryRoad(false));
     EXPECT_EQ(stop, "");
