@@ -8,6 +8,9 @@ bool AssistFeatures::plainBackground = false;
 bool AssistFeatures::customBackgroundOn = false;
 bool AssistFeatures::hideMap = false;
 bool AssistFeatures::lightEntities = false;
+int32_t AssistFeatures::combineTargetCount = 0;
+int32_t AssistFeatures::noteCount = 0;
+int32_t AssistFeatures::buyCount = 0;
 
 namespace {
 StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStatics);
@@ -18,6 +21,9 @@ void AssistFeatures::resetStatics() {
     customBackgroundOn = false;
     hideMap = false;
     lightEntities = false;
+    combineTargetCount = 0;
+    noteCount = 0;
+    buyCount = 0;
 }
 
 }  // namespace rpg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace rpg {
 
 // The switches of the player-assist features.
@@ -16,6 +18,10 @@ public:
     static bool hideMap;
     // Monsters, NPCs and map particles are not drawn; map items are plain markers.
     static bool lightEntities;
+    // The counts the player types into the panel's assist inputs.
+    static int32_t combineTargetCount;
+    static int32_t noteCount;
+    static int32_t buyCount;
 
     static void resetStatics();
 };

@@ -474,7 +474,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             }
             clearOwnSkills(own);
             readSkillList(message);
-            // TODO(panel-actions-input): the option mode's index and its two soft keys.
+            // TODO(skills-achievements-zones): the option mode's index and its two soft keys.
             break;
         case 4:
             own.gold = r.readLong();

@@ -22,6 +22,7 @@ namespace rpg {
 std::shared_ptr<SoundManager> SoundManager::instance;
 float SoundManager::effectVolume = 0.5f;
 int32_t SoundManager::musicToggle = 1;
+bool SoundManager::appendedOptionRow = false;
 
 namespace {
 StaticReset soundManagerReset(StartupRank::Effects, &SoundManager::resetStatics);
@@ -40,6 +41,7 @@ void SoundManager::resetStatics() {
     instance.reset();
     effectVolume = 0.5f;
     musicToggle = 1;
+    appendedOptionRow = false;
 }
 
 std::shared_ptr<SoundManager> SoundManager::getInstance() {
@@ -202,6 +204,7 @@ void SoundManager::buildOptionTexts() {
     }
     const auto login = std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen);
     if (login && login->isGuest && own && own->taskProgressLevel > 1) rows.push_back(UiText::registerGuestRow);
+    if (appendedOptionRow) rows.push_back(UiText::optionsRowAppended);
     SidePanel::optionTexts = std::move(rows);
 }
 

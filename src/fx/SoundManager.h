@@ -34,6 +34,8 @@ public:
     static float effectVolume;
     // Decides which capsule rides play music.
     static int32_t musicToggle;
+    // Adds the last row of the side panel's option list, the one that sends request 69.
+    static bool appendedOptionRow;
 
     // Counted entry points.
     void playClick();

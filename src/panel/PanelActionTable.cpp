@@ -46,6 +46,7 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         framePanelActions(),
         confirmPanelActions(),
         inventoryPanelActions(),
+        optionsPanelActions(),
     };
 }
 

@@ -40,6 +40,7 @@ public:
 PanelActionRowSpan framePanelActions();
 PanelActionRowSpan confirmPanelActions();
 PanelActionRowSpan inventoryPanelActions();
+PanelActionRowSpan optionsPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

@@ -60,6 +60,7 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         tasksPanelContents(),
         worldMapPanelContents(),
         inventoryPanelContents(),
+        optionsPanelContents(),
     };
 }
 

@@ -58,6 +58,7 @@ PanelContentRowSpan commandListPanelContents();
 PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
 PanelContentRowSpan inventoryPanelContents();
+PanelContentRowSpan optionsPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

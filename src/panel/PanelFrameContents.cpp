@@ -22,8 +22,6 @@ const PanelContentRow rows[] = {
     {5, ANY, &nothingPainted, &nothingPainted, nullptr, &noKeys, nullptr, "never opened"},
     {6, ANY, &nothingPainted, &nothingPainted, nullptr, &noKeys, nullptr, "never opened"},
     {27, ANY, &nothingPainted, &nothingPainted, nullptr, &noKeys, nullptr, "never opened"},
-    {SidePanel::CONTENT_ACCOUNT, ANY, &nothingPainted, nullptr, nullptr, &noKeys, nullptr,
-     "the system menu's one-row list: nothing in the list area"},
 };
 
 void hide(SidePanel& panel, const ObjectPtr&) { panel.hide(); }

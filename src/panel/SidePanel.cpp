@@ -7,6 +7,7 @@
 #include "core/Fault.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
+#include "fx/SoundManager.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/CharacterClassTemplate.h"
@@ -141,8 +142,7 @@ void SidePanel::initClass() {
     tabNamesType12 = {captionOf(UiText::panelTabD), captionOf(UiText::panelTabB)};
     tabNamesType13 = {captionOf(UiText::panelTabB), captionOf(UiText::panelTabE), captionOf(UiText::panelTabF)};
     tabNamesType21 = captionSet(UiText::assistTabCaptions);
-    optionTexts = {UiText::optionsRowA, UiText::optionsRowB, UiText::optionsRowC, UiText::optionsRowExtra,
-                   UiText::optionsRowE, UiText::optionsRowF, UiText::contentTitle20};
+    SoundManager::getInstance()->buildOptionTexts();
 }
 
 SidePanelPtr SidePanel::mainPanel() {
@@ -320,7 +320,7 @@ void SidePanel::openMainPanel() {
 }
 
 void SidePanel::setupOptionsList() {
-    // TODO(panel-actions-input): the option captions are rebuilt first.
+    SoundManager::getInstance()->buildOptionTexts();
     rowCount = int32_t(optionTexts.size());
     rowHeight = 24;
     selectedRow = startSelection();
@@ -444,7 +444,6 @@ void SidePanel::refreshShopSideList() {
 }
 
 void SidePanel::perform(int32_t actionId, const ObjectPtr& param) {
-    // TODO(panel-actions-input): the content actions of the panel register their rows.
     if (const PanelActionRow* row = PanelActionTable::find(actionId)) row->action(*this, param);
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/Fwd.h"
 #include "model/Fwd.h"
 #include "ui/ActionListener.h"
+#include "ui/ChatListener.h"
 #include "ui/Fwd.h"
 
 namespace rpg {
@@ -27,7 +28,7 @@ class NpcDialog;
 // class serves every content type: the frame (geometry, tabs, bands, scrolling, sliding,
 // closing) is common, and each content adds its painter, header, row action, keys and tab
 // setup through the rows of PanelContentTable.
-class SidePanel : public Object, public ActionListener {
+class SidePanel : public Object, public ActionListener, public ChatListener {
 public:
     // The fixed texts of the shop and box tabs.
     static constexpr const char* BAG_TAB_LINE_1 = "Bag";
@@ -148,6 +149,24 @@ public:
     static std::vector<std::string> optionTexts;
     // The rows of the settings list, built by the sound manager.
     static std::vector<std::string> settingsTexts;
+    // The rows of the system menu (content 20), rebuilt on every opening, and the one row
+    // of content 22.
+    static std::vector<std::string> systemMenuTexts;
+    static std::vector<std::string> singleRowTexts;
+    // The titles of the assist's count inputs; a title picks the handling of a typed text.
+    static constexpr const char* COMBINE_COUNT_TITLE = "Combine count";
+    static constexpr const char* NOTE_COUNT_TITLE = "Note count";
+    static constexpr const char* BUY_COUNT_TITLE = "Buy count";
+    static constexpr const char* COUNT_INPUT_HINT = "Count";
+    // The price input that follows an accepted sale count: the price title and one of these.
+    static constexpr const char* FOLLOW_UP_SUFFIX_A = " (each)";
+    static constexpr const char* FOLLOW_UP_SUFFIX_B = " (each) ";
+    static constexpr int32_t FOLLOW_UP_DELAY = 10;
+    // Where the system menu's web page row leads; the account name is appended, encoded.
+    static constexpr const char* ACCOUNT_PAGE_PREFIX = "https://account.example.net/user?name=";
+    // Actions of the settings and the login screen's leave dialog.
+    static constexpr int32_t ACTION_LEAVE_GAME = 10019;
+    static constexpr int32_t ACTION_RESET_AND_EXIT = 170391;
 
     // Images, loaded once at start by loadImages.
     static ImagePtr markerImage;
@@ -216,6 +235,34 @@ public:
     // The server's yes/no questions, answered through perform.
     void askConfirmSale(int32_t mode, const std::string& text, int32_t value);
     void askConfirmItemAction(int32_t mode, const std::string& text, int32_t container, int32_t index);
+
+    // ---- text input ----
+    // The panel's own input box, made on first use: the field above the bottom edge, the
+    // main panel listening (the second panel for the shop sale inputs when it exists).
+    void prepareChatBox(bool forSecondPanel = false);
+    // Title, hint and mode set, the extra text emptied, the box shown.
+    void openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength);
+    void openTextInput(const std::string& title, const std::string& hint);
+    void onChatInput(const std::string& text, const std::string& extra) override;
+    void onChatCancel() override;
+    // The account web page of the system menu: the prefix and the account, percent-encoded.
+    static std::string accountPageUrl(const std::string& account);
+
+    // ---- options tab, system menu, settings ----
+    void paintOptionsList(CanvasGraphics& g);
+    void fireOptionsRow();
+    void openMissionList();
+    void openSystemMenu();
+    void setupSystemMenu();
+    void paintSystemMenu(CanvasGraphics& g);
+    void fireSystemMenuRow();
+    void setupSingleRowList();
+    void openSettings();
+    void setupSettings();
+    void paintSettings(CanvasGraphics& g);
+    void fireSettingsRow();
+    // The version, character and server lines of the header band.
+    void paintClientInfoHeader(CanvasGraphics& g);
 
     // ---- lifecycle ----
     void show();

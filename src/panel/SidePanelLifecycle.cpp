@@ -102,10 +102,7 @@ void SidePanel::hide() {
         case CONTENT_HISTORY:
         case CONTENT_PLAYERS:
         case CONTENT_PLAYERS_2:
-            // TODO(panel-actions-input): back to the system menu; until it exists, the
-            // main panel stands in its place.
-            openMainPanel();
-            slideTarget = slideOffset = 0;
+            openSystemMenu();
             break;
         case CONTENT_TOPICS: openMainPanel(); break;
         case CONTENT_TOPIC_TEXT:

@@ -16,6 +16,8 @@
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/NoticeBox.h"
+#include "text/UiText.h"
+#include "ui/TextField.h"
 #include "ui/TouchScrollList.h"
 
 namespace rpg {
@@ -47,10 +49,14 @@ void SidePanel::update() {
     bagGridOffset = worn == 11 ? 51 : worn == 15 ? 9 : 30;
     if (followUpInputA || followUpInputB) {
         ++inputDelay;
-        if (inputDelay < 10) return;
+        if (inputDelay < FOLLOW_UP_DELAY) return;
         inputDelay = 0;
+        const bool kindA = followUpInputA;
         followUpInputA = followUpInputB = false;
-        // TODO(panel-actions-input): the text input reopens for the follow-up value.
+        // The price of the sale whose count was just accepted; the typed price is the sale's.
+        openChatBox(kindA ? UiText::firstCurrencyPriceTitle + FOLLOW_UP_SUFFIX_A
+                          : UiText::secondCurrencyPriceTitle + FOLLOW_UP_SUFFIX_B,
+                    UiText::priceInputHint, TextField::MODE_NUMBER, 10);
         return;
     }
     if (touchScroll) {

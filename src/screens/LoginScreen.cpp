@@ -25,6 +25,7 @@
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
+#include "panel/SidePanel.h"
 #include "platform/Clock.h"
 #include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
@@ -226,11 +227,12 @@ void LoginScreen::logout() {
     StartMenuScreen::retryTicks = 0;
     if (isGuest) {
         // A guest who logs out loses the way back to its characters unless it registered.
-        // TODO(panel-actions-input): actions 10019 and 10020 are the side panel's (close the session,
-        // forget the saved login and both fields, clear isGuest, show this screen).
-        deref(GameCanvas::instance)
-            .showYesNoDialog(UiText::guestLogoutWarning, ACTION_GUEST_LOGOUT_YES, nullptr, ACTION_GUEST_LOGOUT_NO,
-                             nullptr);
+        // The answers are the main panel's: yes closes the session, forgets the saved login
+        // and both fields and shows this screen; no only closes the dialog.
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        auto yes = std::make_shared<Command>(UiText::yesCaption, panel, ACTION_GUEST_LOGOUT_YES, nullptr);
+        auto no = std::make_shared<Command>(UiText::noCaption, panel, ACTION_GUEST_LOGOUT_NO, nullptr);
+        deref(GameCanvas::instance).showTwoCommandDialog(UiText::guestLogoutWarning, yes, no);
         return;
     }
     GameCanvas& canvas = deref(GameCanvas::instance);

@@ -76,7 +76,7 @@
     X(clanSearchInputHint) X(clanNameInputTitle) X(emptyClanNameInfo) X(clanTextInputTitle)   \
     X(emptyClanTextInfo) X(panelCodeInputTitle) X(privateMessageHintPrefix)                   \
     X(serverChatInputTitle) X(itemNumberInputTitle) X(itemChoiceInputTitle)                   \
-    X(panelInputPrompt)                                                                       \
+    X(panelInputPrompt) X(firstCurrencyPriceTitle) X(secondCurrencyPriceTitle) X(priceInputHint) \
     /* Panel command captions and questions */                                              \
     X(panelMenuCaptionB) X(panelActionCaption1001) X(panelActionCaption1002)                  \
     X(panelMenuCaptionA) X(panelMenuCaptionC) X(panelMenuCaptionD) X(panelMenuCaptionE)       \

@@ -308,6 +308,9 @@ void loadPanelInputs() {
     UiText::itemNumberInputTitle = "How many?";
     UiText::itemChoiceInputTitle = "Use item";
     UiText::panelInputPrompt = "Enter a number";
+    UiText::firstCurrencyPriceTitle = "Price in gold";
+    UiText::secondCurrencyPriceTitle = "Price in diamonds";
+    UiText::priceInputHint = "Price";
 }
 
 void loadPanelCommands() {

@@ -306,6 +306,9 @@ void loadPanelInputs() {
     UiText::itemNumberInputTitle = "Wie viele?";
     UiText::itemChoiceInputTitle = "Gegenstand benutzen";
     UiText::panelInputPrompt = "Gib eine Zahl ein";
+    UiText::firstCurrencyPriceTitle = "Preis in Gold";
+    UiText::secondCurrencyPriceTitle = "Preis in Diamanten";
+    UiText::priceInputHint = "Preis";
 }
 
 void loadPanelCommands() {

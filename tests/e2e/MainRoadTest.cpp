@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's own count of the bytes in use (its allocator replaces malloc's).
@@ -36,6 +38,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "model/Monster.h"
 #include "net/GameSession.h"
 #include "panel/SidePanel.h"
+#include "ui/ChatInputBox.h"
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/GameScreen.h"
@@ -795,6 +798,63 @@ TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
         picked |= frame.command == 22 && frame.body == pick;
     }
     EXPECT_TRUE(state && menu && picked) << describe();
+}
+
+// The options tab by keys: the settings, the music flipped, back to the main panel, then the
+// system menu's number input.
+TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    // Moves the selection of the open list to the row by Down or Up.
+    const auto toRow = [this](int32_t row) {
+        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
+        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
+    };
+    bool musicBefore = false;
+    road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; },
+                    "o1-options"});
+    road.push_back({"the settings row by keys opens the settings",
+                    [&, this] {
+                        toRow(7);
+                        client->tapKey(Key::Return);
+                    },
+                    [] { return SidePanel::mainPanel()->contentType == SidePanel::CONTENT_SETTINGS; }, "o2-settings"});
+    road.push_back({"the music row flips the music",
+                    [&, this] {
+                        musicBefore = GameCanvas::soundEnabled;
+                        toRow(2);
+                        client->tapKey(Key::Return);
+                    },
+                    [&] { return GameCanvas::soundEnabled != musicBefore; }, "o3-music"});
+    road.push_back({"F2 goes back to the main panel", [this] { client->tapKey(Key::F2); },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->contentType == SidePanel::CONTENT_MAIN && panel->slideOffset == panel->slideTarget;
+                    },
+                    "o4-back"});
+    road.push_back({"the system menu row opens the system menu",
+                    [&, this] {
+                        toRow(6);
+                        client->tapKey(Key::Return);
+                    },
+                    [] { return SidePanel::mainPanel()->contentType == SidePanel::CONTENT_SYSTEM; }, "o5-system-menu"});
+    road.push_back({"its first row opens the number input",
+                    [&, this] {
+                        toRow(0);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->chatBox && panel->chatBox->isOpen;
+                    },
+                    "o6-code-input"});
+    // TODO(panel-actions-input): "123456" typed into the open box and sent goes out as -104;
+    // the typed characters reach the canvas and are released within one event, before the
+    // panel's box reads them.
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

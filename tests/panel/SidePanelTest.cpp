@@ -150,7 +150,7 @@ TEST_F(SidePanelTest, ARememberedTabPastTheTabsIsClampedToTheLast) {
     EXPECT_EQ(panel->tabIndex, 3);
     EXPECT_EQ(panel->mainTabKind(), SidePanel::MAIN_TAB_OPTIONS);
     EXPECT_EQ(panel->rowCount, int32_t(SidePanel::optionTexts.size()));
-    EXPECT_EQ(panel->rowCount, 7);
+    EXPECT_EQ(panel->rowCount, 9);
 }
 
 TEST_F(SidePanelTest, TheLeftPanelSlidesInHalfTheGapATickAndSnapsWithinNine) {

@@ -501,6 +501,13 @@ void wardenRules(Script& s) {
 // wave and a bow, each answered (-30 sub-code 64) with an info line, the wait notice then
 // taken away.
 namespace {
+// The options tab's inputs: the system menu's code and the world chat text, each answered
+// with an info line.
+void optionsRules(Script& s) {
+    s.on(-104, Fields().i(DemoScript::DEMO_CODE), true, -25, Fields().utf(DemoScript::CODE_ANSWER));
+    s.on(-71, Fields(), false, -25, Fields().utf(DemoScript::WORLD_CHAT_ANSWER));
+}
+
 Fields boEnters() {
     Fields f;
     f.i(DemoScript::BO_ID).i(-1);
@@ -687,6 +694,7 @@ std::string DemoScript::text(bool steadyWorld) {
 
     s.comment("Bo, a second player on the meadow, and his character menu.");
     boRules(s, chosen);
+    optionsRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

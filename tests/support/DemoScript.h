@@ -84,6 +84,10 @@ public:
     static constexpr const char* BOW_CAPTION = "Bow";
     static constexpr const char* BOW_DESCRIPTION = "A polite bow";
     static constexpr const char* WAVE_ANSWER = "Bo waves back.";
+    // The system menu's code the demo server knows, and its answers to the options inputs.
+    static constexpr int32_t DEMO_CODE = 123456;
+    static constexpr const char* CODE_ANSWER = "Code accepted: a gift waits in your bag.";
+    static constexpr const char* WORLD_CHAT_ANSWER = "Your message went out to everyone.";
     static constexpr const char* BOW_ANSWER = "Bo bows in return.";
     // The patrol task: its first step counts the slimes killed on the meadow, the peer
     // telling each count (43) and the step done (41) this long after the last.
