@@ -1,5 +1,8 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +29,26 @@ inline void useCanvas(platform::Renderer& renderer, int32_t width, int32_t heigh
     CanvasGraphics::zoom = 1;
     GameCanvas::screenWidth = width;
     GameCanvas::screenHeight = height;
+}
+
+// One frame at 120 frames a second: the budget the benches measure against.
+constexpr double FRAME_120_MS = 1000.0 / 120.0;
+
+// The benchmark's loop over `measure` (one run, its time in ms), reported as the share of a
+// 120 fps frame it adds over `emptyMs` of the same run ("frame120") and as the plain ratio
+// against it ("vsEmpty").
+template <class Measure>
+void reportOverEmpty(benchmark::State& state, double emptyMs, Measure measure) {
+    double loaded = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        loaded += measure();
+        ++n;
+    }
+    if (n == 0) return;
+    loaded /= double(n);
+    state.counters["frame120"] = (loaded - emptyMs) / FRAME_120_MS;
+    state.counters["vsEmpty"] = emptyMs > 0 ? loaded / emptyMs : 0.0;
 }
 
 }  // namespace rpg::bench

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "fx/Effect.h"
@@ -25,7 +26,6 @@ namespace {
 
 using namespace rpg;
 
-constexpr double FRAME_120_MS = 1000.0 / 120.0;
 constexpr int32_t EFFECTS = 200;
 constexpr int32_t IMAGE_EFFECTS = 100;
 // Five sheets, so the cache keeps them all.
@@ -103,19 +103,8 @@ void BM_EffectsTickAndPaint200Effects100ImageEffects(benchmark::State& state) {
     for (int i = 0; i < BASELINE_TICKS; ++i) empty += timeMs(scene);
     empty /= BASELINE_TICKS;
     scene.fill();
-    double loaded = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        loaded += timeMs(scene);
-        ++n;
-    }
-    if (n > 0) {
-        loaded /= double(n);
-        // Share of a 120 fps frame the effects add over the empty tick (goal: below 0.05),
-        // and the plain ratio against the empty tick.
-        state.counters["frame120"] = (loaded - empty) / FRAME_120_MS;
-        state.counters["vsEmpty"] = empty > 0 ? loaded / empty : 0.0;
-    }
+    // The share of a 120 fps frame added over the empty tick (goal: below 0.05).
+    bench::reportOverEmpty(state, empty, [&] { return timeMs(scene); });
 }
 BENCHMARK(BM_EffectsTickAndPaint200Effects100ImageEffects);
 

@@ -27,7 +27,6 @@ namespace {
 
 using namespace rpg;
 
-constexpr double FRAME_120_MS = 1000.0 / 120.0;
 constexpr int32_t VORTEX_TARGETS = 20;
 constexpr int32_t CAPSULES = 4;
 
@@ -124,18 +123,9 @@ void run(benchmark::State& state, bool effects, bool fireworks) {
     empty /= BASELINE_TICKS;
     scene.withEffects = effects;
     scene.withFireworks = fireworks;
-    double loaded = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        loaded += timeMs(scene);
-        ++n;
-    }
-    if (n > 0) {
-        loaded /= double(n);
-        // Share of a 120 fps frame added over the empty tick, and the ratio against it.
-        state.counters["frame120"] = (loaded - empty) / FRAME_120_MS;
-        state.counters["vsEmpty"] = empty > 0 ? loaded / empty : 0.0;
-    }
+    // The share of a 120 fps frame added over the empty tick (goals: below 0.05, fireworks
+    // alone below 0.01).
+    bench::reportOverEmpty(state, empty, [&] { return timeMs(scene); });
 }
 
 void BM_SpecialEffectsVortex20VolleySparksFireworksFourCapsules(benchmark::State& state) { run(state, true, true); }

@@ -41,6 +41,20 @@ namespace {
 StaticReset catchGameScreenReset(StartupRank::Screens, &CatchGameScreen::resetStatics);
 
 using G = CanvasGraphics;
+
+// One step of a catch falling onto the line or flying to its icon: it speeds up towards the
+// target, and coming from below it stops on it.
+void accelerateToward(int32_t& pos, int32_t& speed, int32_t target) {
+    if (pos < target) {
+        if (speed < 0) speed = 0;
+        pos = std::min(pos + speed, target);
+        speed += 1;
+    } else {
+        if (speed > 0) speed = 0;
+        pos += speed;
+        speed -= 1;
+    }
+}
 constexpr int32_t CENTRED = G::HCENTER | G::VCENTER;
 constexpr int32_t TOP_LEFT = G::TOP | G::LEFT;
 constexpr int32_t TOP_STRIP_COLOUR = 0xCE5E0C;
@@ -228,15 +242,7 @@ void CatchGameScreen::updateTurn() {
     if (state == AIMING) {
         for (CatchGameTarget& t : targets) {
             if (t.dropY == UNSET || t.hooked) continue;
-            if (t.y < t.dropY) {
-                if (t.fallSpeed < 0) t.fallSpeed = 0;
-                t.y = std::min(t.y + t.fallSpeed, t.dropY);
-                t.fallSpeed += 1;
-            } else {
-                if (t.fallSpeed > 0) t.fallSpeed = 0;
-                t.y += t.fallSpeed;
-                t.fallSpeed -= 1;
-            }
+            accelerateToward(t.y, t.fallSpeed, t.dropY);
             if (t.y == t.dropY) {
                 EffectList::add(std::make_shared<Effect>(HOOK_EFFECT, t.x - 5, t.dropY + 25, 2, 1, -1));
                 sound().playLand();
@@ -298,15 +304,7 @@ void CatchGameScreen::updateTurn() {
         if (resultBoxY < boxTop) resultBoxY = std::min(resultBoxY + resultBoxSpeed, boxTop);
         for (CatchGameTarget& t : targets) {
             if (!t.visible) continue;
-            if (t.x < t.flyToX) {
-                if (t.driftSpeed < 0) t.driftSpeed = 0;
-                t.x = std::min(t.x + t.driftSpeed, t.flyToX);
-                t.driftSpeed += 1;
-            } else {
-                if (t.driftSpeed > 0) t.driftSpeed = 0;
-                t.x += t.driftSpeed;
-                t.driftSpeed -= 1;
-            }
+            accelerateToward(t.x, t.driftSpeed, t.flyToX);
             if (t.x == t.flyToX) t.visible = false;
         }
     }

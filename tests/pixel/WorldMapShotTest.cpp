@@ -11,7 +11,7 @@
 #include "model/MapItem.h"
 #include "model/ModelAssets.h"
 #include "panel/SidePanel.h"
-#include "pixel/PixelTestSupport.h"
+#include "pixel/SidePanelShotSupport.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
 #include "support/Screenshots.h"
@@ -23,19 +23,10 @@ namespace {
 
 // Headless pictures of the tasks tab with the demo's patrol after its first step and of the
 // world map it opens: the own head on the Green Meadow, the flag on the Old Quarry.
-class WorldMapShotTest : public test::PixelTest, public ::testing::WithParamInterface<int> {
+class WorldMapShotTest : public test::SidePanelShotFixture {
 protected:
-    static constexpr int WIDTH = 512, HEIGHT = 300;
-
     void SetUp() override {
-        test::PixelTest::SetUp();
-        zoom = GetParam();
-        open(WIDTH * zoom, HEIGHT * zoom, zoom);
-        GameFont::createFonts();
-        UiText::setLanguage(0);
-        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
-        SidePanel::initClass();
-        SidePanel::loadImages();
+        test::SidePanelShotFixture::SetUp();
         GameScreen::loadImages();
         MapItem::loadImages();
         TileMap::mapNames = {"Harbour", "Green Meadow", "Old Quarry", "Still Pond"};
@@ -67,15 +58,8 @@ protected:
         panel->paint(*g);
         shot = screen();
     }
-    void keep(const std::string& name) {
-        const auto path = dataDir() / (name + "-zoom" + std::to_string(zoom) + ".png");
-        ASSERT_TRUE(platform::writePngFile(path.string(), shot));
-        test::keepScreenshot(path);
-    }
+    using SidePanelShotFixture::at;
     int32_t at(int x, int y) const { return int32_t(shot.at(x * zoom, y * zoom) >> 8); }
-
-    int zoom = 1;
-    platform::PixelBuffer shot;
 };
 
 TEST_P(WorldMapShotTest, TheTasksTabAndTheWorldMapOfTheDemoPatrol) {
