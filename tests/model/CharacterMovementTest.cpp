@@ -429,18 +429,7 @@ class DustTest : public test::RpgTest {
 protected:
     void SetUp() override {
         RpgTest::SetUp();
-        TileMap::tileSize = 24;
-        TileMap::mapId = 1;
-        TileMap::mapWidth = 20;
-        TileMap::mapHeight = 10;
-        TileMap::pixelWidth = 480;
-        TileMap::pixelHeight = 240;
-        TileMap::tiles.assign(200, 0);
-        TileMap::tileTypes.assign(200, 0);
-        for (int32_t col = 0; col < 20; ++col) {
-            TileMap::tiles[size_t(5 * 20 + col)] = 3;
-            TileMap::tileTypes[size_t(5 * 20 + col)] = TileMap::T_GROUND;
-        }
+        test::layFlatGroundMap();
     }
     static const GameCanvas::DustSlot& slot(int i) { return GameCanvas::dustSlots[size_t(i)]; }
 };
