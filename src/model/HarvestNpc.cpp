@@ -8,6 +8,7 @@
 #include "core/StaticReset.h"
 #include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
+#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
@@ -138,7 +139,8 @@ void HarvestNpc::updateHarvest() {
             int32_t px = 0, py = 0;
             if (piecePoint(pieceCount - 1, px, py)) ImageEffect::playAt(PIECE_EFFECT, px, py, 1);
             pieceCount -= 1;
-            // TODO(background-popups): the harvest sound on even ticks.
+            // The falling pieces rustle on every other tick, as a map object's update sounds.
+            if (GameCanvas::tickCount % 2 == 0) SoundManager::getInstance()->playEffect20();
         }
         if (pieceCount <= pieceTarget || pieceCount <= 0) {
             if (popup) popup->visible = true;

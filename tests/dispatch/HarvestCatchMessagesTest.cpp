@@ -9,9 +9,11 @@
 #include "app/Midlet.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
+#include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/HarvestNpc.h"
 #include "model/Npc.h"
+#include "platform/RecordingAudio.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -109,6 +111,27 @@ TEST_F(HarvestCatchMessagesTest, AMenuWithoutEntriesStaysClosedAndADropToTheCoun
     plant->update();
     EXPECT_FALSE(plant->harvesting);
     EXPECT_EQ(plant->pieceCount, 3);
+}
+
+// Each piece that falls shows its effect; the harvest sounds on the even ticks only.
+TEST_F(HarvestCatchMessagesTest, FallingPiecesSoundOnEvenTicks) {
+    SoundManager::getInstance()->loadSounds(0);
+    handle(received(-34, plantState(4, 6, 30, {{0, 0}, {4, 0}, {8, 0}, {12, 0}}, false)));
+    handle(received(-34, Body().byte(2).i16(0).i32(45)));
+    ASSERT_TRUE(plant->harvesting);
+    audio().clear();
+    SoundManager::getInstance()->playEffect20();
+    const auto sound = audio().callsOf(platform::AudioCall::Op::PlayOnce);
+    ASSERT_EQ(sound.size(), 1u);
+    audio().clear();
+    for (int32_t tick = 10; tick < 14; ++tick) {
+        GameCanvas::tickCount = tick;
+        plant->update();
+    }
+    EXPECT_EQ(plant->pieceCount, 0);
+    const auto plays = audio().callsOf(platform::AudioCall::Op::PlayOnce);
+    ASSERT_EQ(plays.size(), 2u);
+    for (const auto& play : plays) EXPECT_EQ(play.str(), sound[0].str());
 }
 
 // A turn's count that is negative or beyond the body gives no turn; an answer of caught
