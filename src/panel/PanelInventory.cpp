@@ -607,7 +607,7 @@ void fireRow(SidePanel& panel, bool styled) {
     }
     panel.popupItem = nullptr;
     ObjectVector<CommandPtr> commands;
-    const SidePanelPtr self = SidePanel::mainPanel().get() == &panel ? SidePanel::mainPanel() : SidePanel::secondPanel;
+    const SidePanelPtr self = panel.selfPtr();
     const auto add = [&](const std::string& caption, int32_t action, const ItemPtr& item) {
         commands.addElement(std::make_shared<Command>(caption, self, action, item));
     };

@@ -222,6 +222,8 @@ public:
     int32_t tabCount() const { return int32_t(tabNames.size()); }
     bool mainHasFiveTabs() const { return mainTabNames.size() > 4; }
     bool isSecondPanel() const;
+    // This panel as the main or second panel it is (the second one unless it is the main).
+    SidePanelPtr selfPtr();
     // Scroll of the current tab kept within the list: the fit rule, the reset rule.
     void fitStoredScroll();
     void resetStoredScroll();
@@ -240,8 +242,11 @@ public:
     // The panel's own input box, made on first use: the field above the bottom edge, the
     // main panel listening (the second panel for the shop sale inputs when it exists).
     void prepareChatBox(bool forSecondPanel = false);
-    // Title, hint and mode set, the extra text emptied, the box shown.
-    void openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength);
+    // Title, hint and mode set, the extra text emptied, the box shown; on phones the box
+    // opens for this panel with the platform keyboard. `touchKeyboard`: a touch layout's
+    // field brings up its on-screen keyboard as well.
+    void openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength,
+                     bool touchKeyboard = false);
     void openTextInput(const std::string& title, const std::string& hint);
     void onChatInput(const std::string& text, const std::string& extra) override;
     void onChatCancel() override;

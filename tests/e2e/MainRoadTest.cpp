@@ -850,11 +850,24 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
                         return panel->chatBox && panel->chatBox->isOpen;
                     },
                     "o6-code-input"});
-    // TODO(panel-actions-input): "123456" typed into the open box and sent goes out as -104;
-    // the typed characters reach the canvas and are released within one event, before the
-    // panel's box reads them.
+    // Each digit goes down and up before a tick reads it, as a quick tap does in a window.
+    road.push_back({"the code typed and sent goes to the server",
+                    [this] {
+                        for (const char digit : std::string("123456")) {
+                            client->host().injectTypedKey(Key(int(Key::Num0) + (digit - '0')), std::string(1, digit));
+                            client->host().injectKey(Key(int(Key::Num0) + (digit - '0')), false);
+                            client->tick();
+                        }
+                        client->tapKey(Key::Return);
+                    },
+                    [this] { return peerSaw(-104); }, "o7-code-sent"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes code = {0x00, 0x01, 0xE2, 0x40};
+    bool sent = false;
+    for (const auto& frame : peer->frames()) sent |= frame.command == -104 && frame.body == code;
+    EXPECT_TRUE(sent) << describe();
+    EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {
