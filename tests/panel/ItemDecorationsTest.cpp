@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -61,7 +62,9 @@ protected:
     std::vector<Fill> fills() const {
         std::vector<Fill> out;
         for (const RecordedCall& c : renderer.draws()) {
-            const uint32_t pixel = renderer.readPixels(c.texture).at(0, 0);
+            const platform::PixelBuffer pixels = renderer.readPixels(c.texture);
+            if (c.op != RecordedCall::Op::DrawTexture || pixels.empty()) continue;
+            const uint32_t pixel = pixels.at(0, 0);
             out.push_back({int(c.rect.x), int(c.rect.y), int(c.rect.w), int32_t(pixel >> 8)});
         }
         return out;
@@ -336,6 +339,101 @@ TEST_F(ItemDecorationsTest, TheLastUpgradeOptionNamesTheSuffix) {
     EXPECT_EQ(SidePanel::upgradeSuffix(*item(0, {{72, 3}, {0, 1}, {72, 5}})), " [+5]");
     EXPECT_EQ(SidePanel::upgradeSuffix(*item(0, {{0, 1}})), "");
     EXPECT_EQ(SidePanel::upgradeSuffix(*item(0, {}, false)), "");
+}
+
+// The rows of the bag tab draw the marks of their items' options: each layout its own.
+TEST_F(ItemDecorationsTest, EachInventoryLayoutDrawsItsMarks) {
+    CanvasGraphics::zoom = 2;
+    GameFont::createFonts();
+    UiText::setLanguage(0);
+    SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
+    SidePanel::loadFrameImages();
+    GameCanvas::isTouch = true;
+    GameCanvas::tickCount = 9;
+    const CharacterPtr me = Character::myCharacter();
+    me->equipment = {item(1, {{0, 5}, {103, 40}, {107, 4}, {72, 3}})};
+    const ItemPtr herbs = item(6, {{34, 1}, {102, 9}, {72, 5}});
+    herbs->quantity = 12500;
+    me->bag = {herbs};
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    SidePanel::setMainTabsForTask(1);
+    panel->contentType = SidePanel::CONTENT_MAIN;
+    panel->setType(0);
+    panel->tabIndex = 1;
+    panel->show();
+    for (int i = 0; i < 40; ++i) panel->update();
+    panel->setupInventoryList(true);
+    panel->selectedRow = -1;
+    struct Frame {
+        std::vector<std::string> texts;
+        std::vector<Fill> fills;
+        std::vector<platform::TextureId> textures;
+        bool has(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+        bool drew(const ImagePtr& image) const {
+            return image && std::find(textures.begin(), textures.end(), image->texture()) != textures.end();
+        }
+        size_t count(int32_t rgb) const {
+            return size_t(std::count_if(fills.begin(), fills.end(), [rgb](const Fill& f) { return f.rgb == rgb; }));
+        }
+    };
+    // The second paint of a layout: the first loads the badge images.
+    const auto paint = [&](int style) {
+        SidePanel::panelStyle = style;
+        panel->paintInventory(*g);
+        renderer.clear();
+        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+        panel->paintInventory(*g);
+        Frame f;
+        for (const RecordedCall& c : renderer.draws()) {
+            if (c.op == RecordedCall::Op::DrawText) f.texts.push_back(c.text);
+            if (c.op == RecordedCall::Op::DrawTexture) f.textures.push_back(c.texture);
+        }
+        f.fills = fills();
+        return f;
+    };
+    const ImagePtr& kindBadge = panel->badgeImages[0];
+    const int32_t glowTint = recorded(Item::GLOW_TINTS[1]), sparkleHead = recorded(SidePanel::SPARKLE_COLOURS[4][0]);
+    const int frame = 9 / 4;
+
+    // The list rows: the upgrade glow (the level 5 box tint), two star-level runners, the
+    // kind badge, the name's suffix; the plain amount on layout 0, the compact one on 3.
+    for (int style : {0, 3}) {
+        const Frame f = paint(style);
+        const std::string at = "layout " + std::to_string(style);
+        EXPECT_EQ(f.count(glowTint), 1U) << at;
+        EXPECT_EQ(f.count(sparkleHead), 2U) << at;
+        EXPECT_TRUE(f.drew(kindBadge)) << at;
+        EXPECT_TRUE(f.drew(panel->badgeFrameImage)) << at;
+        EXPECT_TRUE(f.has(style == 0 ? "12500" : "12.5k")) << at;
+        EXPECT_FALSE(f.has(style == 0 ? "12.5k" : "12500")) << at;
+        EXPECT_TRUE(f.has("4 left")) << at;
+        // The list rows draw no aura, no count badge and no main stat.
+        EXPECT_FALSE(f.drew(SidePanel::slotFrameImages[10][size_t(frame)])) << at;
+        EXPECT_FALSE(f.has("40 Def")) << at;
+    }
+    // Worn rows over the bag grid: the aura of both items (level 3 worn, level 5 in the
+    // bag), the worn item's count badge, main stat and kind badges; no glow, no sparkles.
+    {
+        const Frame f = paint(1);
+        EXPECT_TRUE(f.drew(SidePanel::slotFrameImages[10][size_t(frame)]));
+        EXPECT_TRUE(f.drew(SidePanel::slotFrameImages[2][size_t(frame)]));
+        EXPECT_TRUE(f.drew(SidePanel::slotFrameImages[12][size_t(frame)]));
+        EXPECT_TRUE(f.drew(SidePanel::slotFrameImages[4][size_t(frame)]));
+        EXPECT_TRUE(f.drew(panel->countBadgeImage));
+        EXPECT_TRUE(f.has("4"));
+        EXPECT_TRUE(f.has("40 Def"));
+        EXPECT_FALSE(f.drew(kindBadge));  // the bag cells have none
+        EXPECT_EQ(f.count(glowTint), 0U);
+        EXPECT_EQ(f.count(sparkleHead), 0U);
+    }
+    // The figure's slots carry no marks.
+    {
+        const Frame f = paint(2);
+        EXPECT_FALSE(f.drew(SidePanel::slotFrameImages[10][size_t(frame)]));
+        EXPECT_FALSE(f.drew(panel->countBadgeImage));
+        EXPECT_EQ(f.count(glowTint), 0U);
+        EXPECT_EQ(f.count(sparkleHead), 0U);
+    }
 }
 
 }  // namespace
