@@ -12,9 +12,6 @@
 
 #include "BenchSupport.h"
 #include "app/GameCanvas.h"
-#include "core/StaticReset.h"
-#include "gfx/CanvasGraphics.h"
-#include "gfx/GameFont.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
@@ -22,9 +19,6 @@
 #include "model/ItemTemplate.h"
 #include "model/ModelAssets.h"
 #include "panel/SidePanel.h"
-#include "platform/Clock.h"
-#include "platform/RecordingRenderer.h"
-#include "text/UiText.h"
 
 namespace {
 
@@ -53,35 +47,11 @@ ItemPtr makeItem(int32_t i) {
     return it;
 }
 
-struct Scene {
-    platform::VirtualClock clock;
-    platform::RecordingRenderer recording{512, 300};
-    std::unique_ptr<CanvasGraphics> g;
-
-    explicit Scene(int style) {
-        platform::Clock::setCurrent(&clock);
-        bench::useCanvas(recording, 512, 300);
-        g = std::make_unique<CanvasGraphics>();
-        GameFont::createFonts();
-        UiText::setLanguage(0);
-        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
-        SidePanel::initClass();
-        SidePanel::loadImages();
+struct Scene : bench::OpenPanelScene {
+    // The layout is set after the panel's images load (which read the saved one).
+    explicit Scene(int style) : OpenPanelScene(SidePanel::MAIN_TAB_BAG) {
         SidePanel::panelStyle = style;
-        const CharacterPtr own = Character::myCharacter();
-        own->name = "Rowan";
-        own->goldText = "1,000";
-        SidePanel::setMainTabsForTask(2);
-        const SidePanelPtr panel = SidePanel::mainPanel();
-        panel->rememberedTab[SidePanel::CONTENT_MAIN] = SidePanel::MAIN_TAB_BAG;
-        panel->openMainPanel();
-        panel->show();
-        for (int i = 0; i < 30; ++i) panel->update();
-    }
-    ~Scene() {
-        g.reset();
-        resetAll();
-        platform::Clock::setCurrent(nullptr);
+        SidePanel::mainPanel()->setupInventoryList(true);
     }
 
     void fill() {

@@ -355,14 +355,14 @@ TEST_F(ItemDecorationsTest, EachInventoryLayoutDrawsItsMarks) {
     const ItemPtr herbs = item(6, {{34, 1}, {102, 9}, {72, 5}});
     herbs->quantity = 12500;
     me->bag = {herbs};
+    // The main panel opened on its bag tab.
+    SidePanel::setMainTabsForTask(2);
     const SidePanelPtr panel = SidePanel::mainPanel();
-    SidePanel::setMainTabsForTask(1);
-    panel->contentType = SidePanel::CONTENT_MAIN;
-    panel->setType(0);
-    panel->tabIndex = 1;
+    panel->rememberedTab[SidePanel::CONTENT_MAIN] = SidePanel::MAIN_TAB_BAG;
+    panel->openMainPanel();
     panel->show();
     for (int i = 0; i < 40; ++i) panel->update();
-    panel->setupInventoryList(true);
+    ASSERT_EQ(panel->tabIndex, SidePanel::MAIN_TAB_BAG);
     panel->selectedRow = -1;
     struct Frame {
         std::vector<std::string> texts;
