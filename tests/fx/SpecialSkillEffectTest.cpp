@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -266,18 +264,6 @@ TEST_F(SpecialSkillEffectTest, SparksWithoutADurationShowOneBurst) {
     EXPECT_TRUE(at(9, 3, 1, -1)->finished);
 }
 
-// The demo server's strip as message 66 brings it into the image cache: the bytes of our art
-// for the zoom, its frame count as the entry's kind.
-ImagePtr serveStrip(int32_t group, int32_t level, int32_t index) {
-    const std::string name = FxAssets::specialStripName(group, level, index);
-    std::ifstream file(test::builtAssetsDir() / FxAssets::servedImagePath(CanvasGraphics::zoom, name), std::ios::binary);
-    const std::vector<char> raw{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const ImagePtr image = raw.empty() ? nullptr : Image::createImage(ByteArray(raw.begin(), raw.end()));
-    const int32_t frames = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)].frames;
-    ImageCache::putImage(name, image, int8_t(frames));
-    return image;
-}
-
 TEST_F(SpecialSkillEffectTest, TheServedStripsOfTheDemoLevelAreDrawnAndAMissingOneFallsBack) {
     CanvasGraphics::zoom = 2;
     std::vector<std::string> asked;
@@ -291,7 +277,7 @@ TEST_F(SpecialSkillEffectTest, TheServedStripsOfTheDemoLevelAreDrawnAndAMissingO
     for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
         const int32_t group = FxAssets::FIRST_SPECIAL_GROUP + g;
         for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
-            const ImagePtr image = serveStrip(group, level, index);
+            const ImagePtr image = test::serveSpecialStrip(group, level, index);
             ASSERT_NE(image, nullptr) << FxAssets::specialStripName(group, level, index);
             served[FxAssets::specialStripName(group, level, index)] = image;
         }
@@ -336,7 +322,7 @@ TEST_F(SpecialSkillEffectTest, TheServedStripsOfTheDemoLevelAreDrawnAndAMissingO
                                                FxAssets::specialStripName(24, level + 1, 3),
                                                FxAssets::specialStripName(24, level + 1, 4)}));
     // Once it has come, the next beam of that level draws it.
-    const ImagePtr later = serveStrip(24, level, 3);
+    const ImagePtr later = test::serveSpecialStrip(24, level, 3);
     ImageCache::putImage(FxAssets::specialStripName(24, level + 1, 3), later, 4);
     const SpecialSkillEffect next(24, 0, level + 1, 200, 150, 1, 0, -1, {});
     EXPECT_EQ(next.strips[1]->image, later);
