@@ -31,6 +31,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/SoundManager.h"
 #include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/ImageCache.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "gfx/MapPopup.h"
@@ -96,7 +97,7 @@ protected:
         test::RpgTest::SetUp();
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
-        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error)) << error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error, test::builtAssetsDir().string())) << error;
         peer = std::make_unique<ProtocolPeer>();
         ASSERT_TRUE(peer->listening());
         startPeer(std::move(steps));
@@ -762,6 +763,20 @@ TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
     }
     EXPECT_TRUE(askedValue) << describe();
     EXPECT_TRUE(askedActions) << describe();
+    // The server sent the special skills' own strips for Bo's level, drawn for the client's
+    // zoom, so his beam, volley and vortex draw them.
+    for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        const int32_t group = FxAssets::FIRST_SPECIAL_GROUP + g;
+        for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+            const std::string name = FxAssets::specialStripName(group, FxAssets::DEMO_SPECIAL_LEVEL, index);
+            const auto& size = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)];
+            const ImageCacheEntryPtr entry = ImageCache::images.get(name);
+            ASSERT_TRUE(entry && entry->image) << name << describe();
+            EXPECT_EQ(entry->kind, size.frames) << name;
+            EXPECT_EQ(CanvasGraphics::getImageWidth(entry->image), size.width) << name;
+            EXPECT_EQ(CanvasGraphics::getImageHeight(entry->image), size.height) << name;
+        }
+    }
 }
 
 TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
