@@ -41,8 +41,8 @@ public:
     static constexpr const char* DESCRIPTION_OPENING = "~-1~0~\n";
     static constexpr const char* DESCRIPTION_BREAK = "\n";
     static constexpr const char* HEADING_STYLE = "~0~";
-    static constexpr const char* LOCKED_STYLE = "~1~";
-    static constexpr const char* UNLOCKED_STYLE = "~2~";
+    static constexpr const char* LOCKED_STYLE = "~2~";
+    static constexpr const char* UNLOCKED_STYLE = "~1~";
     // Sparkles of a complete entry: how many, how far from the slot, how long each waits.
     static constexpr int32_t SPARKLES_MIN = 1, SPARKLES_MAX = 4;
     static constexpr int32_t SPARKLE_OFFSET_MIN = 5, SPARKLE_OFFSET_MAX = 24;

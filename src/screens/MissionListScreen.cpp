@@ -231,6 +231,9 @@ void MissionListScreen::pressButton(int32_t button) {
     } else if (button == BUTTON_CLAIM) {
         if (selectedEntry) RequestService::getInstance().sendMissionAction(CLAIM_KIND, selectedEntry->id);
     } else if (button == BUTTON_BACK) {
+        // Coming back is no new arrival on the map. Set only here: a map that arrives while
+        // the list shows is one, and its entry tells the server.
+        GameScreen::overlayScreenShown = true;
         GameScreen::getInstance()->switchToMe();
     }
     sound().playMissionB();
@@ -239,10 +242,9 @@ void MissionListScreen::pressButton(int32_t button) {
 // ---- the screen ----
 
 void MissionListScreen::switchToMe() {
-    // The camera stands where it is; coming back to the world is no new arrival.
+    // The world goes on underneath, its camera standing where it is.
     GameScreen::cameraFrozen = true;
     GameScreen::hudHidden = true;
-    GameScreen::overlayScreenShown = true;
     Screen::switchToMe();
 }
 

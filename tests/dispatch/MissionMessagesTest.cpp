@@ -71,14 +71,6 @@ protected:
         table = {std::make_shared<ItemOptionTemplate>(0, "Attack+#", 0),
                  std::make_shared<ItemOptionTemplate>(1, "Guard+#", 0)};
     }
-    void connect(ProtocolPeer& peer) {
-        Midlet::host = "127.0.0.1";
-        Midlet::port = peer.port();
-        StartMenuScreen::chosenServerIndex = 0;
-        LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
-        peer.start();
-        GameCanvas::connectMain();
-    }
     static std::vector<int32_t> ids(const ObjectVector<CollectionEntryPtr>& list) {
         std::vector<int32_t> out;
         for (const auto& e : list) out.push_back(e ? e->id : -1);

@@ -618,6 +618,20 @@ protected:
                                    MissionListScreen::descriptionOpenHeight == CollectionEntry::DESCRIPTION_VISIBLE;
                         },
                         "c1-collection"});
+        road.push_back({"a tap on the second slot shows Bo's outfit",
+                        [this] { tapAt(MissionListScreen::slotX(1) + 15, MissionListScreen::slotY(1) + 15); },
+                        [] {
+                            const auto e = MissionListScreen::getInstance()->selectedEntry;
+                            return e && e->id == DemoScript::FIRST_COLLECTION_ID + 1 && e->previewCharacter;
+                        },
+                        "c1c-collection-outfit", 1});
+        road.push_back({"a tap on the first slot shows the tamed slime",
+                        [this] { tapAt(MissionListScreen::slotX(0) + 15, MissionListScreen::slotY(0) + 15); },
+                        [] {
+                            const auto e = MissionListScreen::getInstance()->selectedEntry;
+                            return e && e->id == DemoScript::FIRST_COLLECTION_ID && e->previewMonster;
+                        },
+                        "c1b-collection-slime", 1});
         road.push_back({"a tap on the next arrow shows the second page",
                         [this] {
                             tapAt(MissionListScreen::arrowX(MissionListScreen::ARROW_NEXT) + 5,
@@ -628,7 +642,8 @@ protected:
                         [this] { tapAt(MissionListScreen::slotX(1) + 15, MissionListScreen::slotY(1) + 15); },
                         [] {
                             const auto e = MissionListScreen::getInstance()->selectedEntry;
-                            return e && e->id == DemoScript::FIRST_COLLECTION_ID + 6;
+                            return MissionListScreen::getInstance()->page == 2 && e &&
+                                   e->id == DemoScript::FIRST_COLLECTION_ID + 6;
                         },
                         "c3-collection-selected", 1});
         road.push_back({"a tap on the claim button claims it: the server raises its level",

@@ -202,19 +202,19 @@ TEST_F(MissionListScreenTest, TheDescriptionListsTheOptionGroupsUpToTheFirstLeve
     entry->setOwned(1);
     const std::string text = entry->descriptionText();
     const std::string want = std::string(CollectionEntry::DESCRIPTION_OPENING) + "A slime.\n" + "~0~" +
-                             UiText::collectionOptionLabel + "\n<hr>\n~2~Strength+5\n" + "~0~" +
-                             UiText::collectionLevelLabel + " 1\n<hr>\n~2~Strength+10\n";
+                             UiText::collectionOptionLabel + "\n<hr>\n~1~Strength+5\n" + "~0~" +
+                             UiText::collectionLevelLabel + " 1\n<hr>\n~1~Strength+10\n";
     EXPECT_EQ(text, want);
     // Level 2 has only an option without a text, so level 3 is never reached.
     EXPECT_EQ(text.find("Strength+30"), std::string::npos);
 
     // Locked: everything at level 0; a level-1 option while not owned.
     entry->setLevel(0);
-    EXPECT_NE(entry->descriptionText().find("~1~Strength+5\n"), std::string::npos);
+    EXPECT_NE(entry->descriptionText().find("~2~Strength+5\n"), std::string::npos);
     entry->setLevel(1);
     entry->setOwned(0);
-    EXPECT_NE(entry->descriptionText().find("~2~Strength+5\n"), std::string::npos);
-    EXPECT_NE(entry->descriptionText().find("~1~Strength+10\n"), std::string::npos);
+    EXPECT_NE(entry->descriptionText().find("~1~Strength+5\n"), std::string::npos);
+    EXPECT_NE(entry->descriptionText().find("~2~Strength+10\n"), std::string::npos);
     // No options: the text alone; the bubble's lines are 12 px and its scroll starts at 0.
     entry->setEntry(7, 1, 0, 0, 0, -1, "Slime", "A slime.", nullptr, std::nullopt);
     EXPECT_EQ(entry->descriptionText(), std::string(CollectionEntry::DESCRIPTION_OPENING) + "A slime.\n");

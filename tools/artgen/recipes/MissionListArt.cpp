@@ -51,9 +51,9 @@ void triangleDown(PixelBuffer& p, float cx, float y, float w, float h, uint32_t 
 // the arc of the five slots.
 PixelBuffer panel() {
     PixelBuffer p(200 * S, 219 * S, 0);
-    gradient(p, 0, 0, 200 * S, 219 * S, rgba(0x5A3A22, 240), rgba(0x3A2414, 240));
+    gradient(p, 0, 0, 200 * S, 219 * S, rgba(0x5A3A22), rgba(0x3A2414));
     ring(p, 0, 0, 200, 219, 2, rgba(0xC89A5A));
-    box(p, 28, 12, 144, 112, rgba(0x2A1A0E, 200));
+    box(p, 28, 12, 144, 112, rgba(0x2A1A0E));
     ring(p, 28, 12, 144, 112, 1, rgba(0x8A6A3A));
     const float centres[5][2] = {{40, 152}, {72, 172}, {101, 132}, {130, 172}, {162, 152}};
     for (int i = 0; i + 1 < 5; ++i) {
@@ -64,7 +64,7 @@ PixelBuffer panel() {
             disc(p, x * S, y * S, 1.2f * S, rgba(0x8A6A3A));
         }
     }
-    box(p, 4, 192, 192, 24, rgba(0x2A1A0E, 180));
+    box(p, 4, 192, 192, 24, rgba(0x2A1A0E));
     return p;
 }
 
@@ -130,7 +130,7 @@ PixelBuffer levelFill() {
 
 PixelBuffer descriptionBack() {
     PixelBuffer p(120 * S, 80 * S, 0);
-    box(p, 0, 0, 120, 80, rgba(0x1A120A, 210));
+    box(p, 0, 0, 120, 80, rgba(0x1A120A, 235));
     ring(p, 0, 0, 120, 80, 1, rgba(0x8A6A3A));
     return p;
 }
