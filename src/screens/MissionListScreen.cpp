@@ -147,10 +147,12 @@ void MissionListScreen::setEntries(const ObjectVector<CollectionEntryPtr>& list,
     setCounts(owned, total);
     page = 1;
     selectedSlot = 2;
-    fillPage();
+    // The first tab and the new owned list before the page is filled: a collection that
+    // comes while the second tab shows fills its slots from the new entries.
     showAllEntries = true;
     buildOwnedList();
     pageCount = (allEntries.size() + PAGE_SLOTS - 1) / PAGE_SLOTS;
+    fillPage();
 }
 
 void MissionListScreen::setCounts(int32_t owned, int32_t total) {

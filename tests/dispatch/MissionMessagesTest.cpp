@@ -100,6 +100,7 @@ TEST_F(MissionMessagesTest, TheWholeListReadsEachEntryAsItsPreviewAndOptionsSay)
     EntryBytes plain;
     plain.id = 12;
     plain.monsterTemplate = -1;
+    plain.name = "100% %s%n";
     handle(received(MISSIONS, collection({character, monster, plain})));
 
     ASSERT_TRUE(MissionListScreen::isCurrent());
@@ -130,6 +131,9 @@ TEST_F(MissionMessagesTest, TheWholeListReadsEachEntryAsItsPreviewAndOptionsSay)
     // An option count of 0: no options at all, not an empty list.
     EXPECT_FALSE(m->options.has_value());
     EXPECT_FALSE(all.elementAt(2)->previewMonster);
+    // Server text is never a format.
+    EXPECT_EQ(all.elementAt(2)->name, "100% %s%n");
+    EXPECT_EQ(MissionListScreen::titleLine(*all.elementAt(2)), "Lv.1 100% %s%n");
     // The owned list and the counts: two entries of level above 0 out of three.
     EXPECT_EQ(ids(MissionListScreen::ownedEntries), (std::vector<int32_t>{11}));
     EXPECT_EQ(MissionListScreen::ownedCount, 2);
@@ -145,47 +149,79 @@ TEST_F(MissionMessagesTest, TheWholeListReadsEachEntryAsItsPreviewAndOptionsSay)
     EXPECT_TRUE(MissionListScreen::isCurrent());
 }
 
-TEST_F(MissionMessagesTest, TheUpdatesChangeTheEntriesOfTheirIds) {
+// The updates as the server sends them, one case at a time over the wire: the peer sends
+// three entries (ids 1 and 2 owned; levels 1, 1, 0), the test may change them, then the
+// peer sends the case's message. After each step the peer sets the own character's idle
+// image to a marker of its own, so the test knows the step has been read.
+TEST_F(MissionMessagesTest, TheUpdatesChangeTheEntriesOfTheirIdsOverTheWire) {
     struct Case {
         const char* name;
         Body body;
+        std::function<void()> before;
         std::function<void()> check;
     };
     const auto entry = [](int id) { return CollectionEntry::findEntry(MissionListScreen::allEntries, id); };
+    const CharacterPtr me = Character::myCharacter();
+    me->charId = 501;
     std::vector<Case> cases;
-    cases.push_back({"sub-code 1 marks an entry owned", Body().byte(1).i16(3).byte(1), [&] {
+    cases.push_back({"sub-code 1 marks an entry owned", Body().byte(1).i16(3).byte(1), [] {}, [&] {
                          EXPECT_EQ(entry(3)->owned, 1);
                          EXPECT_EQ(ids(MissionListScreen::ownedEntries), (std::vector<int32_t>{1, 2, 3}));
                      }});
     cases.push_back({"sub-code 1 for an unknown id still rebuilds the owned list", Body().byte(1).i16(99).byte(1),
-                     [&] {
-                         // Entry 2's flag changed without a rebuild before the message.
-                         EXPECT_EQ(ids(MissionListScreen::ownedEntries), (std::vector<int32_t>{1}));
-                     }});
-    cases.push_back({"sub-code 2 counts the obtained entries again", Body().byte(2).i16(1).byte(0), [&] {
+                     [&] { entry(2)->owned = 0; },
+                     [&] { EXPECT_EQ(ids(MissionListScreen::ownedEntries), (std::vector<int32_t>{1})); }});
+    cases.push_back({"sub-code 2 counts the obtained entries again", Body().byte(2).i16(1).byte(0), [] {}, [&] {
                          EXPECT_EQ(entry(1)->level, 0);
                          EXPECT_EQ(MissionListScreen::ownedCount, 1);
                          EXPECT_EQ(MissionListScreen::totalCount, 3);
                      }});
-    cases.push_back({"sub-code 2 raising the last entry", Body().byte(2).i16(3).byte(4), [&] {
+    cases.push_back({"sub-code 2 raising the last entry", Body().byte(2).i16(3).byte(4), [] {}, [&] {
                          EXPECT_EQ(entry(3)->level, 4);
                          EXPECT_EQ(MissionListScreen::ownedCount, 3);
                      }});
-    cases.push_back({"sub-code 3 sets the progress", Body().byte(3).i16(2).byte(5).byte(9), [&] {
+    cases.push_back({"sub-code 3 sets the progress", Body().byte(3).i16(2).byte(5).byte(9), [] {}, [&] {
                          EXPECT_EQ(entry(2)->progress, 5);
                          EXPECT_EQ(entry(2)->progressMax, 9);
                      }});
-    cases.push_back({"another sub-code changes nothing", Body().byte(5).i16(1).byte(0), [&] {
+    cases.push_back({"sub-code 4 for a character not on the map", Body().byte(4).i32(4040).i16(99), [] {}, [&] {
+                         EXPECT_EQ(entry(1)->level, 1);
+                     }});
+    cases.push_back({"a short body leaves the lists", collection({EntryBytes()}, 2), [] {}, [&] {
+                         EXPECT_EQ(ids(MissionListScreen::allEntries), (std::vector<int32_t>{1, 2, 3}));
+                     }});
+    cases.push_back({"another sub-code changes nothing", Body().byte(5).i16(1).byte(0), [] {}, [&] {
                          EXPECT_EQ(entry(1)->level, 1);
                          EXPECT_EQ(MissionListScreen::ownedCount, 2);
                      }});
-    for (auto& c : cases) {
-        installThree();
-        if (std::string(c.name).find("unknown") != std::string::npos) entry(2)->owned = 0;
-        handle(received(MISSIONS, c.body));
-        SCOPED_TRACE(c.name);
-        c.check();
+    EntryBytes a, b, c;
+    a.id = 1, a.owned = 1;
+    b.id = 2, b.owned = 1;
+    c.id = 3, c.level = 0;
+    const auto marker = [](int step) { return Body().byte(4).i32(501).i16(1000 + step).byte(0).wire(); };
+    ProtocolPeer peer;
+    peer.standardOpening().expect(-29).sendLarge(-74, Body().byte(0).i32(7).wire());
+    for (size_t k = 0; k < cases.size(); ++k) {
+        peer.await(MISSIONS, ProtocolPeer::Bytes{0})
+            .send(MISSIONS, collection({a, b, c}).wire())
+            .send(MISSIONS, marker(int(2 * k)))
+            .await(MISSIONS, ProtocolPeer::Bytes{0})
+            .send(MISSIONS, cases[k].body.wire())
+            .send(MISSIONS, marker(int(2 * k + 1)));
     }
+    connect(peer);
+    ASSERT_TRUE(runUntil([] { return StartMenuScreen::menuMode; }));
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        for (int phase = 0; phase < 2; ++phase) {
+            RequestService::getInstance().sendMissionAction(0, -1);
+            const int step = int(2 * k) + phase;
+            ASSERT_TRUE(runUntil([&] { return me->idleImageId == 1000 + step; }));
+            if (phase == 0) cases[k].before();
+        }
+        cases[k].check();
+    }
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 
 TEST_F(MissionMessagesTest, SubCode4SetsTheImagesOfACharacterOnTheMapOnly) {

@@ -152,6 +152,14 @@ TEST_F(MissionListScreenTest, ElevenEntriesGiveThreePagesTheLastWithOneEntryAndF
     EXPECT_EQ(screen->page, 1);
     EXPECT_EQ(screen->selectedSlot, 0);
     EXPECT_EQ(slots(), (std::vector<int32_t>{100, 103, 106, 109, -1}));
+
+    // A new collection while the second tab shows: the first tab, filled from the new list.
+    ObjectVector<CollectionEntryPtr> next;
+    next.addElement(makeEntry(200));
+    screen->setEntries(next, 1, 1);
+    EXPECT_TRUE(MissionListScreen::showAllEntries);
+    EXPECT_EQ(slots(), (std::vector<int32_t>{200, -1, -1, -1, -1}));
+    EXPECT_EQ(screen->pageCount, 1);
 }
 
 TEST_F(MissionListScreenTest, SelectionMovesAcrossPagesAndStopsAtTheEnds) {
