@@ -313,6 +313,23 @@ TEST_F(MissionListScreenTest, KeysClaimSwitchTabsScrollAndReturnWithTheirSounds)
     for (const auto& s : requests.sent) EXPECT_NE(s.command, -39);
 }
 
+TEST_F(MissionListScreenTest, TheWorldGoesOnUnderneathWhileItsCameraStandsStill) {
+    show(3);
+    GameScreen::cameraMaxX = 1000;
+    GameScreen::cameraX = 100;
+    const int32_t x = GameScreen::cameraX;
+    GameScreen::cameraTargetX = x + 100;
+    GameScreen::holdReleaseTicks = 5;
+    for (int i = 0; i < 3; ++i) screen->update();
+    EXPECT_EQ(GameScreen::holdReleaseTicks, 2);
+    EXPECT_EQ(GameScreen::cameraX, x);
+    // Back in the world the camera moves again.
+    screen->pressButton(MissionListScreen::BUTTON_BACK);
+    EXPECT_FALSE(GameScreen::cameraFrozen);
+    GameScreen::updateCamera();
+    EXPECT_NE(GameScreen::cameraX, x);
+}
+
 TEST_F(MissionListScreenTest, TapsSelectSlotsPageAndPressButtons) {
     show(7);
     // A tap on slot 4 selects it.
