@@ -28,6 +28,7 @@
 #include "panel/SidePanel.h"
 #include "platform/Browser.h"
 #include "screens/GameScreen.h"
+#include "screens/MissionListScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
@@ -365,8 +366,9 @@ void SidePanel::fireOptionsRow() {
 
 void SidePanel::openMissionList() {
     hide();
-    // TODO(server-windows): the mission list screen; its missions are asked for here.
-    RequestService::getInstance().sendMissionAction(0, -1);
+    // The entries come with the answer; the screen shows over the world until then.
+    if (MissionListScreen::allEntries.isEmpty()) RequestService::getInstance().sendMissionAction(0, -1);
+    MissionListScreen::getInstance()->switchToMe();
 }
 
 // ---- system menu ----

@@ -518,8 +518,9 @@ void patrolRules(Script& s) {
 void wardenRules(Script& s) {
     const int warden = DemoScript::WARDEN_TEMPLATE;
     Fields menu;
-    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(int(std::size(DemoScript::WARDEN_OPTIONS)));
-    for (const char* option : DemoScript::WARDEN_OPTIONS) menu.utf(option);
+    const std::vector<std::string> options = DemoScript::wardenMenu();
+    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(int(options.size()));
+    for (const std::string& option : options) menu.utf(option);
     menu.s(DemoScript::WARDEN_PORTRAIT);
     s.on(33, Fields().s(warden), true, 32, menu);
     s.on(32, Fields().s(warden).b(0), true, 38,
@@ -616,6 +617,61 @@ void bushRules(Script& s) {
     s.on(-34, Fields().b(1), true, -34, menu);
     s.on(22, Fields().b(HARVEST_TEMPLATE).b(0).b(0), true, -34,
          Fields().b(2).s(DemoScript::BUSH_PIECES - DemoScript::BUSH_PICKED).i(DemoScript::BUSH_SECONDS));
+}
+
+std::vector<std::string> DemoScript::wardenMenu() {
+    std::vector<std::string> menu(std::begin(WARDEN_OPTIONS), std::end(WARDEN_OPTIONS));
+    // The collection.
+    menu.push_back(COLLECTION_CAPTION);
+    return menu;
+}
+
+// ---- the collection: seven entries from the warden's menu, each claim answered ----
+
+namespace {
+struct CollectionRow {
+    const char* name;
+    const char* description;
+    ModelAssets::PlaceholderIcon icon;
+    int kind, progress, progressMax, level, owned;
+    bool slime, outfit;
+};
+constexpr CollectionRow COLLECTION[DemoScript::COLLECTION_ENTRIES] = {
+    {"Meadow Slime", "A slime of the meadow, tamed at last. It follows you and hums.", ModelAssets::ICON_HERB, 1, 3,
+     3, 2, 1, true, false},
+    {"Runner's Outfit", "Bo's light clothes for the long runs across the meadow.", ModelAssets::ICON_TUNIC, 2, 1, 4, 1,
+     1, false, true},
+    {"Red Potion", "Brewed from the meadow's red flowers.", ModelAssets::ICON_POTION, 0, 0, 5, 0, 0, false, false},
+    {"Meadow Herb", "Pick ten herbs to learn where they grow.", ModelAssets::ICON_HERB, 3, 2, 10, 0, 0, false, false},
+    {"Old Blade", "Found in the quarry's stones.", ModelAssets::ICON_BLADE, 4, 0, 1, 0, 0, false, false},
+    {"Patched Trousers", "Patched at the knee, twice.", ModelAssets::ICON_TROUSERS, 5, 0, 2, 0, 0, false, false},
+    {"Warden's Thanks", "Help the warden three nights.", ModelAssets::ICON_POTION, 6, 1, 3, 0, 0, false, false},
+};
+}  // namespace
+
+void collectionRules(Script& s) {
+    Fields list;
+    list.b(0).s(DemoScript::COLLECTION_ENTRIES);
+    for (int i = 0; i < DemoScript::COLLECTION_ENTRIES; ++i) {
+        const CollectionRow& row = COLLECTION[i];
+        list.s(DemoScript::FIRST_COLLECTION_ID + i).s(icon(row.icon)).b(row.kind).b(row.progress).b(row.progressMax);
+        if (row.outfit) {
+            // Bo's outfit: head 3, body 4, legs 5, no aura.
+            list.b(1).s(3).s(4).s(5).s(-1);
+        } else {
+            list.b(0).s(row.slime ? MONSTER_TEMPLATE : -1);
+        }
+        list.utf(row.name).utf(row.description).b(row.level).b(row.owned);
+        // Three bonuses of the one option the demo's table knows, unlocked at levels 0, 1, 2.
+        list.b(3);
+        for (int l = 0; l < 3; ++l) list.b(0).s(5 * (l + 1)).b(l);
+    }
+    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::COLLECTION_OPTION), true, 127, list);
+    s.on(127, Fields().b(0), true, 127, list);
+    for (int i = 0; i < DemoScript::COLLECTION_ENTRIES; ++i) {
+        const int16_t id = int16_t(DemoScript::FIRST_COLLECTION_ID + i);
+        s.on(127, Fields().b(1).s(id), true, 127, Fields().b(2).s(id).b(DemoScript::claimedLevel(id)));
+    }
 }
 
 std::vector<uint8_t> DemoScript::tileRulesBody() {
@@ -731,6 +787,8 @@ std::string DemoScript::text(bool steadyWorld) {
     fishingRules(s);
     s.comment("The quarry's berry bush.");
     bushRules(s);
+    s.comment("The collection, from the warden's menu or the options tab; claims raise an entry's level.");
+    collectionRules(s);
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},

@@ -71,6 +71,15 @@ public:
     static constexpr int32_t BUSH_SECONDS = 30;
     static constexpr const char* BUSH_OPTIONS[] = {"Pick", "Leave"};
     static constexpr const char* WARDEN_LINK = "https://example.org/meadow-rules";
+    // The collection, the warden's entry after the fishing: seven entries, the first two
+    // owned, the first complete and previewing a slime, the second previewing Bo's outfit;
+    // a claim (127 1 id) is answered with the entry's new level (127 2 id level).
+    static constexpr int COLLECTION_OPTION = 5;
+    static constexpr const char* COLLECTION_CAPTION = "Collection";
+    static constexpr int COLLECTION_ENTRIES = 7;
+    static constexpr int16_t FIRST_COLLECTION_ID = 11;
+    // The level a claim of the entry with this id brings.
+    static constexpr int8_t claimedLevel(int16_t id) { return id == FIRST_COLLECTION_ID ? 3 : id == FIRST_COLLECTION_ID + 1 ? 2 : 1; }
     // Bo, a second player standing on the meadow, and the two actions the server lists for
     // him in the character menu.
     static constexpr int32_t BO_ID = 502;
@@ -95,6 +104,8 @@ public:
     static constexpr int32_t STEP_DONE_MS = 1500;
     static constexpr const char* SECOND_STEP_TEXT = "Look round the quarry";
 
+    // The warden's menu as sent: her options, then the blocks of the later entries.
+    static std::vector<std::string> wardenMenu();
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
