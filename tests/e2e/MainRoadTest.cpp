@@ -32,6 +32,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
+#include "model/Item.h"
+#include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "gfx/MapPopup.h"
 #include "model/HarvestNpc.h"
@@ -798,6 +800,74 @@ TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
         picked |= frame.command == 22 && frame.body == pick;
     }
     EXPECT_TRUE(state && menu && picked) << describe();
+}
+
+// The bag by keys: the panel's bag tab, the cap chosen (its menu and its info bubble) and
+// worn, then a potion used.
+TEST_F(MainRoadTest, AGuestWearsTheCapAndUsesAPotionFromTheBag) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    // Moves the selection of the bag to the row by Down or Up.
+    const auto toRow = [this](int32_t row) {
+        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
+        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
+    };
+    // The row of a bag slot: the worn slots come first.
+    const auto bagRow = [](int32_t slot) { return int32_t(Character::myCharacter()->equipment.size()) + slot; };
+    const auto bagItemNamed = [](int32_t slot, const std::string& name) {
+        const auto& bag = Character::myCharacter()->bag;
+        return slot < int32_t(bag.size()) && bag[size_t(slot)] && bag[size_t(slot)]->itemTemplate &&
+               bag[size_t(slot)]->itemTemplate->name == name;
+    };
+    const auto menuOpenWith = [](size_t entries) {
+        return GameCanvas::menu && GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating() &&
+               size_t(GameCanvas::menu->items.size()) == entries;
+    };
+    road.push_back({"Right moves the panel to its bag tab", [this] { client->tapKey(Key::Right); },
+                    [bagItemNamed] { return SidePanel::mainPanel()->tabIndex == 1 && bagItemNamed(2, DemoScript::CAP_NAME); },
+                    "b1-bag-tab"});
+    road.push_back({"the cap's row by keys and Return: its menu and its info bubble",
+                    [&, this] {
+                        toRow(bagRow(2));
+                        client->tapKey(Key::Return);
+                    },
+                    [menuOpenWith] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return menuOpenWith(2) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
+                               panel->popupItem && panel->popupItem->itemTemplate->name == DemoScript::CAP_NAME;
+                    },
+                    "b2-cap-info"});
+    road.push_back({"Return on its first entry wears it: the server sends the worn items and the bag anew",
+                    [this] { client->tapKey(Key::Return); },
+                    [this] {
+                        const ProtocolPeer::Bytes wear = {4, 2};
+                        bool asked = false;
+                        for (const auto& frame : peer->frames()) asked |= frame.command == -40 && frame.body == wear;
+                        const auto& worn = Character::myCharacter()->equipment;
+                        return asked && worn.size() == 3 && worn[2] && worn[2]->itemTemplate->name == DemoScript::CAP_NAME &&
+                               !Character::myCharacter()->bag[2];
+                    },
+                    "b3-cap-worn"});
+    road.push_back({"the potion's row, Return and Return: one potion used",
+                    [&, this] {
+                        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
+                        toRow(bagRow(0));
+                        client->tapKey(Key::Return);
+                        runUntil([menuOpenWith] { return menuOpenWith(2); }, 5);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const auto& bag = Character::myCharacter()->bag;
+                        return bag[0] && bag[0]->quantity == DemoScript::POTIONS - 1;
+                    },
+                    "b4-potion-used"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes use = {0, 1, 0};
+    bool used = false;
+    for (const auto& frame : peer->frames()) used |= frame.command == -43 && frame.body == use;
+    EXPECT_TRUE(used) << describe();
 }
 
 // The options tab by keys: the settings, the music flipped, back to the main panel, then the
