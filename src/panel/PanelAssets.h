@@ -14,7 +14,7 @@ inline constexpr const char* CURRENCY_PREFIX = "/panel/currency_";
 inline constexpr const char* PLUS_MARK = "/panel/plus";
 inline constexpr const char* MINUS_MARK = "/panel/minus";
 // The info bubble's star row: an empty slot, a filled star, the filled star of the slots
-// from the seventh on, and a marked slot; 14 x 14 each.
+// from the seventh on, and a marked slot; 9 x 9 each.
 inline constexpr const char* STAR_EMPTY = "/panel/star_empty";
 inline constexpr const char* STAR_FILLED = "/panel/star_filled";
 inline constexpr const char* STAR_SECOND = "/panel/star_second";

@@ -11,7 +11,7 @@ namespace {
 namespace pa = rpg::PanelAssets;
 
 constexpr int S = 4;
-constexpr int SIZE = 14;
+constexpr int SIZE = 9;
 
 // Whether the point (in logical pixels from the picture's centre) is inside a five-pointed
 // star of outer radius `outer` and inner radius `inner`, its first point upwards: the
@@ -37,8 +37,8 @@ PixelBuffer star(uint32_t rim, uint32_t face, bool filled) {
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const float lx = (float(x) + 0.5f) / S - SIZE / 2.0f, ly = (float(y) + 0.5f) / S - SIZE / 2.0f;
-            if (!insideStar(lx, ly + 0.5f, 6.8f, 2.9f)) continue;
-            const bool edge = !insideStar(lx, ly + 0.5f, 5.6f, 2.3f);
+            if (!insideStar(lx, ly + 0.3f, 4.5f, 1.9f)) continue;
+            const bool edge = !insideStar(lx, ly + 0.3f, 3.5f, 1.4f);
             if (edge) {
                 p.set(x, y, rgba(rim));
             } else if (filled) {
@@ -55,7 +55,7 @@ PixelBuffer markedSlot() {
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const float lx = (float(x) + 0.5f) / S - SIZE / 2.0f, ly = (float(y) + 0.5f) / S - SIZE / 2.0f;
-            if (std::abs(lx) + std::abs(ly - 0.5f) <= 2.2f) p.set(x, y, rgba(0x2A9AE8));
+            if (std::abs(lx) + std::abs(ly) <= 1.4f) p.set(x, y, rgba(0x2A9AE8));
         }
     }
     return p;
