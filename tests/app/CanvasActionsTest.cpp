@@ -106,6 +106,16 @@ protected:
         return done();
     }
 
+    // The only server of the list is the peer; the canvas connects to it.
+    static void connectTo(const ProtocolPeer& peer) {
+        StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0;0;0";
+        StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+        StartMenuScreen::chosenServerIndex = 0;
+        Midlet::host = "127.0.0.1";
+        Midlet::port = peer.port();
+        GameCanvas::connectMain();
+    }
+
     std::shared_ptr<GameCanvas> canvas;
     std::shared_ptr<test::PlainScreen> login;
     std::vector<Sent> sent;
@@ -473,13 +483,8 @@ TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformatio
     ProtocolPeer& peer = *listed;
     peer.standardOpening().expect(-29).expect(-29);
     peer.start();
-    StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0;0;0";
-    StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
-    StartMenuScreen::chosenServerIndex = 0;
-    Midlet::host = "127.0.0.1";
-    Midlet::port = peer.port();
     Midlet::clientVersion = "1.0.0";
-    GameCanvas::connectMain();
+    connectTo(peer);
     // Connect, key exchange, then the canvas's connected step sends the information.
     ASSERT_TRUE(tickUntil([&] { return peer.frames().size() >= 2; }));
     EXPECT_EQ(StartMenuScreen::connectState, 2);
@@ -509,12 +514,7 @@ TEST_F(CanvasActionsTest, AgainstThePeerTheItemSlotsActionSendsEachItemsSlot) {
     ProtocolPeer& peer = *listed;
     peer.standardOpening().expect(-29).expect(13, ProtocolPeer::Bytes{3, 0, 17}).expect(13, ProtocolPeer::Bytes{});
     peer.start();
-    StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0;0;0";
-    StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
-    StartMenuScreen::chosenServerIndex = 0;
-    Midlet::host = "127.0.0.1";
-    Midlet::port = peer.port();
-    GameCanvas::connectMain();
+    connectTo(peer);
     ASSERT_TRUE(tickUntil([&] { return peer.frames().size() >= 2; }));
     const auto slot = [](int32_t index) {
         auto item = std::make_shared<Item>();

@@ -461,6 +461,12 @@ protected:
         return road;
     }
 
+    // Moves the selection of the main panel's open list to the row by Down or Up.
+    void toRow(int32_t row) {
+        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
+        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
+    }
+
     static NpcPtr warden() { return GameScreen::npcs.elementAt(0); }
     static bool menuShows(int entries) {
         return GameCanvas::menu && GameCanvas::menu->isOpen && GameCanvas::menu->items.size() == entries &&
@@ -808,11 +814,6 @@ TEST_F(MainRoadTest, AGuestWearsTheCapAndUsesAPotionFromTheBag) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
-    // Moves the selection of the bag to the row by Down or Up.
-    const auto toRow = [this](int32_t row) {
-        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
-        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
-    };
     // The row of a bag slot: the worn slots come first.
     const auto bagRow = [](int32_t slot) { return int32_t(Character::myCharacter()->equipment.size()) + slot; };
     const auto bagItemNamed = [](int32_t slot, const std::string& name) {
@@ -876,11 +877,6 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
-    // Moves the selection of the open list to the row by Down or Up.
-    const auto toRow = [this](int32_t row) {
-        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
-        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
-    };
     bool musicBefore = false;
     road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
                     [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; },
