@@ -809,8 +809,8 @@ TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
 }
 
 // The bag by keys: the panel's bag tab, the cap chosen (its menu and its info bubble) and
-// worn, then a potion used.
-TEST_F(MainRoadTest, AGuestWearsTheCapAndUsesAPotionFromTheBag) {
+// worn, a potion used, the herbs dropped after the server's question.
+TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
@@ -863,12 +863,35 @@ TEST_F(MainRoadTest, AGuestWearsTheCapAndUsesAPotionFromTheBag) {
                         return bag[0] && bag[0]->quantity == DemoScript::POTIONS - 1;
                     },
                     "b4-potion-used"});
+    road.push_back({"the herbs' row, Return, Right to its second entry and Return: the server asks first",
+                    [&, this] {
+                        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
+                        toRow(bagRow(1));
+                        client->tapKey(Key::Return);
+                        runUntil([menuOpenWith] { return menuOpenWith(2); }, 5);
+                        client->tapKey(Key::Right);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const MessageDialogPtr dialog = GameCanvas::messageDialog;
+                        return GameCanvas::currentDialog == dialog && dialog->leftCommand && !dialog->lines.empty() &&
+                               dialog->lines[0] == DemoScript::DROP_QUESTION;
+                    },
+                    "b5-drop-question"});
+    road.push_back({"its yes drops the herbs: their slot is empty",
+                    [this] { tapCommand(GameCanvas::messageDialog->leftCommand); },
+                    [] { return !Character::myCharacter()->bag[1] && GameCanvas::currentDialog == nullptr; },
+                    "b6-herbs-dropped", 1});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
-    const ProtocolPeer::Bytes use = {0, 1, 0};
-    bool used = false;
-    for (const auto& frame : peer->frames()) used |= frame.command == -43 && frame.body == use;
-    EXPECT_TRUE(used) << describe();
+    const ProtocolPeer::Bytes use = {0, 1, 0}, secondUse = {1, 1, 1}, yes = {3, 1, 1};
+    bool used = false, asked = false, dropped = false;
+    for (const auto& frame : peer->frames()) {
+        used |= frame.command == -43 && frame.body == use;
+        asked |= frame.command == -43 && frame.body == secondUse;
+        dropped |= frame.command == -43 && frame.body == yes;
+    }
+    EXPECT_TRUE(used && asked && dropped) << describe();
 }
 
 // The options tab by keys: the settings, the music flipped, back to the main panel, then the
