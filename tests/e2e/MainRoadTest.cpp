@@ -467,6 +467,17 @@ protected:
         for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
     }
 
+    // Once the last menu has gone: the row by keys, Return for its item menu, then the
+    // menu's entry by Right and Return.
+    void chooseFromItemMenu(int32_t row, int32_t entry) {
+        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
+        toRow(row);
+        client->tapKey(Key::Return);
+        runUntil([] { return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating(); }, 5);
+        for (int32_t i = 0; i < entry; ++i) client->tapKey(Key::Right);
+        client->tapKey(Key::Return);
+    }
+
     static NpcPtr warden() { return GameScreen::npcs.elementAt(0); }
     static bool menuShows(int entries) {
         return GameCanvas::menu && GameCanvas::menu->isOpen && GameCanvas::menu->items.size() == entries &&
@@ -851,27 +862,14 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
                     },
                     "b3-cap-worn"});
     road.push_back({"the potion's row, Return and Return: one potion used",
-                    [&, this] {
-                        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
-                        toRow(bagRow(0));
-                        client->tapKey(Key::Return);
-                        runUntil([menuOpenWith] { return menuOpenWith(2); }, 5);
-                        client->tapKey(Key::Return);
-                    },
+                    [this, bagRow] { chooseFromItemMenu(bagRow(0), 0); },
                     [] {
                         const auto& bag = Character::myCharacter()->bag;
                         return bag[0] && bag[0]->quantity == DemoScript::POTIONS - 1;
                     },
                     "b4-potion-used"});
     road.push_back({"the herbs' row, Return, Right to its second entry and Return: the server asks first",
-                    [&, this] {
-                        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
-                        toRow(bagRow(1));
-                        client->tapKey(Key::Return);
-                        runUntil([menuOpenWith] { return menuOpenWith(2); }, 5);
-                        client->tapKey(Key::Right);
-                        client->tapKey(Key::Return);
-                    },
+                    [this, bagRow] { chooseFromItemMenu(bagRow(1), 1); },
                     [] {
                         const MessageDialogPtr dialog = GameCanvas::messageDialog;
                         return GameCanvas::currentDialog == dialog && dialog->leftCommand && !dialog->lines.empty() &&
