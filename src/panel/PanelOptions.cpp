@@ -32,6 +32,7 @@
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
 #include "ui/ChatInputBox.h"
+#include "ui/NativeKeyboard.h"
 #include "ui/NoticeBox.h"
 #include "ui/Command.h"
 #include "ui/TextField.h"
@@ -190,7 +191,8 @@ void SidePanel::prepareChatBox(bool forSecondPanel) {
     chatBox->listener = std::static_pointer_cast<ChatListener>(listener);
 }
 
-void SidePanel::openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength) {
+void SidePanel::openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength,
+                            bool touchKeyboard) {
     prepareChatBox();
     chatBox->title = title;
     chatBox->textField->hint = hint;
@@ -200,6 +202,13 @@ void SidePanel::openChatBox(const std::string& title, const std::string& hint, i
     chatBox->prompt.clear();
     chatBox->isOpen = true;
     chatBox->textField->isFocusedFlag = true;
+    if (touchKeyboard && GameCanvas::isTouch) chatBox->textField->setFocus(true);
+    if (Main::isWindowsPhone) chatBox->textField->keyboardTitle = title;
+    // The platform keyboard takes the typing; its done sends the text and closes the box.
+    if (NativeKeyboard::onPhone()) {
+        const SidePanelPtr self = selfPtr();
+        chatBox->openForKeyboard(self ? std::static_pointer_cast<ChatListener>(self) : chatBox->listener.lock(), title);
+    }
 }
 
 void SidePanel::openTextInput(const std::string& title, const std::string& hint) {
@@ -472,7 +481,7 @@ void SidePanel::fireSettingsRow() {
         case 2: sound->toggleSound(); break;
         case 3:
             if (desktop) {
-                const SidePanelPtr self = mainPanel().get() == this ? mainPanel() : secondPanel;
+                const SidePanelPtr self = selfPtr();
                 auto yes = std::make_shared<Command>(UiText::yesCaption, self, ACTION_RESET_AND_EXIT, nullptr);
                 auto no = std::make_shared<Command>(UiText::noCaption, self, ACTION_DECLINE, nullptr);
                 if (GameCanvas* c = canvas()) c->showTwoCommandDialog(UiText::restartText, yes, no);

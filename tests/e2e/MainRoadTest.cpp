@@ -31,6 +31,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/SoundManager.h"
 #include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/ImageCache.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -98,7 +99,7 @@ protected:
         test::RpgTest::SetUp();
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
-        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error)) << error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error, test::builtAssetsDir().string())) << error;
         peer = std::make_unique<ProtocolPeer>();
         ASSERT_TRUE(peer->listening());
         startPeer(std::move(steps));
@@ -781,6 +782,20 @@ TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
     }
     EXPECT_TRUE(askedValue) << describe();
     EXPECT_TRUE(askedActions) << describe();
+    // The server sent the special skills' own strips for Bo's level, drawn for the client's
+    // zoom, so his beam, volley and vortex draw them.
+    for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        const int32_t group = FxAssets::FIRST_SPECIAL_GROUP + g;
+        for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+            const std::string name = FxAssets::specialStripName(group, FxAssets::DEMO_SPECIAL_LEVEL, index);
+            const auto& size = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)];
+            const ImageCacheEntryPtr entry = ImageCache::images.get(name);
+            ASSERT_TRUE(entry && entry->image) << name << describe();
+            EXPECT_EQ(entry->kind, size.frames) << name;
+            EXPECT_EQ(CanvasGraphics::getImageWidth(entry->image), size.width) << name;
+            EXPECT_EQ(CanvasGraphics::getImageHeight(entry->image), size.height) << name;
+        }
+    }
 }
 
 TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
@@ -937,11 +952,24 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
                         return panel->chatBox && panel->chatBox->isOpen;
                     },
                     "o6-code-input"});
-    // TODO(panel-actions-input): "123456" typed into the open box and sent goes out as -104;
-    // the typed characters reach the canvas and are released within one event, before the
-    // panel's box reads them.
+    // Each digit goes down and up before a tick reads it, as a quick tap does in a window.
+    road.push_back({"the code typed and sent goes to the server",
+                    [this] {
+                        for (const char digit : std::string("123456")) {
+                            client->host().injectTypedKey(Key(int(Key::Num0) + (digit - '0')), std::string(1, digit));
+                            client->host().injectKey(Key(int(Key::Num0) + (digit - '0')), false);
+                            client->tick();
+                        }
+                        client->tapKey(Key::Return);
+                    },
+                    [this] { return peerSaw(-104); }, "o7-code-sent"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes code = {0x00, 0x01, 0xE2, 0x40};
+    bool sent = false;
+    for (const auto& frame : peer->frames()) sent |= frame.command == -104 && frame.body == code;
+    EXPECT_TRUE(sent) << describe();
+    EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

@@ -31,6 +31,8 @@ public:
         for (uint8_t c : raw) add(std::string{digits[c >> 4], digits[c & 15]});
         return *this;
     }
+    // The bytes of a file of the peer's file folder, after their 4-byte length.
+    Fields& file(const std::string& path) { return add("file:" + path); }
     Fields& with(const Fields& more) {
         for (const auto& t : more.tokens_) tokens_.push_back(t);
         return *this;
@@ -80,12 +82,23 @@ public:
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body, const Counting& c) {
         line(ruleHead(request, match, r, c) + " send " + std::to_string(reply) + " " + body.str());
     }
+    // Answers with the 3-byte length only while the connection's value is as `condition`
+    // ("K=V") says.
+    void onIf(int request, const Fields& match, bool whole, const std::string& condition, int reply,
+              const Fields& body) {
+        line(onHead(request, match, whole) + " if " + condition + " send-large " + std::to_string(reply) + " " +
+             body.str());
+    }
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body) {
         on(request, match, r, reply, body, Counting());
     }
     // A rule that only counts: it answers nothing.
     void count(int request, const Fields& match, const Rule& r, const Counting& c) {
         line(ruleHead(request, match, r, c));
+    }
+    // A rule that only keeps byte `offset` of the bodies it matches as the value `name`.
+    void keep(int request, const Fields& match, const std::string& name, int offset) {
+        line(onHead(request, match, false) + " keep " + name + "@" + std::to_string(offset));
     }
     void every(int millis, int command, const Fields& body) {
         line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
@@ -435,6 +448,36 @@ void boSpecialSkills(Script& s) {
     }
 }
 
+// The special skills' own strips, which the client asks for by name (request 66) at the
+// skill's level and draws at its zoom: the server keeps the zoom the client information
+// told (its byte after the sub-code and the client type) and sends our art drawn for it,
+// all of it once the character is chosen (so that Bo's first casts show it) and each strip
+// again whenever the client asks.
+constexpr const char* ZOOM_VALUE = "zoom";
+constexpr int CLIENT_INFO = 2;
+constexpr int CLIENT_INFO_ZOOM_AT = 2;
+
+void keepClientZoom(Script& s) { s.keep(-29, Fields().b(CLIENT_INFO), ZOOM_VALUE, CLIENT_INFO_ZOOM_AT); }
+
+void skillStripRules(Script& s, const Fields& chosen) {
+    s.comment("The special skills' strips for Bo's level, drawn for the client's zoom: all of them when the "
+              "character is chosen, and each when the client asks for it.");
+    const int level = FxAssets::DEMO_SPECIAL_LEVEL;
+    for (int g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        const int group = FxAssets::FIRST_SPECIAL_GROUP + g;
+        for (int index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+            const std::string name = FxAssets::specialStripName(group, level, index);
+            const int frames = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)].frames;
+            for (int zoom = 1; zoom <= 4; ++zoom) {
+                const std::string forZoom = std::string(ZOOM_VALUE) + "=" + std::to_string(zoom);
+                const Fields image = Fields().utf(name).b(frames).file(FxAssets::servedImagePath(zoom, name));
+                s.onIf(-38, chosen, true, forZoom, 66, image);
+                s.onIf(66, Fields().utf(name), true, forZoom, 66, image);
+            }
+        }
+    }
+}
+
 // A monster's kill: the damage, no critical, one drop (a herb at the monster's feet) owned
 // by the own character.
 Fields kill(int index, int16_t x, int16_t y, int16_t dropId) {
@@ -645,11 +688,15 @@ std::string DemoScript::text(bool steadyWorld) {
     s.line("#   send-large <command> [fields]    one message with the 3-byte length");
     s.line("#   raw <fields>                     bytes of the plain stream, enciphered as they go");
     s.line("#   close                            ends the connection");
-    s.line("# Fields: a hex byte (00-ff), i8:N, i16:N, i32:N, i64:N, utf:TEXT (no spaces), or - for none.");
+    s.line("#                                    keep K@N: answering keeps byte N of the body as value K;");
+    s.line("#                                    if K=V: only while value K is V (keep alone sends nothing)");
+    s.line("# Fields: a hex byte (00-ff), i8:N, i16:N, i32:N, i64:N, utf:TEXT (no spaces), file:PATH (a");
+    s.line("# 4-byte length, then the bytes of that file of the peer's --files folder), or - for none.");
 
     s.comment("The connect: the key, the client information, the data-pack version.");
     s.line("expect-key");
     s.line("key 5a 13 77 c0 host 127.0.0.1 port 0 second 0");
+    keepClientZoom(s);
     s.line("expect -29 *");
     s.sendLarge(-74, Fields().b(0).i(DATA_VERSION));
 
@@ -725,6 +772,7 @@ std::string DemoScript::text(bool steadyWorld) {
     bagRules(s);
     s.comment("Bo, a second player on the meadow, and his character menu.");
     boRules(s, chosen);
+    skillStripRules(s, chosen);
     optionsRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
