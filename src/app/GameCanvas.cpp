@@ -719,10 +719,9 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             closeDialog();
             requests.sendAction50();
             break;
-        case 88814:
+        case ACTION_SEND_ITEM_SLOTS:
             closeDialog();
-            // TODO(inventory): request 13 with the slots of the parameter's items (the panel's item
-            // list is the parameter).
+            requests.sendItemSlots(deref(checkedCast<ItemListParam>(param)).value);
             break;
         case 88817:
         case 88822:

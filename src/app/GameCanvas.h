@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/ActionListener.h"
 #include "app/Fwd.h"
@@ -19,7 +20,10 @@ namespace rpg {
 
 class Menu;
 class Command;
+class Item;
 using CommandPtr = std::shared_ptr<Command>;
+// The parameter of the canvas's item-slots action: the items, empty entries among them.
+using ItemListParam = Boxed<std::vector<std::shared_ptr<Item>>>;
 
 // The hub of the user interface: global UI state, one update per fixed tick and one paint
 // per accepted repaint, and the canvas's key and pointer input. Almost all state is static
@@ -40,6 +44,8 @@ public:
     static constexpr int32_t ACTION_TO_LOGIN = 8884;
     static constexpr int32_t ACTION_EXIT = 8885;
     static constexpr int32_t ACTION_RECONNECT_LOGIN = 9999;
+    // Sends the slots of its parameter's items (an ItemListParam) to the server.
+    static constexpr int32_t ACTION_SEND_ITEM_SLOTS = 88814;
     static constexpr const char* INVITATION_ACCEPTED_TEXT = "invitation accepted";
 
     // Layout.

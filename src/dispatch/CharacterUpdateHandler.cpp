@@ -140,7 +140,7 @@ void readOwnRecord(Message& message) {
         if (!item) continue;
         item->bagIndex = i;
         // The bag rows colour the option line by the comparison with what is worn.
-        if (item->options) item->compareValue = SidePanel::mainPanel()->compareWithWorn(item);
+        if (item->options) Item::updateCompareValue(item);
         if (!item->itemTemplate) continue;
         if (item->itemTemplate->itemType == 6) GameScreen::potionCount += item->quantity;
         if (item->itemTemplate->templateId == GameScreen::SPECIAL_ITEM_A) GameScreen::ownsItem194 = item->quantity >= 1;
@@ -150,8 +150,13 @@ void readOwnRecord(Message& message) {
 
     const int8_t boxSize = r.readByte();
     own.box.assign(size_t(std::max<int32_t>(boxSize, 0)), nullptr);
-    // TODO(box-shop-combine): the panel's count of occupied box slots and the options' panel values.
-    for (int32_t i = 0; i < boxSize; ++i) own.box[size_t(i)] = CharacterUpdateHandler::readItem(message, false);
+    // TODO(box-shop-combine): the panel's count of occupied box slots.
+    for (int32_t i = 0; i < boxSize; ++i) {
+        ItemPtr item = CharacterUpdateHandler::readItem(message, false);
+        own.box[size_t(i)] = item;
+        // The box rows colour the option line as the bag rows do.
+        if (item && item->options) Item::updateCompareValue(item);
+    }
 
     own.actionState = Character::STATE_FALL;
     GameScreen::savedOptionFlag = LocalStore::readInt(own.name + SAVED_OPTION_SUFFIX) >= 1;

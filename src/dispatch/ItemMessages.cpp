@@ -61,7 +61,7 @@ void readOptions(Message& message, Item& item, const ItemPtr& held, bool rateEac
         const int32_t param = message.readUShortOrInt();
         if (id == -1) continue;
         (*item.options)[i] = ItemOption::fromId(id, param, GameScreen::getInstance()->itemOptionTemplates);
-        if (rateEach) item.compareValue = SidePanel::mainPanel()->compareWithWorn(held);
+        if (rateEach) Item::updateCompareValue(held);
     }
 }
 
@@ -79,7 +79,7 @@ ItemPtr readOwnedItem(Message& message) {
 
 void finishOwnedItem(Message& message, const ItemPtr& item, bool rate) {
     readOptions(message, *item, item, false);
-    if (rate && item->options) item->compareValue = SidePanel::mainPanel()->compareWithWorn(item);
+    if (rate && item->options) Item::updateCompareValue(item);
 }
 
 // -37: the worn items.
@@ -316,7 +316,7 @@ void readShopTab(Message& message) {
                 const int32_t id = reader.readUnsignedByte();
                 const int32_t param = reader.readUnsignedShort();
                 (*item->options)[k] = ItemOption::fromId(id, param, GameScreen::getInstance()->itemOptionTemplates);
-                item->compareValue = panel->compareWithWorn(item);
+                Item::updateCompareValue(item);
             }
         }
         readExtraValues(reader, *item);

@@ -199,7 +199,8 @@ void readItemInPlace(Message& message) {
     if (templateId == -1) return;
     const CharacterPtr own = Character::myCharacter();
     if (kind != 0 && kind != 1) throw Fault(FaultKind::NullAccess, "item kind");
-    Item& item = deref(at(kind == 0 ? own->equipment : own->bag, slot));
+    const ItemPtr held = at(kind == 0 ? own->equipment : own->bag, slot);
+    Item& item = deref(held);
     const int32_t quantity = r.readInt();
     std::string info = r.readUTF();
     std::string detail = r.readUTF();
@@ -219,6 +220,8 @@ void readItemInPlace(Message& message) {
         options.push_back(ItemOption::fromId(optionId, param, table));
     }
     item.options = std::move(options);
+    // New options change how the item compares with what is worn.
+    Item::updateCompareValue(held);
 }
 
 // -124: status marks set on or cleared from characters and monsters.

@@ -9,6 +9,7 @@
 #include "model/ItemOption.h"
 #include "model/ItemOptionTemplate.h"
 #include "model/ItemTemplate.h"
+#include "panel/SidePanel.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -67,6 +68,8 @@ ItemPtr Item::copyItem() const {
     }
     return copy;
 }
+
+void Item::updateCompareValue(const ItemPtr& item) { deref(item).compareValue = SidePanel::mainPanel()->compareWithWorn(item); }
 
 std::string Item::describe() const {
     const ItemTemplate& kind = deref(itemTemplate);

@@ -99,6 +99,9 @@ public:
         extraD = d;
     }
 
+    // The item's compareValue measured by the main side panel against what is worn.
+    static void updateCompareValue(const ItemPtr& item);
+
     // Some option of `options` has that option id; empty entries are passed over.
     bool hasOption(int32_t optionId) const;
     // The template's type is one of the kinds worn.

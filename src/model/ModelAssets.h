@@ -37,9 +37,17 @@ inline constexpr int32_t PLACEHOLDER_SETS = 3;
 // The stride between two sets of one kind.
 inline constexpr int32_t PLACEHOLDER_SET_STRIDE = 30;
 // Placeholder icons (16 x 16), packaged the same way for the demo world's items and skill:
-// a tunic, trousers, a potion, a herb, a blade.
+// a tunic, trousers, a potion, a herb, a blade, a cap.
 inline constexpr int32_t PLACEHOLDER_ICON_BASE = 20300;
-enum PlaceholderIcon : int32_t { ICON_TUNIC, ICON_TROUSERS, ICON_POTION, ICON_HERB, ICON_BLADE, PLACEHOLDER_ICONS };
+enum PlaceholderIcon : int32_t {
+    ICON_TUNIC,
+    ICON_TROUSERS,
+    ICON_POTION,
+    ICON_HERB,
+    ICON_BLADE,
+    ICON_CAP,
+    PLACEHOLDER_ICONS
+};
 
 // Monster sprites: the data resource SPRITE_PREFIX + template id + SPRITE_DATA_SUFFIX (the
 // packed sheet, read under Main::res) and its image "/" + the same + SPRITE_IMAGE_SUFFIX.

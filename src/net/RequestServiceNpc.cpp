@@ -2,11 +2,13 @@
 // server put on the screen.
 #include <string>
 
+#include "app/GameCanvas.h"
 #include "core/Fault.h"
 #include "ui/TextField.h"
 #include "model/Item.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
+#include "ui/MessageDialog.h"
 
 namespace rpg {
 
@@ -90,6 +92,8 @@ void RequestService::sendActionText17(const std::string& text) {
 void RequestService::sendAction50() { run("action 50", 50, Road::Game, nullptr); }
 
 void RequestService::sendItemSlots(const std::vector<ItemPtr>& items) {
+    // The wait message stays up until the server answers (or closes itself).
+    if (GameCanvas::messageDialog) GameCanvas::messageDialog->showWaitMessage();
     run("item slots", 13, Road::Game, [&](MessageWriter& w) {
         for (const ItemPtr& item : items) {
             if (item) w.writeByte(item->bagIndex);

@@ -13,6 +13,12 @@ inline constexpr const char* CURRENCY_PREFIX = "/panel/currency_";
 // The level marks of the info bubble, 9 x 9.
 inline constexpr const char* PLUS_MARK = "/panel/plus";
 inline constexpr const char* MINUS_MARK = "/panel/minus";
+// The info bubble's star row: an empty slot, a filled star, the filled star of the slots
+// from the seventh on, and a marked slot; 9 x 9 each.
+inline constexpr const char* STAR_EMPTY = "/panel/star_empty";
+inline constexpr const char* STAR_FILLED = "/panel/star_filled";
+inline constexpr const char* STAR_SECOND = "/panel/star_second";
+inline constexpr const char* STAR_MARKED = "/panel/star_marked";
 // The scroll arrow: a 9 x 6 region at the origin, pointing down.
 inline constexpr const char* ARROW = "/panel/arrow";
 // The panel's frame image (its width sets the scrolling notice's stop), 10 x 24.

@@ -650,7 +650,7 @@ void fireRow(SidePanel& panel, bool styled) {
         GameCanvas::menu->startAt(commands, panel.panelX,
                                   panel.contentY + panel.rowHeight + panel.rowHeight * panel.selectedRow - panel.scrollOffset);
     }
-    // TODO(inventory): showItemInfo opens the item's info bubble here.
+    panel.showItemInfo(panel.popupItem);
 }
 }  // namespace
 

@@ -40,6 +40,7 @@ std::array<ImagePtr, 3> SidePanel::currencyIcons;
 ImagePtr SidePanel::shopImage;
 ImagePtr SidePanel::plusMark;
 ImagePtr SidePanel::minusMark;
+std::array<ImagePtr, 4> SidePanel::starImages;
 ImagePtr SidePanel::arrowImage;
 ImagePtr SidePanel::frameImage;
 ImagePtr SidePanel::gaugeBackImage;
@@ -117,6 +118,7 @@ void SidePanel::resetStatics() {
     shopImage.reset();
     plusMark.reset();
     minusMark.reset();
+    starImages = {};
     arrowImage.reset();
     frameImage.reset();
     gaugeBackImage.reset();
@@ -230,6 +232,8 @@ void SidePanel::loadImages() {
     shopImage = Image::loadImage(PanelAssets::SHOP);
     plusMark = Image::loadImage(PanelAssets::PLUS_MARK);
     minusMark = Image::loadImage(PanelAssets::MINUS_MARK);
+    starImages = {Image::loadImage(PanelAssets::STAR_EMPTY), Image::loadImage(PanelAssets::STAR_FILLED),
+                  Image::loadImage(PanelAssets::STAR_SECOND), Image::loadImage(PanelAssets::STAR_MARKED)};
     arrowImage = Image::loadImage(PanelAssets::ARROW);
     frameImage = Image::loadImage(PanelAssets::FRAME);
     gaugeBackImage = Image::loadImage(PanelAssets::GAUGE_BACK);

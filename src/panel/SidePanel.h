@@ -175,6 +175,9 @@ public:
     static ImagePtr shopImage;
     static ImagePtr plusMark;
     static ImagePtr minusMark;
+    // The info bubble's star pictures, by NpcDialog::StarKind: empty, filled, second
+    // filled, marked.
+    static std::array<ImagePtr, 4> starImages;
     static ImagePtr arrowImage;
     static ImagePtr frameImage;
     static ImagePtr gaugeBackImage;
@@ -550,6 +553,18 @@ public:
     // else its first option's value above the worn item's of the same type (or the value
     // itself when nothing of its type is worn).
     int32_t compareWithWorn(const ItemPtr& item);
+
+    // ---- the info bubble beside the panel ----
+    // The bubble of an item: its class, name, options, requirement, description and
+    // stars, with its icon. A failure while it is built (a missing template) leaves the
+    // new bubble empty and the other popup fields as they were.
+    void showItemInfo(const ItemPtr& item);
+    // The text of an item's bubble, filling the bubble's star fields; throws on a missing
+    // template.
+    std::string itemInfoText(const Item& item, NpcDialog& bubble);
+    // Lays the bubble out with the text: beside the panel, above the command menu.
+    void placeInfoPopup(NpcDialog& bubble, const std::string& text);
+    void paintInfoPopup(CanvasGraphics& g);
 
     static void resetStatics();
 

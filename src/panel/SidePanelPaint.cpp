@@ -99,7 +99,7 @@ void SidePanel::paint(CanvasGraphics& g) {
     paintContent(g);
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, -200, GameCanvas::screenWidth, GameCanvas::screenHeight + 200);
-    // TODO(inventory): the info bubble with its icon and the item's mark.
+    paintInfoPopup(g);
     if (slideOffset == slideTarget && !(GameCanvas::menu && GameCanvas::menu->isOpen)) paintCloseButton(g);
     // TODO(server-windows): the open icon picker.
     g.translate(panelX - slideOffset, panelY);

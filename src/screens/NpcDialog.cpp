@@ -54,9 +54,8 @@ bool startsWith(const std::string& text, const char* marker) { return text.rfind
 // A bubble beside the shown side panel paints even at the screen's edge.
 bool sidePanelShown() { return SidePanel::mainPanel()->isShown; }
 
-// TODO(inventory): the side panel's four star images (empty, filled, second filled, marked),
-// loaded with the item bubble's pictures.
-ImagePtr starImage(NpcDialog::StarKind) { return nullptr; }
+// The four star pictures are the side panel's, loaded with its other images.
+ImagePtr starImage(NpcDialog::StarKind kind) { return SidePanel::starImages.at(size_t(kind)); }
 
 InfoPanelPtr firstPanel() { return InfoPanel::getInstance(); }
 

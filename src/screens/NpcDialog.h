@@ -41,7 +41,8 @@ public:
     static constexpr int32_t EMPTY_HEIGHT = 25;
     static constexpr int32_t NEXT_GUARD_UPDATES = 10;
     static constexpr int32_t GUIDE_NPC_ID = 5;
-    static constexpr int32_t MARKED_STAR_SLOTS = 20;
+    // The star slots that can carry a mark; the item bubble marks no slot past the last.
+    static constexpr int32_t MARKED_STAR_SLOTS = 64;
     static constexpr int32_t STAR_SPACING = 20;
     // The slot of GameFont the text is wrapped with.
     static constexpr int32_t WRAP_FONT = 17;

@@ -100,6 +100,8 @@
     X(panelFlagOffPart) X(whileDeadText) X(codeLengthText) X(alreadyAddedText)                \
     X(skillLevelLabel) X(skillMaxLevelLabel) X(skillNextLevelLabel) X(skillLineSuffix)        \
     X(taskDoneMark) X(taskNotDoneMark) X(noTaskTargetText)                                    \
+    /* The item info bubble's requirement line */                                           \
+    X(requiredPowerCaption) X(ownPowerCaption)                                                \
     /* Other panel entries: message boxes, info messages, labels */                         \
     X(panelNoticeA) X(panelNoticeB) X(panelNoticeH) X(panelNoticeJ) X(panelNoticeK)           \
     X(panelInfoMessageA) X(panelHeaderLabel) X(panelInfoLabelM) X(panelInfoLabelN)            \

@@ -379,6 +379,8 @@ void loadPanelLines() {
     UiText::itemInfoSuffix2 = " (jewellery)";
     UiText::panelFlagOnPart = " (on)";
     UiText::panelFlagOffPart = " (off)";
+    UiText::requiredPowerCaption = "Power needed: ";
+    UiText::ownPowerCaption = "Your power: ";
     UiText::whileDeadText = "You cannot do this while you are dead.";
     UiText::codeLengthText = "The code must have exactly 6 characters.";
     UiText::alreadyAddedText = "This item is already in the list.";

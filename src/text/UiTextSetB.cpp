@@ -378,6 +378,8 @@ void loadPanelLines() {
     UiText::itemInfoSuffix2 = " (Schmuck)";
     UiText::panelFlagOnPart = " (an)";
     UiText::panelFlagOffPart = " (aus)";
+    UiText::requiredPowerCaption = "Benötigte Kraft: ";
+    UiText::ownPowerCaption = "Deine Kraft: ";
     UiText::whileDeadText = "Das geht nicht, solange du besiegt bist.";
     UiText::codeLengthText = "Der Code muss genau 6 Zeichen haben.";
     UiText::alreadyAddedText = "Dieser Gegenstand ist schon in der Liste.";

@@ -29,6 +29,7 @@
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ProtocolPeer.h"
+#include "model/Item.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -103,6 +104,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+
+    // The only server of the list is the peer; the canvas connects to it.
+    static void connectTo(const ProtocolPeer& peer) {
+        StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0;0;0";
+        StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+        StartMenuScreen::chosenServerIndex = 0;
+        Midlet::host = "127.0.0.1";
+        Midlet::port = peer.port();
+        GameCanvas::connectMain();
     }
 
     std::shared_ptr<GameCanvas> canvas;
@@ -472,13 +483,8 @@ TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformatio
     ProtocolPeer& peer = *listed;
     peer.standardOpening().expect(-29).expect(-29);
     peer.start();
-    StartMenuScreen::serverListText = "Only,127.0.0.1," + std::to_string(peer.port()) + ",0;0;0";
-    StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
-    StartMenuScreen::chosenServerIndex = 0;
-    Midlet::host = "127.0.0.1";
-    Midlet::port = peer.port();
     Midlet::clientVersion = "1.0.0";
-    GameCanvas::connectMain();
+    connectTo(peer);
     // Connect, key exchange, then the canvas's connected step sends the information.
     ASSERT_TRUE(tickUntil([&] { return peer.frames().size() >= 2; }));
     EXPECT_EQ(StartMenuScreen::connectState, 2);
@@ -498,6 +504,34 @@ TEST_F(CanvasActionsTest, AgainstThePeerTheConnectedStepSendsTheClientInformatio
     const ProtocolPeer::Bytes loginBody = {0, 0, 5, 'a', 'l', 'i', 'c', 'e', 0, 2, 'p', 'w',
                                            0, 5, '1', '.', '0', '.', '0', 0};
     EXPECT_EQ(peer.frames()[2].body, loginBody);
+}
+
+// Action 88814 sends the slots of its items' list as request 13, byte for byte, empty
+// entries left out, with the wait message up; a list of only empty entries has no body.
+TEST_F(CanvasActionsTest, AgainstThePeerTheItemSlotsActionSendsEachItemsSlot) {
+    auto listed = listedPeer();
+    ASSERT_NE(listed, nullptr);
+    ProtocolPeer& peer = *listed;
+    peer.standardOpening().expect(-29).expect(13, ProtocolPeer::Bytes{3, 0, 17}).expect(13, ProtocolPeer::Bytes{});
+    peer.start();
+    connectTo(peer);
+    ASSERT_TRUE(tickUntil([&] { return peer.frames().size() >= 2; }));
+    const auto slot = [](int32_t index) {
+        auto item = std::make_shared<Item>();
+        item->bagIndex = index;
+        return item;
+    };
+    canvas->perform(GameCanvas::ACTION_SEND_ITEM_SLOTS,
+                    std::make_shared<ItemListParam>(std::vector<ItemPtr>{slot(3), nullptr, slot(0), slot(17)}));
+    EXPECT_EQ(GameCanvas::currentDialog, GameCanvas::messageDialog);
+    EXPECT_TRUE(showing(UiText::waitText));
+    canvas->perform(GameCanvas::ACTION_SEND_ITEM_SLOTS, std::make_shared<ItemListParam>(std::vector<ItemPtr>{nullptr}));
+    ASSERT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    // Any other parameter is a checked fault and sends nothing.
+    sent.clear();
+    EXPECT_THROW(canvas->perform(GameCanvas::ACTION_SEND_ITEM_SLOTS, std::make_shared<BoxedInt>(3)), Fault);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(CanvasActionsTest, TheZoneListIsAskedForOnlyWhileTheOwnCharacterLives) {

@@ -15,6 +15,8 @@
 #include "model/Character.h"
 #include "model/EntityTestSupport.h"
 #include "model/Item.h"
+#include "model/ItemOption.h"
+#include "model/ItemOptionTemplate.h"
 #include "model/ItemTemplate.h"
 #include "model/LargeSpriteMonster.h"
 #include "model/MapBackgroundObject.h"
@@ -353,6 +355,21 @@ TEST_F(EntityItemMessagesTest, BagCountChangesApplyOnlyDecreasesToTheCountedTota
     handle(-36, Body().byte(2).byte(1).i32(1));
     EXPECT_TRUE(capture.contains("message -36 dropped"));
     EXPECT_EQ(own->bag.size(), 2u);
+}
+
+// Each bag item read is measured against the worn item of its type: the whole bag (-36)
+// and an item changed in place with new options (100).
+TEST_F(EntityItemMessagesTest, BagItemsReadAreComparedWithTheWornItemOfTheirType) {
+    GameScreen::getInstance()->itemOptionTemplates = {std::make_shared<ItemOptionTemplate>(0, "Attack+#", 0)};
+    auto worn = std::make_shared<Item>();
+    worn->itemTemplate = TemplateTableById::get(SWORD);
+    worn->options = std::vector<ItemOptionPtr>{std::make_shared<ItemOption>(GameScreen::getInstance()->itemOptionTemplates[0], 9)};
+    own->equipment = {worn};
+    handle(-36, Body().byte(0).byte(1).i16(SWORD).i32(1).utf("").utf("").byte(1).i32(0).i32(4));
+    ASSERT_NE(own->bag[0], nullptr);
+    EXPECT_EQ(own->bag[0]->compareValue, -5);
+    handle(100, Body().byte(1).byte(0).i16(SWORD).i32(1).utf("").utf("").byte(1).byte(0).i16(12));
+    EXPECT_EQ(own->bag[0]->compareValue, 3);
 }
 
 TEST_F(EntityItemMessagesTest, TemplateFlagsDependOnTheOrderOfTheBag) {

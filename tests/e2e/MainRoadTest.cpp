@@ -33,6 +33,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "gfx/CanvasGraphics.h"
 #include "gfx/ImageCache.h"
 #include "model/Character.h"
+#include "model/Item.h"
+#include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "gfx/MapPopup.h"
 #include "model/HarvestNpc.h"
@@ -460,6 +462,23 @@ protected:
                         },
                         "12-back-on-meadow"});
         return road;
+    }
+
+    // Moves the selection of the main panel's open list to the row by Down or Up.
+    void toRow(int32_t row) {
+        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
+        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
+    }
+
+    // Once the last menu has gone: the row by keys, Return for its item menu, then the
+    // menu's entry by Right and Return.
+    void chooseFromItemMenu(int32_t row, int32_t entry) {
+        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
+        toRow(row);
+        client->tapKey(Key::Return);
+        runUntil([] { return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating(); }, 5);
+        for (int32_t i = 0; i < entry; ++i) client->tapKey(Key::Right);
+        client->tapKey(Key::Return);
     }
 
     static NpcPtr warden() { return GameScreen::npcs.elementAt(0); }
@@ -901,17 +920,85 @@ TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
     EXPECT_TRUE(state && menu && picked) << describe();
 }
 
+// The bag by keys: the panel's bag tab, the cap chosen (its menu and its info bubble) and
+// worn, a potion used, the herbs dropped after the server's question.
+TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    // The row of a bag slot: the worn slots come first.
+    const auto bagRow = [](int32_t slot) { return int32_t(Character::myCharacter()->equipment.size()) + slot; };
+    const auto bagItemNamed = [](int32_t slot, const std::string& name) {
+        const auto& bag = Character::myCharacter()->bag;
+        return slot < int32_t(bag.size()) && bag[size_t(slot)] && bag[size_t(slot)]->itemTemplate &&
+               bag[size_t(slot)]->itemTemplate->name == name;
+    };
+    const auto menuOpenWith = [](size_t entries) {
+        return GameCanvas::menu && GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating() &&
+               size_t(GameCanvas::menu->items.size()) == entries;
+    };
+    road.push_back({"Right moves the panel to its bag tab", [this] { client->tapKey(Key::Right); },
+                    [bagItemNamed] { return SidePanel::mainPanel()->tabIndex == 1 && bagItemNamed(2, DemoScript::CAP_NAME); },
+                    "b1-bag-tab"});
+    road.push_back({"the cap's row by keys and Return: its menu and its info bubble",
+                    [&, this] {
+                        toRow(bagRow(2));
+                        client->tapKey(Key::Return);
+                    },
+                    [menuOpenWith] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return menuOpenWith(2) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
+                               panel->popupItem && panel->popupItem->itemTemplate->name == DemoScript::CAP_NAME;
+                    },
+                    "b2-cap-info"});
+    road.push_back({"Return on its first entry wears it: the server sends the worn items and the bag anew",
+                    [this] { client->tapKey(Key::Return); },
+                    [this] {
+                        const ProtocolPeer::Bytes wear = {4, 2};
+                        bool asked = false;
+                        for (const auto& frame : peer->frames()) asked |= frame.command == -40 && frame.body == wear;
+                        const auto& worn = Character::myCharacter()->equipment;
+                        return asked && worn.size() == 3 && worn[2] && worn[2]->itemTemplate->name == DemoScript::CAP_NAME &&
+                               !Character::myCharacter()->bag[2];
+                    },
+                    "b3-cap-worn"});
+    road.push_back({"the potion's row, Return and Return: one potion used",
+                    [this, bagRow] { chooseFromItemMenu(bagRow(0), 0); },
+                    [] {
+                        const auto& bag = Character::myCharacter()->bag;
+                        return bag[0] && bag[0]->quantity == DemoScript::POTIONS - 1;
+                    },
+                    "b4-potion-used"});
+    road.push_back({"the herbs' row, Return, Right to its second entry and Return: the server asks first",
+                    [this, bagRow] { chooseFromItemMenu(bagRow(1), 1); },
+                    [] {
+                        const MessageDialogPtr dialog = GameCanvas::messageDialog;
+                        return GameCanvas::currentDialog == dialog && dialog->leftCommand && !dialog->lines.empty() &&
+                               dialog->lines[0] == DemoScript::DROP_QUESTION;
+                    },
+                    "b5-drop-question"});
+    road.push_back({"its yes drops the herbs: their slot is empty",
+                    [this] { tapCommand(GameCanvas::messageDialog->leftCommand); },
+                    [] { return !Character::myCharacter()->bag[1] && GameCanvas::currentDialog == nullptr; },
+                    "b6-herbs-dropped", 1});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes use = {0, 1, 0}, secondUse = {1, 1, 1}, yes = {3, 1, 1};
+    bool used = false, asked = false, dropped = false;
+    for (const auto& frame : peer->frames()) {
+        used |= frame.command == -43 && frame.body == use;
+        asked |= frame.command == -43 && frame.body == secondUse;
+        dropped |= frame.command == -43 && frame.body == yes;
+    }
+    EXPECT_TRUE(used && asked && dropped) << describe();
+}
+
 // The options tab by keys: the settings, the music flipped, back to the main panel, then the
 // system menu's number input.
 TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
-    // Moves the selection of the open list to the row by Down or Up.
-    const auto toRow = [this](int32_t row) {
-        const int32_t steps = row - SidePanel::mainPanel()->selectedRow;
-        for (int32_t i = 0; i < std::abs(steps); ++i) client->tapKey(steps > 0 ? Key::Down : Key::Up);
-    };
     bool musicBefore = false;
     road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
                     [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; },

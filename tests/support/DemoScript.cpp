@@ -134,7 +134,7 @@ private:
 // The versions of the four game data blocks. A client keeps the blocks it was sent and asks
 // again only for those whose version changed: raise a block's version whenever its content
 // changes, or clients that played the demo before keep the old one.
-constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 7, ITEMS_VERSION = 7;
+constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 7, ITEMS_VERSION = 8;
 // The icons of the items and the skill: pictures the client packages.
 constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLACEHOLDER_ICON_BASE + kind; }
 constexpr int NPC_TEMPLATE = 0;
@@ -149,9 +149,15 @@ constexpr int SKILL_ID = 0;
 constexpr int SKILL_LEVELS = 3;
 constexpr int SKILL_TEMPLATE = 2;
 constexpr int TASK_ID = 2;
-// Item templates 0..3: a tunic and trousers (worn: they give the body and the legs of the
-// first outfit), a potion and a herb.
-constexpr int TUNIC = 0, TROUSERS = 1, POTION = 2, HERB = 3;
+// Item templates 0..4: a tunic and trousers (worn: they give the body and the legs of the
+// first outfit), a potion, a herb and a cap (in the bag, to be worn). A worn item's slot is
+// its item type.
+constexpr int TUNIC = 0, TROUSERS = 1, POTION = 2, HERB = 3, CAP = 4;
+constexpr int CAP_TYPE = 2;
+constexpr int ITEM_TEMPLATES = 5;
+// The bag's slots: the potions, the herbs, the cap and one empty slot.
+constexpr int POTION_SLOT = 0, HERB_SLOT = 1, CAP_SLOT = 2, BAG_SLOTS = 4;
+constexpr int ATTACK_OPTION = 0;
 
 void itemTemplate(Fields& f, int type, const std::string& name, const std::string& text, int level, int icon,
                   int part = -1) {
@@ -242,20 +248,32 @@ Fields skills() {
 Fields itemOptions() { return Fields().b(8).b(ITEMS_VERSION).b(0).i(1).utf("Attack+#").b(2); }
 Fields itemTemplates() {
     Fields f;
-    f.b(8).b(ITEMS_VERSION).b(1).s(4);
+    f.b(8).b(ITEMS_VERSION).b(1).s(ITEM_TEMPLATES);
     itemTemplate(f, 0, "Linen Tunic", "Plain and warm.", 1, icon(ModelAssets::ICON_TUNIC), 1);
     itemTemplate(f, 1, "Linen Trousers", "Patched at the knee.", 1, icon(ModelAssets::ICON_TROUSERS), 2);
     itemTemplate(f, 6, "Red Potion", "Restores some health.", 1, icon(ModelAssets::ICON_POTION));
     itemTemplate(f, 7, "Meadow Herb", "Smells of summer.", 1, icon(ModelAssets::ICON_HERB));
+    itemTemplate(f, CAP_TYPE, DemoScript::CAP_NAME, "Stiff leather, light on the head.", 2, icon(ModelAssets::ICON_CAP));
     return f;
 }
 Fields animatedParts() { return Fields().b(8).b(ITEMS_VERSION).b(100).s(0); }
 // The last part of block 4: an empty range, after which the block counts as arrived.
-Fields itemRange() { return Fields().b(8).b(ITEMS_VERSION).b(2).s(4).s(4); }
+Fields itemRange() { return Fields().b(8).b(ITEMS_VERSION).b(2).s(ITEM_TEMPLATES).s(ITEM_TEMPLATES); }
 
 // The item block of the own record and the item messages: template, quantity, two texts,
 // no options.
 void item(Fields& f, int templateId, int quantity) { f.s(templateId).i(quantity).utf("").utf("").b(0); }
+// The cap's record: one option, attack + CAP_ATTACK (the id and the value as 32-bit
+// numbers, the client's default width of these fields).
+void cap(Fields& f) { f.s(CAP).i(1).utf("").utf("").b(1).i(ATTACK_OPTION).i(DemoScript::CAP_ATTACK); }
+// The bag: the potions, the herbs, the cap unless it is worn, then empty slots.
+void bagSlots(Fields& f, bool withCap) {
+    f.b(BAG_SLOTS);
+    item(f, POTION, DemoScript::POTIONS);
+    item(f, HERB, 2);
+    if (withCap) cap(f);
+    for (int slot = withCap ? CAP_SLOT + 1 : CAP_SLOT; slot < BAG_SLOTS; ++slot) f.s(-1);
+}
 
 Fields characterList() {
     Fields f;
@@ -275,10 +293,7 @@ Fields ownRecord() {
     f.b(2);                 // worn: the tunic and the trousers
     item(f, TUNIC, 1);
     item(f, TROUSERS, 1);
-    f.b(4);                 // bag: potions, herbs, two empty slots
-    item(f, POTION, 5);
-    item(f, HERB, 2);
-    f.s(-1).s(-1);
+    bagSlots(f, true);      // bag: potions, herbs, the cap, an empty slot
     f.b(0);                 // box: none
     // Head icons: head part 0 (Ann's) shows the first outfit's head picture in the panel's
     // portrait and on the world map.
@@ -298,21 +313,35 @@ Fields ownStats() {
     return f;
 }
 
-Fields wornItems() {
+// -37: the worn items, with the cap in its slot once it is worn.
+Fields wornItems(bool withCap = false) {
     Fields f;
-    f.b(0).s(0).b(2);
-    f.s(TUNIC).i(1).utf("").utf("").b(0);
-    f.s(TROUSERS).i(1).utf("").utf("").b(0);
+    f.b(0).s(0).b(withCap ? CAP_TYPE + 1 : 2);
+    item(f, TUNIC, 1);
+    item(f, TROUSERS, 1);
+    if (withCap) cap(f);
     return f;
 }
 
-Fields bag() {
+// -36: the whole bag.
+Fields bag(bool withCap = true) {
     Fields f;
-    f.b(0).b(4);
-    f.s(POTION).i(5).utf("").utf("").b(0);
-    f.s(HERB).i(2).utf("").utf("").b(0);
-    f.s(-1).s(-1);
+    f.b(0);
+    bagSlots(f, withCap);
     return f;
+}
+
+// The bag's items: wearing the cap (-40 4) and taking it off (-40 5) answer with the worn
+// items and the bag anew; a potion's use (-43 0) takes one potion; the herbs' second use
+// (-43 1) asks whether to drop them, and the yes (-43 3) empties their slot.
+void bagRules(Script& s) {
+    s.on(-40, Fields().b(4).b(CAP_SLOT), true, -37, wornItems(true));
+    s.on(-40, Fields().b(4).b(CAP_SLOT), true, -36, bag(false));
+    s.on(-40, Fields().b(5).b(CAP_TYPE), true, -37, wornItems(false));
+    s.on(-40, Fields().b(5).b(CAP_TYPE), true, -36, bag(true));
+    s.on(-43, Fields().b(0).b(1).b(POTION_SLOT), true, -36, Fields().b(2).b(POTION_SLOT).i(DemoScript::POTIONS - 1));
+    s.on(-43, Fields().b(1).b(1).b(HERB_SLOT), true, -43, Fields().b(0).b(1).b(HERB_SLOT).utf(DemoScript::DROP_QUESTION));
+    s.on(-43, Fields().b(3).b(1).b(HERB_SLOT), true, -36, Fields().b(2).b(HERB_SLOT).i(0));
 }
 
 struct MapMonster {
@@ -797,6 +826,8 @@ std::string DemoScript::text(bool steadyWorld) {
          mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false,
                  SMALL_VEHICLE_ARRIVAL, VEHICLE_START_Y));
 
+    s.comment("The bag: wearing the cap and taking it off, a potion's use, dropping the herbs.");
+    bagRules(s);
     s.comment("Bo, a second player on the meadow, and his character menu.");
     boRules(s, chosen);
     skillStripRules(s, chosen);

@@ -37,6 +37,12 @@ public:
     static constexpr int32_t HIT = 30;
     static constexpr int32_t RESPAWN_MS = 8000;
     static constexpr int16_t FIRST_DROP_ID = 50;
+    // The bag: five potions, two herbs and a cap to wear, which gives attack + CAP_ATTACK.
+    // The second use of the herbs asks DROP_QUESTION.
+    static constexpr int POTIONS = 5;
+    static constexpr const char* CAP_NAME = "Leather Cap";
+    static constexpr int CAP_ATTACK = 5;
+    static constexpr const char* DROP_QUESTION = "Drop the herbs?";
     // The second map: its ground (row 16), where one arrives, and its exit back at the left
     // wall; coming back, one arrives on the meadow just before its exit.
     static constexpr int16_t SECOND_GROUND_Y = 384;

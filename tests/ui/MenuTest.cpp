@@ -12,6 +12,8 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "panel/SidePanel.h"
+#include "screens/NpcDialog.h"
 #include "platform/Png.h"
 #include "platform/RecordingRenderer.h"
 #include "support/Screenshots.h"
@@ -322,6 +324,37 @@ TEST_F(MenuTest, ATouchOutsideTheBarIsIgnoredUntilTheFingerComesOnIt) {
     step();
     EXPECT_TRUE(menu->dragging);
     EXPECT_EQ(menu->dragStartX, 200);
+}
+
+// The side panel's scrolling item bubble under the pointer takes the drag, and a tap on it
+// does not close the bar; the same tap beside it does.
+TEST_F(MenuTest, TheScrollingItemBubbleTakesThePointerFromTheBar) {
+    open(3);
+    auto bubble = std::make_shared<NpcDialog>();
+    bubble->x = 3;
+    bubble->y = 20;
+    bubble->width = 180;
+    bubble->height = 200;
+    bubble->keyScroll = true;
+    bubble->maxKeyScroll = 100;
+    SidePanel::mainPanel()->infoPopup = bubble;
+    NpcDialog::keyScrollOffset = 0;
+    press(50, 150);
+    step();
+    press(50, 120);
+    step();
+    EXPECT_EQ(NpcDialog::keyScrollOffset, 30) << "the drag scrolled the bubble";
+    release();
+    step();
+    EXPECT_TRUE(menu->isOpen);
+    EXPECT_FALSE(menu->closing);
+    // A bubble that does not scroll takes nothing: the tap closes the bar.
+    bubble->keyScroll = false;
+    press(50, 150);
+    step();
+    release();
+    step();
+    EXPECT_TRUE(menu->closing);
 }
 
 TEST_F(MenuTest, ASmallMoveDeselectsButTheReleaseStillPicksTheEntryUnderTheFinger) {

@@ -145,6 +145,14 @@ PixelBuffer icon(int32_t kind) {
             disc(p, 11.0f * S, 6.0f * S, 3.5f * S, rgba(0x4FA83A));
             disc(p, 8.0f * S, 3.5f * S, 3.0f * S, rgba(0x6CC44F));
             break;
+        case ma::ICON_CAP:
+            disc(p, 8.0f * S, 9.0f * S, 6.5f * S, rgba(OUTLINE));
+            disc(p, 8.0f * S, 9.0f * S, 5.5f * S, rgba(0x9A6A3A));
+            fill(p, 0, 9 * S, 16 * S, 7 * S, 0);
+            box(p, 1, 9, 14, 3, OUTLINE);
+            box(p, 2, 10, 12, 1, 0x7A4A22);
+            box(p, 7, 3, 2, 2, 0xC89A5A);
+            break;
         default:  // the blade
             for (int i = 0; i < 10; ++i) box(p, 3 + i, 11 - i, 2, 2, 0xC8CED8);
             box(p, 2, 11, 4, 2, 0x8A5A2E);
