@@ -114,6 +114,9 @@ public:
     static std::array<bool, KEY_COUNT> keysReleased;
     static std::array<bool, KEY_COUNT> keysHeld;
     static int32_t lastKeyCode;
+    // A Control key is down (desktop keyboards); V pressed with it since the last tick.
+    static bool controlHeld;
+    static bool pastePressed;
 
     // Pointer state, logical pixels.
     static int32_t pointerX, pointerY;

@@ -76,4 +76,7 @@ inline constexpr const char* CATCH_BAIT_ICON = "/hud/catch_bait";
 inline constexpr int CATCH_PULL_ICON = 540;
 inline constexpr int CATCH_AUTO_ICON = 4387;
 
+// The feature window's close cross (22 x 22).
+inline constexpr const char* FEATURE_CLOSE_ICON = "/hud/feature_close";
+
 }  // namespace rpg::ScreensAssets
