@@ -1,6 +1,7 @@
 #include "screens/ClanIconPicker.h"
 
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "app/GameCanvas.h"
@@ -11,6 +12,7 @@
 #include "gfx/GameFont.h"
 #include "model/AnimatedImageSet.h"
 #include "model/Character.h"
+#include "net/Log.h"
 #include "net/RequestService.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
@@ -154,10 +156,15 @@ void ClanIconPicker::paint(CanvasGraphics& g) {
     const CharacterPtr own = Character::myCharacter();
     const ObjectVector<AnimatedImageSetPtr>& list = rows();
     const AnimatedImageSetPtr chosenSet = list.elementAt(chosen);
-    if (chosenSet && chosenSet->images && !chosenSet->images->empty()) {
-        own->paintBackSet(g, *chosenSet->images, screenW / 2, y + 45, own->direction, false);
+    // A look whose parts have not come yet leaves the preview empty, not the window.
+    try {
+        if (chosenSet && chosenSet->images && !chosenSet->images->empty()) {
+            own->paintBackSet(g, *chosenSet->images, screenW / 2, y + 45, own->direction, false);
+        }
+        own->paintBody(g, screenW / 2, y + 45, own->direction, 0, false);
+    } catch (const std::exception& e) {
+        Log::reportError(std::string("icon preview: ") + e.what());
     }
-    own->paintBody(g, screenW / 2, y + 45, own->direction, 0, false);
     if (!compact) {
         const int32_t clipTop = y + HEADER_HEIGHT, clipHeight = height - 60;
         const int32_t offset = scroll ? scroll->shownY : 0;

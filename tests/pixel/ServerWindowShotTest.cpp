@@ -6,7 +6,13 @@
 
 #include "app/GameCanvas.h"
 #include "gfx/MapPopup.h"
+#include "gfx/MapBackground.h"
+#include "data/TileMap.h"
 #include "model/AnimatedImageSet.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/ModelAssets.h"
 #include "net/Message.h"
@@ -25,6 +31,10 @@
 namespace rpg {
 namespace {
 
+ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
+    return Image::createRGBImage(std::vector<int32_t>(size_t(w * h), rgb), w, h, false);
+}
+
 // Headless pictures of the server's windows over the world: the form, the clan icon picker
 // over the side panel, and both tabs of the feature window.
 class ServerWindowShotTest : public test::SidePanelShotFixture {
@@ -35,6 +45,9 @@ protected:
         MapPopup::loadPopupImages();
         UiPainter::loadImages();
         Command::loadImages();
+        TileMap::loadTileEffectImages();
+        GameScreen::loadImages();
+        MapBackground::loadMapBackground(0);
         GameScreen::getInstance();
     }
     void paintWorldAnd(const std::function<void()>& over) {
@@ -74,6 +87,21 @@ TEST_P(ServerWindowShotTest, TheClanIconPickerOverThePanel) {
             std::vector<int16_t>{int16_t(ModelAssets::PLACEHOLDER_ICON_BASE + i % 4)});
         AnimatedImageSet::setList.addElement(set);
     }
+    // A look of three plain parts, so the preview shows the character.
+    const int32_t colours[3] = {0xF0C8A0, 0x3050C0, 0x604020};
+    GameScreen::bodyParts.clear();
+    for (int k = 0; k < 3; ++k) {
+        auto part = std::make_shared<BodyPart>(k);
+        for (size_t i = 0; i < part->images.size(); ++i) {
+            part->images[i] = std::make_shared<BodyPartImage>(int16_t(700 + 20 * k + int(i)), int8_t(0), int8_t(0));
+            SmallImageStore::setImage(700 + 20 * k + int32_t(i), block(12, k == 0 ? 12 : 10, colours[k]));
+        }
+        GameScreen::bodyParts.push_back(part);
+    }
+    const CharacterPtr own = Character::myCharacter();
+    own->headPart = 0;
+    own->bodyPart = 1;
+    own->legPart = 2;
     const SidePanelPtr main = SidePanel::mainPanel();
     main->openMainPanel();
     main->show();
