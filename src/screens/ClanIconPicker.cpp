@@ -32,9 +32,7 @@ constexpr int32_t PRICE_STYLE = 23;
 constexpr int32_t THIRD_KEY_PHONE = 5;
 constexpr int32_t THIRD_KEY_DESKTOP = 25;
 
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr f = GameFont::ofStyle(style)) f->drawString(g, s, x, y, align);
-}
+constexpr auto text = &GameFont::drawInStyle;
 
 bool pressed(int32_t number) { return GameCanvas::keysPressed[size_t(number)]; }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "app/GameCanvas.h"
@@ -54,9 +55,7 @@ constexpr int32_t ROW_LINE = 0xD7CCC8;
 // The content area, relative to the window's corner.
 constexpr int32_t C_X = 10, C_Y = 35, C_W = 430, C_H = 150;
 
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr f = GameFont::ofStyle(style)) f->drawString(g, s, x, y, align);
-}
+constexpr auto text = &GameFont::drawInStyle;
 
 int32_t blinkStyle() { return GameCanvas::tickCount % 20 < 10 ? BLINK_STYLE_A : BLINK_STYLE_B; }
 
@@ -157,15 +156,23 @@ void ExtraFeatureWindow::closeFeatureWindow() {
 
 // ---- messages ------------------------------------------------------------------------------
 
-void ExtraFeatureWindow::handleFeatureData(Message& message) {
+namespace {
+// The window's messages end here: a failure is logged and what was read stays.
+void readGuarded(Message& message, const std::function<void(MessageReader&)>& read) {
     try {
-        MessageReader& r = message.getReader();
-        if (r.readByte() == 0) readFeatureData(r);
+        read(message.getReader());
     } catch (const Fault& fault) {
         MessageHandler::reportDropped(message, faultKindName(fault.kind()), fault.what());
     } catch (const std::exception& failure) {
         MessageHandler::reportDropped(message, "Error", failure.what());
     }
+}
+}  // namespace
+
+void ExtraFeatureWindow::handleFeatureData(Message& message) {
+    readGuarded(message, [](MessageReader& r) {
+        if (r.readByte() == 0) readFeatureData(r);
+    });
     updateLevelBounds();
 }
 
@@ -194,8 +201,7 @@ void ExtraFeatureWindow::readFeatureData(MessageReader& r) {
 }
 
 void ExtraFeatureWindow::readFeatureOptions(Message& message) {
-    try {
-        MessageReader& r = message.getReader();
+    readGuarded(message, [](MessageReader& r) {
         if (!featureData) featureData = std::make_shared<ExtraFeatureData>();
         ExtraFeatureData& data = *featureData;
         const int32_t n = r.readUnsignedByte();
@@ -212,11 +218,7 @@ void ExtraFeatureWindow::readFeatureOptions(Message& message) {
             o.claimed = r.readBoolean();
             data.options.push_back(std::move(o));
         }
-    } catch (const Fault& fault) {
-        MessageHandler::reportDropped(message, faultKindName(fault.kind()), fault.what());
-    } catch (const std::exception& failure) {
-        MessageHandler::reportDropped(message, "Error", failure.what());
-    }
+    });
     updateOptionBounds();
 }
 
