@@ -239,6 +239,19 @@ TEST_F(ExtraFeatureWindowTest, TapsClaimOrExplainWhy) {
     EXPECT_FALSE(W::shown);
 }
 
+// A goal row scrolled up under the header is out of sight: a tap there claims nothing.
+TEST_F(ExtraFeatureWindowTest, AGoalRowTakesTapsOnlyInsideTheContentArea) {
+    openWithData(levels(1, false, {}), goals({{4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}}));
+    W::currentTab = 1;
+    W::optionScroll = W::optionScrollTarget = W::optionScrollMax;
+    ASSERT_EQ(W::optionScroll, 7);
+    // Row 0 now reaches from Y + 33 to Y + 61; the content area begins at Y + 35.
+    tap(X + 100, Y + 34);
+    EXPECT_TRUE(requests.sent.empty());
+    tap(X + 100, Y + 36);
+    EXPECT_EQ(requests.sent, (std::vector<test::WireRequest>{{110, {1, 4}}}));
+}
+
 TEST_F(ExtraFeatureWindowTest, ADragOfMoreThanFivePixelsIsNoTap) {
     openWithData(levels(5, false, columns(9)), goals({}));
     const int x = X + 20 + 55, y = Y + 80;
