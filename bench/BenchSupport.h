@@ -4,11 +4,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/GameCanvas.h"
+#include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "model/Character.h"
+#include "panel/SidePanel.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/RecordingRenderer.h"
+#include "text/UiText.h"
 
 namespace rpg::bench {
 
@@ -30,6 +38,46 @@ inline void useCanvas(platform::Renderer& renderer, int32_t width, int32_t heigh
     GameCanvas::screenWidth = width;
     GameCanvas::screenHeight = height;
 }
+
+// The main side panel open and settled on a 512 x 300 recording renderer at zoom 1, with
+// its fonts, texts and images and an own character with a name and money, on a virtual
+// clock; `tab` is the main tab it opens on (-1: the panel's own choice). Everything is
+// reset when it goes.
+struct OpenPanelScene {
+    platform::VirtualClock clock;
+    platform::RecordingRenderer recording{512, 300};
+    std::unique_ptr<CanvasGraphics> g;
+
+    explicit OpenPanelScene(int32_t tab = -1) {
+        platform::Clock::setCurrent(&clock);
+        useCanvas(recording, 512, 300);
+        g = std::make_unique<CanvasGraphics>();
+        GameFont::createFonts();
+        UiText::setLanguage(0);
+        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
+        SidePanel::initClass();
+        SidePanel::loadImages();
+        const CharacterPtr own = Character::myCharacter();
+        own->name = "Rowan";
+        own->experience = 12345;
+        own->goldText = "1,000";
+        own->secondCurrencyText = "20";
+        own->thirdCurrencyText = "3";
+        SidePanel::setMainTabsForTask(2);
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        if (tab >= 0) panel->rememberedTab[SidePanel::CONTENT_MAIN] = tab;
+        panel->openMainPanel();
+        panel->show();
+        for (int i = 0; i < 30; ++i) panel->update();
+    }
+    ~OpenPanelScene() {
+        g.reset();
+        resetAll();
+        platform::Clock::setCurrent(nullptr);
+    }
+    OpenPanelScene(const OpenPanelScene&) = delete;
+    OpenPanelScene& operator=(const OpenPanelScene&) = delete;
+};
 
 // One frame at 120 frames a second: the budget the benches measure against.
 constexpr double FRAME_120_MS = 1000.0 / 120.0;

@@ -26,38 +26,7 @@ using namespace rpg;
 
 constexpr double FRAME_120_MS = 1000.0 / 120.0;
 
-struct Panel {
-    platform::VirtualClock clock;
-    platform::RecordingRenderer recording{512, 300};
-    std::unique_ptr<CanvasGraphics> g;
-
-    Panel() {
-        platform::Clock::setCurrent(&clock);
-        bench::useCanvas(recording, 512, 300);
-        g = std::make_unique<CanvasGraphics>();
-        GameFont::createFonts();
-        UiText::setLanguage(0);
-        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
-        SidePanel::initClass();
-        SidePanel::loadImages();
-        const CharacterPtr own = Character::myCharacter();
-        own->name = "Rowan";
-        own->experience = 12345;
-        own->goldText = "1,000";
-        own->secondCurrencyText = "20";
-        own->thirdCurrencyText = "3";
-        SidePanel::setMainTabsForTask(2);
-        const SidePanelPtr panel = SidePanel::mainPanel();
-        panel->openMainPanel();
-        panel->show();
-        for (int i = 0; i < 30; ++i) panel->update();
-    }
-    ~Panel() {
-        g.reset();
-        resetAll();
-        platform::Clock::setCurrent(nullptr);
-    }
-
+struct Panel : bench::OpenPanelScene {
     void emptyFrame() {
         clock.advance(20);
         g->beginFrame();

@@ -96,6 +96,8 @@ std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysHeld{};
 int32_t GameCanvas::lastKeyCode = 0;
 bool GameCanvas::controlHeld = false;
 bool GameCanvas::pastePressed = false;
+std::deque<int32_t> GameCanvas::typedKeyCodes;
+bool GameCanvas::lastKeyCodeSeen = false;
 int32_t GameCanvas::pointerX = 0, GameCanvas::pointerY = 0;
 int32_t GameCanvas::pressX = 0, GameCanvas::pressY = 0;
 int32_t GameCanvas::dragOriginX = 0, GameCanvas::dragOriginY = 0;
@@ -171,6 +173,8 @@ void GameCanvas::resetStatics() {
     keysHeld.fill(false);
     lastKeyCode = 0;
     controlHeld = pastePressed = false;
+    typedKeyCodes.clear();
+    lastKeyCodeSeen = false;
     pointerX = pointerY = pressX = pressY = dragOriginX = dragOriginY = hoverX = hoverY = 0;
     pointerDown = pointerUp = pointerReleased = pointerTapped = pointerDragging = pointerUsed = false;
     wheelDelta = 0;
@@ -295,6 +299,7 @@ void GameCanvas::update() {
         showScrollingNotice(first.value_or(""));
     }
     if (tickCount % 5 == 0) tickTime = now;
+    takeNextTypedKey();
     // The native keyboard never reports itself visible on this build, so the shift is
     // always released here.
     CanvasGraphics::keyboardOffsetY = 0;
@@ -1151,14 +1156,35 @@ void GameCanvas::hideKeyboard() {
 
 void GameCanvas::keyPressed(int32_t code) {
     lastInputTime = SystemUtil::currentTimeMillis();
-    if (code >= 32 || code == 8 || code == 10 || code == 13) lastKeyCode = code;
+    if (code >= 32 || code == 8 || code == 10 || code == 13) {
+        if (typedKeyCodes.empty() && (lastKeyCode == 0 || lastKeyCodeSeen)) {
+            lastKeyCode = code;
+            lastKeyCodeSeen = false;
+        } else if (typedKeyCodes.size() < TYPED_KEY_LIMIT) {
+            typedKeyCodes.push_back(code);
+        }
+    }
     if (controlHeld && (code == 'v' || code == 'V')) pastePressed = true;
     mapKeyPressed(code);
 }
 
 void GameCanvas::keyReleased(int32_t code) {
-    lastKeyCode = 0;
+    if (lastKeyCodeSeen) lastKeyCode = 0;
     mapKeyReleased(code);
+}
+
+void GameCanvas::dropTypedKeys() {
+    lastKeyCode = 0;
+    typedKeyCodes.clear();
+}
+
+void GameCanvas::takeNextTypedKey() {
+    // A code a tick has seen and nobody took gives way to the next one typed.
+    if (!typedKeyCodes.empty() && (lastKeyCode == 0 || lastKeyCodeSeen)) {
+        lastKeyCode = typedKeyCodes.front();
+        typedKeyCodes.pop_front();
+    }
+    lastKeyCodeSeen = true;
 }
 
 namespace {
@@ -1201,7 +1227,7 @@ void GameCanvas::mapKeyPressed(int32_t code) {
     if (currentDialog) {
         DialogPtr dialog = currentDialog;
         dialog->keyPress(code);
-        lastKeyCode = 0;
+        dropTypedKeys();
         return;
     }
     if (currentScreen) {

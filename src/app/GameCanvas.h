@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -117,6 +118,18 @@ public:
     // A Control key is down (desktop keyboards); V pressed with it since the last tick.
     static bool controlHeld;
     static bool pastePressed;
+    // Typed codes waiting for a tick to read them: a frame's events all run before its
+    // ticks, so a key pressed and released there (a quick tap, keys typed in a rush, text
+    // from an input method) and a second key in the same frame would otherwise be lost.
+    // Each tick takes the next one into `lastKeyCode`; a release clears only a code that a
+    // tick has seen.
+    static std::deque<int32_t> typedKeyCodes;
+    static bool lastKeyCodeSeen;
+    // Typed codes are kept for this many keys at most (a long paste loses its end).
+    static constexpr size_t TYPED_KEY_LIMIT = 256;
+    // Forgets every typed code no tick has read yet, and `lastKeyCode`: the keys went
+    // elsewhere (a dialog took them, the input focus moved).
+    static void dropTypedKeys();
 
     // Pointer state, logical pixels.
     static int32_t pointerX, pointerY;
@@ -248,6 +261,8 @@ private:
     static void loadStoredFlags();
     void mapKeyPressed(int32_t code);
     void mapKeyReleased(int32_t code);
+    // At the start of a tick: the next typed code, when the last one was read or seen.
+    static void takeNextTypedKey();
     void updateGuarded();
     void updateNotice();
     // The paged dialogue, the long text, then every other bubble of the map effects.

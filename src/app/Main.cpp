@@ -87,6 +87,7 @@ void Main::resetStatics() {
     typeClient = 4;
     f = 0;
     isMiniApp = true;
+    isIpod = isIphone4 = isWindowsPhone = isIPhone = IphoneVersionApp = false;
     host_ = nullptr;
 }
 

@@ -38,6 +38,7 @@
 #include "panel/SidePanel.h"
 #include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"
+#include "screens/MissionListScreen.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -80,7 +81,8 @@ void readOwnRecord(Message& message) {
     MessageReader& r = message.getReader();
     const CharacterPtr ownPtr = Character::myCharacter();
     Character& own = *ownPtr;
-    // TODO(server-windows): the mission list's entries are emptied here once they exist.
+    // A new world: the collection is asked for again when the list opens.
+    MissionListScreen::allEntries = ObjectVector<CollectionEntryPtr>();
     TransportCapsule::capsules.clear();
     GameScreen::characters.removeAllElements();
     GameScreen::mapItems.removeAllElements();

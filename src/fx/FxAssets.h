@@ -73,6 +73,29 @@ inline constexpr EffectStripSize EFFECT_STRIP_SIZES[EFFECT_STRIPS] = {
 };
 inline std::string effectStripName(int32_t id) { return "/skill/fx" + std::to_string(id); }
 
+// A special skill's own strip, which the server sends by this name for each level of the
+// skill: groups 24 (the beam), 25 (the volley) and 26 (the vortex), each with its strips
+// numbered from 0 (the image cache's kind is the strip's frame count).
+inline std::string specialStripName(int32_t group, int32_t level, int32_t index) {
+    return "/skill/s" + std::to_string(group) + "_" + std::to_string(level) + "_" + std::to_string(index);
+}
+inline constexpr int32_t FIRST_SPECIAL_GROUP = 24;
+inline constexpr int32_t SPECIAL_GROUPS = 3;
+// Strips per group, and the built-in strip each one stands in for (its shape and frames):
+// strip i of a group takes the built-in strip FIRST + i.
+inline constexpr int32_t SPECIAL_STRIP_COUNTS[SPECIAL_GROUPS] = {5, 7, 8};
+inline constexpr int32_t SPECIAL_STRIP_FIRST_BUILT_IN[SPECIAL_GROUPS] = {9, 14, 21};
+inline constexpr int32_t specialStripBuiltIn(int32_t group, int32_t index) {
+    return SPECIAL_STRIP_FIRST_BUILT_IN[group - FIRST_SPECIAL_GROUP] + index;
+}
+// The skill level the demo server's players cast at, for which it sends our own strips.
+inline constexpr int32_t DEMO_SPECIAL_LEVEL = 1;
+// Where the demo server's copy of a strip drawn for a zoom lies in the assets folder: art
+// the server sends, not art the client packages.
+inline std::string servedImagePath(int32_t zoom, const std::string& name) {
+    return "server/x" + std::to_string(zoom) + name + ".png";
+}
+
 // The transport vehicles: three small ones, the capsule closed and open, its landing pad.
 inline constexpr const char* CAPSULE_CLOSED_IMAGE = "/vehicle/capsule_closed";
 inline constexpr const char* CAPSULE_OPEN_IMAGE = "/vehicle/capsule_open";

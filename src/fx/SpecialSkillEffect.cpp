@@ -10,6 +10,7 @@
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
+#include "fx/FxAssets.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/ImageCache.h"
@@ -47,10 +48,11 @@ std::vector<int8_t> repeat(std::initializer_list<std::pair<int8_t, int32_t>> run
     return out;
 }
 
-// A strip the server sent for the skill's level, once the image cache holds it; its entry's
-// kind is the strip's frame count.
+// The strip the server sends for the skill's level, through the image cache (its stored
+// copy, or asked of the server while it is missing); the entry's kind is the strip's frame
+// count. Nothing until the image is there.
 FrameImagePtr loadNamedStrip(const std::string& name) {
-    const ImageCacheEntryPtr entry = ImageCache::images.get(name);
+    const ImageCacheEntryPtr entry = ImageCache::getImage(name, ImageCache::images);
     if (!entry || !entry->image) return nullptr;
     const int32_t frames = std::max<int32_t>(1, entry->kind);
     return std::make_shared<FrameImage>(entry->image, CanvasGraphics::getImageWidth(entry->image),
@@ -142,7 +144,7 @@ const std::array<std::array<int32_t, 3>, 3> SpecialSkillEffect::SPARK_PALETTES{{
 }};
 
 std::string SpecialSkillEffect::stripName(int32_t group, int32_t level, int32_t index) {
-    return "/skill/s" + std::to_string(group) + "_" + std::to_string(level) + "_" + std::to_string(index);
+    return FxAssets::specialStripName(group, level, index);
 }
 
 SpecialSkillEffect::SpecialSkillEffect(int32_t kind, int32_t variant, int32_t level, const CharacterPtr& source,

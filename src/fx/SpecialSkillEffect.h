@@ -102,7 +102,8 @@ public:
     int32_t palette = 0, sparkLengthMin = 0, sparkLengthMax = 0;
     std::vector<FrameImagePtr> strips;
 
-    // The name of a special skill's own strip; loaded when packaged, else the fallback.
+    // The name of a special skill's own strip at a level, which the server sends into the
+    // image cache; until it is there the kind draws its packaged fallback.
     static std::string stripName(int32_t group, int32_t level, int32_t index);
 
 private:

@@ -1,8 +1,8 @@
 #include "gfx/CanvasGraphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include "ui/Display.h"
 #include "app/GameCanvas.h"
@@ -29,10 +29,14 @@ constexpr float DEGREES_PER_RADIAN = 57.29578f;
 
 float component(int32_t rgb, int shift) { return float((rgb >> shift) & 0xFF) / 256.0f; }
 
+// A colour component in a texture key: its float bits as eight hex digits, one fixed-width
+// piece for each distinct value (and cheap: paints change colour many times a frame).
 std::string text(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", double(v));
-    return buffer;
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    std::string out(8, '0');
+    for (int i = 0; i < 8; ++i) out[size_t(i)] = DIGITS[(bits >> (28 - 4 * i)) & 0xF];
+    return out;
 }
 }  // namespace
 

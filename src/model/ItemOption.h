@@ -24,6 +24,8 @@ public:
 
     ItemOptionTemplatePtr optionTemplate;
     int32_t param = 0;
+    // The collection entries' options: the entry level from which the option applies.
+    int8_t requiredLevel = 0;
 
     int32_t templateId() const;
     // The name with every placeholder replaced by the value.

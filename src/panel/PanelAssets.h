@@ -28,9 +28,17 @@ inline constexpr const char* WORLD_MAP_PREFIX = "/panel/world_map_";
 inline constexpr const char* WORLD_MAP_SUFFIX = "";
 // The hand of the world map's cursor, 15 x 16, its fingertip at the top-right corner.
 inline constexpr const char* POINTER = "/panel/pointer";
-// The animated item-slot frames: 16 sets of 8 frames, named prefix + set + "_" + frame.
+// The animated aura of an upgraded item's cell: 16 sets of 8 frames, named prefix + set +
+// "_" + frame. Sets 0-7 are the outer glow of levels 1-8, 36 x 28, drawn 1 px up and left
+// of the cell; sets 8-15 their inner rim, 34 x 26, over the cell.
 inline constexpr const char* SLOT_FRAME_PREFIX = "/panel/slot_frame_";
 inline constexpr int SLOT_FRAME_SETS = 16;
 inline constexpr int SLOT_FRAMES = 8;
+// The item cell's badges: the frame under a kind badge and the kind badges of options 34,
+// 35 and 36 (prefix + option id), 12 x 12, at the cell's bottom-left corner; the count
+// badge's star-slot mark, 9 x 9, right of its number.
+inline constexpr const char* BADGE_FRAME = "/panel/badge_frame";
+inline constexpr const char* KIND_BADGE_PREFIX = "/panel/badge_kind_";
+inline constexpr const char* COUNT_BADGE = "/panel/badge_count";
 
 }  // namespace rpg::PanelAssets

@@ -24,7 +24,7 @@ constexpr int32_t ACTION_OF_OTHER_MODES = 2;
 void showQuestion(SidePanel& panel, const std::string& text, int32_t yesAction, const std::shared_ptr<PanelConfirmArgs>& args) {
     const std::shared_ptr<GameCanvas> canvas = GameCanvas::instance;
     if (!canvas) return;
-    const SidePanelPtr self = SidePanel::mainPanel().get() == &panel ? SidePanel::mainPanel() : SidePanel::secondPanel;
+    const SidePanelPtr self = panel.selfPtr();
     auto yes = std::make_shared<Command>(UiText::yesCaption, self, yesAction, args);
     auto no = std::make_shared<Command>(UiText::noCaption, self, SidePanel::ACTION_DECLINE, nullptr);
     canvas->showTwoCommandDialog(text, yes, no);

@@ -21,6 +21,7 @@
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
+#include "net/GameMath.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
@@ -52,8 +53,8 @@ constexpr int32_t BAG_COLUMNS = 5;
 constexpr int32_t CELL_STEP = 35;
 // The options the rows read: the upgrade level, a count badge, the two that the option
 // line leaves out.
-constexpr int32_t OPTION_COUNT = 107;
-constexpr int32_t OPTION_HIDDEN = 102;
+constexpr int32_t OPTION_COUNT = SidePanel::OPTION_STAR_SLOTS;
+constexpr int32_t OPTION_HIDDEN = SidePanel::OPTION_STAR_LEVEL;
 // The templates whose use closes the main panel; the one that never gets the assist entry.
 constexpr int32_t CLOSING_TEMPLATE_A = 193, CLOSING_TEMPLATE_B = 194;
 // The fixed texts of a row: the name line's opening before the template id and its
@@ -113,16 +114,6 @@ std::vector<ItemOptionPtr> optionsOf(const Item& item) {
         if (o) out.push_back(o);
     }
     return out;
-}
-
-// The upgrade suffix of an item: its level after the name, empty without one.
-std::string upgradeSuffix(const Item& item) {
-    for (const ItemOptionPtr& o : optionsOf(item)) {
-        if (o->templateId() == Item::UPGRADE_OPTION) {
-            return std::string(Item::UPGRADE_OPENING) + std::to_string(o->param) + Item::UPGRADE_CLOSING;
-        }
-    }
-    return {};
 }
 
 // The option line is paler for an item that would be worse than what is worn (type 5 is
@@ -235,12 +226,13 @@ struct ItemRowPainter {
             g.fillRect(p.contentX, y, ICON_CELL, h);
         }
         const std::vector<ItemOptionPtr> options = optionsOf(*item);
-        // TODO(inventory): the upgrade effect of option 72.
         const int32_t nameStyle = SidePanel::nameFontStyle(*item, 12);
         for (const ItemOptionPtr& o : options) {
-            if (o->templateId() == OPTION_COUNT) text(g, 12, std::to_string(o->param) + COUNT_SUFFIX, p.contentX + 151, y, GameFont::ALIGN_LEFT);
+            const int32_t id = o->templateId();
+            if (id == Item::UPGRADE_OPTION) item->paintUpgradeGlow(g, p.contentX + 18, y + 12, o->param);
+            if (id == OPTION_COUNT) text(g, 12, std::to_string(o->param) + COUNT_SUFFIX, p.contentX + 151, y, GameFont::ALIGN_LEFT);
         }
-        const std::string suffix = upgradeSuffix(*item);
+        const std::string suffix = SidePanel::upgradeSuffix(*item);
         const int32_t id = item->itemTemplate ? item->itemTemplate->templateId : 0;
         const std::string name = item->itemTemplate ? item->itemTemplate->name : std::string();
         text(g, nameStyle, NAME_OPENING + std::to_string(id) + NAME_CLOSING + name + suffix, p.contentX + 41, y + 1,
@@ -252,11 +244,11 @@ struct ItemRowPainter {
             text(g, optionLineStyle(*item), line, p.contentX + 41, y + 11, GameFont::ALIGN_LEFT);
         }
         icon(g, *item, p.contentX + 17, y + h / 2);
-        // TODO(inventory): the option badges and upgrade sparkles of each option.
+        for (const ItemOptionPtr& o : options) p.paintOptionBadge(g, o->templateId(), p.contentX, y, h);
+        for (const ItemOptionPtr& o : options) SidePanel::paintUpgradeSparkles(g, o->templateId(), o->param, p.contentX, y, ICON_CELL, h);
         if (item->quantity > 1) {
-            // TODO(inventory): layout 3 writes the compact amount text.
-            (void)compactQuantity;
-            text(g, 13, std::to_string(item->quantity), p.contentX + ICON_CELL, y + h - fontHeight(13), GameFont::ALIGN_RIGHT);
+            const std::string amount = compactQuantity ? GameMath::shortAmountFine(item->quantity) : std::to_string(item->quantity);
+            text(g, 13, amount, p.contentX + ICON_CELL, y + h - fontHeight(13), GameFont::ALIGN_RIGHT);
         }
     }
 };
@@ -334,14 +326,19 @@ void SidePanel::paintInventoryGrid(CanvasGraphics& g) {
             g.fillRoundRect(bx, y, contentWidth - 42, 26, 4);
             g.setColor(s ? CELL_SELECTED : CELL_WORN);
             g.fillRoundRect(cx, y, ICON_CELL, 26, 4);
-            // TODO(inventory): the upgrade aura, count badges, main stat and option badges.
             const ItemPtr& item = worn[size_t(i)];
+            paintUpgradeAura(g, item, cx, y);
             if (!item) continue;
             const int32_t nameStyle = nameFontStyle(*item, 5);
+            const std::vector<ItemOptionPtr> options = optionsOf(*item);
+            for (const ItemOptionPtr& o : options) {
+                if (o->templateId() == OPTION_COUNT && o->param > 0) paintCountBadge(g, std::to_string(o->param), bx + 125, y);
+            }
             icon(g, *item, cx + 17, y + 13);
             const std::string name = item->itemTemplate ? item->itemTemplate->name : std::string();
-            text(g, nameStyle, name + upgradeSuffix(*item), bx + 5, y + 1, GameFont::ALIGN_LEFT);
-            const std::vector<ItemOptionPtr> options = optionsOf(*item);
+            text(g, nameStyle, name + SidePanel::upgradeSuffix(*item), bx + 5, y + 1, GameFont::ALIGN_LEFT);
+            paintMainStat(g, item, bx + 135, y + 10);
+            for (const ItemOptionPtr& o : options) paintOptionBadge(g, o->templateId(), cx, y, 26);
             if (!options.empty() && shownOnOptionLine(*options[0])) {
                 text(g, optionLineStyle(*item), options[0]->getText(), bx + 5, y + 11, GameFont::ALIGN_LEFT);
             }
@@ -364,6 +361,10 @@ void SidePanel::paintInventoryGrid(CanvasGraphics& g) {
             icon(g, *item, x + 18, y + 13);
             if (item->quantity > 1) {
                 shadowText(g, 13, 5, std::to_string(item->quantity), x + 35, y + 26 - fontHeight(13), GameFont::ALIGN_RIGHT);
+            }
+            paintUpgradeAura(g, item, x + 1, y);
+            for (const ItemOptionPtr& o : optionsOf(*item)) {
+                if (o->templateId() == OPTION_COUNT && o->param > 0) paintCountBadge(g, std::to_string(o->param), x + 25, y);
             }
         }
     } catch (const std::exception& e) {
@@ -607,7 +608,7 @@ void fireRow(SidePanel& panel, bool styled) {
     }
     panel.popupItem = nullptr;
     ObjectVector<CommandPtr> commands;
-    const SidePanelPtr self = SidePanel::mainPanel().get() == &panel ? SidePanel::mainPanel() : SidePanel::secondPanel;
+    const SidePanelPtr self = panel.selfPtr();
     const auto add = [&](const std::string& caption, int32_t action, const ItemPtr& item) {
         commands.addElement(std::make_shared<Command>(caption, self, action, item));
     };

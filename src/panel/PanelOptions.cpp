@@ -28,10 +28,12 @@
 #include "panel/SidePanel.h"
 #include "platform/Browser.h"
 #include "screens/GameScreen.h"
+#include "screens/MissionListScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
 #include "ui/ChatInputBox.h"
+#include "ui/NativeKeyboard.h"
 #include "ui/NoticeBox.h"
 #include "ui/Command.h"
 #include "ui/TextField.h"
@@ -190,7 +192,8 @@ void SidePanel::prepareChatBox(bool forSecondPanel) {
     chatBox->listener = std::static_pointer_cast<ChatListener>(listener);
 }
 
-void SidePanel::openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength) {
+void SidePanel::openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength,
+                            bool touchKeyboard) {
     prepareChatBox();
     chatBox->title = title;
     chatBox->textField->hint = hint;
@@ -200,6 +203,13 @@ void SidePanel::openChatBox(const std::string& title, const std::string& hint, i
     chatBox->prompt.clear();
     chatBox->isOpen = true;
     chatBox->textField->isFocusedFlag = true;
+    if (touchKeyboard && GameCanvas::isTouch) chatBox->textField->setFocus(true);
+    if (Main::isWindowsPhone) chatBox->textField->keyboardTitle = title;
+    // The platform keyboard takes the typing; its done sends the text and closes the box.
+    if (NativeKeyboard::onPhone()) {
+        const SidePanelPtr self = selfPtr();
+        chatBox->openForKeyboard(self ? std::static_pointer_cast<ChatListener>(self) : chatBox->listener.lock(), title);
+    }
 }
 
 void SidePanel::openTextInput(const std::string& title, const std::string& hint) {
@@ -356,8 +366,9 @@ void SidePanel::fireOptionsRow() {
 
 void SidePanel::openMissionList() {
     hide();
-    // TODO(server-windows): the mission list screen; its missions are asked for here.
-    RequestService::getInstance().sendMissionAction(0, -1);
+    // The entries come with the answer; the screen shows over the world until then.
+    if (MissionListScreen::allEntries.isEmpty()) RequestService::getInstance().sendMissionAction(0, -1);
+    MissionListScreen::getInstance()->switchToMe();
 }
 
 // ---- system menu ----
@@ -472,7 +483,7 @@ void SidePanel::fireSettingsRow() {
         case 2: sound->toggleSound(); break;
         case 3:
             if (desktop) {
-                const SidePanelPtr self = mainPanel().get() == this ? mainPanel() : secondPanel;
+                const SidePanelPtr self = selfPtr();
                 auto yes = std::make_shared<Command>(UiText::yesCaption, self, ACTION_RESET_AND_EXIT, nullptr);
                 auto no = std::make_shared<Command>(UiText::noCaption, self, ACTION_DECLINE, nullptr);
                 if (GameCanvas* c = canvas()) c->showTwoCommandDialog(UiText::restartText, yes, no);

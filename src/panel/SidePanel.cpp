@@ -249,6 +249,8 @@ void SidePanel::setMainTabsForTask(int32_t taskId) {
 
 bool SidePanel::isSecondPanel() const { return secondPanel.get() == this; }
 
+SidePanelPtr SidePanel::selfPtr() { return mainPanel().get() == this ? mainPanel() : secondPanel; }
+
 bool SidePanel::pointerInside() const { return GameCanvas::isPointerIn(panelX, panelY, panelWidth, panelHeight); }
 
 void SidePanel::setType(int32_t side) {

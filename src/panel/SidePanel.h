@@ -223,6 +223,8 @@ public:
     int32_t tabCount() const { return int32_t(tabNames.size()); }
     bool mainHasFiveTabs() const { return mainTabNames.size() > 4; }
     bool isSecondPanel() const;
+    // This panel as the main or second panel it is (the second one unless it is the main).
+    SidePanelPtr selfPtr();
     // Scroll of the current tab kept within the list: the fit rule, the reset rule.
     void fitStoredScroll();
     void resetStoredScroll();
@@ -241,8 +243,11 @@ public:
     // The panel's own input box, made on first use: the field above the bottom edge, the
     // main panel listening (the second panel for the shop sale inputs when it exists).
     void prepareChatBox(bool forSecondPanel = false);
-    // Title, hint and mode set, the extra text emptied, the box shown.
-    void openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength);
+    // Title, hint and mode set, the extra text emptied, the box shown; on phones the box
+    // opens for this panel with the platform keyboard. `touchKeyboard`: a touch layout's
+    // field brings up its on-screen keyboard as well.
+    void openChatBox(const std::string& title, const std::string& hint, int32_t mode, int32_t maxLength,
+                     bool touchKeyboard = false);
     void openTextInput(const std::string& title, const std::string& hint);
     void onChatInput(const std::string& text, const std::string& extra) override;
     void onChatCancel() override;
@@ -317,6 +322,61 @@ public:
     static int32_t iconCellColour(const Item& item, bool selected, int32_t base);
     // The name font style of an item by its quality options, from the row's default.
     static int32_t nameFontStyle(const Item& item, int32_t defaultStyle);
+
+    // ---- the marks of an item's options on its cell (ItemDecorations.cpp) ----
+    // The option ids that draw something: the kind badges, the star level and star slots.
+    static constexpr int32_t OPTION_KIND_FIRST = 34, OPTION_KIND_LAST = 36;
+    static constexpr int32_t OPTION_STAR_LEVEL = 102;
+    static constexpr int32_t OPTION_STAR_SLOTS = 107;
+    // The kind badge of option 34, 35 or 36 over its frame at the cell's bottom-left
+    // corner; any other id draws nothing. Each image loads on its first use and shows
+    // from the next paint.
+    void paintOptionBadge(CanvasGraphics& g, int32_t optionId, int32_t x, int32_t y, int32_t cellHeight);
+    // The count badge's image at (x, y + 2) and the text right-aligned at x; nothing at all
+    // on the paint that loads the image.
+    void paintCountBadge(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y);
+    // The animated aura of upgrade levels 1-8 over a cell at (x, y).
+    static void paintUpgradeAura(CanvasGraphics& g, const ItemPtr& item, int32_t x, int32_t y);
+    // Sparkles along the cell of a star level above the threshold: one runner for each
+    // level above it, in the colours of the level's grade.
+    static void paintUpgradeSparkles(CanvasGraphics& g, int32_t optionId, int32_t value, int32_t x, int32_t y,
+                                     int32_t w, int32_t h);
+    // The short text of an item's main stat (a weapon's attack, armour's defence, ...),
+    // and its paint ending at rightX.
+    static bool hasMainStat(const ItemPtr& item);
+    static std::string mainStatText(const ItemPtr& item);
+    static void paintMainStat(CanvasGraphics& g, const ItemPtr& item, int32_t rightX, int32_t y);
+    // The upgrade level written after an item's name; the last upgrade option wins, empty
+    // without one.
+    static std::string upgradeSuffix(const Item& item);
+
+    // Small squares running round a rectangle's border, like sparks chasing each other,
+    // driven by the canvas tick: `runners` of them evenly spaced, each a head of 2 px and a
+    // trail of 1 px squares 4 ticks behind, in the shades of SPARKLE_COLOURS[colourSet].
+    static void paintSparkleBorder(int32_t x, int32_t y, int32_t w, int32_t h, int32_t runners, int32_t colourSet,
+                                   CanvasGraphics& g);
+    // Where a square of side size (inset = its margin from the right and bottom edges)
+    // stands on the border of a w x h rectangle, clockwise from the top-left corner,
+    // (offset + tick) pixels along it.
+    static int32_t sparkleOffsetX(int32_t offset, int32_t tick, int32_t w, int32_t h, int32_t inset);
+    static int32_t sparkleOffsetY(int32_t offset, int32_t tick, int32_t w, int32_t h, int32_t inset);
+    static constexpr std::array<int32_t, 3> SPARKLE_SIZES = {2, 1, 1};
+    // White, green, purple, orange, blue, yellow, red: the head's shade first.
+    static constexpr std::array<std::array<int32_t, 6>, 7> SPARKLE_COLOURS = {{
+        {0xFFFFFF, 0xE4E4E5, 0xCDCECF, 0xB2B2B3, 0x939494, 0x787878},
+        {0x00F200, 0x00E500, 0x00CC00, 0x00B300, 0x009900, 0x008000},
+        {0xCE00FF, 0xB800E5, 0xA300CC, 0x8F00B3, 0x7A0099, 0x660080},
+        {0xFF7F00, 0xE57300, 0xCC6600, 0xB35900, 0x994C00, 0x804000},
+        {0x0090FF, 0x0082E5, 0x006DCC, 0x005FB3, 0x005299, 0x004480},
+        {0xFFFC00, 0xE5D800, 0xC0CC00, 0xB3B100, 0x999000, 0x7E8000},
+        {0xFF0000, 0xE50000, 0xCC0000, 0xB30000, 0x990000, 0x800000},
+    }};
+    // How many squares of a runner the last border drew (3, or 2 above four runners).
+    static int32_t sparkleSquares;
+    // The images of the badges, this panel's own copies, loaded on first use.
+    ImagePtr badgeFrameImage;
+    std::array<ImagePtr, 3> badgeImages;
+    ImagePtr countBadgeImage;
     // The width of one page tab of the paged layout, 0 without pages.
     int32_t pageTabWidth = 0;
     // The row under the pointer by the plain-row test, -1 for none; scroll is the list's

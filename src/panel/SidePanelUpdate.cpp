@@ -57,7 +57,7 @@ void SidePanel::update() {
         // The price of the sale whose count was just accepted; the typed price is the sale's.
         openChatBox(kindA ? UiText::firstCurrencyPriceTitle + FOLLOW_UP_SUFFIX_A
                           : UiText::secondCurrencyPriceTitle + FOLLOW_UP_SUFFIX_B,
-                    UiText::priceInputHint, TextField::MODE_NUMBER, 10);
+                    UiText::priceInputHint, TextField::MODE_NUMBER, 10, true);
         return;
     }
     if (touchScroll) {

@@ -229,8 +229,10 @@ void GameScreen::switchToMe() {
     }
     InfoPanel::getInstance()->enabled = InfoPanel::getSecond()->enabled = true;
     resetHudInput();
-    // Back from the catch game, whose HUD was hidden.
+    // Back from the catch game or the mission list, whose HUD was hidden and whose camera
+    // stood still.
     hudHidden = false;
+    cameraFrozen = false;
     enteredOnce = true;
     overlayScreenShown = false;
     // The game data's version check re-applies stored blocks only before the first showing.

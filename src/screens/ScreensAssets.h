@@ -76,6 +76,33 @@ inline constexpr const char* CATCH_BAIT_ICON = "/hud/catch_bait";
 inline constexpr int CATCH_PULL_ICON = 540;
 inline constexpr int CATCH_AUTO_ICON = 4387;
 
+// The mission list: its panel, the title ribbon with the trough of the overall progress and
+// that progress bar, the tab, claim and back buttons, the tab mark (17 x 17, flipped in the
+// second tab), the level bar's frame and fill, the description's back, the page arrow
+// (pointing right; mirrored for the previous page), and four strips of stacked frames: the
+// seven kind badges (14 x 14), the seven kind frames (30 x 30), the slot marks (30 x 30:
+// empty, empty and selected, not obtained, the bouncing marker, three unused, selected,
+// owned) and the sparkle (11 x 11, five frames).
+inline constexpr const char* MISSION_PANEL = "/hud/mission_panel";
+inline constexpr const char* MISSION_TITLE = "/hud/mission_title";
+inline constexpr int MISSION_TITLE_WIDTH = 150;
+inline constexpr int MISSION_PROGRESS_LEFT = 13;
+inline constexpr int MISSION_PROGRESS_TOP = 19;
+inline constexpr const char* MISSION_PROGRESS = "/hud/mission_progress";
+inline constexpr const char* MISSION_TAB_BUTTON = "/hud/mission_tab";
+inline constexpr const char* MISSION_CLAIM_BUTTON = "/hud/mission_claim";
+inline constexpr const char* MISSION_BACK_BUTTON = "/hud/mission_back";
+inline constexpr const char* MISSION_TAB_MARK = "/hud/mission_tab_mark";
+inline constexpr const char* MISSION_LEVEL_FRAME = "/hud/mission_level_frame";
+inline constexpr const char* MISSION_LEVEL_FILL = "/hud/mission_level_fill";
+inline constexpr const char* MISSION_DESCRIPTION = "/hud/mission_description";
+inline constexpr const char* MISSION_ARROW = "/hud/mission_arrow";
+inline constexpr const char* MISSION_BADGES = "/hud/mission_badges";
+inline constexpr const char* MISSION_KIND_FRAMES = "/hud/mission_kind_frames";
+inline constexpr const char* MISSION_MARKS = "/hud/mission_marks";
+inline constexpr const char* MISSION_SPARKLE = "/hud/mission_sparkle";
+inline constexpr int MISSION_SPARKLE_FRAMES = 5;
+
 // The feature window's close cross (22 x 22).
 inline constexpr const char* FEATURE_CLOSE_ICON = "/hud/feature_close";
 

@@ -61,6 +61,7 @@
     X(noticeFirstPart) X(noticeLastPart) X(harvestReadyText) X(harvestCountLabel)             \
     X(harvestRegrowingText) X(escortLine) X(skillNewText) X(fightRequestSuffix) X(storedValueText) \
     X(collectionLevelLabel) X(collectionOptionLabel) X(clanRoleA) X(clanRoleB) X(clanRoleC)   \
+    X(collectionTitleLevelPart) X(collectionTitleNamePart) X(collectionNumberLabel)           \
     X(billionSuffix) X(millionSuffix)                                                         \
     /* Settings list */                                                                     \
     X(soundSetting) X(soundSettingInitialOff) X(playerDisplaySettingA)                        \

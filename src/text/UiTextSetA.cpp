@@ -234,6 +234,9 @@ void loadMessagesAndRecords() {
     UiText::harvestRegrowingText = "Growing again";
     UiText::collectionLevelLabel = "Level";
     UiText::collectionOptionLabel = "Bonus";
+    UiText::collectionTitleLevelPart = "Lv.";
+    UiText::collectionTitleNamePart = " ";
+    UiText::collectionNumberLabel = "No. ";
     UiText::clanRoleA = "Leader";
     UiText::clanRoleB = "Deputy";
     UiText::clanRoleC = "Member";

@@ -232,6 +232,9 @@ void loadMessagesAndRecords() {
     UiText::harvestRegrowingText = "Wächst nach";
     UiText::collectionLevelLabel = "Stufe";
     UiText::collectionOptionLabel = "Bonus";
+    UiText::collectionTitleLevelPart = "St.";
+    UiText::collectionTitleNamePart = " ";
+    UiText::collectionNumberLabel = "Nr. ";
     UiText::clanRoleA = "Anführer";
     UiText::clanRoleB = "Stellvertreter";
     UiText::clanRoleC = "Mitglied";

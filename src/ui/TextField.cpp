@@ -193,7 +193,7 @@ void TextField::adjustScroll() {
 }
 
 void TextField::setFocus(bool on) {
-    if (on != isFocusedFlag) GameCanvas::lastKeyCode = 0;
+    if (on != isFocusedFlag) GameCanvas::dropTypedKeys();
     isFocusedFlag = on;
     if (on) {
         currentField = weak_from_this();
@@ -216,7 +216,7 @@ void TextField::setFocus(bool on) {
 }
 
 void TextField::setFocusQuiet(bool on) {
-    if (on != isFocusedFlag) GameCanvas::lastKeyCode = 0;
+    if (on != isFocusedFlag) GameCanvas::dropTypedKeys();
     isFocusedFlag = on;
     if (on) currentField = weak_from_this();
     setKeyboardText(getText());

@@ -59,6 +59,8 @@ public:
     int32_t blinkTicks = 0;
     int32_t caretHoldTicks = 10;
     std::string hint;
+    // The title the Windows-phone platform keyboard shows over this field.
+    std::string keyboardTitle;
     bool showCaret = true;
     bool hasUpdated = false;
     int32_t backspaceGuard = 0;

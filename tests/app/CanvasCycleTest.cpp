@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ui/ChatInputBox.h"
 #include "ui/Dialog.h"
 #include "app/GameCanvas.h"
@@ -160,6 +163,101 @@ TEST_F(CanvasCycleTest, KeysReachTheScreenAndTheKeyArrays) {
         client->tick();
         for (int n : c.numbers) EXPECT_FALSE(GameCanvas::keysHeld[size_t(n)]);
     }
+}
+
+// A screen that takes the typed code on each tick, as a text box does, and watches the Up
+// key's game key.
+class TypingScreen final : public Screen {
+public:
+    std::vector<int32_t> typed;
+    bool upPressed = false;
+    int upHeldTicks = 0;
+    void paint(CanvasGraphics&) override {}
+    void update() override {
+        if (GameCanvas::lastKeyCode != 0) typed.push_back(GameCanvas::lastKeyCode);
+        GameCanvas::lastKeyCode = 0;
+        upPressed |= GameCanvas::keysPressed[21];
+        upHeldTicks += GameCanvas::keysHeld[21] ? 1 : 0;
+        GameCanvas::clearKeysPressed();
+    }
+};
+
+// A frame's events all run before its ticks, so whatever goes down and up within a frame
+// (a quick tap, keys typed in a rush, text from an input method) is still read, once, in
+// order; keys held over frames keep their held state.
+TEST_F(CanvasCycleTest, KeysOfOneFrameReachTheTicksThatFollowIt) {
+    using platform::Key;
+    struct Input {
+        enum Kind { Down, Up, Text } kind;
+        Key key = Key::Unknown;
+        std::string text = {};
+    };
+    using Frame = std::vector<Input>;
+    struct Case {
+        const char* what;
+        std::vector<Frame> frames;
+        std::vector<int32_t> typed;
+        bool upPressed;
+        int upHeldTicks;
+    };
+    const Input down1{Input::Down, Key::Num1}, up1{Input::Up, Key::Num1};
+    const Input down2{Input::Down, Key::Num2}, up2{Input::Up, Key::Num2};
+    const Input downUp{Input::Down, Key::Up}, upUp{Input::Up, Key::Up};
+    const std::vector<Case> cases = {
+        {"a tap within one frame types once", {{down1, up1}}, {'1'}, false, 0},
+        {"a key held over frames types once", {{down1}, {}, {}, {up1}}, {'1'}, false, 0},
+        {"two keys in one frame type both, in order", {{down1, down2, up1, up2}}, {'1', '2'}, false, 0},
+        {"the next key down before the last comes up", {{down1}, {down2, up1}, {up2}}, {'1', '2'}, false, 0},
+        {"text without keys types each character", {{{Input::Text, Key::Unknown, "ab"}}}, {'a', 'b'}, false, 0},
+        {"a movement tap within one frame still counts", {{downUp, upUp}}, {}, true, 0},
+        {"a movement key held over frames stays held", {{downUp}, {}, {}, {upUp}}, {}, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = std::make_shared<TypingScreen>();
+        GameCanvas::currentScreen = screen;
+        for (const Frame& frame : c.frames) {
+            for (const Input& input : frame) {
+                if (input.kind == Input::Text) {
+                    client->host().injectText(input.text);
+                } else {
+                    client->host().injectKey(input.key, input.kind == Input::Down);
+                }
+            }
+            client->tick();
+        }
+        client->tick(3);
+        EXPECT_EQ(screen->typed, c.typed);
+        EXPECT_EQ(screen->upPressed, c.upPressed);
+        EXPECT_EQ(screen->upHeldTicks, c.upHeldTicks);
+        EXPECT_EQ(GameCanvas::lastKeyCode, 0);
+        EXPECT_TRUE(GameCanvas::typedKeyCodes.empty());
+    }
+}
+
+// A typed code that a tick has seen and nobody took goes with its release; a dialog that
+// takes the keys leaves none behind for the screen.
+TEST_F(CanvasCycleTest, ASeenCodeGoesWithItsReleaseAndADialogTakesTheWaitingOnes) {
+    auto screen = std::make_shared<RecordingScreen>();
+    GameCanvas::currentScreen = screen;
+    client->pressKey(platform::Key::A);
+    client->tick();
+    EXPECT_EQ(GameCanvas::lastKeyCode, 'a');
+    client->releaseKey(platform::Key::A);
+    client->tick();
+    EXPECT_EQ(GameCanvas::lastKeyCode, 0);
+
+    client->host().injectKey(platform::Key::A, true);
+    client->host().injectKey(platform::Key::B, true);
+    client->frameWithoutTick();
+    EXPECT_EQ(GameCanvas::typedKeyCodes.size(), 1u);
+    auto dialog = std::make_shared<RecordingDialog>();
+    GameCanvas::currentDialog = dialog;
+    client->host().injectKey(platform::Key::C, true);
+    client->tick();
+    EXPECT_EQ(dialog->keys, std::vector<int>{'c'});
+    EXPECT_EQ(GameCanvas::lastKeyCode, 0);
+    EXPECT_TRUE(GameCanvas::typedKeyCodes.empty());
 }
 
 // Digits 1-6 and 8 count on the game screen while digit keys are on and the chat box is

@@ -31,6 +31,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/SoundManager.h"
 #include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/ImageCache.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "gfx/MapPopup.h"
@@ -42,6 +43,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/ExtraFeatureWindow.h"
+#include "screens/CollectionEntry.h"
+#include "screens/MissionListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
@@ -97,7 +100,7 @@ protected:
         test::RpgTest::SetUp();
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
-        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error)) << error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error, test::builtAssetsDir().string())) << error;
         peer = std::make_unique<ProtocolPeer>();
         ASSERT_TRUE(peer->listening());
         startPeer(std::move(steps));
@@ -474,7 +477,7 @@ protected:
     }
     // Picks the menu's entry by keys: right moves the choice on, fire takes it.
     void chooseByKeys(int entry) {
-        runUntil([] { return menuShows(int(std::size(DemoScript::WARDEN_OPTIONS))); }, 5);
+        runUntil([] { return menuShows(int(DemoScript::wardenMenu().size())); }, 5);
         for (int i = 0; i < entry; ++i) client->tapKey(Key::Right);
         client->tapKey(Key::Return);
     }
@@ -491,7 +494,7 @@ protected:
                             runUntil([] { return Character::myCharacter()->focusNpc == warden(); }, 5);
                             tapWorld(warden()->x, warden()->y - 20);
                         },
-                        [this] { return peerSaw(33) && menuShows(int(std::size(DemoScript::WARDEN_OPTIONS))); },
+                        [this] { return peerSaw(33) && menuShows(int(DemoScript::wardenMenu().size())); },
                         "w1-warden-menu", 1});
         road.push_back({"fire takes the first entry: her speech of three pages", [this] { chooseByKeys(0); },
                         [] { return speechPage() == 0 && NpcDialog::openSpeech->pages.size() == 3; }, "w2-speech"});
@@ -601,6 +604,71 @@ protected:
 
     // Fishing from the warden's menu: two catches hooked by taps, the pull by F1, the result
     // box, and F2 back to the world.
+    // The collection from the warden's menu, by taps: the next arrow pages on, a tap selects
+    // an entry, the claim button claims it (the server answers with its new level) and the
+    // back button returns to the world.
+    std::vector<RoadStep> collectionRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"the warden's collection entry opens the collection over the world",
+                        [this] {
+                            askWarden();
+                            chooseByKeys(DemoScript::COLLECTION_OPTION);
+                        },
+                        [] {
+                            return MissionListScreen::isCurrent() &&
+                                   MissionListScreen::allEntries.size() == DemoScript::COLLECTION_ENTRIES &&
+                                   MissionListScreen::descriptionOpenHeight == CollectionEntry::DESCRIPTION_VISIBLE;
+                        },
+                        "c1-collection"});
+        road.push_back({"a tap on the second slot shows Bo's outfit",
+                        [this] { tapAt(MissionListScreen::slotX(1) + 15, MissionListScreen::slotY(1) + 15); },
+                        [] {
+                            const auto e = MissionListScreen::getInstance()->selectedEntry;
+                            return e && e->id == DemoScript::FIRST_COLLECTION_ID + 1 && e->previewCharacter;
+                        },
+                        "c1c-collection-outfit", 1});
+        road.push_back({"a tap on the first slot shows the tamed slime",
+                        [this] { tapAt(MissionListScreen::slotX(0) + 15, MissionListScreen::slotY(0) + 15); },
+                        [] {
+                            const auto e = MissionListScreen::getInstance()->selectedEntry;
+                            return e && e->id == DemoScript::FIRST_COLLECTION_ID && e->previewMonster;
+                        },
+                        "c1b-collection-slime", 1});
+        road.push_back({"a tap on the next arrow shows the second page",
+                        [this] {
+                            tapAt(MissionListScreen::arrowX(MissionListScreen::ARROW_NEXT) + 5,
+                                  MissionListScreen::arrowY() + 5);
+                        },
+                        [] { return MissionListScreen::getInstance()->page == 2; }, "c2-collection-page-2", 1});
+        road.push_back({"a tap on the second slot selects the seventh entry",
+                        [this] { tapAt(MissionListScreen::slotX(1) + 15, MissionListScreen::slotY(1) + 15); },
+                        [] {
+                            const auto e = MissionListScreen::getInstance()->selectedEntry;
+                            return MissionListScreen::getInstance()->page == 2 && e &&
+                                   e->id == DemoScript::FIRST_COLLECTION_ID + 6;
+                        },
+                        "c3-collection-selected", 1});
+        road.push_back({"a tap on the claim button claims it: the server raises its level",
+                        [this] {
+                            tapAt(MissionListScreen::buttonX(MissionListScreen::BUTTON_CLAIM) + 5,
+                                  MissionListScreen::buttonY() + 5);
+                        },
+                        [] {
+                            const auto e = CollectionEntry::findEntry(MissionListScreen::allEntries,
+                                                                      DemoScript::FIRST_COLLECTION_ID + 6);
+                            return e && e->level == 1 && MissionListScreen::ownedCount == 3;
+                        },
+                        "c4-collection-claimed", 1});
+        road.push_back({"a tap on the back button returns to the world",
+                        [this] {
+                            tapAt(MissionListScreen::buttonX(MissionListScreen::BUTTON_BACK) + 5,
+                                  MissionListScreen::buttonY() + 5);
+                        },
+                        [] { return GameCanvas::currentScreen == GameScreen::instance && !GameScreen::cameraFrozen; },
+                        "c5-collection-closed", 1});
+        return road;
+    }
+
     std::vector<RoadStep> fishingRoad() {
         std::vector<RoadStep> road;
         road.push_back({"the warden's last entry starts a fishing turn",
@@ -763,6 +831,20 @@ TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
     }
     EXPECT_TRUE(askedValue) << describe();
     EXPECT_TRUE(askedActions) << describe();
+    // The server sent the special skills' own strips for Bo's level, drawn for the client's
+    // zoom, so his beam, volley and vortex draw them.
+    for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        const int32_t group = FxAssets::FIRST_SPECIAL_GROUP + g;
+        for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+            const std::string name = FxAssets::specialStripName(group, FxAssets::DEMO_SPECIAL_LEVEL, index);
+            const auto& size = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)];
+            const ImageCacheEntryPtr entry = ImageCache::images.get(name);
+            ASSERT_TRUE(entry && entry->image) << name << describe();
+            EXPECT_EQ(entry->kind, size.frames) << name;
+            EXPECT_EQ(CanvasGraphics::getImageWidth(entry->image), size.width) << name;
+            EXPECT_EQ(CanvasGraphics::getImageHeight(entry->image), size.height) << name;
+        }
+    }
 }
 
 TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
@@ -777,6 +859,25 @@ TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
     bool fished = false;
     for (const auto& frame : peer->frames()) fished |= frame.command == 32 && frame.body == fishing;
     EXPECT_TRUE(fished) << describe();
+}
+
+TEST_F(MainRoadTest, AGuestOpensTheCollectionFromTheWardenAndClaimsByTaps) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    for (auto& step : collectionRoad()) road.push_back(step);
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const int16_t claimed = DemoScript::FIRST_COLLECTION_ID + 6;
+    const ProtocolPeer::Bytes asked = {0, DemoScript::WARDEN_TEMPLATE, DemoScript::COLLECTION_OPTION};
+    const ProtocolPeer::Bytes claim = {1, uint8_t(claimed >> 8), uint8_t(claimed)};
+    bool opened = false, claimSent = false;
+    for (const auto& frame : peer->frames()) {
+        opened |= frame.command == 32 && frame.body == asked;
+        claimSent |= frame.command == 127 && frame.body == claim;
+    }
+    EXPECT_TRUE(opened && claimSent) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
@@ -851,11 +952,24 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
                         return panel->chatBox && panel->chatBox->isOpen;
                     },
                     "o6-code-input"});
-    // TODO(panel-actions-input): "123456" typed into the open box and sent goes out as -104;
-    // the typed characters reach the canvas and are released within one event, before the
-    // panel's box reads them.
+    // Each digit goes down and up before a tick reads it, as a quick tap does in a window.
+    road.push_back({"the code typed and sent goes to the server",
+                    [this] {
+                        for (const char digit : std::string("123456")) {
+                            client->host().injectTypedKey(Key(int(Key::Num0) + (digit - '0')), std::string(1, digit));
+                            client->host().injectKey(Key(int(Key::Num0) + (digit - '0')), false);
+                            client->tick();
+                        }
+                        client->tapKey(Key::Return);
+                    },
+                    [this] { return peerSaw(-104); }, "o7-code-sent"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes code = {0x00, 0x01, 0xE2, 0x40};
+    bool sent = false;
+    for (const auto& frame : peer->frames()) sent |= frame.command == -104 && frame.body == code;
+    EXPECT_TRUE(sent) << describe();
+    EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
 }
 
 // The feature window on the road: z opens it over the world with the server's data, a tap

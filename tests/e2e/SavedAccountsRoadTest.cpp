@@ -40,7 +40,7 @@ protected:
         test::RpgTest::SetUp();
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
-        ASSERT_TRUE(ProtocolPeer::parseScript(test::DemoScript::text(), steps, error)) << error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(test::DemoScript::text(), steps, error, test::builtAssetsDir().string())) << error;
         peer = std::make_unique<ProtocolPeer>();
         ASSERT_TRUE(peer->listening());
         peer->setScript(std::move(steps));

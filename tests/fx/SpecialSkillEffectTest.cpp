@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "fx/FrameImage.h"
+#include "fx/FxAssets.h"
 #include "fx/SpecialSkillEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
+#include "gfx/ImageCache.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "net/GameMath.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "net/RequestService.h"
 #include "platform/Clock.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"
@@ -255,6 +262,71 @@ TEST_F(SpecialSkillEffectTest, SparksWithoutADurationShowOneBurst) {
     EXPECT_TRUE(sparks->sparks.empty());
     // A palette outside the three ends the effect at once.
     EXPECT_TRUE(at(9, 3, 1, -1)->finished);
+}
+
+TEST_F(SpecialSkillEffectTest, TheServedStripsOfTheDemoLevelAreDrawnAndAMissingOneFallsBack) {
+    CanvasGraphics::zoom = 2;
+    std::vector<std::string> asked;
+    RequestService::setSink([&](const Message& m) {
+        if (m.command != 66) return;
+        MessageReader reader(m.getData().value_or(ByteArray{}));
+        asked.push_back(reader.readUTF());
+    });
+    const int32_t level = FxAssets::DEMO_SPECIAL_LEVEL;
+    std::map<std::string, ImagePtr> served;
+    for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        const int32_t group = FxAssets::FIRST_SPECIAL_GROUP + g;
+        for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+            const ImagePtr image = test::serveSpecialStrip(group, level, index);
+            ASSERT_NE(image, nullptr) << FxAssets::specialStripName(group, level, index);
+            served[FxAssets::specialStripName(group, level, index)] = image;
+        }
+    }
+    // Every kind of the beam, the volley and the vortex with the strips it loads: each is
+    // the served image, cut into the frames of the built-in strip it stands in for.
+    struct Case {
+        int32_t kind, variant, group;
+        std::vector<int32_t> indexes;
+    };
+    const Case cases[] = {
+        {18, 0, 24, {0}},    {18, 1, 24, {0}},        {21, 0, 24, {1}},          {24, 0, 24, {2, 3, 4}},
+        {19, 0, 25, {0}},    {22, 0, 25, {1}},        {17, 0, 25, {2}},          {25, 0, 25, {3, 4, 5, 6}},
+        {20, 0, 26, {0}},    {23, 0, 26, {1}},        {16, 1, 26, {2}},          {16, 0, 26, {7}},
+        {26, 0, 26, {4, 3}}, {26, 1, 26, {5, 3}},     {26, 2, 26, {6, 3}},
+    };
+    for (const Case& c : cases) {
+        const SpecialSkillEffect e(c.kind, c.variant, level, 200, 150, 1, 0, -1, {});
+        ASSERT_EQ(e.strips.size(), c.indexes.size()) << c.kind;
+        for (size_t i = 0; i < c.indexes.size(); ++i) {
+            const std::string name = FxAssets::specialStripName(c.group, level, c.indexes[i]);
+            const auto& size = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(c.group, c.indexes[i])];
+            ASSERT_NE(e.strips[i], nullptr) << name;
+            EXPECT_EQ(e.strips[i]->image, served[name]) << name;
+            EXPECT_EQ(e.strips[i]->frameWidth, size.width) << name;
+            EXPECT_EQ(e.strips[i]->frameCount, size.frames) << name;
+            EXPECT_EQ(e.strips[i]->frameHeight, size.height / size.frames) << name;
+        }
+    }
+    EXPECT_TRUE(asked.empty()) << "nothing the cache holds is asked for again";
+
+    // A level the server has sent nothing for: the packaged strip is drawn, and the server is
+    // asked for the strip by name.
+    const SpecialSkillEffect beam(24, 0, level + 1, 200, 150, 1, 0, -1, {});
+    ASSERT_EQ(beam.strips.size(), 3u);
+    const FrameImage body(12);
+    ASSERT_NE(beam.strips[1]->image, nullptr);
+    EXPECT_EQ(beam.strips[1]->frameHeight, body.frameHeight);
+    EXPECT_EQ(beam.strips[1]->frameCount, body.frameCount);
+    for (const auto& [name, image] : served) EXPECT_NE(beam.strips[1]->image, image);
+    EXPECT_EQ(asked, (std::vector<std::string>{FxAssets::specialStripName(24, level + 1, 2),
+                                               FxAssets::specialStripName(24, level + 1, 3),
+                                               FxAssets::specialStripName(24, level + 1, 4)}));
+    // Once it has come, the next beam of that level draws it.
+    const ImagePtr later = test::serveSpecialStrip(24, level, 3);
+    ImageCache::putImage(FxAssets::specialStripName(24, level + 1, 3), later, 4);
+    const SpecialSkillEffect next(24, 0, level + 1, 200, 150, 1, 0, -1, {});
+    EXPECT_EQ(next.strips[1]->image, later);
+    EXPECT_EQ(asked.size(), 3u) << "the two still missing wait for their 200th look-up";
 }
 
 }  // namespace

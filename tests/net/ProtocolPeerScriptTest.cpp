@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -83,7 +84,9 @@ TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
                                "on 5 turn 3/2 send 3\n", "on 5 turn 2 send 3\n", "on 5 turn send 3\n",
                                "on 5 later 0 send 3\n", "on 5 later x send 3\n", "on 5 when send 3\n",
                                "on 5 enter send 3\n", "on 5 count\n", "on 5 at kills send 3\n",
-                               "on 5 at kills=0 send 3\n", "on 5 at =2 send 3\n"}) {
+                               "on 5 at kills=0 send 3\n", "on 5 at =2 send 3\n", "on 5 keep zoom\n",
+                               "on 5 keep zoom@\n", "on 5 keep @2\n", "on 5 keep zoom@-1\n",
+                               "on 5 if zoom send 3\n", "on 5 if zoom=x send 3\n", "send 3 file:no-such-file\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;
@@ -97,7 +100,7 @@ TEST_F(ProtocolPeerScriptTest, TheDemoScriptParses) {
     text << file.rdbuf();
     std::vector<ProtocolPeer::Step> steps;
     std::string error;
-    EXPECT_TRUE(ProtocolPeer::parseScript(text.str(), steps, error)) << error;
+    EXPECT_TRUE(ProtocolPeer::parseScript(text.str(), steps, error, test::builtAssetsDir().string())) << error;
     // It ends waiting for the chosen character, then sends the steady world.
     ASSERT_GT(steps.size(), 4u);
     EXPECT_EQ(steps.front().kind, ProtocolPeer::Step::Kind::ExpectKeyRequest);
@@ -180,6 +183,41 @@ TEST_F(ProtocolPeerScriptTest, RulesAnswerInTheirStateAndEnteringOneStartsTheTur
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);
     EXPECT_EQ(commands, expected);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+TEST_F(ProtocolPeerScriptTest, AKeptByteChoosesTheAnswersAndFilesGoOutWithTheirLength) {
+    const std::filesystem::path folder = dataDir() / "served";
+    std::filesystem::create_directories(folder / "x2");
+    std::ofstream(folder / "x2" / "pic.bin", std::ios::binary) << "two";
+    std::ofstream(folder / "x3" / "pic.bin", std::ios::binary);  // no folder: not written
+    std::vector<ProtocolPeer::Step> steps;
+    std::string error;
+    ASSERT_TRUE(ProtocolPeer::parseScript("expect-key\n"
+                                          "key 01 02\n"
+                                          "on 4 i8:2 keep zoom@1\n"  // the byte after the 02
+                                          "on 5 if zoom=2 send 70 i8:9 file:x2/pic.bin\n"
+                                          "on 5 if zoom=3 send 71 -\n"
+                                          "await 7\n",
+                                          steps, error, folder.string()))
+        << error;
+    EXPECT_TRUE(steps[2].silent);
+    EXPECT_EQ(steps[2].keepOffset, 1u);
+    EXPECT_EQ(steps[3].reply, (ProtocolPeer::Bytes{9, 0, 0, 0, 3, 't', 'w', 'o'}));
+    ProtocolPeer peer;
+    auto game = connect(peer, steps);
+    game->sendMessage(test::request(5));          // nothing kept yet: no answer
+    game->sendMessage(test::request(4, {2, 3}));  // zoom 3
+    game->sendMessage(test::request(5));
+    game->sendMessage(test::request(4, {1, 2}));  // another body: kept nothing
+    game->sendMessage(test::request(4, {2, 2}));  // zoom 2
+    game->sendMessage(test::request(5));
+    game->sendMessage(test::request(7));
+    ASSERT_TRUE(peer.waitForScript());
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= 2; }));
+    std::vector<int> commands;
+    for (const auto& m : events->messages()) commands.push_back(m->command);
+    EXPECT_EQ(commands, (std::vector<int>{71, 70}));
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 

@@ -301,22 +301,14 @@ public:
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
         }
-        // The queue is full only once a filler has made it in; until then the client's own
-        // attempt could take the free place on a busy machine.
-        pollfd waits[3];
-        for (int i = 0; i < 3; ++i) waits[i] = {fillers_[i], POLLOUT, 0};
-        for (int round = 0; round < 100 && !anyFillerIn(); ++round) ::poll(waits, 3, 20);
-    }
-    bool anyFillerIn() const {
-        for (int filler : fillers_) {
-            pollfd one{filler, POLLOUT, 0};
-            int error = 0;
-            socklen_t size = sizeof error;
-            if (::poll(&one, 1, 0) == 1 && ::getsockopt(filler, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
-                return true;
-            }
+        // The queue is full only once the listener holds a filler in it. A filler that sees its
+        // connect done is not enough: the listener may not have taken the last step of the
+        // handshake yet, and a client attempt in that window is answered as well. A readable
+        // listening socket has a connection waiting, so from then on every new attempt is
+        // dropped.
+        pollfd waiting{fd_, POLLIN, 0};
+        for (int round = 0; round < 100 && ::poll(&waiting, 1, 20) != 1; ++round) {
         }
-        return false;
     }
     ~SilentListener() {
         for (int filler : fillers_) ::close(filler);

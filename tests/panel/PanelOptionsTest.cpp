@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/SecretStore.h"
 #include "assist/AssistFeatures.h"
 #include "core/ByteArrays.h"
+#include "core/StaticReset.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "fx/SoundManager.h"
 #include "model/Character.h"
@@ -23,9 +26,13 @@
 #include "platform/Browser.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
+#include "screens/SplashScreen.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
 #include "ui/ChatInputBox.h"
+#include "ui/ChatKeyboard.h"
+#include "ui/FakeKeyboard.h"
+#include "ui/NativeKeyboard.h"
 #include "ui/Command.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
@@ -171,6 +178,76 @@ TEST_F(PanelOptionsTest, ThePriceInputFollowsOnTheTenthTickAfterACount) {
         EXPECT_FALSE(panel->followUpInputA || panel->followUpInputB);
         panel->chatBox->isOpen = false;
     }
+}
+
+// On a phone every opener hands the box to the platform keyboard with this panel listening,
+// and the keyboard's done sends; the Windows-phone keyboard also takes the title.
+TEST_F(PanelOptionsTest, OnAPhoneTheBoxOpensForThePanelWithThePlatformKeyboard) {
+    const CharacterPtr own = Character::myCharacter();
+    own->secondCurrency = 3;
+    own->thirdCurrency = 2;
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"the system menu's code",
+         [&] {
+             panel->openSystemMenu();
+             panel->selectedRow = 0;
+             panel->fireSystemMenuRow();
+         },
+         UiText::panelCodeInputTitle},
+        {"the options text",
+         [&] {
+             panel->setupOptionsList();
+             panel->selectedRow = 5;
+             panel->fireOptionsRow();
+         },
+         UiText::serverChatInputTitle},
+        {"the follow-up price",
+         [&] {
+             panel->followUpInputA = true;
+             for (int tick = 0; tick < SidePanel::FOLLOW_UP_DELAY; ++tick) panel->update();
+         },
+         UiText::firstCurrencyPriceTitle + SidePanel::FOLLOW_UP_SUFFIX_A},
+    };
+    std::optional<test::FakePhone> phone;
+    for (const bool onPhone : {false, true}) {
+        if (onPhone) phone.emplace();
+        Main::isWindowsPhone = onPhone;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (onPhone ? " on a phone" : " on the desktop"));
+            ChatKeyboard::keyboard.reset();
+            ChatKeyboard::target.reset();
+            c.open();
+            ASSERT_TRUE(panel->chatBox);
+            const std::shared_ptr<ChatInputBox> box = panel->chatBox;
+            EXPECT_TRUE(box->isOpen);
+            EXPECT_EQ(box->title, c.title);
+            EXPECT_EQ(box->textField->keyboardTitle, onPhone ? c.title : "");
+            EXPECT_EQ(box->listener.lock(), std::static_pointer_cast<ChatListener>(panel));
+            EXPECT_EQ(ChatKeyboard::keyboard != nullptr, onPhone);
+            if (onPhone) {
+                EXPECT_EQ(ChatKeyboard::target, box->keyboardSendCommand);
+            }
+            box->isOpen = false;
+        }
+    }
+    // The code typed on the keyboard goes out when the player is done.
+    sent.clear();
+    cases[0].open();
+    const auto keyboard = std::dynamic_pointer_cast<test::FakeKeyboard>(ChatKeyboard::keyboard);
+    ASSERT_TRUE(keyboard);
+    keyboard->typed = "123456";
+    keyboard->state = platform::ScreenKeyboardStatus::Done;
+    client->tick();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), (Sent{-104, bytes({0x00, 0x01, 0xE2, 0x40})}));
+    EXPECT_FALSE(panel->chatBox->isOpen);
+    EXPECT_EQ(panel->chatBox->textField->inputMode, TextField::MODE_TEXT);
+    NativeKeyboard::provider = nullptr;  // it points into the phone that goes now
 }
 
 TEST_F(PanelOptionsTest, TheOptionRowsFollowCompanionNewLoginAndTheExtraRow) {
@@ -345,6 +422,35 @@ TEST_F(PanelOptionsTest, TheSettingsStoreTheirEncodingsFromAFreshStore) {
     EXPECT_EQ(dialog()->leftCommand->actionId, SidePanel::ACTION_RESET_AND_EXIT);
     EXPECT_EQ(LocalStore::readInt(Character::DISPLAY_OPTION_A_KEY), 1);
     ASSERT_TRUE(PanelActionTable::find(SidePanel::ACTION_RESET_AND_EXIT));
+}
+
+// The switches flipped in the settings are there again when the client starts anew.
+TEST_F(PanelOptionsTest, ARestartReadsTheSwitchesBack) {
+    panel->openSettings();
+    ASSERT_FALSE(Character::displayOptionA);
+    ASSERT_TRUE(GameCanvas::soundEnabled);
+    for (const int32_t row : {0, 1, 1, 2}) {
+        panel->selectedRow = row;
+        panel->fireSettingsRow();
+    }
+    // Quit, and start a new client on the same store.
+    RequestService::setObserver(nullptr);
+    client.reset();
+    resetAll();
+    ASSERT_FALSE(Character::displayOptionA);
+    ASSERT_TRUE(GameCanvas::soundEnabled);
+    client = std::make_unique<test::ClientHarness>();
+    client->start();
+    client->tick(SplashScreen::SETTINGS_TICK + 1);
+    EXPECT_TRUE(Character::displayOptionA);
+    EXPECT_FALSE(Character::displayOptionB);
+    EXPECT_FALSE(GameCanvas::soundEnabled);
+    panel = SidePanel::mainPanel();
+    panel->openSettings();
+    ASSERT_EQ(SidePanel::settingsTexts.size(), 4u);
+    EXPECT_EQ(SidePanel::settingsTexts[0].rfind(SoundManager::ON_MARK, 0), 0u);
+    EXPECT_EQ(SidePanel::settingsTexts[1].rfind(SoundManager::OFF_MARK, 0), 0u);
+    EXPECT_EQ(SidePanel::settingsTexts[2].rfind(SoundManager::OFF_MARK, 0), 0u);
 }
 
 TEST_F(PanelOptionsTest, LeavingTheGameLeavesNoSavedLogin) {

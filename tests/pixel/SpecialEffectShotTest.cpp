@@ -10,6 +10,7 @@
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/FireworksShow.h"
+#include "fx/FxAssets.h"
 #include "fx/SpecialSkillEffect.h"
 #include "fx/TransportCapsule.h"
 #include "gfx/MapBackground.h"
@@ -19,12 +20,14 @@
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
 #include "support/Screenshots.h"
+#include "support/TestFixture.h"
 
 namespace rpg {
 namespace {
 
-// The special skill effects, the fireworks and the capsule drawn with their packaged art
-// over a meadow background, as a player sees them.
+// The special skill effects, the fireworks and the capsule over a meadow background, as a
+// player of the demo sees them: the skills with the strips the demo server sends for their
+// level, the rest with their packaged art.
 class SpecialEffectShotTest : public test::PixelTest {
 protected:
     void SetUp() override {
@@ -38,8 +41,14 @@ protected:
         MapBackground::loadMapBackground(2);
         GameCanvas::tickCount = 0;
         GameCanvas::tickTime = SystemUtil::currentTimeMillis();
+        for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+            for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index)
+                ASSERT_NE(test::serveSpecialStrip(FxAssets::FIRST_SPECIAL_GROUP + g, LEVEL, index), nullptr);
+        }
         background = shoot([](CanvasGraphics&) {});
     }
+
+    static constexpr int32_t LEVEL = FxAssets::DEMO_SPECIAL_LEVEL;
 
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -104,7 +113,7 @@ TEST_F(SpecialEffectShotTest, TheVortexHoldsASlimeOnItsSpiral) {
     GameScreen::monsters.addElement(slime);
     auto t = std::make_shared<EffectParticle>();
     t->targetId = 3;
-    GameScreen::createSpecialEffectAt(26, 0, 1, 200, 240, 1, 0, 5000, {t});
+    GameScreen::createSpecialEffectAt(26, 1, LEVEL, 200, 240, 1, 0, 5000, {t});
     tick(60);
     ASSERT_TRUE(slime->heldByEffect);
     EXPECT_GT(keep(shoot([&](CanvasGraphics& g) { paintHeld(g, *slime); }), "effect-vortex"), 0.01);
@@ -114,16 +123,16 @@ TEST_F(SpecialEffectShotTest, TheVortexHoldsASlimeOnItsSpiral) {
 
 TEST_F(SpecialEffectShotTest, TheBeamReachesItsTarget) {
     const CharacterPtr c = caster(80, 200);
-    GameScreen::createSpecialEffect(18, 1, 1, c, nullptr, 3, 1200, 0);
-    GameScreen::createSpecialEffect(24, 0, 1, c, point(330, 200), 1, 1200, 0);
+    GameScreen::createSpecialEffect(18, 1, LEVEL, c, nullptr, 3, 1200, 0);
+    GameScreen::createSpecialEffect(24, 0, LEVEL, c, point(330, 200), 1, 1200, 0);
     tick(14);
     EXPECT_GT(keep(shoot([](CanvasGraphics&) {}), "effect-beam"), 0.02);
 }
 
 TEST_F(SpecialEffectShotTest, TheVolleyIsInFlight) {
     const CharacterPtr c = caster(80, 200);
-    GameScreen::createSpecialEffect(19, 0, 1, c, nullptr, 3, 1500, 0);
-    GameScreen::createSpecialEffect(25, 0, 1, c, point(320, 190), 1, 1500, 30);
+    GameScreen::createSpecialEffect(19, 0, LEVEL, c, nullptr, 3, 1500, 0);
+    GameScreen::createSpecialEffect(25, 0, LEVEL, c, point(320, 190), 1, 1500, 30);
     tick(25);
     EXPECT_GT(keep(shoot([](CanvasGraphics&) {}), "effect-volley"), 0.005);
 }

@@ -31,6 +31,8 @@ public:
         for (uint8_t c : raw) add(std::string{digits[c >> 4], digits[c & 15]});
         return *this;
     }
+    // The bytes of a file of the peer's file folder, after their 4-byte length.
+    Fields& file(const std::string& path) { return add("file:" + path); }
     Fields& with(const Fields& more) {
         for (const auto& t : more.tokens_) tokens_.push_back(t);
         return *this;
@@ -80,12 +82,23 @@ public:
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body, const Counting& c) {
         line(ruleHead(request, match, r, c) + " send " + std::to_string(reply) + " " + body.str());
     }
+    // Answers with the 3-byte length only while the connection's value is as `condition`
+    // ("K=V") says.
+    void onIf(int request, const Fields& match, bool whole, const std::string& condition, int reply,
+              const Fields& body) {
+        line(onHead(request, match, whole) + " if " + condition + " send-large " + std::to_string(reply) + " " +
+             body.str());
+    }
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body) {
         on(request, match, r, reply, body, Counting());
     }
     // A rule that only counts: it answers nothing.
     void count(int request, const Fields& match, const Rule& r, const Counting& c) {
         line(ruleHead(request, match, r, c));
+    }
+    // A rule that only keeps byte `offset` of the bodies it matches as the value `name`.
+    void keep(int request, const Fields& match, const std::string& name, int offset) {
+        line(onHead(request, match, false) + " keep " + name + "@" + std::to_string(offset));
     }
     void every(int millis, int command, const Fields& body) {
         line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
@@ -406,6 +419,36 @@ void boSpecialSkills(Script& s) {
     }
 }
 
+// The special skills' own strips, which the client asks for by name (request 66) at the
+// skill's level and draws at its zoom: the server keeps the zoom the client information
+// told (its byte after the sub-code and the client type) and sends our art drawn for it,
+// all of it once the character is chosen (so that Bo's first casts show it) and each strip
+// again whenever the client asks.
+constexpr const char* ZOOM_VALUE = "zoom";
+constexpr int CLIENT_INFO = 2;
+constexpr int CLIENT_INFO_ZOOM_AT = 2;
+
+void keepClientZoom(Script& s) { s.keep(-29, Fields().b(CLIENT_INFO), ZOOM_VALUE, CLIENT_INFO_ZOOM_AT); }
+
+void skillStripRules(Script& s, const Fields& chosen) {
+    s.comment("The special skills' strips for Bo's level, drawn for the client's zoom: all of them when the "
+              "character is chosen, and each when the client asks for it.");
+    const int level = FxAssets::DEMO_SPECIAL_LEVEL;
+    for (int g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        const int group = FxAssets::FIRST_SPECIAL_GROUP + g;
+        for (int index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+            const std::string name = FxAssets::specialStripName(group, level, index);
+            const int frames = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)].frames;
+            for (int zoom = 1; zoom <= 4; ++zoom) {
+                const std::string forZoom = std::string(ZOOM_VALUE) + "=" + std::to_string(zoom);
+                const Fields image = Fields().utf(name).b(frames).file(FxAssets::servedImagePath(zoom, name));
+                s.onIf(-38, chosen, true, forZoom, 66, image);
+                s.onIf(66, Fields().utf(name), true, forZoom, 66, image);
+            }
+        }
+    }
+}
+
 // A monster's kill: the damage, no critical, one drop (a herb at the monster's feet) owned
 // by the own character.
 Fields kill(int index, int16_t x, int16_t y, int16_t dropId) {
@@ -475,8 +518,9 @@ void patrolRules(Script& s) {
 void wardenRules(Script& s) {
     const int warden = DemoScript::WARDEN_TEMPLATE;
     Fields menu;
-    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(int(std::size(DemoScript::WARDEN_OPTIONS)));
-    for (const char* option : DemoScript::WARDEN_OPTIONS) menu.utf(option);
+    const std::vector<std::string> options = DemoScript::wardenMenu();
+    menu.s(warden).utf(DemoScript::WARDEN_TITLE).b(int(options.size()));
+    for (const std::string& option : options) menu.utf(option);
     menu.s(DemoScript::WARDEN_PORTRAIT);
     s.on(33, Fields().s(warden), true, 32, menu);
     s.on(32, Fields().s(warden).b(0), true, 38,
@@ -626,6 +670,65 @@ void bushRules(Script& s) {
          Fields().b(2).s(DemoScript::BUSH_PIECES - DemoScript::BUSH_PICKED).i(DemoScript::BUSH_SECONDS));
 }
 
+std::vector<std::string> DemoScript::wardenMenu() {
+    std::vector<std::string> menu(std::begin(WARDEN_OPTIONS), std::end(WARDEN_OPTIONS));
+    // The collection.
+    menu.push_back(COLLECTION_CAPTION);
+    // The server's windows: a form, and the activity data of the z window.
+    static_assert(SLIME_NAME_OPTION == COLLECTION_OPTION + 1 && ACTIVITY_OPTION == COLLECTION_OPTION + 2);
+    menu.push_back(SLIME_NAME_CAPTION);
+    menu.push_back(ACTIVITY_CAPTION);
+    return menu;
+}
+
+// ---- the collection: seven entries from the warden's menu, each claim answered ----
+
+namespace {
+struct CollectionRow {
+    const char* name;
+    const char* description;
+    ModelAssets::PlaceholderIcon icon;
+    int kind, progress, progressMax, level, owned;
+    bool slime, outfit;
+};
+constexpr CollectionRow COLLECTION[DemoScript::COLLECTION_ENTRIES] = {
+    {"Meadow Slime", "A slime of the meadow, tamed at last. It follows you and hums.", ModelAssets::ICON_HERB, 1, 3,
+     3, 2, 1, true, false},
+    {"Runner's Outfit", "Bo's light clothes for the long runs across the meadow.", ModelAssets::ICON_TUNIC, 2, 1, 4, 1,
+     1, false, true},
+    {"Red Potion", "Brewed from the meadow's red flowers.", ModelAssets::ICON_POTION, 0, 0, 5, 0, 0, false, false},
+    {"Meadow Herb", "Pick ten herbs to learn where they grow.", ModelAssets::ICON_HERB, 3, 2, 10, 0, 0, false, false},
+    {"Old Blade", "Found in the quarry's stones.", ModelAssets::ICON_BLADE, 4, 0, 1, 0, 0, false, false},
+    {"Patched Trousers", "Patched at the knee, twice.", ModelAssets::ICON_TROUSERS, 5, 0, 2, 0, 0, false, false},
+    {"Warden's Thanks", "Help the warden three nights.", ModelAssets::ICON_POTION, 6, 1, 3, 0, 0, false, false},
+};
+}  // namespace
+
+void collectionRules(Script& s) {
+    Fields list;
+    list.b(0).s(DemoScript::COLLECTION_ENTRIES);
+    for (int i = 0; i < DemoScript::COLLECTION_ENTRIES; ++i) {
+        const CollectionRow& row = COLLECTION[i];
+        list.s(DemoScript::FIRST_COLLECTION_ID + i).s(icon(row.icon)).b(row.kind).b(row.progress).b(row.progressMax);
+        if (row.outfit) {
+            // Bo's outfit: head 3, body 4, legs 5, no aura.
+            list.b(1).s(3).s(4).s(5).s(-1);
+        } else {
+            list.b(0).s(row.slime ? MONSTER_TEMPLATE : -1);
+        }
+        list.utf(row.name).utf(row.description).b(row.level).b(row.owned);
+        // Three bonuses of the one option the demo's table knows, unlocked at levels 0, 1, 2.
+        list.b(3);
+        for (int l = 0; l < 3; ++l) list.b(0).s(5 * (l + 1)).b(l);
+    }
+    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::COLLECTION_OPTION), true, 127, list);
+    s.on(127, Fields().b(0), true, 127, list);
+    for (int i = 0; i < DemoScript::COLLECTION_ENTRIES; ++i) {
+        const int16_t id = int16_t(DemoScript::FIRST_COLLECTION_ID + i);
+        s.on(127, Fields().b(1).s(id), true, 127, Fields().b(2).s(id).b(DemoScript::claimedLevel(id)));
+    }
+}
+
 std::vector<uint8_t> DemoScript::tileRulesBody() {
     std::vector<uint8_t> b;
     b.push_back(uint8_t(DataAssets::DEMO_TILE_SETS.size()));
@@ -667,11 +770,15 @@ std::string DemoScript::text(bool steadyWorld) {
     s.line("#   send-large <command> [fields]    one message with the 3-byte length");
     s.line("#   raw <fields>                     bytes of the plain stream, enciphered as they go");
     s.line("#   close                            ends the connection");
-    s.line("# Fields: a hex byte (00-ff), i8:N, i16:N, i32:N, i64:N, utf:TEXT (no spaces), or - for none.");
+    s.line("#                                    keep K@N: answering keeps byte N of the body as value K;");
+    s.line("#                                    if K=V: only while value K is V (keep alone sends nothing)");
+    s.line("# Fields: a hex byte (00-ff), i8:N, i16:N, i32:N, i64:N, utf:TEXT (no spaces), file:PATH (a");
+    s.line("# 4-byte length, then the bytes of that file of the peer's --files folder), or - for none.");
 
     s.comment("The connect: the key, the client information, the data-pack version.");
     s.line("expect-key");
     s.line("key 5a 13 77 c0 host 127.0.0.1 port 0 second 0");
+    keepClientZoom(s);
     s.line("expect -29 *");
     s.sendLarge(-74, Fields().b(0).i(DATA_VERSION));
 
@@ -737,6 +844,8 @@ std::string DemoScript::text(bool steadyWorld) {
     serverWindowRules(s);
     s.comment("The quarry's berry bush.");
     bushRules(s);
+    s.comment("The collection, from the warden's menu or the options tab; claims raise an entry's level.");
+    collectionRules(s);
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},
@@ -747,6 +856,7 @@ std::string DemoScript::text(bool steadyWorld) {
 
     s.comment("Bo, a second player on the meadow, and his character menu.");
     boRules(s, chosen);
+    skillStripRules(s, chosen);
     optionsRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");

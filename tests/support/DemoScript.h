@@ -57,9 +57,7 @@ public:
     static constexpr int16_t WARDEN_PORTRAIT = 20030;
     static constexpr const char* WARDEN_TITLE = "What brings you here?";
     static constexpr const char* WARDEN_OPTIONS[] = {"Tell me about the meadow", "Show me the rules", "Can I help?",
-                                                     "Sign the guest book", "Go fishing",
-                                                     // The server's windows: a form and the activity data.
-                                                     "Name your slime", "Activity"};
+                                                     "Sign the guest book", "Go fishing"};
     // Fishing, the warden's last choice: a turn of five targets with the herb as bait and
     // 10 gold for each hook beyond it; a pull catches two herbs and a potion.
     static constexpr int FISHING_OPTION = 4;
@@ -69,10 +67,13 @@ public:
     // age), answered by an info line. "Activity" tells where the feature window opens (z)
     // and sends its data: eight level columns (the player at level 3, the feature not
     // activated) and four goals; claims and the activation are answered by info lines.
-    static constexpr int SLIME_NAME_OPTION = 5;
+    // Both come after the collection in the warden's menu (wardenMenu).
+    static constexpr int SLIME_NAME_OPTION = 6;
+    static constexpr const char* SLIME_NAME_CAPTION = "Name your slime";
     static constexpr const char* SLIME_FORM_TITLE = "Name your slime";
     static constexpr const char* SLIME_NAMED_ANSWER = "The warden writes the slime's name in her book.";
-    static constexpr int ACTIVITY_OPTION = 6;
+    static constexpr int ACTIVITY_OPTION = 7;
+    static constexpr const char* ACTIVITY_CAPTION = "Activity";
     static constexpr int16_t ACTIVITY_LEVEL = 3;
     static constexpr int ACTIVITY_COLUMNS = 8;
     static constexpr int ACTIVITY_GOALS = 4;
@@ -88,6 +89,15 @@ public:
     static constexpr int32_t BUSH_SECONDS = 30;
     static constexpr const char* BUSH_OPTIONS[] = {"Pick", "Leave"};
     static constexpr const char* WARDEN_LINK = "https://example.org/meadow-rules";
+    // The collection, the warden's entry after the fishing: seven entries, the first two
+    // owned, the first complete and previewing a slime, the second previewing Bo's outfit;
+    // a claim (127 1 id) is answered with the entry's new level (127 2 id level).
+    static constexpr int COLLECTION_OPTION = 5;
+    static constexpr const char* COLLECTION_CAPTION = "Collection";
+    static constexpr int COLLECTION_ENTRIES = 7;
+    static constexpr int16_t FIRST_COLLECTION_ID = 11;
+    // The level a claim of the entry with this id brings.
+    static constexpr int8_t claimedLevel(int16_t id) { return id == FIRST_COLLECTION_ID ? 3 : id == FIRST_COLLECTION_ID + 1 ? 2 : 1; }
     // Bo, a second player standing on the meadow, and the two actions the server lists for
     // him in the character menu.
     static constexpr int32_t BO_ID = 502;
@@ -112,6 +122,8 @@ public:
     static constexpr int32_t STEP_DONE_MS = 1500;
     static constexpr const char* SECOND_STEP_TEXT = "Look round the quarry";
 
+    // The warden's menu as sent: her options, then the blocks of the later entries.
+    static std::vector<std::string> wardenMenu();
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile

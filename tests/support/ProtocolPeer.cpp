@@ -10,6 +10,8 @@
 #include <chrono>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -60,8 +62,10 @@ void appendText(ProtocolPeer::Bytes& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-// One body field of a script line: a hex byte, i8:/i16:/i32:/i64:N, utf:TEXT, or "-" for none.
-bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string& error) {
+// One body field of a script line: a hex byte, i8:/i16:/i32:/i64:N, utf:TEXT, file:PATH (the
+// file's 4-byte length, then its bytes; PATH is taken in `folder`), or "-" for none.
+bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string& error,
+                const std::string& folder = "") {
     auto number = [&](const std::string& digits, int64_t& value) {
         char* end = nullptr;
         errno = 0;
@@ -72,6 +76,18 @@ bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string&
     if (token == "-") return true;
     if (token.rfind("utf:", 0) == 0) {
         appendText(out, token.substr(4));
+        return true;
+    }
+    if (token.rfind("file:", 0) == 0) {
+        const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + token.substr(5);
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            error = "cannot read '" + path + "'";
+            return false;
+        }
+        const ProtocolPeer::Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        appendInt(out, int64_t(bytes.size()), 4);
+        out.insert(out.end(), bytes.begin(), bytes.end());
         return true;
     }
     for (auto [prefix, width] : {std::pair{"i8:", 1}, std::pair{"i16:", 2}, std::pair{"i32:", 4},
@@ -406,6 +422,10 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
         const Step* rule = active.step;
         if (rule->command != frame.command) continue;
         if (!rule->when.empty() && rule->when != state) continue;
+        if (!rule->ifValue.empty()) {
+            const auto value = counters_.find(rule->ifValue);
+            if (value == counters_.end() || value->second != rule->ifEquals) continue;
+        }
         if (rule->body) {
             const Bytes& match = *rule->body;
             const bool begins = frame.body.size() >= match.size() && std::equal(match.begin(), match.end(), frame.body.begin());
@@ -428,6 +448,10 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
             const int64_t now = ++counters_[rule->count];
             counted.push_back(rule->count);
             if (event) event("counted " + rule->count + " " + std::to_string(now));
+        }
+        if (!rule->keep.empty() && rule->keepOffset < frame.body.size()) {
+            counters_[rule->keep] = int8_t(frame.body[rule->keepOffset]);
+            if (event) event("kept " + rule->keep + " " + std::to_string(counters_[rule->keep]));
         }
         if (!rule->enter.empty()) entered = rule->enter;
         if (rule->silent) continue;
@@ -692,7 +716,8 @@ std::vector<std::string> ProtocolPeer::errors() const {
     return errors_;
 }
 
-bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps, std::string& error) {
+bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps, std::string& error,
+                               const std::string& fileFolder) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -715,7 +740,7 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
         };
         auto bodyFrom = [&](size_t first, Bytes& body) {
             for (size_t i = first; i < tokens.size(); ++i) {
-                if (!parseField(tokens[i], body, error)) {
+                if (!parseField(tokens[i], body, error, fileFolder)) {
                     error = where + error;
                     return false;
                 }
@@ -792,7 +817,8 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
             // only the K-th of each M such frames; "later MS" sends the reply MS afterwards;
             // "when S" answers only in state S and "enter S" goes to state S; "count C" adds
             // one to counter C (such a rule may have no "send"), "at C=N" answers only the
-            // frame that brought counter C to N.
+            // frame that brought counter C to N. "keep K@N" sets value K of the connection to
+            // byte N of the body (signed), "if K=V" answers only while value K is V.
             size_t verbAt = 2;
             // "every P from F send ..." sends first F ms after the script has run.
             if (verb == "every" && tokens.size() > 3 && tokens[2] == "from") {
@@ -828,6 +854,24 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                             return false;
                         }
                         step.count = tokens[++i];
+                    } else if (t == "keep" || t == "if") {
+                        const std::string value = i + 1 < verbAt ? tokens[++i] : "";
+                        const size_t sign = value.find(t == "keep" ? '@' : '=');
+                        char* end = nullptr;
+                        const long long n =
+                            sign == std::string::npos ? -1 : std::strtoll(value.c_str() + sign + 1, &end, 10);
+                        if (sign == 0 || sign == std::string::npos || sign + 1 == value.size() || *end != '\0' ||
+                            (t == "keep" && n < 0)) {
+                            error = where + (t == "keep" ? "keep needs K@N with N >= 0" : "if needs K=V");
+                            return false;
+                        }
+                        if (t == "keep") {
+                            step.keep = value.substr(0, sign);
+                            step.keepOffset = size_t(n);
+                        } else {
+                            step.ifValue = value.substr(0, sign);
+                            step.ifEquals = n;
+                        }
                     } else if (t == "at") {
                         const std::string value = i + 1 < verbAt ? tokens[++i] : "";
                         const size_t equals = value.find('=');
@@ -867,7 +911,7 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                     }
                 }
                 if (matching) step.body = match;
-                if (noSend && !step.count.empty()) {
+                if (noSend && (!step.count.empty() || !step.keep.empty())) {
                     step.silent = true;
                     steps.push_back(std::move(step));
                     continue;

@@ -62,6 +62,13 @@ public:
         std::string count;
         std::string atCounter;
         int64_t atValue = 0;
+        // A rule with `keep` sets that value of the connection (a counter too) to the body's
+        // byte at `keepOffset` when it answers (the client's zoom, say); one with `ifValue`
+        // answers only while that value is `ifEquals`.
+        std::string keep;
+        size_t keepOffset = 0;
+        std::string ifValue;
+        int64_t ifEquals = 0;
         bool silent = false;
         int8_t replyCommand = 0;
         bool replyLarge = false;
@@ -143,8 +150,10 @@ public:
 
     // The key as the client must use it: each byte XOR the combined one before it.
     static Bytes chainKey(const Bytes& key);
-    // Reads a script: one step a line; see tools/peer/demo.peer. False with a message.
-    static bool parseScript(const std::string& text, std::vector<Step>& steps, std::string& error);
+    // Reads a script: one step a line; see tools/peer/demo.peer. False with a message. The
+    // files that file: fields name are read from `fileFolder` (the current one when empty).
+    static bool parseScript(const std::string& text, std::vector<Step>& steps, std::string& error,
+                            const std::string& fileFolder = "");
     void setScript(std::vector<Step> steps) { script_ = std::move(steps); }
 
 private:

@@ -4,8 +4,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "app/GameCanvas.h"
+#include "fx/FxAssets.h"
+#include "gfx/Image.h"
+#include "gfx/ImageCache.h"
 #include "core/StaticReset.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -29,6 +35,16 @@ TempDir::~TempDir() {
 
 // The assets folder the build lays beside the client: the packaged files and the generated ones.
 fs::path builtAssetsDir() { return fs::path(RPG_CLIENT_BINARY).parent_path() / "assets"; }
+
+ImagePtr serveSpecialStrip(int32_t group, int32_t level, int32_t index) {
+    const std::string name = FxAssets::specialStripName(group, level, index);
+    std::ifstream file(builtAssetsDir() / FxAssets::servedImagePath(CanvasGraphics::zoom, name), std::ios::binary);
+    const std::vector<char> raw{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const ImagePtr image = raw.empty() ? nullptr : Image::createImage(ByteArray(raw.begin(), raw.end()));
+    const int32_t frames = FxAssets::EFFECT_STRIP_SIZES[FxAssets::specialStripBuiltIn(group, index)].frames;
+    ImageCache::putImage(name, image, int8_t(frames));
+    return image;
+}
 
 void RpgTest::SetUp() {
     temp_ = std::make_unique<TempDir>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/CanvasGraphics.h"
+#include "gfx/Fwd.h"
 #include "platform/Clock.h"
 #include "platform/RecordingAudio.h"
 #include "platform/RecordingRenderer.h"
@@ -64,5 +65,10 @@ protected:
 
 // Where the build lays the packaged resources beside the client.
 std::filesystem::path builtAssetsDir();
+
+// A special skill's own strip as the demo server's message 66 brings it into the image
+// cache: our art drawn for the current zoom, with its frame count as the entry's kind. The
+// image, or null when the build has none for that name.
+ImagePtr serveSpecialStrip(int32_t group, int32_t level, int32_t index);
 
 }  // namespace rpg::test

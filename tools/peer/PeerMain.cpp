@@ -1,6 +1,7 @@
-// rpg-peer --port P --script FILE: a scripted game server on 127.0.0.1 that speaks the
-// client's frames and cipher, for pointing a client at by hand. Every frame and step is
-// printed. A port of at most 32767, which the client's stored server list can hold.
+// rpg-peer --port P --script FILE [--files DIR]: a scripted game server on 127.0.0.1 that
+// speaks the client's frames and cipher, for pointing a client at by hand. Every frame and
+// step is printed. A port of at most 32767, which the client's stored server list can hold.
+// The script's file: fields are read from DIR (the built assets folder for the demo).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +13,7 @@
 
 namespace {
 int usage() {
-    std::fprintf(stderr, "usage: rpg-peer --port P --script FILE   (P from 1 to 32767)\n");
+    std::fprintf(stderr, "usage: rpg-peer --port P --script FILE [--files DIR]   (P from 1 to 32767)\n");
     return 2;
 }
 }  // namespace
@@ -20,6 +21,7 @@ int usage() {
 int main(int argc, char** argv) {
     long port = -1;
     std::string scriptPath;
+    std::string filesDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
             if (*end != '\0') return usage();
         } else if (arg == "--script" && i + 1 < argc) {
             scriptPath = argv[++i];
+        } else if (arg == "--files" && i + 1 < argc) {
+            filesDir = argv[++i];
         } else {
             return usage();
         }
@@ -42,7 +46,7 @@ int main(int argc, char** argv) {
     text << file.rdbuf();
     std::vector<rpg::test::ProtocolPeer::Step> steps;
     std::string error;
-    if (!rpg::test::ProtocolPeer::parseScript(text.str(), steps, error)) {
+    if (!rpg::test::ProtocolPeer::parseScript(text.str(), steps, error, filesDir)) {
         std::fprintf(stderr, "rpg-peer: %s: %s\n", scriptPath.c_str(), error.c_str());
         return 1;
     }

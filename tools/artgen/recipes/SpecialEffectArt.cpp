@@ -1,7 +1,8 @@
 // The special skill effects' own art: the 29 built-in strips (auras, bursts, the beam's caps
 // and body, the volley's shots and hits, the vortex's mark and drop, the result banners,
 // sparkle pops and motes), the transport vehicles with the capsule's pad, and the water's
-// sparkles. Sizes are logical pixels, drawn at zoom 4; each strip's frames stack downwards.
+// sparkles; and the special skills' own strips that the demo server sends. Sizes are logical
+// pixels, drawn at zoom 4 (the served strips at each zoom); each strip's frames stack downwards.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,7 +14,9 @@
 namespace artgen {
 namespace {
 
-constexpr int S = 4;
+// Texture pixels per logical pixel: 4 for the packaged art, the client's zoom for the
+// strips the server sends, which the client draws as they come.
+int S = 4;
 constexpr float PI = 3.14159265f;
 
 uint32_t blend(uint32_t under, uint32_t rgb, float alpha) {
@@ -192,6 +195,72 @@ PixelBuffer effectStrip(int id) {
     for (int k = 0; k < size.frames; ++k) drawCell(p, id, k, size.frames, float(size.width), fh, fh * float(k));
     return p;
 }
+
+// The colours of a skill's own strips: the built-in family pushed further, the beam's gold
+// towards a crimson flame, the volley's green towards teal, the vortex's blue towards violet.
+uint32_t skillTint(int group, uint32_t rgba) {
+    const float r = float(rgba >> 24), g = float((rgba >> 16) & 0xFF), b = float((rgba >> 8) & 0xFF);
+    float nr = r, ng = g, nb = b;
+    if (group == 24) {
+        ng = g * 0.55f;
+        nb = b * 0.4f + r * 0.1f;
+    } else if (group == 25) {
+        nr = r * 0.3f;
+        nb = b + g * 0.6f;
+    } else {
+        nr = r + b * 0.5f;
+        ng = g * 0.5f;
+    }
+    auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 255.0f)); };
+    return (byte(nr) << 24) | (byte(ng) << 16) | (byte(nb) << 8) | (rgba & 0xFF);
+}
+
+// Strip `index` of a special skill group at a level, for one zoom: the shape and frames of
+// the built-in strip it stands in for, in the skill's own colours, with white twinkles that
+// move from frame to frame over what the frame shows (more of them at higher levels).
+PixelBuffer servedStrip(int group, int level, int index, int zoom) {
+    const int saved = S;
+    S = zoom;
+    const int id = rpg::FxAssets::specialStripBuiltIn(group, index);
+    PixelBuffer p = effectStrip(id);
+    for (uint32_t& px : p.pixels) px = skillTint(group, px);
+    const rpg::FxAssets::EffectStripSize size = rpg::FxAssets::EFFECT_STRIP_SIZES[id];
+    const float fw = float(size.width), fh = float(size.height / std::max(1, size.frames));
+    uint32_t seed = uint32_t(group * 131 + index * 17 + level * 7);
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return float((seed >> 8) & 0xFFFF) / 65535.0f;
+    };
+    const int twinkles = 5 + 3 * std::max(0, level);
+    for (int k = 0; k < size.frames; ++k) {
+        for (int t = 0; t < twinkles; ++t) {
+            const float x = fw * (0.1f + 0.8f * next()), y = fh * (float(k) + 0.1f + 0.8f * next());
+            const int px = int(x * float(S)), py = int(y * float(S));
+            if (px < 0 || py < 0 || px >= p.width || py >= p.height || (p.at(px, py) & 0xFF) < 40) continue;
+            const float r = std::max(0.6f, std::min(fw, fh) * 0.05f * (0.6f + next()));
+            glow(p, x, y, r, 0xFFFFFF, 0.9f, 0.6f);
+        }
+    }
+    S = saved;
+    return p;
+}
+
+struct ServedStrips {
+    ServedStrips() {
+        static std::vector<Register> strips;
+        for (int g = 0; g < rpg::FxAssets::SPECIAL_GROUPS; ++g) {
+            const int group = rpg::FxAssets::FIRST_SPECIAL_GROUP + g;
+            const int level = rpg::FxAssets::DEMO_SPECIAL_LEVEL;
+            for (int index = 0; index < rpg::FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index) {
+                for (int zoom = 1; zoom <= 4; ++zoom) {
+                    strips.emplace_back(
+                        rpg::FxAssets::servedImagePath(zoom, rpg::FxAssets::specialStripName(group, level, index)),
+                        [=] { return servedStrip(group, level, index, zoom); });
+                }
+            }
+        }
+    }
+} servedStrips;
 
 struct EffectStrips {
     EffectStrips() {
