@@ -1,4 +1,5 @@
 #include "app/GameCanvas.h"
+#include "core/Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,6 +94,8 @@ std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysPressed{};
 std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysReleased{};
 std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysHeld{};
 int32_t GameCanvas::lastKeyCode = 0;
+bool GameCanvas::controlHeld = false;
+bool GameCanvas::pastePressed = false;
 std::deque<int32_t> GameCanvas::typedKeyCodes;
 bool GameCanvas::lastKeyCodeSeen = false;
 int32_t GameCanvas::pointerX = 0, GameCanvas::pointerY = 0;
@@ -169,6 +172,7 @@ void GameCanvas::resetStatics() {
     keysReleased.fill(false);
     keysHeld.fill(false);
     lastKeyCode = 0;
+    controlHeld = pastePressed = false;
     typedKeyCodes.clear();
     lastKeyCodeSeen = false;
     pointerX = pointerY = pressX = pressY = dragOriginX = dragOriginY = hoverX = hoverY = 0;
@@ -371,6 +375,8 @@ void GameCanvas::updateGuarded() {
     updateConnectionEvents();
     updateNotice();
     if (GameScreen::instance && currentScreen == GameScreen::instance) InfoPanel::updateBoth();
+    // A paste belongs to the tick it was pressed before.
+    pastePressed = false;
 }
 
 void GameCanvas::updateSidePanels() {
@@ -593,13 +599,6 @@ size_t lengthInCharacters(const std::string& text) {
     return count;
 }
 
-std::string trimmedText(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 int32_t chosenMenuIndex() { return GameCanvas::menu ? GameCanvas::menu->selected : 0; }
 
 // A choice of the focused NPC's menu: a bubble of no text on the NPC while the server
@@ -761,7 +760,7 @@ void GameCanvas::perform(int32_t actionId, const ObjectPtr& param) {
             break;
         case 88837: {
             closeDialog();
-            const std::string text = trimmedText(inputText());
+            const std::string text = Utf8::trim(inputText());
             try {
                 requests.sendNumber39(parseInt(text));
             } catch (const std::exception& e) {
@@ -948,7 +947,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         const SidePanelPtr panel = SidePanel::mainPanel();
         panel->commandList.removeAllElements();
         panel->isShown = false;
-        // TODO(server-windows): the main panel's icon picker closes.
+        panel->closeIconPicker();
     });
     guarded("sessions", [] {
         GameSession::getInstance()->close();
@@ -1164,6 +1163,7 @@ void GameCanvas::keyPressed(int32_t code) {
             typedKeyCodes.push_back(code);
         }
     }
+    if (controlHeld && (code == 'v' || code == 'V')) pastePressed = true;
     mapKeyPressed(code);
 }
 

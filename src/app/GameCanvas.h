@@ -121,6 +121,9 @@ public:
     static std::array<bool, KEY_COUNT> keysReleased;
     static std::array<bool, KEY_COUNT> keysHeld;
     static int32_t lastKeyCode;
+    // A Control key is down (desktop keyboards); V pressed with it since the last tick.
+    static bool controlHeld;
+    static bool pastePressed;
     // Typed codes waiting for a tick to read them: a frame's events all run before its
     // ticks, so a key pressed and released there (a quick tap, keys typed in a rush, text
     // from an input method) and a second key in the same frame would otherwise be lost.

@@ -211,6 +211,10 @@ void Main::onGuiEvent(const platform::GuiEvent& event) {
         }
         return;
     }
+    if (event.key == platform::Key::Control) {
+        GameCanvas::controlHeld = event.type == platform::GuiEvent::Type::KeyDown;
+        return;
+    }
     if (Midlet::canvas && TextInputRouter::route(*Midlet::canvas, event)) return;
     const int32_t code = KeyCodeMap::map(event.key);
     if (code == 0 || !Midlet::canvas) return;

@@ -52,4 +52,11 @@ std::string Utf8::encodeRange(const std::u32string& text, size_t from, size_t co
     return out;
 }
 
+std::string Utf8::trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
 }  // namespace rpg

@@ -15,6 +15,8 @@ public:
     static std::string encode(const std::u32string& text, size_t count = std::u32string::npos);
     // The code points from `from` on, at most `count` of them.
     static std::string encodeRange(const std::u32string& text, size_t from, size_t count = std::u32string::npos);
+    // The text without the spaces, tabs and line breaks at either end.
+    static std::string trim(const std::string& text);
 };
 
 }  // namespace rpg

@@ -92,8 +92,11 @@ public:
 
     static void resetStatics();
 
-private:
+    // The error line of a message that failed to read: its command, the kind of fault and
+    // the offset it was read to. Windows that catch their own failures report through it.
     static void reportDropped(Message& message, const char* kind, const char* what);
+
+private:
 
     static std::shared_ptr<MessageHandler> instance;
     // Bits 0..2 the game session's connected/failed/lost, bits 3..5 the aux session's: one

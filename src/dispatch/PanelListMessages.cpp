@@ -8,6 +8,7 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "panel/SidePanel.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/InputDialog.h"
@@ -102,8 +103,8 @@ const MessageRow rows[] = {
     {27, Stage::Main, &readMenuList, "Menu list: title (unused), count, caption + short per command (action 88819)"},
     {57, Stage::Main, &readSingleCommand, "Single menu command (action 88817) after a platform notice hook"},
     {88, Stage::Main, &readInputPrompt, "Input prompt: text, short; InputDialog with OK action 88818"},
-    {109, Stage::Main, &MessageTable::notHandled, "Forwarded whole to the extra feature window's record reader"},
-    {110, Stage::Main, &MessageTable::notHandled, "Forwarded whole to the extra feature window's option-list reader"},
+    {109, Stage::Main, &ExtraFeatureWindow::handleFeatureData, "Forwarded whole to the extra feature window's record reader"},
+    {110, Stage::Main, &ExtraFeatureWindow::readFeatureOptions, "Forwarded whole to the extra feature window's option-list reader"},
 };
 
 }  // namespace

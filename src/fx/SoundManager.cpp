@@ -1,4 +1,5 @@
 #include "fx/SoundManager.h"
+#include "core/Utf8.h"
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
@@ -26,13 +27,6 @@ bool SoundManager::appendedOptionRow = false;
 
 namespace {
 StaticReset soundManagerReset(StartupRank::Effects, &SoundManager::resetStatics);
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 std::string row(bool on, const std::string& label) { return (on ? SoundManager::ON_MARK : SoundManager::OFF_MARK) + label; }
 }  // namespace
@@ -176,8 +170,8 @@ void SoundManager::toggleCharacterOption2() {
 
 void SoundManager::buildSettingTexts() {
     std::vector<std::string> rows;
-    rows.push_back(row(Character::displayOptionA, trimmed(UiText::playerDisplaySettingA)));
-    rows.push_back(row(Character::displayOptionB, trimmed(UiText::playerDisplaySettingB)));
+    rows.push_back(row(Character::displayOptionA, Utf8::trim(UiText::playerDisplaySettingA)));
+    rows.push_back(row(Character::displayOptionB, Utf8::trim(UiText::playerDisplaySettingB)));
     rows.push_back(row(GameCanvas::soundEnabled, UiText::soundSetting));
     if (Main::isMobile() || !Main::isPC) {
         rows.push_back(row(GameCanvas::lowGraphics, UiText::lowDetailLabel));

@@ -117,6 +117,11 @@ void GameFont::readMetrics(const std::string& metricsName) {
     reader->close();
 }
 
+void GameFont::drawInStyle(CanvasGraphics& g, int32_t style, const std::string& text, int32_t x, int32_t y,
+                           int32_t align) {
+    if (const GameFontPtr f = ofStyle(style)) f->drawString(g, text, x, y, align);
+}
+
 GameFontPtr GameFont::ofStyle(int32_t style) {
     // The slot of each style code as createFonts fills them.
     static constexpr std::array<int32_t, 32> SLOT_OF_STYLE = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11,

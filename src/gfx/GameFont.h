@@ -39,6 +39,9 @@ public:
     // the styles of slots 4 and 12, so styles and slot numbers part from style 5 on); null
     // for any other code. Texts named by their font style are drawn through it.
     static GameFontPtr ofStyle(int32_t style);
+    // The text in the font of the style code; nothing when the code has none.
+    static void drawInStyle(CanvasGraphics& g, int32_t style, const std::string& text, int32_t x, int32_t y,
+                            int32_t align);
 
     // Fills the 43 slots for the zoom in force; later zoom changes do not rebuild them.
     static void createFonts();

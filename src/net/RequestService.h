@@ -169,6 +169,15 @@ public:
     void sendFormFields(const std::vector<TextFieldPtr>& fields);
     // Kinds 1 and 2 carry the two ints, kind 0 the character id, other kinds nothing more.
     void answerPrompt(int32_t kind, int32_t characterId, int32_t first, int32_t second);
+
+    // --- the feature window ---
+    void requestFeatureData();
+    // which: 0 the first reward of the level's column, 1 the second.
+    void claimLevelReward(int32_t level, int32_t which);
+    void activateFeature();
+    void requestFeatureOptions();
+    void claimOptionReward(int32_t kind);
+
     void answerChoice(int32_t kind, int32_t choice, int32_t id);
     void sendActionInt37(int32_t value);
     void sendActionInt77(int32_t value);

@@ -358,7 +358,7 @@ void SidePanel::fireOptionsRow() {
             break;
         }
         case 10:
-            // TODO(server-windows): the new login of a quick-play account.
+            // TODO(panel-actions-input): the new login of a quick-play account.
             break;
         default: break;
     }

@@ -20,6 +20,7 @@ namespace rpg {
 class SidePanel;
 using SidePanelPtr = std::shared_ptr<SidePanel>;
 class ChatInputBox;
+class ClanIconPicker;
 class Command;
 class NoticeEntry;
 class NpcDialog;
@@ -472,7 +473,14 @@ public:
     CharacterPtr popupCharacter;
     // The drag tracker of the current content; setType drops it.
     std::shared_ptr<TouchScrollList> touchScroll;
-    // TODO(server-windows): the clan icon picker shown over the panel.
+    // The clan icon picker shown over the panel, or none.
+    std::shared_ptr<ClanIconPicker> iconPicker;
+    bool iconPickerOpen() const;
+    // Makes the picker when there is none and opens it with its list, for a clan named by
+    // the text just typed in the panel's text input, which closes.
+    void openClanIconPicker();
+    // Drops the picker at once (a reset, a new own clan record).
+    void closeIconPicker();
     CharacterPtr targetCharacter;
     int32_t shopKind = -1;
     std::vector<int32_t> pageCounts;

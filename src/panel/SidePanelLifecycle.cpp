@@ -1,6 +1,9 @@
 // The side panel's show, slide-out, back steps, close and the canvas's reset of it.
 #include <string>
 
+#include "screens/ClanIconPicker.h"
+#include "ui/ChatInputBox.h"
+#include "ui/TextField.h"
 #include "app/GameCanvas.h"
 #include "app/SystemUtil.h"
 #include "core/Fault.h"
@@ -212,7 +215,18 @@ void SidePanel::resetForScreen() {
     resetRememberedTabs();
     combineItems.removeAllElements();
     isShown = false;
-    // TODO(server-windows): the icon picker closes.
+    closeIconPicker();
 }
+
+bool SidePanel::iconPickerOpen() const { return iconPicker && iconPicker->isOpen(); }
+
+void SidePanel::openClanIconPicker() {
+    if (!iconPicker) iconPicker = std::make_shared<ClanIconPicker>();
+    iconPicker->clanName = chatBox && chatBox->textField ? chatBox->textField->getText() : std::string();
+    iconPicker->open(false);
+    if (chatBox) chatBox->isOpen = false;
+}
+
+void SidePanel::closeIconPicker() { iconPicker.reset(); }
 
 }  // namespace rpg

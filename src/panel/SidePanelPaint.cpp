@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "screens/ClanIconPicker.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "fx/SmallImageStore.h"
@@ -101,7 +102,7 @@ void SidePanel::paint(CanvasGraphics& g) {
     g.setClip(0, -200, GameCanvas::screenWidth, GameCanvas::screenHeight + 200);
     paintInfoPopup(g);
     if (slideOffset == slideTarget && !(GameCanvas::menu && GameCanvas::menu->isOpen)) paintCloseButton(g);
-    // TODO(server-windows): the open icon picker.
+    if (iconPickerOpen()) iconPicker->paint(g);
     g.translate(panelX - slideOffset, panelY);
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "screens/ClanIconPicker.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "fx/SoundManager.h"
@@ -63,7 +64,11 @@ void SidePanel::update() {
         const std::shared_ptr<TouchScrollList> tracker = touchScroll;
         tracker->updateMotion();
     }
-    // TODO(server-windows): the open icon picker takes the tick instead.
+    if (iconPickerOpen()) {
+        const std::shared_ptr<ClanIconPicker> picker = iconPicker;
+        picker->updateMotion();
+        return;
+    }
     updateMotion();
     if (fireCountdown > 0) {
         --fireCountdown;
@@ -150,7 +155,11 @@ void SidePanel::updateMotion() {
 void SidePanel::updateKey() {
     if (chatBox && chatBox->isOpen) return;
     if (!mainPanel()->panelInputEnabled || NoticeBox::noticeVisible) return;
-    // TODO(server-windows): the open icon picker takes the keys.
+    if (iconPickerOpen()) {
+        const std::shared_ptr<ClanIconPicker> picker = iconPicker;
+        picker->updateKeys();
+        return;
+    }
     if (closeRequested || !isShown) return;
     // The actions below may drop this panel; keep it for the rest of the step.
     const SidePanelPtr keep = isSecondPanel() ? secondPanel : (main.get() == this ? main : nullptr);

@@ -65,6 +65,11 @@ public:
     // with the key events and as TextInput events instead.
     virtual ScreenKeyboardPtr openScreenKeyboard(const ScreenKeyboardSettings&) { return nullptr; }
 
+    // The text on the system clipboard; empty when there is none or it cannot be read. A
+    // text a test put there wins.
+    std::string clipboardText() const { return clipboardOverride_ ? *clipboardOverride_ : readClipboard(); }
+    void injectClipboardText(const std::string& utf8) { clipboardOverride_ = utf8; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -108,6 +113,7 @@ protected:
         fit_ = fit;
     }
     virtual void sleepMillis(int millis) = 0;
+    virtual std::string readClipboard() const { return {}; }
 
     // Used by implementations inside pumpEvents.
     void queuePointerButton(bool down) { pendingButtons_.push_back(down); }
@@ -130,6 +136,7 @@ protected:
     std::optional<bool> injectedTouchActive_;
 
 private:
+    std::optional<std::string> clipboardOverride_;
     void guarded(const char* what, const std::function<void()>& call);
     void runJobs();
 

@@ -13,6 +13,8 @@ enum class Key {
     Space, Minus, Period, At, Equals, Tab, Return, Backspace, Escape,
     Up, Down, Left, Right,
     F1, F2, F3,
+    // Either Control key; it types nothing and only modifies the keys pressed with it.
+    Control,
 };
 
 // Pointer state of one frame, in physical pixels with the origin at the top left.

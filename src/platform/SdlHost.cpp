@@ -28,6 +28,8 @@ Key mapKey(SDL_Keycode code) {
         case SDLK_F1: return Key::F1;
         case SDLK_F2: return Key::F2;
         case SDLK_F3: return Key::F3;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
         default: return Key::Unknown;
     }
 }
@@ -158,6 +160,16 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
         }
     }
     applyInjected(guiEvents, pointer);
+}
+
+std::string SdlHost::readClipboard() const {
+    // Without a window there is no clipboard to read.
+    if (headless_ || SDL_HasClipboardText() != SDL_TRUE) return {};
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return {};
+    std::string out(text);
+    SDL_free(text);
+    return out;
 }
 
 }  // namespace rpg::platform

@@ -40,6 +40,7 @@ protected:
     void applyWindowSize(WindowSize frame, WindowSize window, bool fullScreen) override;
     void applyFrameFit(WindowSize window, const FrameFit& fit) override;
     void sleepMillis(int millis) override;
+    std::string readClipboard() const override;
 
 private:
     bool createSurface(int width, int height);

@@ -28,6 +28,7 @@
 #include "model/Skill.h"
 #include "net/Log.h"
 #include "panel/SidePanel.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreensAssets.h"
 #include "screens/TimedEffectIcon.h"
@@ -187,8 +188,11 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintClock(g);
         paintOverlayLines(g);
     }
+    // TODO(world-extras): the versus score bar, before the top effect layer.
     SpecialEffectLayer::paint(0, g);
-    // TODO(world-extras): the versus score bar and the two server-driven windows.
+    resetTransform(g);
+    ExtraFeatureWindow::paintFeatureWindow(g);
+    // TODO(reward-list): the reward list's panel, over the feature window.
 }
 
 // --- status panel ------------------------------------------------------------------------

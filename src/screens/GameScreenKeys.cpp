@@ -16,12 +16,16 @@
 #include "model/Skill.h"
 #include "net/RequestService.h"
 #include "screens/CountdownPopup.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 
 namespace rpg {
 
 namespace {
+// The letter z opens the feature window.
+constexpr int32_t FEATURE_WINDOW_KEY = 122;
+
 bool pressed(int32_t index) { return GameCanvas::keysPressed[size_t(index)]; }
 
 bool anyKeyPressed() {
@@ -52,8 +56,17 @@ void GameScreen::updateKey() {
     const CharacterPtr me = Character::myCharacter();
     // Nor while the own character rides a transport capsule or holds a special pose.
     if (MessageHandler::messagesHeld || me->inTransport || me->specialPose || NoticeBox::noticeIsWait) return;
-    // TODO(assist): the extra feature window takes the tick while open; then the assist's
-    // letter shortcuts.
+    if (ExtraFeatureWindow::shown) {
+        ExtraFeatureWindow::tickFeatureWindow();
+        return;
+    }
+    // TODO(assist-core): the rest of the assist's letter shortcuts, its chat command and its
+    // first on-screen button, which open the feature window as well.
+    if (GameCanvas::lastKeyCode == FEATURE_WINDOW_KEY && !ChatInputBox::isShown() && !challengeActive) {
+        GameCanvas::lastKeyCode = 0;
+        ExtraFeatureWindow::openExtraFeatureWindow();
+        return;
+    }
     if (GameCanvas::isTouch && !ChatInputBox::isShown() && !(GameCanvas::menu && GameCanvas::menu->isOpen)) {
         handleWorldTouch();
     }

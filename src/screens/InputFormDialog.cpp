@@ -9,6 +9,12 @@
 #include "gfx/GameFont.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
+#include "app/Main.h"
+#include "core/Utf8.h"
+#include "gfx/CanvasGraphics.h"
+#include "platform/Host.h"
+#include "text/UiText.h"
+#include "ui/UiPainter.h"
 
 namespace rpg {
 
@@ -50,8 +56,8 @@ void InputFormDialog::show(int32_t count, const std::string& title) {
     }
     const auto self = std::static_pointer_cast<InputFormDialog>(shared_from_this());
     const int32_t commandY = boxY + boxHeight + 5;
-    leftCommand = std::make_shared<Command>(CANCEL_CAPTION, self, ACTION_CANCEL, nullptr, w / 2 - 85, commandY);
-    centreCommand = std::make_shared<Command>(SEND_CAPTION, self, ACTION_SEND, nullptr, w / 2 + 18, commandY);
+    leftCommand = std::make_shared<Command>(UiText::cancelCaption, self, ACTION_CANCEL, nullptr, w / 2 - 85, commandY);
+    centreCommand = std::make_shared<Command>(UiText::sendCaption, self, ACTION_SEND, nullptr, w / 2 + 18, commandY);
     switchToMe();
 }
 
@@ -67,7 +73,7 @@ void InputFormDialog::perform(int32_t actionId, const ObjectPtr&) {
     } else if (actionId == ACTION_SEND) {
         for (const TextFieldPtr& field : fields) {
             if (field && field->getText().empty()) {
-                if (GameCanvas::instance) GameCanvas::instance->showOkDialog(EMPTY_FIELD_TEXT);
+                if (GameCanvas::instance) GameCanvas::instance->showOkDialog(UiText::formEmptyFieldText);
                 return;
             }
         }
@@ -77,28 +83,97 @@ void InputFormDialog::perform(int32_t actionId, const ObjectPtr&) {
     }
 }
 
+void InputFormDialog::focusSelected() {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i]) continue;
+        if (int32_t(i) == selected) {
+            fields[i]->setFocus(true);
+        } else {
+            fields[i]->setFocusQuiet(false);
+        }
+    }
+}
+
+void InputFormDialog::updateKey() {
+    const int32_t count = int32_t(fields.size());
+    if (count > 0) {
+        int32_t wanted = selected;
+        if (GameCanvas::keysPressed[size_t(upKey())]) {
+            wanted = selected <= 0 ? count - 1 : selected - 1;
+        } else if (GameCanvas::keysPressed[size_t(downKey())]) {
+            wanted = selected >= count - 1 ? 0 : selected + 1;
+        }
+        if (GameCanvas::pointerReleased) {
+            for (int32_t i = 0; i < count; ++i) {
+                const TextFieldPtr& field = fields[size_t(i)];
+                if (field && GameCanvas::isPointerIn(field->x, field->y, field->width, field->height)) {
+                    wanted = i;
+                    break;
+                }
+            }
+        }
+        if (wanted != selected) {
+            selected = wanted;
+            focusSelected();
+        }
+    }
+    // The commands may close the form; it stays alive for the rest of the step.
+    const ScreenPtr keep = shared_from_this();
+    Screen::updateKey();
+    GameCanvas::clearKeysPressed();
+}
+
 void InputFormDialog::keyPress(int32_t keyCode) {
-    if (selected >= 0 && selected < int32_t(fields.size()) && fields[size_t(selected)]) {
-        fields[size_t(selected)]->keyPress(keyCode);
+    // Control and V paste in update; the letter itself is not typed.
+    if (GameCanvas::controlHeld && (keyCode == 'v' || keyCode == 'V')) {
+        GameCanvas::lastKeyCode = 0;
+        return;
+    }
+    for (const TextFieldPtr& field : fields) {
+        if (field && field->isFocused()) {
+            field->keyPress(keyCode);
+            break;
+        }
     }
     Screen::keyPress(keyCode);
 }
 
+bool InputFormDialog::pasteFromClipboard() {
+    if (!Main::isPC || !GameCanvas::controlHeld || !GameCanvas::pastePressed) return false;
+    GameCanvas::pastePressed = false;
+    GameCanvas::lastKeyCode = 0;
+    GameCanvas::clearKeysPressed();
+    if (selected < 0 || selected >= int32_t(fields.size()) || !fields[size_t(selected)]) return true;
+    const platform::Host* host = Main::host();
+    const std::string pasted = host ? Utf8::trim(host->clipboardText()) : std::string();
+    fields[size_t(selected)]->appendPasted(pasted);
+    return true;
+}
+
 void InputFormDialog::update() {
+    if (pasteFromClipboard()) return;
     // The world goes on under the form.
     GameScreen::getInstance()->update();
     for (const TextFieldPtr& field : fields) {
         if (field) field->update();
     }
-    // TODO(world-core): field selection by keys and taps, and the pasted text.
 }
 
 void InputFormDialog::paint(CanvasGraphics& g) {
     GameScreen::getInstance()->paint(g);
+    g.translate(-g.getTranslateX(), -g.getTranslateY());
+    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight + 1);
+    UiPainter::paintPopupBox(boxX, boxY, boxWidth, boxHeight, g);
+    if (const GameFontPtr font = GameFont::font00) {
+        for (size_t k = 0; k < titleLines.size(); ++k) {
+            font->drawString(g, titleLines[k], GameCanvas::screenWidth / 2, boxY + 15 + LINE_STEP * int32_t(k),
+                             GameFont::ALIGN_CENTER);
+        }
+    }
     for (const TextFieldPtr& field : fields) {
         if (field) field->paint(g);
     }
-    // TODO(world-core): the rounded box, the title lines and the soft keys.
+    Screen::paint(g);
 }
 
 }  // namespace rpg

@@ -21,9 +21,6 @@ public:
     static constexpr int32_t MAX_BOX_WIDTH = 320;
     static constexpr int32_t FIELD_STEP = 35;
     static constexpr int32_t LINE_STEP = 20;
-    static constexpr const char* CANCEL_CAPTION = "Cancel";
-    static constexpr const char* SEND_CAPTION = "Send";
-    static constexpr const char* EMPTY_FIELD_TEXT = "Please fill in every field.";
 
     static std::shared_ptr<InputFormDialog> instance;
     static std::shared_ptr<InputFormDialog> getInstance();
@@ -40,11 +37,19 @@ public:
     void show(int32_t count, const std::string& title);
     void switchToMe() override;
     void perform(int32_t actionId, const ObjectPtr& param) override;
+    // Up and down move the selection round the fields, a tap selects the field under it.
+    void updateKey() override;
     void keyPress(int32_t keyCode) override;
     void update() override;
     void paint(CanvasGraphics& g) override;
 
     static void resetStatics();
+
+private:
+    // Focuses the selected field only.
+    void focusSelected();
+    // On the desktop, Control and V append the clipboard's text to the selected field.
+    bool pasteFromClipboard();
 };
 
 }  // namespace rpg

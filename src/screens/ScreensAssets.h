@@ -103,4 +103,7 @@ inline constexpr const char* MISSION_MARKS = "/hud/mission_marks";
 inline constexpr const char* MISSION_SPARKLE = "/hud/mission_sparkle";
 inline constexpr int MISSION_SPARKLE_FRAMES = 5;
 
+// The feature window's close cross (22 x 22).
+inline constexpr const char* FEATURE_CLOSE_ICON = "/hud/feature_close";
+
 }  // namespace rpg::ScreensAssets

@@ -84,13 +84,6 @@ ImagePtr StartMenuScreen::infoIcon1, StartMenuScreen::infoIcon2, StartMenuScreen
 namespace {
 StaticReset startMenuReset(StartupRank::Screens, &StartMenuScreen::resetStatics);
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 // A decimal number that must fit the range, as the list's byte and short fields do.
 int32_t parseRanged(const std::string& text, int32_t low, int32_t high) {
     const int32_t value = parseInt(text);
@@ -103,7 +96,7 @@ int8_t parseByteField(const std::string& text) { return int8_t(parseRanged(text,
 int8_t optionalByteField(const std::vector<std::string>& fields, size_t index) {
     if (index >= fields.size()) return 0;
     try {
-        return parseByteField(trimmed(fields[index]));
+        return parseByteField(Utf8::trim(fields[index]));
     } catch (const Fault&) {
         return 0;
     }
@@ -202,7 +195,7 @@ void StartMenuScreen::initClass() {
 // --- the server list -------------------------------------------------------------------
 
 void StartMenuScreen::parseServerList(const std::string& text) {
-    const std::vector<std::string> pieces = GameMath::split(trimmed(text), LINE_SEPARATOR);
+    const std::vector<std::string> pieces = GameMath::split(Utf8::trim(text), LINE_SEPARATOR);
     const size_t n = pieces.size();
     if (n < 2) throwFault(FaultKind::IndexOutOfRange, "server list without its last two lines");
     const int8_t language = parseByteField(pieces[n - 2]);
@@ -211,9 +204,9 @@ void StartMenuScreen::parseServerList(const std::string& text) {
     std::vector<int8_t> languages, groups, highlights;
     std::vector<int32_t> counts(3, 0);
     for (size_t i = 0; i + 2 < n; ++i) {
-        const std::vector<std::string> fields = GameMath::split(trimmed(pieces[i]), FIELD_SEPARATOR);
+        const std::vector<std::string> fields = GameMath::split(Utf8::trim(pieces[i]), FIELD_SEPARATOR);
         if (fields.size() < 4) throwFault(FaultKind::IndexOutOfRange, "a server without its four fields");
-        const int8_t code = parseByteField(trimmed(fields[3]));
+        const int8_t code = parseByteField(Utf8::trim(fields[3]));
         at(counts, code) += 1;
         names.push_back(fields[0]);
         hosts.push_back(fields[1]);
@@ -467,7 +460,7 @@ void StartMenuScreen::showMenuSteps(bool fromSwitch) {
     buildMenu();
     GameCanvas::loginScreen.reset();
     const OptText version = LocalStore::readString(MessageHandler::DATA_VERSION_KEY);
-    if (version && tryParseInt(trimmed(*version)).value_or(0) > 0) {
+    if (version && tryParseInt(Utf8::trim(*version)).value_or(0) > 0) {
         menuMode = true;
         MapBackground::loadMapBackground(0);
     } else {

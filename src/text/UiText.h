@@ -44,6 +44,15 @@
     X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(catchNoFundsText)             \
     X(catchGoldName) X(catchGemsName) X(guideArrowText) X(clanIconTitle)                      \
     X(travelActionCaption1) X(travelActionCaption2) X(waypointHereText)                       \
+    /* Server-driven form, clan icon picker and the feature window */                     \
+    X(cancelCaption) X(formEmptyFieldText) X(iconCurrencyA) X(iconCurrencyB)              \
+    X(featureWindowTitle) X(featureLevelsTab) X(featureGoalsTab) X(featureNoDataText)     \
+    X(featureLevelLabel) X(featureActivatedText) X(featureActivateCaption)                \
+    X(featureColumnLabel) X(featureCountPrefix) X(featureTakenText) X(featureLockedText)  \
+    X(featureClaimText) X(featureNeedsActivationText) X(featureRewardLabel)               \
+    X(featureRewardSuffix) X(featureNotDoneText) X(featureAlreadyTakenInfo)               \
+    X(featureAlreadyClaimedInfo) X(featureGoalOpenInfo) X(featureNeedsActivationInfo)     \
+    X(featureLevelTooLowInfo)                                                             \
     /* Message handlers, model records and number formatting */                             \
     X(dispatchMessageA) X(dispatchMessageB) X(dispatchMessageC) X(dispatchMessageD)           \
     X(dispatchMessageE) X(mapLabel) X(dispatchNoticeA) X(dispatchNoticeB) X(dispatchMessageF) \

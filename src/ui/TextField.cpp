@@ -96,6 +96,21 @@ void TextField::insertChar(char32_t c) {
     setKeyboardText(getText());
 }
 
+void TextField::appendPasted(const std::string& text) {
+    std::u32string merged = text_;
+    const bool filtered = inputMode == MODE_PASSWORD || inputMode == MODE_ALPHANUMERIC;
+    for (const char32_t c : Utf8::decode(text)) {
+        if (int32_t(merged.size()) >= maxLength) break;
+        // Line breaks, tabs and other control characters have no place in a one-line field.
+        if (c < 32 || c == 127) continue;
+        if (inputMode == MODE_NUMBER && !(c >= '0' && c <= '9')) continue;
+        if (filtered && !isAsciiLetterOrDigit(c)) continue;
+        merged.push_back(c);
+    }
+    setText(Utf8::encode(merged));
+    setKeyboardText(getText());
+}
+
 void TextField::deleteChar() {
     if (caret_ <= 0 || text_.empty()) return;
     text_.erase(size_t(caret_ - 1), 1);

@@ -71,6 +71,9 @@ public:
 
     void keyPress(int32_t code);
     void insertChar(char32_t c);
+    // A pasted text at the end of the field: what the field's input mode would not take is
+    // left out, and the length limit holds.
+    void appendPasted(const std::string& text);
     void deleteChar();
     void deleteLast();
     void clear();

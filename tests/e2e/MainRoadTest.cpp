@@ -44,6 +44,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ui/ChatInputBox.h"
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "screens/CollectionEntry.h"
 #include "screens/MissionListScreen.h"
 #include "screens/GameScreen.h"
@@ -1056,6 +1057,42 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     for (const auto& frame : peer->frames()) sent |= frame.command == -104 && frame.body == code;
     EXPECT_TRUE(sent) << describe();
     EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
+}
+
+// The feature window on the road: z opens it over the world with the server's data, a tap
+// on its second tab shows the goals, a tap on the first the levels again, and its cross
+// closes it.
+TEST_F(MainRoadTest, ZOpensTheFeatureWindowWhoseTabsSwitchByTaps) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    using W = ExtraFeatureWindow;
+    road.push_back({"z opens the feature window with the server's levels", [this] { client->typeKey(Key::Z, "z"); },
+                    [] {
+                        return W::shown && W::featureData &&
+                               int(W::featureData->entries.size()) == DemoScript::ACTIVITY_COLUMNS &&
+                               int(W::featureData->options.size()) == DemoScript::ACTIVITY_GOALS;
+                    },
+                    "f1-feature-levels"});
+    road.push_back({"a tap on the second tab shows the goals",
+                    [this] { tapAt(W::windowX + 105, W::windowY + 205); }, [] { return W::currentTab == 1; },
+                    "f2-feature-goals", 2});
+    road.push_back({"a tap on the first tab shows the levels again",
+                    [this] { tapAt(W::windowX + 40, W::windowY + 205); }, [] { return W::currentTab == 0; },
+                    "f3-feature-levels-again", 2});
+    road.push_back({"the cross closes it", [this] { tapAt(W::windowX + 435, W::windowY + 16); },
+                    [] { return !W::shown; }, "f4-feature-closed", 2});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    // Opening asked for both parts.
+    const ProtocolPeer::Bytes levels = {1}, goals = {0};
+    bool askedLevels = false, askedGoals = false;
+    for (const auto& frame : peer->frames()) {
+        askedLevels |= frame.command == 109 && frame.body == levels;
+        askedGoals |= frame.command == 110 && frame.body == goals;
+    }
+    EXPECT_TRUE(askedLevels && askedGoals) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

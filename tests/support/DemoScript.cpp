@@ -569,6 +569,57 @@ void wardenRules(Script& s) {
     s.on(88, Fields().s(5), false, 94, Fields().utf("The warden writes your name in her book."));
 }
 
+// The server's windows, from the warden's menu: "Name your slime" opens a form of two
+// fields (-125: a name typed as text, an age as a number) whose answer (-125 with the two
+// texts) gets an info line; "Activity" answers with an info line and the feature window's
+// data (109 sub-code 0, 110), which the window also asks for each time z opens it (109 1,
+// 110 0). Level claims (109 2), goal claims (110 1) and the activation (109 3) get info lines.
+Fields activityData() {
+    Fields f;
+    f.b(0).s(DemoScript::ACTIVITY_LEVEL).i(40).flag(false).s(DemoScript::ACTIVITY_COLUMNS);
+    const int items[] = {HERB, POTION, TUNIC, TROUSERS};
+    for (int c = 0; c < DemoScript::ACTIVITY_COLUMNS; ++c) {
+        const int level = c + 1;
+        f.s(level).s(items[c % 4]).i(c % 2 == 0 ? 1 : 3).flag(c == 0);
+        f.s(items[(c + 1) % 4]).i(2).flag(false);
+    }
+    return f;
+}
+
+Fields activityGoals() {
+    struct Goal {
+        const char* name;
+        int goal, amount, progress;
+        bool claimed;
+    };
+    const Goal goals[DemoScript::ACTIVITY_GOALS] = {{"Defeat 10 slimes", 10, 20, 10, false},
+                                                    {"Pick up 5 herbs", 5, 10, 2, false},
+                                                    {"Talk to the warden", 1, 5, 1, true},
+                                                    {"Visit the old quarry", 1, 15, 0, false}};
+    Fields f;
+    f.b(DemoScript::ACTIVITY_GOALS);
+    for (int k = 0; k < DemoScript::ACTIVITY_GOALS; ++k) {
+        const Goal& g = goals[k];
+        f.b(k + 1).utf(g.name).i(g.goal).i(g.amount).i(g.progress).flag(g.claimed);
+    }
+    return f;
+}
+
+void serverWindowRules(Script& s) {
+    const int warden = DemoScript::WARDEN_TEMPLATE;
+    s.on(32, Fields().s(warden).b(DemoScript::SLIME_NAME_OPTION), true, -125,
+         Fields().utf(DemoScript::SLIME_FORM_TITLE).b(2).utf("Name").b(1).utf("Age").b(0));
+    s.on(-125, Fields().b(2), false, 94, Fields().utf(DemoScript::SLIME_NAMED_ANSWER));
+    s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 94, Fields().utf(DemoScript::ACTIVITY_HINT));
+    s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 109, activityData());
+    s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 110, activityGoals());
+    s.on(109, Fields().b(1), true, 109, activityData());
+    s.on(110, Fields().b(0), true, 110, activityGoals());
+    s.on(109, Fields().b(2), false, 94, Fields().utf(DemoScript::LEVEL_REWARD_ANSWER));
+    s.on(109, Fields().b(3), true, 94, Fields().utf(DemoScript::ACTIVATION_ANSWER));
+    s.on(110, Fields().b(1), false, 94, Fields().utf(DemoScript::GOAL_REWARD_ANSWER));
+}
+
 // Bo on the meadow: he stands there on every entry (-5). The character menu asks for his
 // value and title (-79) and for the actions the server offers on him (-30 sub-code 63): a
 // wave and a bow, each answered (-30 sub-code 64) with an info line, the wait notice then
@@ -652,6 +703,10 @@ std::vector<std::string> DemoScript::wardenMenu() {
     std::vector<std::string> menu(std::begin(WARDEN_OPTIONS), std::end(WARDEN_OPTIONS));
     // The collection.
     menu.push_back(COLLECTION_CAPTION);
+    // The server's windows: a form, and the activity data of the z window.
+    static_assert(SLIME_NAME_OPTION == COLLECTION_OPTION + 1 && ACTIVITY_OPTION == COLLECTION_OPTION + 2);
+    menu.push_back(SLIME_NAME_CAPTION);
+    menu.push_back(ACTIVITY_CAPTION);
     return menu;
 }
 
@@ -814,6 +869,8 @@ std::string DemoScript::text(bool steadyWorld) {
     wardenRules(s);
     s.comment("Fishing, from the warden's menu.");
     fishingRules(s);
+    s.comment("The server's windows, from the warden's menu: a form, and the activity data of the z window.");
+    serverWindowRules(s);
     s.comment("The quarry's berry bush.");
     bushRules(s);
     s.comment("The collection, from the warden's menu or the options tab; claims raise an entry's level.");

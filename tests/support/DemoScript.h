@@ -69,6 +69,24 @@ public:
     static constexpr int FISHING_OPTION = 4;
     static constexpr int FISHING_TARGETS = 5;
     static constexpr int32_t FISHING_PRICE = 10;
+    // The server's windows. "Name your slime" asks for a form of two fields (a name and an
+    // age), answered by an info line. "Activity" tells where the feature window opens (z)
+    // and sends its data: eight level columns (the player at level 3, the feature not
+    // activated) and four goals; claims and the activation are answered by info lines.
+    // Both come after the collection in the warden's menu (wardenMenu).
+    static constexpr int SLIME_NAME_OPTION = 6;
+    static constexpr const char* SLIME_NAME_CAPTION = "Name your slime";
+    static constexpr const char* SLIME_FORM_TITLE = "Name your slime";
+    static constexpr const char* SLIME_NAMED_ANSWER = "The warden writes the slime's name in her book.";
+    static constexpr int ACTIVITY_OPTION = 7;
+    static constexpr const char* ACTIVITY_CAPTION = "Activity";
+    static constexpr int16_t ACTIVITY_LEVEL = 3;
+    static constexpr int ACTIVITY_COLUMNS = 8;
+    static constexpr int ACTIVITY_GOALS = 4;
+    static constexpr const char* ACTIVITY_HINT = "Press z to open your activity book.";
+    static constexpr const char* LEVEL_REWARD_ANSWER = "The warden hands you the level reward.";
+    static constexpr const char* GOAL_REWARD_ANSWER = "The warden hands you the goal reward.";
+    static constexpr const char* ACTIVATION_ANSWER = "Your activity book now holds the second rewards.";
     // The quarry's berry bush (the harvest plant, NPC template 4): six pieces, a countdown of
     // 30 s; its menu's "Pick" drops three pieces.
     static constexpr int16_t BUSH_X = 360;

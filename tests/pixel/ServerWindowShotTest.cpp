@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameCanvas.h"
+#include "gfx/MapPopup.h"
+#include "gfx/MapBackground.h"
+#include "data/TileMap.h"
+#include "model/AnimatedImageSet.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
+#include "fx/SmallImageStore.h"
+#include "gfx/Image.h"
+#include "model/Character.h"
+#include "model/ModelAssets.h"
+#include "net/Message.h"
+#include "net/MessageWriter.h"
+#include "panel/SidePanel.h"
+#include "pixel/SidePanelShotSupport.h"
+#include "screens/ClanIconPicker.h"
+#include "screens/ExtraFeatureWindow.h"
+#include "screens/GameScreen.h"
+#include "screens/InputFormDialog.h"
+#include "support/WorldFixture.h"
+#include "ui/Command.h"
+#include "ui/TextField.h"
+#include "ui/UiPainter.h"
+
+namespace rpg {
+namespace {
+
+ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
+    return Image::createRGBImage(std::vector<int32_t>(size_t(w * h), rgb), w, h, false);
+}
+
+// Headless pictures of the server's windows over the world: the form, the clan icon picker
+// over the side panel, and both tabs of the feature window.
+class ServerWindowShotTest : public test::SidePanelShotFixture {
+protected:
+    void SetUp() override {
+        SidePanelShotFixture::SetUp();
+        test::layFlatGroundMap();
+        MapPopup::loadPopupImages();
+        UiPainter::loadImages();
+        Command::loadImages();
+        TileMap::loadTileEffectImages();
+        GameScreen::loadImages();
+        MapBackground::loadMapBackground(0);
+        GameScreen::getInstance();
+    }
+    void paintWorldAnd(const std::function<void()>& over) {
+        g->beginFrame();
+        g->setColor(0x3A6A3A);
+        g->fillRect(0, 0, WIDTH, HEIGHT);
+        over();
+        shot = screen();
+    }
+    static void receive(int command, MessageWriter& w) {
+        Message m(command, w.toByteArray().value_or(ByteArray{}));
+        if (command == 109) ExtraFeatureWindow::handleFeatureData(m);
+        else ExtraFeatureWindow::readFeatureOptions(m);
+    }
+};
+
+TEST_P(ServerWindowShotTest, TheFormOverTheWorld) {
+    const auto form = InputFormDialog::getInstance();
+    form->show(2, "Name your slime");
+    form->fields[0]->hint = "Name";
+    form->fields[0]->setText(std::string("Blob"));
+    form->fields[1]->hint = "Age";
+    form->fields[1]->setInputMode(TextField::MODE_NUMBER);
+    paintWorldAnd([&] { form->paint(*g); });
+    keep("server-form");
+    // The box's fill: the input frame's colour inside its border.
+    EXPECT_EQ(at(form->boxX + form->boxWidth / 2, form->boxY + 5, UiPainter::INPUT_FILL), UiPainter::INPUT_FILL);
+}
+
+TEST_P(ServerWindowShotTest, TheClanIconPickerOverThePanel) {
+    for (int i = 0; i < 5; ++i) {
+        auto set = std::make_shared<AnimatedImageSet>(20 + i);
+        set->name = "Emblem " + std::to_string(i + 1);
+        set->priceA = i % 2 == 0 ? 200 * (i + 1) : 0;
+        set->priceB = 15;
+        set->images = std::make_shared<std::vector<int16_t>>(
+            std::vector<int16_t>{int16_t(ModelAssets::PLACEHOLDER_ICON_BASE + i % 4)});
+        AnimatedImageSet::setList.addElement(set);
+    }
+    // A look of three plain parts, so the preview shows the character.
+    const int32_t colours[3] = {0xF0C8A0, 0x3050C0, 0x604020};
+    GameScreen::bodyParts.clear();
+    for (int k = 0; k < 3; ++k) {
+        auto part = std::make_shared<BodyPart>(k);
+        for (size_t i = 0; i < part->images.size(); ++i) {
+            part->images[i] = std::make_shared<BodyPartImage>(int16_t(700 + 20 * k + int(i)), int8_t(0), int8_t(0));
+            SmallImageStore::setImage(700 + 20 * k + int32_t(i), block(12, k == 0 ? 12 : 10, colours[k]));
+        }
+        GameScreen::bodyParts.push_back(part);
+    }
+    const CharacterPtr own = Character::myCharacter();
+    own->headPart = 0;
+    own->bodyPart = 1;
+    own->legPart = 2;
+    const SidePanelPtr main = SidePanel::mainPanel();
+    main->openMainPanel();
+    main->show();
+    main->openClanIconPicker();
+    main->iconPicker->chosen = 1;
+    paintSettled();
+    keep("clan-icon-picker");
+    const ClanIconPicker& picker = *main->iconPicker;
+    ASSERT_EQ(picker.slideOffset, 0);
+    EXPECT_NE(at(picker.x + picker.width / 2, picker.y + 120, 0x3A6A3A), 0x3A6A3A);
+}
+
+TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
+    MessageWriter levels;
+    levels.writeByte(0);
+    levels.writeShort(3);
+    levels.writeInt(60);
+    levels.writeBoolean(false);
+    levels.writeShort(8);
+    for (int i = 0; i < 8; ++i) {
+        levels.writeShort(i + 1);
+        levels.writeShort(0);
+        levels.writeInt(i % 2 == 0 ? 1 : 3);
+        levels.writeBoolean(i == 0);
+        levels.writeShort(0);
+        levels.writeInt(2);
+        levels.writeBoolean(false);
+    }
+    receive(109, levels);
+    MessageWriter goals;
+    goals.writeByte(4);
+    const char* names[] = {"Defeat 10 slimes", "Pick up 5 herbs", "Talk to the warden", "Visit the old quarry"};
+    for (int i = 0; i < 4; ++i) {
+        goals.writeByte(i + 1);
+        goals.writeUTF(names[i]);
+        goals.writeInt(10);
+        goals.writeInt(5 * (i + 1));
+        goals.writeInt(i == 1 ? 4 : 10);
+        goals.writeBoolean(i == 2);
+    }
+    receive(110, goals);
+    ExtraFeatureWindow::openExtraFeatureWindow();
+    const int x = ExtraFeatureWindow::windowX, y = ExtraFeatureWindow::windowY;
+    GameCanvas::tickCount = 3;
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    keep("feature-window-levels");
+    // The progress bar: green for 60 of its 120 px, grey after.
+    EXPECT_EQ(at(x + 70 + 30, y + 22, 0x00FF00), 0x00FF00);
+    EXPECT_EQ(at(x + 70 + 90, y + 22, 0x333333), 0x333333);
+    ExtraFeatureWindow::currentTab = 1;
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    keep("feature-window-goals");
+    // Even rows and odd rows in their two fills.
+    EXPECT_EQ(at(x + 14, y + 77 - 30, 0xF8F3EC), 0xF8F3EC);
+    EXPECT_EQ(at(x + 14, y + 77 + 38 - 30, 0xEFE7DB), 0xEFE7DB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ServerWindowShotTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "zoom" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace rpg
