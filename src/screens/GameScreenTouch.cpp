@@ -111,7 +111,7 @@ void GameScreen::handleWorldTouch() {
         }
     }
     handleJoystickButtons();
-    if (!isDead(*me) && !challengeActive) {
+    if (!isDead(*me) && !letterChallengeMonster) {
         const int32_t s = joystickMode != 0 ? 34 : 40;
         if (GameCanvas::isPointerIn(potionButtonX, potionButtonY, s, s)) {
             pressedButton = HIGHLIGHT_POTION;
@@ -149,7 +149,7 @@ void GameScreen::handleWorldTouch() {
             }
         }
     }
-    if (challengeActive) {
+    if (letterChallengeMonster) {
         // TODO(world-extras): tapChallengeRow.
     } else if (skillBarShown && !skillSlotOffsetsX.empty() && skillSlotOffsetsX.size() > 5 &&
                skillSlotOffsetsY.size() > 5) {
