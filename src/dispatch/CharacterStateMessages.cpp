@@ -273,7 +273,6 @@ void readTaskStepDone(Message&) {
     task.stepIndex += 1;
     task.progressCount = 0;
     resetNpcTaskMarks();
-    Character::onTaskChanged(true);
 }
 
 void readTaskProgress(Message& message) {

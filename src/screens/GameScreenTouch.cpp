@@ -150,7 +150,7 @@ void GameScreen::handleWorldTouch() {
         }
     }
     if (letterChallengeMonster) {
-        // TODO(world-extras): tapChallengeRow.
+        updateLetterChallenge();
     } else if (skillBarShown && !skillSlotOffsetsX.empty() && skillSlotOffsetsX.size() > 5 &&
                skillSlotOffsetsY.size() > 5) {
         hoveredSlot = -1;
@@ -297,7 +297,8 @@ void GameScreen::handleWorldPointer() {
             return;
         }
     }
-    // TODO(world-extras): nothing over the typed-code challenge row.
+    // A tap on the challenge's letter row is no tap on the world.
+    if (isLetterBarTouched()) return;
     const int64_t now = SystemUtil::currentTimeMillis();
     if (lastTapTime != 0 && now - lastTapTime > DOUBLE_TAP_MS) {
         lastTapTime = 0;

@@ -50,16 +50,19 @@ PixelBuffer frames(int w, int h, int count, uint32_t face, uint32_t mark) {
     return p;
 }
 
-// A downward arrow in four frames that bob by one pixel.
+// An arrow pointing right (the painters turn it to the other sides) in four frames that bob
+// by one pixel.
 PixelBuffer arrow() {
     const int w = 13, h = 16;
     PixelBuffer p(w * S, h * S * 4, 0);
     for (int f = 0; f < 4; ++f) {
         const int lift = f % 2;
-        for (int y = 0; y < h - 1; ++y) {
-            const int half = y < 8 ? 2 : std::max(0, 6 - (y - 8));
-            const int cx = 6;
-            fill(p, (cx - half) * S, (f * h + y + lift) * S, (2 * half + 1) * S, S, rgba(y < 8 ? 0xFFD040 : 0xFFB020));
+        const int top = f * h + lift;
+        // The shaft, then the head narrowing to its point at the right.
+        fill(p, 0, (top + 6) * S, 6 * S, 3 * S, rgba(0xFFD040));
+        for (int x = 6; x < w; ++x) {
+            const int half = std::max(0, 6 - (x - 6));
+            fill(p, x * S, (top + 7 - half) * S, S, (2 * half + 1) * S, rgba(0xFFB020));
         }
     }
     return p;
