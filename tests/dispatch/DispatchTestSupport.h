@@ -9,12 +9,17 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "app/Midlet.h"
 #include "app/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "net/Message.h"
 #include "net/MessageWriter.h"
 #include "net/RequestService.h"
+#include "screens/StartMenuScreen.h"
 #include "support/ClientHarness.h"
+#include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 
@@ -81,6 +86,16 @@ protected:
     }
 
     void handle(const MessagePtr& message) { MessageHandler::getInstance()->onMessage(message); }
+
+    // Connects to the peer, whose script the test has written after the opening.
+    void connect(ProtocolPeer& peer) {
+        Midlet::host = "127.0.0.1";
+        Midlet::port = peer.port();
+        StartMenuScreen::chosenServerIndex = 0;
+        LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
+        peer.start();
+        GameCanvas::connectMain();
+    }
 
     // Runs client frames (the sessions are real threads) until the condition holds or five
     // real seconds pass.

@@ -47,16 +47,6 @@ protected:
         GameScreen::npcs.addElement(plant);
     }
 
-    // Connects to the peer, whose script the test has written after the opening.
-    void connect(ProtocolPeer& peer) {
-        Midlet::host = "127.0.0.1";
-        Midlet::port = peer.port();
-        StartMenuScreen::chosenServerIndex = 0;
-        LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
-        peer.start();
-        GameCanvas::connectMain();
-    }
-
     std::shared_ptr<HarvestNpc> plant;
 };
 

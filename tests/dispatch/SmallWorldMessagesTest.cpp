@@ -201,12 +201,7 @@ TEST_F(SmallWorldMessagesTest, TheChallengesFieldsAgainstThePeer) {
         .send(-85, Body().byte(1).wire())
         .await(-85, ProtocolPeer::Bytes{0, 'L'})
         .send(-85, Body().byte(2).wire());
-    Midlet::host = "127.0.0.1";
-    Midlet::port = peer.port();
-    StartMenuScreen::chosenServerIndex = 0;
-    LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "7");
-    peer.start();
-    GameCanvas::connectMain();
+    connect(peer);
     ASSERT_TRUE(runUntil([&] { return bool(screen->letterChallengeMonster); }));
     EXPECT_EQ(GameCanvas::keyedTexts["55"], "9/3");
     EXPECT_EQ(GameCanvas::receivedNames, std::vector<std::string>{"Cy"});
