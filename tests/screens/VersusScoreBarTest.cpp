@@ -6,6 +6,7 @@
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/GameScreen.h"
@@ -51,6 +52,40 @@ TEST_F(VersusScoreBarTest, TheBarIsPaintedOnlyOnItsMapInPipModeWithThePanelClose
     GameScreen::versusBar->setScores(1, 2, 3);
     EXPECT_FALSE(GameScreen::isVersusBarShown());
     EXPECT_TRUE(TileMap::isVersusMap());
+}
+
+// The status panel: the compact box on a narrow screen while the bar shows on its map, the
+// full panel otherwise.
+TEST_F(VersusScoreBarTest, ANarrowScreenShrinksThePanelToTheCompactBoxWhileTheBarShows) {
+    GameFont::createFonts();
+    auto screen = GameScreen::getInstance();
+    GameScreen::compactFrameImage = Image::createImage(80, 44);
+    GameScreen::compactBarsImage = Image::createImage(60, 8);
+    GameScreen::hpPanelImage = Image::createImage(150, 30);
+    GameScreen::versusBar = std::make_shared<VersusScoreBar>(0, 12, "A", "B", 5, 60);
+    const auto drew = [&](const ImagePtr& image) {
+        for (const auto& d : renderer.draws()) {
+            if (d.texture == image->texture()) return true;
+        }
+        return false;
+    };
+    struct Case {
+        int width, map;
+        bool compact;
+        const char* name;
+    };
+    for (const Case& c : std::vector<Case>{{320, 12, true, "narrow, on the bar's map"},
+                                           {320, 13, false, "narrow, elsewhere"},
+                                           {480, 12, false, "wide"}}) {
+        SCOPED_TRACE(c.name);
+        useScreen(c.width, 300);
+        GameScreen::screenWidth = c.width;
+        TileMap::mapId = c.map;
+        renderer.clear();
+        screen->paintStatusPanel(*g);
+        EXPECT_EQ(drew(GameScreen::compactFrameImage), c.compact);
+        EXPECT_EQ(drew(GameScreen::hpPanelImage), !c.compact);
+    }
 }
 
 }  // namespace
