@@ -189,7 +189,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     }
     paintVersusBar(g, GameCanvas::screenWidth / 2, 0, std::min(GameCanvas::screenWidth / 2, 200));
     SpecialEffectLayer::paint(0, g);
-    // TODO(server-windows): the two server-driven windows.
+    // TODO(server-windows): the extra feature window. TODO(reward-list): the reward list.
 }
 
 // --- status panel ------------------------------------------------------------------------
