@@ -52,6 +52,7 @@
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "screens/TaskGuideArrow.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -120,6 +121,8 @@ bool GameCanvas::digitKeysEnabled = true;
 bool GameCanvas::screenUpdatePaused = false;
 bool GameCanvas::showCornerBadge = false;
 bool GameCanvas::soundEnabled = true;
+std::map<std::string, std::string> GameCanvas::keyedTexts;
+std::vector<std::string> GameCanvas::receivedNames;
 int32_t GameCanvas::keyboardTicks = 0;
 ObjectVector<OptText> GameCanvas::noticeQueue;
 OptText GameCanvas::noticeText;
@@ -189,6 +192,8 @@ void GameCanvas::resetStatics() {
     screenUpdatePaused = false;
     showCornerBadge = false;
     soundEnabled = true;
+    keyedTexts.clear();
+    receivedNames.clear();
     keyboardTicks = 0;
     noticeQueue.removeAllElements();
     noticeText.reset();
@@ -360,7 +365,7 @@ void GameCanvas::updateGuarded() {
         if (!screenUpdatePaused) screen->update();
         screen = currentScreen;
         if (screen && !panel->isShown && !NpcDialog::openLongText) screen->updateKey();
-        // TODO(world-extras): the task guide arrow.
+        TaskGuideArrow::update();
     }
     updateDust();
     DelayedAction::poll();
@@ -467,7 +472,7 @@ void GameCanvas::paintNpcDialogs(CanvasGraphics& g) {
     const std::shared_ptr<NpcDialog> speech = NpcDialog::openSpeech;
     const std::shared_ptr<NpcDialog> longText = NpcDialog::openLongText;
     if (speech) speech->paint(g);
-    // TODO(world-extras): the task guide arrow.
+    TaskGuideArrow::paint(g);
     if (longText) longText->paint(g);
     for (int32_t i = 0; i < MapEffect::mapEffects.size(); ++i) {
         const std::shared_ptr<NpcDialog> other = std::dynamic_pointer_cast<NpcDialog>(MapEffect::mapEffects.elementAt(i));
@@ -925,8 +930,8 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         NoticeBox::hide();
         InfoPanel::getInstance()->clear();
         InfoPanel::getSecond()->clear();
-        // TODO(panel-lists): the second info panel loses its target. TODO(world-extras): the
-        // task guide arrow switched off.
+        // TODO(panel-lists): the second info panel loses its target.
+        TaskGuideArrow::switchOff();
         NpcDialog::openSpeech.reset();
         MessageHandler::messagesHeld = false;
         GameScreen::layoutScreen(true, -1, -1);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,10 @@ public:
     static bool screenUpdatePaused;
     static bool showCornerBadge;
     static bool soundEnabled;
+    // What the server's keyed-values message leaves: texts by the key's decimal text, and
+    // names in the order received. Nothing reads them yet.
+    static std::map<std::string, std::string> keyedTexts;
+    static std::vector<std::string> receivedNames;
     static int32_t keyboardTicks;
 
     // Scrolling notices.

@@ -19,6 +19,7 @@
 #include "panel/SidePanel.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/TaskGuideArrow.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -110,7 +111,9 @@ void MapEntry::enterMap(int32_t arrivalMode) {
     GameCanvas::mapLoading = false;
     // Read by the game screen on the way in; the next map is no longer the first one.
     CreateCharacterScreen::justCreated = false;
-    // TODO(world-extras): the task guide arrow picks its monster and NPC targets again.
+    // The task guide picks its monster and NPC targets on the new map.
+    TaskGuideArrow::pointAtMonster();
+    TaskGuideArrow::pointAtNpc();
 }
 
 }  // namespace rpg

@@ -23,6 +23,7 @@
 #include "net/Log.h"
 #include "net/ResourceLoader.h"
 #include "screens/GameScreen.h"
+#include "screens/VersusScoreBar.h"
 
 namespace rpg {
 
@@ -148,6 +149,18 @@ bool TileMap::isDarkBackgroundMap() {
 
 bool TileMap::isBottomExitMap() { return isOneOf(mapId, {45, 46, 48}); }
 bool TileMap::isAltExitMap() { return isOneOf(mapId, {39, 40, 41}); }
+bool TileMap::isVersusMap() {
+    const std::shared_ptr<VersusScoreBar>& bar = GameScreen::versusBar;
+    return bar && bar->barMapId == mapId;
+}
+
+bool TileMap::isGuideMap() {
+    for (const int32_t id : GUIDE_MAPS) {
+        if (id == mapId) return true;
+    }
+    return false;
+}
+
 bool TileMap::isFightMap() { return isOneOf(mapId, {51, 103, 112, 113, 129, 130}); }
 bool TileMap::hasWaterLine() { return !isOneOf(mapId, {54, 55, 56, 57, 138, 167}); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -131,7 +132,12 @@ public:
     static bool isAltExitMap();
     static bool isFightMap();
     static bool hasWaterLine();
-    // TODO(world-extras): isVersusMap, against the game screen's versus score bar.
+    // The game screen's versus score bar belongs to the current map (whatever its mode).
+    static bool isVersusMap();
+    // The maps on which the task guide first teaches the task list. No list of them is known:
+    // they are the maps a newly made character starts on.
+    static constexpr std::array<int32_t, 3> GUIDE_MAPS = {39, 40, 41};
+    static bool isGuideMap();
 
     // The server's byte table of the background objects; kept by the map data messages
     // (MapDataTables.cpp).

@@ -261,11 +261,9 @@ void readNewTask(Message& message) {
     const CharacterPtr own = Character::myCharacter();
     own->taskRecord = std::make_shared<WrappedTextEntry>(taskId, step, title, text, stepTexts, targets, total, hints);
     own->taskProgressLevel = taskId;
-    // TODO(world-extras): the task guide's step display runs Character::onTaskChanged, whose
-    // side-panel step this call stands in for until then.
-    SidePanel::setMainTabsForTask(taskId);
     resetNpcTaskMarks();
-    // TODO(world-extras): the task guide shows the current step.
+    // The task guide shows the current step (and the side panel's tabs follow the task).
+    Character::onTaskChanged(true);
 }
 
 void readTaskStepDone(Message&) {

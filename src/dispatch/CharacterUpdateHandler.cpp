@@ -245,13 +245,15 @@ void readOnePart(Message& message, int32_t subCode) {
 void readCombatFlag(Message& message) {
     MessageReader& r = message.getReader();
     const int32_t id = r.readInt();
-    // TODO(world-extras): the 180-second countdown of map 130 and of an active fight.
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+    if (TileMap::mapId == 130) screen->startDuelCountdown();
     const CharacterPtr ownPtr = Character::myCharacter();
     Character& own = *ownPtr;
     if (id == own.charId) {
         own.fightMode = r.readByte();
+        // An active fight starts its countdown over; the fight's test is the duel view's.
+        if (GameScreen::isDuelView() && own.fightMode != 0) screen->startDuelCountdown();
         own.focusNpc.reset();
-        const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
         if (!screen->canAttackMonster(own.focusMonster)) own.focusMonster.reset();
         own.focusItem.reset();
     } else if (const CharacterPtr c = GameScreen::findCharacter(id)) {

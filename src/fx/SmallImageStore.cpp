@@ -145,6 +145,12 @@ void SmallImageStore::loadSmallImage(int32_t id) {
     RequestService::getInstance().requestSmallImage(id);
 }
 
+void SmallImageStore::refreshImage(int32_t id) {
+    images.remove(id);
+    LocalStore::deleteKey(cacheKey(id));
+    loadSmallImage(id);
+}
+
 void SmallImageStore::loadAtlasImages() {
     if (atlasImages) return;
     std::array<ImagePtr, ATLAS_COUNT> loaded;

@@ -72,6 +72,9 @@ public:
     // The packaged picture of the id, else its stored copy, else the placeholder and one
     // request to the server.
     static void loadSmallImage(int32_t id);
+    // The server says the id's picture changed: the kept and the stored copies are dropped
+    // and the picture is loaded again (from the server unless it is packaged).
+    static void refreshImage(int32_t id);
     static void loadAtlasImages();
     static void reload();
     static void loadAtlasTable();

@@ -86,6 +86,9 @@ void SoundManager::playDialog() { playUncounted(13, 0.5f); }
 void SoundManager::playMissionA() { playUncounted(29, 0.5f); }
 void SoundManager::playMissionB() { playUncounted(28, 0.5f); }
 void SoundManager::playEffect20() { playUncounted(20, 0.5f); }
+void SoundManager::playSpecialSound() { playUncounted(EFFECT_SPECIAL, 0.5f); }
+
+void SoundManager::setSoundSwitch(bool on) { GameCanvas::soundEnabled = on; }
 
 void SoundManager::playEvery15th() {
     ++playCount;

@@ -69,6 +69,10 @@ public:
     void playMissionA();
     void playMissionB();
     void playEffect20();
+    // The server changed the own character's special value.
+    void playSpecialSound();
+    // The server's sound switch: on for any value but 0 (nothing is stored).
+    static void setSoundSwitch(bool on);
     // Counts, and plays on every 15th count.
     void playEvery15th();
     // The position is not used.

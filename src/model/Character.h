@@ -686,6 +686,8 @@ public:
     bool hitFlagA = false;
     bool hitFlagB = false;
     bool hitShown = false;
+    // The own character's special value, as the server's keyed-values message sets it.
+    int16_t specialValue = 0;
     int16_t taskHintA = 0;
     int16_t taskHintB = 0;
     int32_t secondaryPoints = 0;

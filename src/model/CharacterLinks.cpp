@@ -23,6 +23,7 @@
 #include "net/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/TaskGuideArrow.h"
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"
 #include "ui/WrappedTextEntry.h"
@@ -138,7 +139,7 @@ void Character::onTaskChanged(bool showHint) {
     // and the right one; the task clears the left and shows or hides the right.
     screen->leftCommand.reset();
     if (task->taskId == 0) {
-        // TODO(world-extras): the task guide arrow is reset.
+        TaskGuideArrow::switchOff();
         if (task->stepIndex <= 4) screen->rightCommand.reset();
         GameScreen::skillBarShown = false;
         if (task->stepIndex <= 3) {

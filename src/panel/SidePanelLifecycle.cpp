@@ -15,6 +15,7 @@
 #include "net/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/TaskGuideArrow.h"
 #include "screens/NpcDialog.h"
 #include "ui/Command.h"
 #include "ui/NoticeBox.h"
@@ -118,7 +119,7 @@ void SidePanel::hide() {
 }
 
 void SidePanel::afterHide() {
-    // TODO(world-extras): the task guide arrow re-aims at its NPC.
+    TaskGuideArrow::pointAtNpc();
     secondPanel.reset();
     GameCanvas::resetPointer();
     GameCanvas::clearKeysPressed();
@@ -156,7 +157,7 @@ void SidePanel::close() {
         if (const ItemPtr item = combineItems.elementAt(i)) item->marked = false;
     }
     combineItems.removeAllElements();
-    // TODO(world-extras): the task guide arrow re-aims at its NPC.
+    TaskGuideArrow::pointAtNpc();
     secondPanel.reset();
     GameCanvas::resetPointer();
     GameCanvas::clearKeysPressed();

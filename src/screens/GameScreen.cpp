@@ -1,4 +1,6 @@
 #include "screens/GameScreen.h"
+#include "screens/GuideMascot.h"
+#include "screens/VersusScoreBar.h"
 
 #include <algorithm>
 
@@ -133,7 +135,8 @@ StaticReset gameScreenReset(StartupRank::Screens, &GameScreen::resetStatics);
 
 std::vector<ImagePtr*> allImages() {
     using G = GameScreen;
-    return {&G::imgVersusStrip, &G::imgVersusCentre, &G::imgVersusMark, &G::imgVersusSide, &G::imgVersusSide2,
+    return {&G::challengeImage, &G::letterCellImage, &G::letterCellPressedImage, &G::versusPipImage,
+            &G::imgVersusStrip, &G::imgVersusCentre, &G::imgVersusMark, &G::imgVersusSide, &G::imgVersusSide2,
             &G::imgVersusExtra, &G::imgHpShown, &G::imgHpReal, &G::imgMpShown, &G::imgMpReal,
             &G::imgExtraBarBack, &G::imgExtraBar, &G::imgTargetHp, &G::imgSlot, &G::imgSlotSelected,
             &G::imgFrame2, &G::imgFrame2Pressed, &G::imgFrame3, &G::imgFrame3Pressed, &G::imgMenuButton,
@@ -205,6 +208,7 @@ void GameScreen::resetStatics() {
     potionButtonX = potionButtonY = menuButtonX = menuButtonY = 0;
     touchButtonX1 = touchButtonY1 = touchButtonX2 = touchButtonY2 = 0;
     letterCellWidth = 0;
+    versusBar.reset();
     backgroundMarker = 0;
     shortSideSize = 0;
     lastTapTime = 0;
@@ -283,7 +287,10 @@ void GameScreen::loadImages() {
     imgPopupButtonPressed = Image::loadImage(a::POPUP_BUTTON_PRESSED);
     wideButtonImage = Image::loadImage(a::WIDE_BUTTON);
     wideButtonPressedImage = Image::loadImage(a::WIDE_BUTTON_PRESSED);
-    // TODO(world-extras): the guide mascot loads its image here.
+    GuideMascot::loadImage();
+    letterCellImage = Image::loadImage(a::LETTER_CELL);
+    letterCellPressedImage = Image::loadImage(a::LETTER_CELL_PRESSED);
+    versusPipImage = Image::loadImage(a::VERSUS_PIP);
     mobileFlag = Main::isMobile() ? 1 : 0;
     joystickMode = Main::isMobile() ? 1 : 0;
     joystick = std::make_shared<VirtualJoystick>();

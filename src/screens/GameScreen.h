@@ -40,6 +40,7 @@ class SkillPaint;
 class SpecialSkillEffect;
 class TeamIcon;
 class TimedEffectIcon;
+class VersusScoreBar;
 class VirtualJoystick;
 
 // The world screen, current while the player is on a map. One instance; nearly all of its
@@ -265,15 +266,13 @@ public:
     bool autoFightOn = false;
     // A skill fired this tick from the skill keys; the stand-state keys skip the tick.
     bool skillActedThisTick = false;
-    // The server's typed-code challenge runs.
-    bool challengeActive = false;
-    std::string challengeTyped;
     // Ticks until the next NPC talk request may go out.
     int32_t talkCooldown = 0;
     int32_t walkMarkerX = 0, walkMarkerY = 0;
     bool walkMarkerPending = false;
     int32_t approachEffectCooldown = 0;
-    // Set while the server's letter challenge runs: only the NPC focus may be approached.
+    // Present while the server's letter challenge runs: only the NPC focus may be approached,
+    // typed keys and tapped letters go to the challenge.
     std::shared_ptr<Monster> letterChallengeMonster;
     bool tapBlocked = false;
     bool cornerTapped = false;
@@ -311,10 +310,6 @@ public:
     static constexpr const char* FILL_BAR_LOG_TEXT = "fill skill bar";
     static constexpr std::array<const char*, 3> REVIVE_CAPTIONS = {"Wait", "Revive in town", "Revive here"};
     static constexpr const char* SAME_ZONE_TEXT = "You are already in zone 0";
-    // The typed-code challenge: a typed character whose text is empty or this one is shown
-    // as the second.
-    static constexpr const char* CHALLENGE_REPLACED_TEXT = " ";
-    static constexpr const char* CHALLENGE_REPLACING_TEXT = "_";
     // Set when another player's skill hits the own character during auto-fight; cleared on
     // every map entry.
     static bool autoFightSuspended;
@@ -329,6 +324,8 @@ public:
     void showMainPanel();
     void openChat();
     void typeChallengeCharacter(int32_t code);
+    // The typed letters lose their first code point and gain this one; all upper case.
+    void pushTypedLetter(char32_t letter);
     // Bar 1 or 2 from a layout list of template ids; none fills it from the learned skills
     // and sends it. Only the first ten ids count.
     void setSkillBar(int32_t bar, const std::optional<ByteArray>& ids);
@@ -574,7 +571,6 @@ public:
     static bool flashRunning;
     static int32_t flashRadius, flashSpeed, flashX, flashY;
     // The NPC template kind the task guide points at; -1 none.
-    // TODO(world-extras): the task guide sets it.
     static int32_t guideNpcKind;
     bool arrivalPending = false;
     int32_t arrivalTicks = 0;
@@ -614,6 +610,17 @@ public:
     std::string challengeLetters;
     std::string typedLetters;
     std::vector<int32_t> letterHighlight;
+    // The letter challenge: its picture (none when the server's did not decode) and the
+    // letter cells; what the typed letters start as.
+    static ImagePtr challengeImage, letterCellImage, letterCellPressedImage;
+    static constexpr const char* TYPED_LETTERS_START = "_____";
+    // Starts a challenge: the picture, the letters offered, a fresh highlight per letter.
+    void startLetterChallenge(const ImagePtr& picture, const std::string& letters);
+    // The right soft key the challenge took away, put back when it ends.
+    std::shared_ptr<Command> challengeRightCommand;
+    // The mascot with the picture and the typed letters, and on touch layouts the letter row;
+    // the HUD layer paints this instead of its buttons while the challenge runs.
+    void paintMascotAndLetters(CanvasGraphics& g);
     static void updateCamera();
     static void updateTileWindow();
     void paintTouchControls(CanvasGraphics& g);
@@ -694,6 +701,14 @@ public:
     bool eyesClosedFlag = false;
     bool isLeavingMap() const { return leavingMap; }
     static bool isDuelView();
+    // The server's versus score bar (null none) and its pip picture.
+    static std::shared_ptr<VersusScoreBar> versusBar;
+    static ImagePtr versusPipImage;
+    // The bar is on the current map and in pip mode.
+    static bool isVersusBarShown();
+    static void paintVersusPips(CanvasGraphics& g, int32_t count, int32_t leftFilled, int32_t leftX,
+                                int32_t rightFilled, int32_t rightX, int32_t y);
+    void paintVersusBar(CanvasGraphics& g, int32_t x, int32_t y, int32_t width);
     void readZoneList(Message& message);
     // The server's yes/no question (answered with the two numbers) and another player's
     // request of kind 3 or 4 (GameScreenPrompts.cpp).

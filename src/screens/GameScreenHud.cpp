@@ -188,7 +188,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         paintClock(g);
         paintOverlayLines(g);
     }
-    // TODO(world-extras): the versus score bar, before the top effect layer.
+    paintVersusBar(g, GameCanvas::screenWidth / 2, 0, std::min(GameCanvas::screenWidth / 2, 200));
     SpecialEffectLayer::paint(0, g);
     resetTransform(g);
     ExtraFeatureWindow::paintFeatureWindow(g);
@@ -200,9 +200,15 @@ void GameScreen::paintHud(CanvasGraphics& g) {
 void GameScreen::paintStatusPanel(CanvasGraphics& g) {
     const int32_t W = GameCanvas::screenWidth;
     const std::shared_ptr<Character> own = Character::myCharacter();
-    const std::shared_ptr<Character> first = firstFighter(), second = secondFighter();
-    if (TileMap::mapId == 130 && first && second) {
-        // The arena: the two fighters' panels side by side in the middle.
+    std::shared_ptr<Character> first = firstFighter(), second = secondFighter();
+    const bool arena = TileMap::mapId == 130 && first && second;
+    const bool duel = !arena && own->focusCharacter && isDuelView();
+    if (duel) {
+        first = own->focusCharacter;
+        second = own;
+    }
+    if (arena || duel) {
+        // The two fighters' panels side by side in the middle.
         g.translate(W / 2 - 62, 0);
         paintHpPanel(g, first);
         g.translate(-(W / 2 - 65), 0);
@@ -210,9 +216,11 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         translateBack(g);
         first->drawHeadAt(g, 15, 20, CG::TRANS_NONE);
         second->drawHeadAt(g, W - 15, 20, CG::TRANS_MIRROR);
+    } else if (isVersusBarShown() && isNarrowScreen()) {
+        // The versus bar needs the top band: the own panel shrinks to the compact box.
+        paintCompactInfo(g, 1, 1, own);
     } else {
-        // TODO(world-extras): the duel with a focused character, the compact box of
-        // narrow screens while the versus bar shows, and the assist's detailed panel.
+        // TODO(assist): the assist's detailed panel, while its switch is on.
         paintHpPanel(g, own);
         const GameFontPtr& font = GameFont::font12;
         const int32_t cx = hudPanelWidth / 2, top = CG::keyboardOffsetY;
@@ -248,8 +256,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         }
     }
     translateBack(g);
-    if (duelSeconds > 0) {
-        // TODO(world-extras): only during a duel view.
+    if (duelSeconds > 0 && isDuelView()) {
         if (SystemUtil::currentTimeMillis() - duelCountdownMark > 999) {
             duelSeconds -= 1;
             duelCountdownMark = SystemUtil::currentTimeMillis();
@@ -269,7 +276,10 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
 // --- potion button and skill bar -----------------------------------------------------------
 
 void GameScreen::paintHudLayer(CanvasGraphics& g) {
-    // TODO(world-extras): the letter-challenge view instead while a letter challenge runs.
+    if (letterChallengeMonster) {
+        paintMascotAndLetters(g);
+        return;
+    }
     // Open question: nothing is drawn either while the canvas shows a full-screen message,
     // under the HUD hide condition or with the own character's HUD option off; what marks
     // each of the three is not known.

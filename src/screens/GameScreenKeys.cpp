@@ -124,7 +124,7 @@ void GameScreen::updateKey() {
         usePotion();
         GameCanvas::clearKeysPressed();
     }
-    if (pressed(KEY_HASH) && !challengeActive) {
+    if (pressed(KEY_HASH) && !letterChallengeMonster) {
         acceptPrompt(yesNoPopup);
         // TODO(panel-lists): without a prompt, the side panel's content 8 opens when
         // the second info panel's current message has a sender.
@@ -136,7 +136,7 @@ void GameScreen::updateKey() {
         GameCanvas::lastKeyCode = 0;
         GameCanvas::clearKeysPressed();
     }
-    if (GameCanvas::lastKeyCode == TYPED_YES && !challengeActive) {
+    if (GameCanvas::lastKeyCode == TYPED_YES && !letterChallengeMonster) {
         // TODO(panel-lists): or content 8 for the second info panel's sender.
         if (acceptPrompt(yesNoPopup)) {
             GameCanvas::lastKeyCode = 0;
@@ -149,7 +149,7 @@ void GameScreen::updateKey() {
     if (me->skillPaint) return;
 
     if (GameCanvas::lastKeyCode != 0) {
-        if (challengeActive) {
+        if (letterChallengeMonster) {
             typeChallengeCharacter(GameCanvas::lastKeyCode);
         } else {
             static constexpr int32_t DIGIT_ORDER[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
@@ -182,13 +182,9 @@ void GameScreen::openChat() {
 }
 
 void GameScreen::typeChallengeCharacter(int32_t code) {
-    std::u32string typed = Utf8::decode(challengeTyped);
-    if (!typed.empty()) typed.erase(0, 1);
-    std::string text = Utf8::encode(std::u32string(1, char32_t(code)));
-    if (text.empty() || text == CHALLENGE_REPLACED_TEXT) text = CHALLENGE_REPLACING_TEXT;
-    std::string rebuilt = Utf8::encode(typed) + text;
-    for (char& c : rebuilt) c = char(std::toupper(static_cast<unsigned char>(c)));
-    challengeTyped = rebuilt;
+    // A key without a text of its own (or the space) shows as the blank mark.
+    const bool blank = code <= 0 || code > 0x10FFFF || code == ' ';
+    pushTypedLetter(blank ? U'_' : char32_t(code));
     RequestService::getInstance().sendLetter(code);
 }
 

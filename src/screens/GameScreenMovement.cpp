@@ -46,8 +46,8 @@ void GameScreen::updateMovementKeys() {
     const bool desktop = Main::isPC;
     const bool up = held(upKey()), left = held(leftKey()), right = held(rightKey());
     // The key-pad diagonals are blocked while the typed-code challenge runs.
-    const bool key1 = held(1) && !challengeActive;
-    const bool key3 = held(3) && !challengeActive;
+    const bool key1 = held(1) && !letterChallengeMonster;
+    const bool key3 = held(3) && !letterChallengeMonster;
     const bool charging = c.chargingHold || c.chargingRise;
     auto takeFire = [] {
         const size_t fire = size_t(fireKey());

@@ -111,7 +111,7 @@ void GameScreen::handleWorldTouch() {
         }
     }
     handleJoystickButtons();
-    if (!isDead(*me) && !challengeActive) {
+    if (!isDead(*me) && !letterChallengeMonster) {
         const int32_t s = joystickMode != 0 ? 34 : 40;
         if (GameCanvas::isPointerIn(potionButtonX, potionButtonY, s, s)) {
             pressedButton = HIGHLIGHT_POTION;
@@ -149,8 +149,8 @@ void GameScreen::handleWorldTouch() {
             }
         }
     }
-    if (challengeActive) {
-        // TODO(world-extras): tapChallengeRow.
+    if (letterChallengeMonster) {
+        updateLetterChallenge();
     } else if (skillBarShown && !skillSlotOffsetsX.empty() && skillSlotOffsetsX.size() > 5 &&
                skillSlotOffsetsY.size() > 5) {
         hoveredSlot = -1;
@@ -297,7 +297,8 @@ void GameScreen::handleWorldPointer() {
             return;
         }
     }
-    // TODO(world-extras): nothing over the typed-code challenge row.
+    // A tap on the challenge's letter row is no tap on the world.
+    if (isLetterBarTouched()) return;
     const int64_t now = SystemUtil::currentTimeMillis();
     if (lastTapTime != 0 && now - lastTapTime > DOUBLE_TAP_MS) {
         lastTapTime = 0;

@@ -270,12 +270,7 @@ void GameScreen::updateLetterChallenge() {
         if (idiv(GameCanvas::pointerX - rowX, letterCellWidth) != i) continue;
         if (i < int32_t(letterHighlight.size())) letterHighlight[size_t(i)] = 1;
         if (GameCanvas::pointerReleased) {
-            std::u32string typed = Utf8::decode(typedLetters);
-            if (!typed.empty()) typed.erase(0, 1);
-            typed.push_back(letters[size_t(i)]);
-            // One code point to one, whatever the locale.
-            for (char32_t& c : typed) c = char32_t(u_toupper(UChar32(c)));
-            typedLetters = Utf8::encode(typed);
+            pushTypedLetter(letters[size_t(i)]);
             RequestService::getInstance().sendLetter(int32_t(letters[size_t(i)]));
         }
     }

@@ -10,6 +10,12 @@ namespace rpg::ScreensAssets {
 inline constexpr const char* VERSUS_STRIP = "/hud/versus_strip";    // frames 6 x 15
 inline constexpr const char* VERSUS_CENTRE = "/hud/versus_centre";  // frames 38 x 21
 inline constexpr const char* VERSUS_MARK = "/hud/versus_mark";
+// A pip of the versus bar: empty in the upper half, filled in the lower, 10 x 20.
+inline constexpr const char* VERSUS_PIP = "/hud/versus_pip";
+// The letter challenge: the guide mascot (three 40 x 40 frames stacked) and the letter cells.
+inline constexpr const char* GUIDE_MASCOT = "/hud/guide_mascot";
+inline constexpr const char* LETTER_CELL = "/hud/letter_cell";
+inline constexpr const char* LETTER_CELL_PRESSED = "/hud/letter_cell_pressed";
 inline constexpr const char* VERSUS_SIDE = "/hud/versus_side";
 inline constexpr const char* VERSUS_SIDE2 = "/hud/versus_side2";
 inline constexpr const char* VERSUS_EXTRA = "/hud/versus_extra";

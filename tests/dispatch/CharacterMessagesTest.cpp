@@ -35,6 +35,7 @@
 #include "model/SkillTable.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "model/TemplateTableById.h"
+#include "data/TileMap.h"
 #include "screens/GameScreen.h"
 #include "DispatchTestSupport.h"
 
@@ -520,6 +521,29 @@ TEST_F(CharacterMessagesTest, TheOwnFightFlagKeepsATargetableMonsterFocus) {
     // In a fight mode (3 or 4) no monster but a pet of another may be aimed at.
     send(-30, Body().byte(35).i32(own->charId).byte(3));
     EXPECT_EQ(own->focusMonster, nullptr);
+}
+
+// Sub-code 35: the 180-second countdown starts on map 130 whatever the flag, and again in the
+// duel view (a fight map and a fight flag) when the own flag is set; elsewhere it stays.
+TEST_F(CharacterMessagesTest, TheFightFlagStartsTheDuelCountdownOnlyWhereADuelIsShown) {
+    const auto screen = GameScreen::getInstance();
+    struct Case {
+        int map, flag, before, want;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {130, 0, 0, GameScreen::DUEL_SECONDS, "map 130"},
+        {51, 3, 5, GameScreen::DUEL_SECONDS, "a fight map with the flag set"},
+        {51, 0, 5, 5, "a fight map, flag cleared"},
+        {12, 3, 5, 5, "no fight map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TileMap::mapId = c.map;
+        screen->duelSeconds = c.before;
+        send(-30, Body().byte(35).i32(own->charId).byte(c.flag));
+        EXPECT_EQ(screen->duelSeconds, c.want);
+    }
 }
 
 // -5 and -103: a group byte or a flag type against the look table.

@@ -48,6 +48,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "screens/CollectionEntry.h"
 #include "screens/MissionListScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/TaskGuideArrow.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
 #include "screens/ServerListScreen.h"
@@ -621,6 +622,53 @@ protected:
         return road;
     }
 
+    // The guide's hand on the meadow's first slime (the patrol's first step hunts there), then
+    // the warden's letter game: its picture and word, the five letters tapped on the row, the
+    // server's answer to each and the end of the game.
+    std::vector<RoadStep> letterGameRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"the guide's hand points at the first slime", [] {},
+                        [] {
+                            const MonsterPtr first = GameScreen::monsters.elementAt(0);
+                            return first && first->guideMark && TaskGuideArrow::arrowVisible &&
+                                   TaskGuideArrow::arrowInWorld && std::abs(TaskGuideArrow::arrowX - first->x) <= 4 &&
+                                   std::abs(TaskGuideArrow::arrowY - (first->y + 5)) <= 4;
+                        },
+                        "g1-guide-hand-on-slime"});
+        road.push_back({"the warden's last entry starts the letter game",
+                        [this] {
+                            askWarden();
+                            chooseByKeys(DemoScript::LETTER_GAME_OPTION);
+                        },
+                        [] {
+                            const auto screen = GameScreen::instance;
+                            return screen && screen->letterChallengeMonster && GameScreen::challengeImage &&
+                                   screen->challengeLetters == DemoScript::LETTER_GAME_WORD;
+                        },
+                        "g2-letter-game"});
+        road.push_back({"five taps on the letter row spell the word; the server ends the game",
+                        [this] {
+                            // The touch buttons stay with the warden while she is focused: a tap on
+                            // a slime takes the focus away from her first.
+                            const MonsterPtr slime = GameScreen::monsters.elementAt(0);
+                            tapWorld(slime->x, slime->y - 10);
+                            runUntil([&] { return Character::myCharacter()->focusMonster == slime; }, 5);
+                            const int n = 5, size = GameScreen::letterCellWidth;
+                            const int W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+                            for (int i = 0; i < n; ++i) {
+                                tapAt(size * i + size / 2 + (W - n * size) / 2, H - 25);
+                                client->tick(3);
+                            }
+                        },
+                        [this] {
+                            const auto screen = GameScreen::instance;
+                            return count(-85) >= 5 && !screen->letterChallengeMonster &&
+                                   screen->typedLetters == DemoScript::LETTER_GAME_WORD;
+                        },
+                        "g3-letter-game-done"});
+        return road;
+    }
+
     // Fishing from the warden's menu: two catches hooked by taps, the pull by F1, the result
     // box, and F2 back to the world.
     // The collection from the warden's menu, by taps: the next arrow pages on, a tap selects
@@ -897,6 +945,22 @@ TEST_F(MainRoadTest, AGuestOpensTheCollectionFromTheWardenAndClaimsByTaps) {
         claimSent |= frame.command == 127 && frame.body == claim;
     }
     EXPECT_TRUE(opened && claimSent) << describe();
+}
+
+TEST_F(MainRoadTest, TheGuideHandPointsAtASlimeAndTheLetterGameIsPlayedByTaps) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    for (auto& step : letterGameRoad()) road.push_back(step);
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    // Each tap sent its letter as the row offers it.
+    std::string letters;
+    for (const auto& frame : peer->frames()) {
+        if (frame.command == -85 && frame.body.size() == 2 && frame.body[0] == 0) letters += char(frame.body[1]);
+    }
+    EXPECT_EQ(letters, DemoScript::LETTER_GAME_WORD) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {

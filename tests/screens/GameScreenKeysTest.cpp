@@ -143,13 +143,13 @@ TEST_F(GameScreenKeysTest, ASixteenPixelDragIsNoTapButFifteenIs) {
 }
 
 TEST_F(GameScreenKeysTest, DuringTheChallengeATypedCharacterIsSentAndOpensNoChat) {
-    screen->challengeActive = true;
-    screen->challengeTyped = "AB";
+    screen->letterChallengeMonster = std::make_shared<Monster>();
+    screen->typedLetters = "AB";
     GameCanvas::lastKeyCode = 'r';
     screen->updateKey();
     EXPECT_EQ(commands(), std::vector<int8_t>{-85});
     EXPECT_EQ(sent[0].body, (ByteArray{0, 'r'}));
-    EXPECT_EQ(screen->challengeTyped, "BR");
+    EXPECT_EQ(screen->typedLetters, "BR");
     EXPECT_FALSE(ChatInputBox::isShown());
 }
 

@@ -707,6 +707,9 @@ std::vector<std::string> DemoScript::wardenMenu() {
     static_assert(SLIME_NAME_OPTION == COLLECTION_OPTION + 1 && ACTIVITY_OPTION == COLLECTION_OPTION + 2);
     menu.push_back(SLIME_NAME_CAPTION);
     menu.push_back(ACTIVITY_CAPTION);
+    // The letter game.
+    static_assert(LETTER_GAME_OPTION == ACTIVITY_OPTION + 1);
+    menu.push_back(LETTER_GAME_OPTION_TEXT);
     return menu;
 }
 
@@ -757,6 +760,70 @@ void collectionRules(Script& s) {
         s.on(127, Fields().b(1).s(id), true, 127, Fields().b(2).s(id).b(DemoScript::claimedLevel(id)));
     }
 }
+
+// ---- the warden's letter game and the quarry's versus bar ----
+namespace {
+
+// The letter game's picture: a 16 x 16 slime, as PNG bytes.
+const std::vector<uint8_t> SLIME_PICTURE = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0xF3, 0xFF,
+    0x61, 0x00, 0x00, 0x00, 0x43, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x60, 0x18, 0x05, 0x58,
+    0xC1, 0x8E, 0x0F, 0x1B, 0xFE, 0x83, 0xB0, 0xCF, 0x81, 0x28, 0x14, 0x4C, 0xB4, 0x46, 0x5C, 0x06,
+    0xE0, 0x35, 0x08, 0x5D, 0x33, 0x3E, 0x03, 0x30, 0x0C, 0xC1, 0xA7, 0x90, 0x28, 0x43, 0xA8, 0x6E,
+    0x80, 0x80, 0x80, 0xC0, 0x7F, 0x62, 0xC4, 0x28, 0xB2, 0x9D, 0x2A, 0x86, 0x0C, 0xA2, 0x40, 0x24,
+    0xC7, 0x10, 0xAC, 0x89, 0x89, 0x1C, 0xCD, 0x00, 0xA3, 0xA0, 0x6F, 0x38, 0x46, 0x40, 0xAC, 0xB0,
+    0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+// "Letter game" sends the picture and the word (-85 0); every letter typed or tapped (-85 0 c)
+// is answered (-85 1), and every fifth ends the game (-85 2).
+void letterGameRules(Script& s) {
+    const std::string word = DemoScript::LETTER_GAME_WORD;
+    Fields start;
+    start.b(0).s(int(SLIME_PICTURE.size())).bytes(SLIME_PICTURE).utf(word);
+    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::LETTER_GAME_OPTION), true, -85, start);
+    Script::Counting typed;
+    typed.count = "letters";
+    s.count(-85, Fields().b(0), Script::Rule{}, typed);
+    s.on(-85, Fields().b(0), false, -85, Fields().b(1));
+    Script::Counting last;
+    last.at = "letters";
+    for (int game = 1; game <= 20; ++game) {
+        last.atValue = game * int(word.size());
+        s.on(-85, Fields().b(0), Script::Rule{}, -85, Fields().b(2), last);
+    }
+}
+
+// Entering the quarry starts the race (20 0 0); each slime killed there fills a pip (20 0 4),
+// and every third ends it won (20 0 2 1), a moment after its last pip.
+void quarryVersusRules(Script& s) {
+    Script::Rule enter;
+    enter.when = MEADOW;
+    s.on(-23, Fields(), enter, 20,
+         Fields().b(0).b(0).s(DemoScript::SECOND_MAP).utf(DemoScript::VERSUS_LEFT).utf(DemoScript::VERSUS_RIGHT)
+             .i(DemoScript::VERSUS_PIPS).s(DemoScript::VERSUS_SECONDS).b(DemoScript::VERSUS_PIPS));
+    const int hits = int(DemoScript::MONSTER_HP / DemoScript::HIT);
+    Script::Rule lastHit;
+    lastHit.when = QUARRY;
+    lastHit.turn = lastHit.turns = hits;
+    Script::Counting kill;
+    kill.count = "quarrySlimes";
+    s.count(54, Fields().b(0), lastHit, kill);
+    Script::Rule onQuarry;
+    onQuarry.when = QUARRY;
+    Script::Rule later = onQuarry;
+    later.laterMs = 600;
+    Script::Counting reached;
+    reached.at = "quarrySlimes";
+    for (int n = 1; n <= 10 * DemoScript::VERSUS_PIPS; ++n) {
+        reached.atValue = n;
+        const int pip = (n - 1) % DemoScript::VERSUS_PIPS + 1;
+        s.on(54, Fields(), onQuarry, 20, Fields().b(0).b(4).b(pip).b(0), reached);
+        if (pip == DemoScript::VERSUS_PIPS) s.on(54, Fields(), later, 20, Fields().b(0).b(2).b(1), reached);
+    }
+}
+
+}  // namespace
 
 std::vector<uint8_t> DemoScript::tileRulesBody() {
     std::vector<uint8_t> b;
@@ -875,6 +942,9 @@ std::string DemoScript::text(bool steadyWorld) {
     bushRules(s);
     s.comment("The collection, from the warden's menu or the options tab; claims raise an entry's level.");
     collectionRules(s);
+    s.comment("The warden's letter game, and the race that entering the quarry starts.");
+    letterGameRules(s);
+    quarryVersusRules(s);
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,19 @@ public:
 
     // The warden's menu as sent: her options, then the blocks of the later entries.
     static std::vector<std::string> wardenMenu();
+    // --- The warden's letter game and the quarry's versus bar ---
+    // The warden's menu ends with the letter game: the server sends a picture and a word, each
+    // tapped letter is answered (-85 1), the word's last letter ends the game (-85 2).
+    static constexpr const char* LETTER_GAME_OPTION_TEXT = "Letter game";
+    static constexpr int LETTER_GAME_OPTION = ACTIVITY_OPTION + 1;
+    static constexpr const char* LETTER_GAME_WORD = "SLIME";
+    // Entering the quarry starts a race of three pips; each slime killed there fills one of
+    // the left side's, the third ends the race won (result 1).
+    static constexpr const char* VERSUS_LEFT = "Meadow";
+    static constexpr const char* VERSUS_RIGHT = "Quarry";
+    static constexpr int VERSUS_PIPS = 3;
+    static constexpr int VERSUS_SECONDS = 120;
+
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile

@@ -50,17 +50,67 @@ PixelBuffer frames(int w, int h, int count, uint32_t face, uint32_t mark) {
     return p;
 }
 
-// A downward arrow in four frames that bob by one pixel.
+// An arrow pointing right (the painters turn it to the other sides) in four frames that bob
+// by one pixel.
 PixelBuffer arrow() {
     const int w = 13, h = 16;
     PixelBuffer p(w * S, h * S * 4, 0);
     for (int f = 0; f < 4; ++f) {
         const int lift = f % 2;
-        for (int y = 0; y < h - 1; ++y) {
-            const int half = y < 8 ? 2 : std::max(0, 6 - (y - 8));
-            const int cx = 6;
-            fill(p, (cx - half) * S, (f * h + y + lift) * S, (2 * half + 1) * S, S, rgba(y < 8 ? 0xFFD040 : 0xFFB020));
+        const int top = f * h + lift;
+        // The shaft, then the head narrowing to its point at the right.
+        fill(p, 0, (top + 6) * S, 6 * S, 3 * S, rgba(0xFFD040));
+        for (int x = 6; x < w; ++x) {
+            const int half = std::max(0, 6 - (x - 6));
+            fill(p, x * S, (top + 7 - half) * S, S, (2 * half + 1) * S, rgba(0xFFB020));
         }
+    }
+    return p;
+}
+
+// The versus bar's arm strip, frames of 6 x 15 stacked: the empty cap and piece, then the cap
+// and piece filled for the second side and for the first.
+PixelBuffer versusStrip() {
+    const int w = 6, h = 15;
+    const uint32_t faces[] = {0x303848, 0x404858, 0xC03030, 0xE05050, 0x3050C0, 0x5070E0};
+    PixelBuffer p(w * S, h * S * 6, 0);
+    for (int f = 0; f < 6; ++f) {
+        fill(p, 0, (f * h + 2) * S, w * S, (h - 4) * S, rgba(0x101010));
+        fill(p, 0, (f * h + 3) * S, w * S, (h - 6) * S, rgba(faces[f]));
+        // The caps are rounded at their outer (right) end.
+        if (f % 2 == 0) fill(p, (w - 1) * S, (f * h + 2) * S, S, (h - 4) * S, 0);
+    }
+    return p;
+}
+
+// A pip: empty ring above, filled below.
+PixelBuffer versusPip() {
+    PixelBuffer p(10 * S, 20 * S, 0);
+    disc(p, 5.0f * S, 5.0f * S, 4.5f * S, rgba(0x101010));
+    disc(p, 5.0f * S, 5.0f * S, 3.0f * S, rgba(0x505868));
+    disc(p, 5.0f * S, 15.0f * S, 4.5f * S, rgba(0x101010));
+    disc(p, 5.0f * S, 15.0f * S, 3.5f * S, rgba(0xFFD040));
+    return p;
+}
+
+// The guide mascot: a round green sprite with eyes, three frames that squash and stretch.
+PixelBuffer guideMascot() {
+    const int size = 40;
+    PixelBuffer p(size * S, size * S * 3, 0);
+    for (int f = 0; f < 3; ++f) {
+        const float top = float(f * size) * S;
+        const float squash = f == 1 ? 1.0f : f == 2 ? -1.0f : 0.0f;
+        const float cy = top + (22.0f + squash) * S;
+        disc(p, 20.0f * S, cy, (13.0f - squash) * S, rgba(0x164A1E));
+        disc(p, 20.0f * S, cy, (12.0f - squash) * S, rgba(0x4CC05A));
+        disc(p, 16.0f * S, cy - 5.0f * S, 4.0f * S, rgba(0xB8F0B0));
+        disc(p, 16.0f * S, cy - 1.0f * S, 2.5f * S, rgba(0xFFFFFF));
+        disc(p, 24.0f * S, cy - 1.0f * S, 2.5f * S, rgba(0xFFFFFF));
+        disc(p, 16.5f * S, cy - 1.0f * S, 1.2f * S, rgba(0x101010));
+        disc(p, 24.5f * S, cy - 1.0f * S, 1.2f * S, rgba(0x101010));
+        // Two small wings.
+        disc(p, 7.0f * S, cy - (3.0f + float(f)) * S, 4.0f * S, rgba(0xE8F8FF, 220));
+        disc(p, 33.0f * S, cy - (3.0f + float(f)) * S, 4.0f * S, rgba(0xE8F8FF, 220));
     }
     return p;
 }
@@ -79,7 +129,11 @@ PixelBuffer worldMask() {
 }
 
 const bool registered = [] {
-    Register(zoom4(sa::VERSUS_STRIP), [] { return frames(6, 15, 2, 0x3050C0, 0xC03030); });
+    Register(zoom4(sa::VERSUS_STRIP), versusStrip);
+    Register(zoom4(sa::VERSUS_PIP), versusPip);
+    Register(zoom4(sa::GUIDE_MASCOT), guideMascot);
+    Register(zoom4(sa::LETTER_CELL), [] { return framed(34, 34, 0x3A2A10, 0xFFFFFF, 0xE8DCC0); });
+    Register(zoom4(sa::LETTER_CELL_PRESSED), [] { return framed(34, 34, 0x5A3300, 0xF0C040, 0xE0B030); });
     Register(zoom4(sa::VERSUS_CENTRE), [] { return frames(38, 21, 2, 0x202838, 0xFFD040); });
     Register(zoom4(sa::VERSUS_MARK), [] { return framed(12, 12, 0x101010, 0xFFD040, 0xFFF0A0); });
     Register(zoom4(sa::VERSUS_SIDE), [] { return bar(60, 15, 0x5070E0, 0x203890); });
