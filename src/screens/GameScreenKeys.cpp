@@ -62,7 +62,7 @@ void GameScreen::updateKey() {
     }
     // TODO(assist-core): the rest of the assist's letter shortcuts, its chat command and its
     // first on-screen button, which open the feature window as well.
-    if (GameCanvas::lastKeyCode == FEATURE_WINDOW_KEY && !ChatInputBox::isShown() && !challengeActive) {
+    if (GameCanvas::lastKeyCode == FEATURE_WINDOW_KEY && !ChatInputBox::isShown() && !letterChallengeMonster) {
         GameCanvas::lastKeyCode = 0;
         ExtraFeatureWindow::openExtraFeatureWindow();
         return;
