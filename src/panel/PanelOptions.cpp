@@ -134,19 +134,20 @@ const PanelContentRow rows[] = {
 
 // Yes to the leave question: the session closed, the saved login forgotten (the sealed
 // password as well), the login screen empty and current.
-void leaveGame(SidePanel& panel, const ObjectPtr&) {
+// The session ends and the login screen shows with both fields empty.
+std::shared_ptr<LoginScreen> showEmptyLoginScreen() {
     GameSession::getInstance()->close();
-    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "");
-    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "");
-    auto login = std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen);
-    if (!login) {
-        login = std::make_shared<LoginScreen>();
-        GameCanvas::loginScreen = login;
-    }
+    const auto login = LoginScreen::canvasLoginScreen();
     if (login->userField) login->userField->setText("");
     if (login->passwordField) login->passwordField->setText("");
-    login->isGuest = false;
     login->switchToMe();
+    return login;
+}
+
+void leaveGame(SidePanel& panel, const ObjectPtr&) {
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "");
+    showEmptyLoginScreen()->isGuest = false;
     GameCanvas::closeDialog();
     panel.hide();
 }
@@ -357,9 +358,14 @@ void SidePanel::fireOptionsRow() {
             }
             break;
         }
-        case 10:
-            // TODO(panel-actions-input): the new login of a quick-play account.
+        case 10: {
+            // Only a quick-play account is offered a new login; what is stored stays.
+            const auto login = std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen);
+            if (!login || !login->isGuest) break;
+            close();
+            showEmptyLoginScreen();
             break;
+        }
         default: break;
     }
 }

@@ -480,6 +480,31 @@ TEST_F(PanelOptionsTest, LeavingTheGameLeavesNoSavedLogin) {
     EXPECT_FALSE(GameSession::getInstance()->isConnected());
 }
 
+// A quick-play player's new login: the session ends, the panel closes and the login screen
+// shows with empty fields, while the saved login stays for the next start.
+TEST_F(PanelOptionsTest, ANewLoginEmptiesTheFieldsAndKeepsTheSavedLogin) {
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "alice");
+    const auto login = std::make_shared<LoginScreen>();
+    GameCanvas::loginScreen = login;
+    login->switchToMe();
+    ASSERT_TRUE(login->userField && login->passwordField);
+    login->userField->setText(std::string("alice"));
+    login->passwordField->setText(std::string("secret"));
+    login->isGuest = true;
+    Character::myCharacter()->taskProgressLevel = 2;
+    panel->setupOptionsList();
+    ASSERT_EQ(SidePanel::optionTexts.back(), UiText::registerGuestRow);
+    panel->selectedRow = int32_t(SidePanel::optionTexts.size()) - 1;
+    panel->fireOptionsRow();
+    EXPECT_EQ(login->userField->getText(), "");
+    EXPECT_EQ(login->passwordField->getText(), "");
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_FALSE(panel->isShown);
+    EXPECT_FALSE(GameSession::getInstance()->isConnected());
+    EXPECT_EQ(LocalStore::readString(LoginScreen::SAVED_USER_KEY).value_or(""), "alice");
+    EXPECT_TRUE(sent.empty());
+}
+
 // The code and the options text as the server receives them.
 TEST_F(PanelOptionsTest, TheCodeAndTheOptionsTextReachThePeerByteExact) {
     RequestService::setObserver(nullptr);
