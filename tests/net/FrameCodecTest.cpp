@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -21,6 +22,17 @@ ByteArray bodyOf(size_t size) {
     ByteArray body(size);
     for (size_t i = 0; i < size; ++i) body[i] = int8_t(i * 31 + size);
     return body;
+}
+
+// The decoder's source over bytes in memory, handing over at most `piece` bytes a read.
+FrameCodec::Decoder::Source memorySource(const std::vector<uint8_t>& wire, size_t& offset,
+                                         size_t piece = std::numeric_limits<size_t>::max()) {
+    return [&wire, &offset, piece](uint8_t* into, size_t n) -> long {
+        const size_t take = std::min({n, piece, wire.size() - offset});
+        std::memcpy(into, wire.data() + offset, take);
+        offset += take;
+        return long(take);
+    };
 }
 
 // Frames as a server sends them, enciphered with the position running on: a normal frame
@@ -60,14 +72,7 @@ TEST(FrameCodecTest, FramesDecodeTheSameHoweverTheBytesArrive) {
             SCOPED_TRACE(keyed ? "enciphered" : "plain");
             const std::vector<uint8_t> wire = serverStream(sizes, largeSize, keyed);
             size_t offset = 0;
-            FrameCodec::Decoder decoder(
-                [&](uint8_t* into, size_t n) -> long {
-                    const size_t take = std::min({n, piece, wire.size() - offset});
-                    std::memcpy(into, wire.data() + offset, take);
-                    offset += take;
-                    return long(take);
-                },
-                256);
+            FrameCodec::Decoder decoder(memorySource(wire, offset, piece), 256);
             StreamCipher cipher;
             if (keyed) cipher.setKey(key());
             const auto isLarge = [](int8_t command) { return command == 66; };
@@ -89,16 +94,11 @@ TEST(FrameCodecTest, FramesDecodeTheSameHoweverTheBytesArrive) {
 }
 
 TEST(FrameCodecTest, AFrameCutShortEndsTheStreamWithoutAMessage) {
-    const std::vector<uint8_t> wire = serverStream({10}, 100000);
+    const std::vector<uint8_t> whole = serverStream({10}, 100000);
     // Cut inside the large frame's body, which claims more than ever arrives.
-    const size_t cut = wire.size() - 50000;
+    const std::vector<uint8_t> wire(whole.begin(), whole.end() - 50000);
     size_t offset = 0;
-    FrameCodec::Decoder decoder([&](uint8_t* into, size_t n) -> long {
-        const size_t take = std::min(n, cut - offset);
-        std::memcpy(into, wire.data() + offset, take);
-        offset += take;
-        return long(take);
-    });
+    FrameCodec::Decoder decoder(memorySource(wire, offset));
     StreamCipher cipher;
     cipher.setKey(key());
     const auto isLarge = [](int8_t command) { return command == 66; };
@@ -119,12 +119,7 @@ TEST(FrameCodecTest, BodiesGoBackToThePoolFromAnyThreadAndOutliveTheirDecoder) {
     const std::vector<size_t> sizes(FRAMES, 5000);
     const std::vector<uint8_t> wire = serverStream(sizes, 0);
     size_t offset = 0;
-    auto decoder = std::make_unique<FrameCodec::Decoder>([&](uint8_t* into, size_t n) -> long {
-        const size_t take = std::min(n, wire.size() - offset);
-        std::memcpy(into, wire.data() + offset, take);
-        offset += take;
-        return long(take);
-    });
+    auto decoder = std::make_unique<FrameCodec::Decoder>(memorySource(wire, offset));
     StreamCipher cipher;
     cipher.setKey(key());
     const auto isLarge = [](int8_t command) { return command == 66; };
@@ -162,12 +157,7 @@ TEST(FrameCodecTest, EveryKeyLengthDecodesAFrameAsItsBytewiseCipher) {
         std::vector<uint8_t> wire = plain;
         for (size_t i = 0; i < wire.size(); ++i) wire[i] ^= uint8_t(bytes[i % length]);
         size_t offset = 0;
-        FrameCodec::Decoder decoder([&](uint8_t* into, size_t n) -> long {
-            const size_t take = std::min(n, wire.size() - offset);
-            std::memcpy(into, wire.data() + offset, take);
-            offset += take;
-            return long(take);
-        });
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
         StreamCipher cipher;
         cipher.setKey(k);
         const MessagePtr m = decoder.next(&cipher, [](int8_t) { return false; });
