@@ -61,14 +61,15 @@ void report(benchmark::State& state, double framing, double copying, size_t byte
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-// One request framed and enciphered into the send buffer, as the sender thread does, and
-// memcpy of the same frame's bytes from the writer's buffer into another.
+// One request framed and enciphered into the send buffer, placed where the sender thread
+// places it, and memcpy of the same frame's bytes from the writer's buffer into another.
 void BM_FrameAndEncipher(benchmark::State& state) {
     const auto message = request(bodySize(state));
     const size_t size = FrameCodec::frameSize(*message);
     StreamCipher cipher;
     cipher.setKey(benchKey());
-    std::vector<uint8_t> frame(size);
+    std::vector<uint8_t> buffer(size + FrameCodec::FRAME_SLACK);
+    uint8_t* const frame = FrameCodec::frameAt(*message, buffer.data());
     std::vector<uint8_t> copy(size);
     const auto* body = reinterpret_cast<const uint8_t*>(message->writtenBody().data());
     // A batch between readings of the clock, which costs about as much as a small frame.
@@ -77,8 +78,8 @@ void BM_FrameAndEncipher(benchmark::State& state) {
     for (auto _ : state) {
         const auto a = Clock::now();
         for (int i = 0; i < BATCH; ++i) {
-            FrameCodec::encodeInto(*message, &cipher, frame.data());
-            benchmark::DoNotOptimize(frame.data());
+            FrameCodec::encodeInto(*message, &cipher, frame);
+            benchmark::DoNotOptimize(frame);
         }
         const auto b = Clock::now();
         for (int i = 0; i < BATCH; ++i) {
@@ -95,10 +96,11 @@ void BM_FrameAndEncipher(benchmark::State& state) {
 BENCHMARK(BM_FrameAndEncipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
 // A stream of enciphered frames of one size read from memory through the receiver's decoder
-// (a new body each, deciphered as it is copied out), and memcpy of each frame's bytes out of
-// the same wire buffer into a body buffer. The source's reads stand for the socket's, the
-// kernel's work rather than the decoder's: the same reads are timed alone in the same run
-// and left out of the decoder's time (x_memcpy); x_memcpy_with_read counts them in.
+// (a body each, from the body pool as the receiver's are, deciphered as it is copied out),
+// and memcpy of each frame's bytes out of the same wire buffer into a body buffer. The
+// source's reads stand for the socket's, the kernel's work rather than the decoder's: the
+// same reads are timed alone in the same run and left out of the decoder's time
+// (x_memcpy); x_memcpy_with_read counts them in.
 void BM_DecodeAndDecipher(benchmark::State& state) {
     const size_t body = bodySize(state);
     // About a megabyte of frames between readings of the clock, whose own cost would

@@ -34,7 +34,7 @@ const char* versionKey(int32_t block) { return ScreensAssets::DATA_VERSION_KEYS[
 
 // The body from `start` to its end: the block as it is kept.
 ByteArray tailOf(const MessageReader& r, int32_t start) {
-    const ByteArray& body = r.body();
+    const std::span<const int8_t> body = r.body();
     return ByteArray(body.begin() + start, body.end());
 }
 

@@ -49,7 +49,7 @@ constexpr const char* MAP_GRID_FAILED = "map grid failed: ";
 // of the body can be read later.
 MessagePtr keepFrom(Message& message) {
     MessageReader& r = message.getReader();
-    auto kept = std::make_shared<Message>(message.command, r.body());
+    auto kept = std::make_shared<Message>(message.command, MessageBody(r.body()));
     MessageReader& k = kept->getReader();
     for (int32_t i = 0; i < r.position(); ++i) k.readByte();
     return kept;

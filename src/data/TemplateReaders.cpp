@@ -230,7 +230,7 @@ bool TemplateReaders::readItemData(MessageReader& r, bool store) {
         return false;
     }
     if (store) {
-        const ByteArray& body = r.body();
+        const std::span<const int8_t> body = r.body();
         LocalStore::writeBytes(itemPartKey(kind), ByteArray(body.begin() + start, body.end()));
         if (kind == ITEM_TEMPLATE_RANGE) GameDataBlocks::blockArrived(GameDataBlocks::ITEM_BLOCK);
     }

@@ -19,12 +19,17 @@ void FrameCodec::encodeInto(const Message& message, StreamCipher* cipher, uint8_
     const uint8_t head[3] = {uint8_t(message.command), uint8_t(length >> 8), uint8_t(length)};
     const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
     if (cipher != nullptr && cipher->hasKey()) {
-        cipher->applyCopy(head, frame, 3);
+        for (size_t i = 0; i < 3; ++i) frame[i] = cipher->step(head[i]);
         cipher->applyCopy(bytes, frame + 3, length);
     } else {
         std::memcpy(frame, head, 3);
         if (length > 0) std::memcpy(frame + 3, bytes, length);
     }
+}
+
+uint8_t* FrameCodec::frameAt(const Message& message, uint8_t* buffer) {
+    const auto body = reinterpret_cast<uintptr_t>(message.writtenBody().data());
+    return buffer + ((body - 3 - reinterpret_cast<uintptr_t>(buffer)) & (FRAME_SLACK - 1));
 }
 
 bool FrameCodec::encode(const Message& message, StreamCipher* cipher, std::vector<uint8_t>& out) {
@@ -37,20 +42,24 @@ bool FrameCodec::encode(const Message& message, StreamCipher* cipher, std::vecto
 }
 
 FrameCodec::Decoder::Decoder(Source source, size_t bufferSize)
-    : source_(std::move(source)), buffer_(new uint8_t[bufferSize]), size_(bufferSize) {}
+    : source_(std::move(source)), buffer_(new uint8_t[bufferSize + BodyPool::ALIGN]), size_(bufferSize) {}
 
-bool FrameCodec::Decoder::refill() {
+bool FrameCodec::Decoder::refill(const void* alignWith) {
     if (start_ != end_) return true;
-    const long n = source_(buffer_.get(), size_);
+    const size_t shift = alignWith == nullptr ? 0
+                                              : (reinterpret_cast<uintptr_t>(alignWith) -
+                                                 reinterpret_cast<uintptr_t>(buffer_.get())) &
+                                                    (BodyPool::ALIGN - 1);
+    const long n = source_(buffer_.get() + shift, size_);
     if (n <= 0) return false;
-    start_ = 0;
-    end_ = size_t(n);
+    start_ = shift;
+    end_ = shift + size_t(n);
     return true;
 }
 
 bool FrameCodec::Decoder::readExact(uint8_t* out, size_t count, StreamCipher* cipher) {
     while (count > 0) {
-        if (!refill()) return false;
+        if (!refill(out)) return false;
         const size_t take = std::min(count, end_ - start_);
         if (cipher != nullptr) {
             cipher->applyCopy(buffer_.get() + start_, out, take);
@@ -66,32 +75,35 @@ bool FrameCodec::Decoder::readExact(uint8_t* out, size_t count, StreamCipher* ci
 
 MessagePtr FrameCodec::Decoder::next(StreamCipher* cipher, const LargeSet& isLarge, int64_t* largeLength) {
     StreamCipher* const keyed = cipher != nullptr && cipher->hasKey() ? cipher : nullptr;
-    uint8_t head[3];
-    if (!readExact(head, 1, keyed)) return nullptr;
-    const int8_t command = int8_t(head[0]);
+    // The head byte by byte: its bytes stay in registers.
+    const int first = nextByte(keyed);
+    if (first < 0) return nullptr;
+    const int8_t command = int8_t(first);
     size_t length = 0;
     if (isLarge(command)) {
-        if (!readExact(head, 3, keyed)) return nullptr;
-        length = size_t(head[0] ^ 0x80) | (size_t(head[1] ^ 0x80) << 8) | (size_t(head[2] ^ 0x80) << 16);
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int byte = nextByte(keyed);
+            if (byte < 0) return nullptr;
+            length |= size_t(byte ^ 0x80) << shift;
+        }
         if (largeLength != nullptr) *largeLength = int64_t(length);
     } else {
-        if (!readExact(head, 2, keyed)) return nullptr;
-        length = (size_t(head[0]) << 8) | size_t(head[1]);
+        const int high = nextByte(keyed);
+        const int low = high < 0 ? -1 : nextByte(keyed);
+        if (low < 0) return nullptr;
+        length = (size_t(high) << 8) | size_t(low);
     }
-    // The length is the server's word: the body grows only as its bytes arrive. Each byte
-    // is deciphered once, as it is copied out of the buffer into the body.
-    ByteArray body;
-    if (length > 0) body.reserve(std::min(length, size_));
-    while (body.size() < length) {
-        if (!refill()) return nullptr;
-        const size_t take = std::min(length - body.size(), end_ - start_);
-        const uint8_t* from = buffer_.get() + start_;
-        if (keyed != nullptr) {
-            keyed->appendCopy(from, take, body);
-        } else {
-            body.insert(body.end(), reinterpret_cast<const int8_t*>(from), reinterpret_cast<const int8_t*>(from + take));
-        }
-        start_ += take;
+    // The length is the server's word: a normal frame's body (64 KB at most) is made at
+    // once, a large frame's grows only as its bytes arrive. Each byte is deciphered once,
+    // as it is copied out of the buffer into the body.
+    MessageBody body = length <= MAX_NORMAL_LENGTH
+                           ? BodyPool::shared().take(length, start_ != end_ ? buffer_.get() + start_ : nullptr)
+                           : MessageBody::unfilled(std::min(length, size_));
+    for (size_t filled = 0; filled < length;) {
+        if (filled == body.size()) body.growTo(std::min(length, 2 * filled));
+        const size_t part = body.size() - filled;
+        if (!readExact(reinterpret_cast<uint8_t*>(body.data()) + filled, part, keyed)) return nullptr;
+        filled += part;
     }
     lastLength_ = int32_t(length);
     return std::make_shared<Message>(command, std::move(body));

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "net/Fwd.h"
+#include "net/MessageBody.h"
+#include "net/StreamCipher.h"
 
 namespace rpg {
-
-class StreamCipher;
 
 // The frame format. To the server: the command, a 2-byte length (high byte first), the
 // body. From the server the same, except that a few commands carry a 3-byte length, lowest
@@ -18,6 +18,8 @@ class StreamCipher;
 class FrameCodec {
 public:
     static constexpr size_t MAX_NORMAL_LENGTH = 65535;
+    // Room a send buffer keeps past frameSize, for frameAt to place the frame in.
+    static constexpr size_t FRAME_SLACK = 32;
 
     // Appends one frame for the message; false (nothing appended) when the body is longer
     // than its length field can say.
@@ -28,6 +30,10 @@ public:
     // Writes the frame, enciphered when the cipher has a key, into `frame`, which has room
     // for frameSize bytes. The body is read where the writer holds it.
     static void encodeInto(const Message& message, StreamCipher* cipher, uint8_t* frame);
+    // Where in a buffer of frameSize + FRAME_SLACK bytes the message's frame goes so that
+    // its body lies at the same offset from a 32-byte boundary as the writer's bytes: the
+    // copy then reads and writes whole vectors.
+    static uint8_t* frameAt(const Message& message, uint8_t* buffer);
 
     // Reads frames from a byte source (a socket, or memory in benchmarks), buffering what
     // the source hands over so that small frames cost no call each.
@@ -45,8 +51,16 @@ public:
         int32_t lastLength() const { return lastLength_; }
 
     private:
-        // Reads more from the source once the buffer is spent; false when the stream ended.
-        bool refill();
+        // Reads more from the source once the buffer is spent, at the offset from a 32-byte
+        // boundary that `alignWith` has (where the bytes are going); false when the stream
+        // ended.
+        bool refill(const void* alignWith);
+        // The next byte, deciphered when a cipher is given; -1 when the stream ended.
+        int nextByte(StreamCipher* cipher) {
+            if (start_ == end_ && !refill(nullptr)) return -1;
+            const uint8_t byte = buffer_[start_++];
+            return cipher != nullptr ? cipher->step(byte) : byte;
+        }
         // Copies the next bytes out of the buffer, deciphering them on the way when a
         // cipher is given.
         bool readExact(uint8_t* out, size_t count, StreamCipher* cipher);

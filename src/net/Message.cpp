@@ -10,6 +10,9 @@ Message::Message(int32_t cmd) : command(int8_t(uint8_t(cmd))), writer_(std::make
 Message::Message(int32_t cmd, ByteArray body)
     : command(int8_t(uint8_t(cmd))), reader_(std::in_place, std::move(body)) {}
 
+Message::Message(int32_t cmd, MessageBody&& body)
+    : command(int8_t(uint8_t(cmd))), reader_(std::in_place, std::move(body)) {}
+
 MessageReader& Message::getReader() {
     if (!reader_) throwFault(FaultKind::NullAccess, "null reference");
     return *reader_;

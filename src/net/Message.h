@@ -20,6 +20,7 @@ public:
     explicit Message(int32_t command);
     // A received message.
     Message(int32_t command, ByteArray body);
+    Message(int32_t command, MessageBody&& body);
 
     int8_t command;
 

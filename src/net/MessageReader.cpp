@@ -28,7 +28,9 @@ void appendUtf8(std::string& out, uint32_t cp) {
 constexpr uint32_t REPLACEMENT = 0xFFFD;
 }  // namespace
 
-MessageReader::MessageReader(ByteArray body) : body_(std::move(body)) {}
+MessageReader::MessageReader(ByteArray body) : body_(body) {}
+
+MessageReader::MessageReader(MessageBody&& body) : body_(std::move(body)) {}
 
 int8_t MessageReader::readByte() {
     if (position_ < 0 || size_t(position_) >= body_.size()) {
@@ -107,8 +109,7 @@ void MessageReader::read(ByteArray* array, int32_t offset, int32_t count) {
 }
 
 void MessageReader::close() {
-    body_.clear();
-    body_.shrink_to_fit();
+    body_ = MessageBody();
     position_ = 0;
     markPosition_ = 0;
 }

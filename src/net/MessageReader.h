@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "net/Fwd.h"
+#include "net/MessageBody.h"
 
 namespace rpg {
 
@@ -14,6 +16,7 @@ namespace rpg {
 class MessageReader {
 public:
     explicit MessageReader(ByteArray body);
+    explicit MessageReader(MessageBody&& body);
 
     int8_t readByte();
     int32_t readUnsignedByte();
@@ -39,7 +42,7 @@ public:
     void close();
 
     int32_t position() const { return position_; }
-    const ByteArray& body() const { return body_; }
+    std::span<const int8_t> body() const { return body_.bytes(); }
 
     // Server text to UTF-8, tolerant of the forms some servers send: C0 80 for U+0000, a
     // supplementary character as two 3-byte surrogates. Anything malformed becomes U+FFFD.
@@ -49,7 +52,7 @@ private:
     // The byte at `position_` for a multi-byte read; advances first, as the wider reads do.
     uint32_t nextWideByte();
 
-    ByteArray body_;
+    MessageBody body_;
     int32_t position_ = 0;
     int32_t markPosition_ = 0;
 };

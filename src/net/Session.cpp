@@ -445,10 +445,11 @@ bool Session::writeFrame(Connection& conn, const Message& message) {
     }
     // Each thread that writes frames (the connect thread its key request, then the sender)
     // keeps its own buffer.
-    thread_local std::vector<uint8_t> frame;
-    if (frame.size() < size) frame.resize(size);
-    FrameCodec::encodeInto(message, &conn.sendCipher, frame.data());
-    const bool written = writeAll(conn, frame.data(), size);
+    thread_local std::vector<uint8_t> buffer;
+    if (buffer.size() < size + FrameCodec::FRAME_SLACK) buffer.resize(size + FrameCodec::FRAME_SLACK);
+    uint8_t* const frame = FrameCodec::frameAt(message, buffer.data());
+    FrameCodec::encodeInto(message, &conn.sendCipher, frame);
+    const bool written = writeAll(conn, frame, size);
     sentBytes_ += int32_t(size) - 3 + 5;
     if (!written && verbose()) Log::error(std::string(name()) + " write failed: " + std::strerror(errno));
     return written;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+#include <new>
+#include <numeric>
 
 namespace rpg {
 
@@ -15,57 +13,185 @@ ByteArray StreamCipher::chainKey(const ByteArray& received) {
     return key;
 }
 
+namespace {
+constexpr size_t VECTOR_ALIGN = 32;
+// The bytes a step of the aligned loop takes: enough vectors that the loop's own counting
+// does not hold back the stores.
+constexpr size_t STEP = 128;
+}  // namespace
+
+void StreamCipher::AlignedFree::operator()(uint8_t* bytes) const {
+    ::operator delete[](bytes, std::align_val_t(VECTOR_ALIGN));
+}
+
 void StreamCipher::setKey(std::shared_ptr<const ByteArray> key) {
     key_ = std::move(key);
     index_ = 0;
     period_ = key_ ? key_->size() : 0;
     stream_.clear();
+    aligned_.reset();
+    alignedAt_.clear();
+    layout_ = Layout{};
     if (period_ == 0) return;
-    stream_.resize(period_ + BLOCK);
-    std::memcpy(stream_.data(), key_->data(), period_);
-    // Doubling the stretch already laid: a few copies instead of a division a byte.
-    for (size_t laid = period_; laid < stream_.size();) {
-        const size_t take = std::min(laid, stream_.size() - laid);
-        std::memcpy(stream_.data() + laid, stream_.data(), take);
-        laid += take;
+    stream_.resize(LEAD + period_ + TRAIL);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(key_->data());
+    auto keyAt = [&](size_t position) { return bytes[position % period_]; };
+    // The stretch before position 0 ends with the key's last byte.
+    for (size_t i = 0; i < LEAD; ++i) stream_[i] = keyAt(period_ - (LEAD - i) % period_);
+    for (size_t i = 0; i < period_ + TRAIL; ++i) stream_[LEAD + i] = keyAt(i);
+    layout_.key = stream_.data() + LEAD;
+    layout_.period = period_;
+    layout_.step64 = 64 % period_;
+    layout_.step128 = 128 % period_;
+    if (period_ > ALIGNED_KEY_MAX) return;
+    // A position p lands on a 32-byte boundary of copy r at offsets j with j + r = p modulo
+    // the period and j = 0 modulo 32: with gcd(period, 32) copies, every p has one such j
+    // below a common multiple of the period and 32.
+    const size_t copies = std::gcd(period_, VECTOR_ALIGN);
+    const size_t common = std::lcm(period_, VECTOR_ALIGN);
+    const size_t wrap = common * ((STEP + common - 1) / common);
+    const size_t copyLength = wrap + STEP;
+    aligned_.reset(new (std::align_val_t(VECTOR_ALIGN)) uint8_t[copies * copyLength]);
+    alignedAt_.assign(period_, 0);
+    for (size_t r = 0; r < copies; ++r) {
+        // Each copy is the stretch from position r on, which `stream_` holds for 64 bytes.
+        uint8_t* copy = aligned_.get() + r * copyLength;
+        std::memcpy(copy, layout_.key + r, period_);
+        for (size_t laid = period_; laid < copyLength;) {
+            const size_t take = std::min(laid, copyLength - laid);
+            std::memcpy(copy + laid, copy, take);
+            laid += take;
+        }
+        for (size_t j = 0; j < wrap; j += VECTOR_ALIGN) alignedAt_[(j + r) % period_] = uint32_t(j);
     }
+    layout_.aligned = aligned_.get();
+    layout_.alignedAt = alignedAt_.data();
+    layout_.copyMask = copies - 1;
+    layout_.copyLength = copyLength;
+    layout_.wrap = wrap;
 }
 
 namespace {
 
-// 16 bytes at a time (SSE2, which every x86-64 has), the tail byte by byte.
-void xorRunBase(const uint8_t* from, uint8_t* to, const uint8_t* key, size_t count) {
-    size_t i = 0;
-#if defined(__x86_64__)
-    for (; i + 32 <= count; i += 32) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 16));
-        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + i));
-        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + i + 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_xor_si128(a, k));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 16), _mm_xor_si128(b, l));
-    }
+using V8 = uint64_t;
+#if defined(__GNUC__) || defined(__clang__)
+typedef uint8_t V16 __attribute__((vector_size(16)));
+typedef uint8_t V32 __attribute__((vector_size(32)));
+#define RPG_INLINE [[gnu::always_inline]] inline
+#else
+#define RPG_INLINE inline
 #endif
-    for (; i < count; ++i) to[i] = uint8_t(from[i] ^ key[i]);
+
+// One vector of `from` XOR the key bytes at `key`, stored at `to`; none of them aligned.
+template <class V>
+RPG_INLINE void xorVector(const uint8_t* from, const uint8_t* key, uint8_t* to) {
+    V a, k;
+    std::memcpy(&a, from, sizeof a);
+    std::memcpy(&k, key, sizeof k);
+    a ^= k;
+    std::memcpy(to, &a, sizeof a);
+}
+
+// The position `by` bytes on from `at` (both within a period), within one period again.
+RPG_INLINE size_t advance(size_t at, size_t by, size_t period) {
+    at += by;
+    if (at >= period) {
+        at -= period;
+        if (at >= period) at %= period;
+    }
+    return at;
+}
+
+// The run in vectors of V from position `at`; returns the position after it.
+//
+// A long run stores on vector boundaries of `to` (a store across a cache line costs two)
+// and reads its key on 32-byte boundaries where the key is laid out for it, 64 bytes a
+// step; its first and last vectors are stored unaligned and overlap the ones beside them,
+// which write the same bytes again. Bytes in place cannot be XORed twice, so a run in
+// place takes the plain way.
+template <class V>
+RPG_INLINE size_t xorKernel(const uint8_t* from, uint8_t* to, size_t count, const StreamCipher::Layout& layout,
+                            size_t at) {
+    constexpr size_t W = sizeof(V);
+    static_assert(64 % W == 0 && W <= StreamCipher::LEAD && STEP <= StreamCipher::TRAIL);
+    const uint8_t* const key = layout.key;
+    const size_t period = layout.period;
+    if (from != to && count >= 64) {
+        xorVector<V>(from, key + at, to);
+        size_t i = W - (reinterpret_cast<uintptr_t>(to) & (W - 1));
+        size_t k = advance(at, i, period);
+        if (i + 64 <= count) {
+            if (layout.aligned != nullptr && i + STEP <= count) {
+                const uint8_t* const copy = layout.aligned + (k & layout.copyMask) * layout.copyLength;
+                const size_t wrap = layout.wrap;
+                size_t j = layout.alignedAt[k];
+                const size_t steps = (count - i) / STEP;
+                const uint8_t* a = from + i;
+                uint8_t* b = to + i;
+                for (size_t n = 0; n < steps; ++n) {
+                    for (size_t v = 0; v < STEP; v += W) xorVector<V>(a + v, copy + j + v, b + v);
+                    a += STEP;
+                    b += STEP;
+                    j += STEP;
+                    if (j >= wrap) j -= wrap;
+                }
+                i += steps * STEP;
+                k = advance(k, (steps % period) * layout.step128 % period, period);
+            } else {
+                for (; i + 64 <= count; i += 64) {
+                    for (size_t v = 0; v < 64; v += W) xorVector<V>(from + i + v, key + k + v, to + i + v);
+                    k += layout.step64;
+                    if (k >= period) k -= period;
+                }
+            }
+        }
+        // Under 128 bytes left: whole vectors, then one that ends where the run does (its
+        // key may start up to a vector before position k, which the lead stretch holds).
+        const size_t rest = count - i;
+        size_t v = 0;
+        for (; v + W < rest; v += W) xorVector<V>(from + i + v, key + k + v, to + i + v);
+        if (rest > 0) {
+            const ptrdiff_t last = ptrdiff_t(k + rest) - ptrdiff_t(W);
+            xorVector<V>(from + count - W, key + last, to + count - W);
+        }
+        return advance(k, rest, period);
+    }
+    if (from != to && count >= W) {
+        // One vector, or two that overlap.
+        xorVector<V>(from, key + at, to);
+        xorVector<V>(from + count - W, key + at + count - W, to + count - W);
+        return advance(at, count, period);
+    }
+    size_t i = 0;
+    for (; i + W <= count; i += W) {
+        xorVector<V>(from + i, key + at, to + i);
+        at = advance(at, W, period);
+    }
+    for (; i < count; ++i) {
+        to[i] = uint8_t(from[i] ^ key[at]);
+        if (++at == period) at = 0;
+    }
+    return at;
+}
+
+using XorRun = size_t (*)(const uint8_t*, uint8_t*, size_t, const StreamCipher::Layout&, size_t);
+
+size_t xorRunBase(const uint8_t* from, uint8_t* to, size_t count, const StreamCipher::Layout& layout, size_t at) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // 16 bytes at a time (SSE2, which every x86-64 has).
+    return xorKernel<V16>(from, to, count, layout, at);
+#else
+    return xorKernel<V8>(from, to, count, layout, at);
+#endif
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// 64 bytes a step in two AVX2 registers, where the processor has them.
-__attribute__((target("avx2"))) void xorRunAvx2(const uint8_t* from, uint8_t* to, const uint8_t* key, size_t count) {
-    size_t i = 0;
-    for (; i + 64 <= count; i += 64) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 32));
-        const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(key + i));
-        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(key + i + 32));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_xor_si256(a, k));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i + 32), _mm256_xor_si256(b, l));
-    }
-    xorRunBase(from + i, to + i, key + i, count - i);
+// 32 bytes at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) size_t xorRunAvx2(const uint8_t* from, uint8_t* to, size_t count,
+                                                  const StreamCipher::Layout& layout, size_t at) {
+    return xorKernel<V32>(from, to, count, layout, at);
 }
 #endif
-
-using XorRun = void (*)(const uint8_t*, uint8_t*, const uint8_t*, size_t);
 
 // The widest the processor runs, chosen once.
 XorRun pickXorRun() {
@@ -77,45 +203,13 @@ XorRun pickXorRun() {
 
 }  // namespace
 
-void StreamCipher::appendCopy(const uint8_t* from, size_t count, ByteArray& out) {
-    if (out.capacity() - out.size() < count) out.reserve(std::max(out.size() + count, 2 * out.capacity()));
-    if (period_ == 0) {
-        out.insert(out.end(), reinterpret_cast<const int8_t*>(from), reinterpret_cast<const int8_t*>(from + count));
+void StreamCipher::applyCopy(const uint8_t* from, uint8_t* to, size_t count) {
+    if (count == 0 || period_ == 0) {
+        if (count > 0 && from != to) std::memcpy(to, from, count);
         return;
     }
-    // A block of room at a time, deciphered into while the fill that made it is still in
-    // the first cache. A vector cannot grow without that fill; the copy into it the string
-    // instructions would do instead costs more.
     static const XorRun xorRun = pickXorRun();
-    const uint8_t* stream = stream_.data();
-    size_t index = index_;
-    while (count > 0) {
-        const size_t take = std::min(count, BLOCK);
-        const size_t at = out.size();
-        out.resize(at + take);
-        xorRun(from, reinterpret_cast<uint8_t*>(out.data()) + at, stream + index, take);
-        index = (index + take) % period_;
-        from += take;
-        count -= take;
-    }
-    index_ = index;
-}
-
-void StreamCipher::applyCopy(const uint8_t* from, uint8_t* to, size_t count) {
-    if (count == 0) return;
-    static const XorRun xorRun = pickXorRun();
-    const uint8_t* stream = stream_.data();
-    const size_t period = period_;
-    size_t index = index_;
-    while (count > 0) {
-        const size_t take = std::min(count, BLOCK);
-        xorRun(from, to, stream + index, take);
-        index = (index + take) % period;
-        from += take;
-        to += take;
-        count -= take;
-    }
-    index_ = index;
+    index_ = xorRun(from, to, count, layout_, index_);
 }
 
 }  // namespace rpg

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "SessionTestSupport.h"
 #include "net/FrameCodec.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -19,6 +22,17 @@ ByteArray bodyOf(size_t size) {
     ByteArray body(size);
     for (size_t i = 0; i < size; ++i) body[i] = int8_t(i * 31 + size);
     return body;
+}
+
+// The decoder's source over bytes in memory, handing over at most `piece` bytes a read.
+FrameCodec::Decoder::Source memorySource(const std::vector<uint8_t>& wire, size_t& offset,
+                                         size_t piece = std::numeric_limits<size_t>::max()) {
+    return [&wire, &offset, piece](uint8_t* into, size_t n) -> long {
+        const size_t take = std::min({n, piece, wire.size() - offset});
+        std::memcpy(into, wire.data() + offset, take);
+        offset += take;
+        return long(take);
+    };
 }
 
 // Frames as a server sends them, enciphered with the position running on: a normal frame
@@ -49,28 +63,23 @@ std::vector<uint8_t> serverStream(const std::vector<size_t>& sizes, size_t large
 // decoder's buffer, or all at once), every frame comes out whole and deciphered, or as it
 // came when no key is set.
 TEST(FrameCodecTest, FramesDecodeTheSameHoweverTheBytesArrive) {
-    const std::vector<size_t> sizes = {0, 1, 255, 256, 257, 1000, 65535};
+    // Pooled sizes among them: a body made in storage a longer one had must be exactly its
+    // own bytes.
+    const std::vector<size_t> sizes = {0, 1, 255, 256, 257, 1000, 4097, 8192, 3000, 1024, 65535};
     const size_t largeSize = 70000;
     for (const bool keyed : {true, false}) {
         for (const size_t piece : {size_t(1), size_t(3), size_t(200), size_t(256), size_t(5000), size_t(1) << 20}) {
             SCOPED_TRACE(keyed ? "enciphered" : "plain");
             const std::vector<uint8_t> wire = serverStream(sizes, largeSize, keyed);
             size_t offset = 0;
-            FrameCodec::Decoder decoder(
-                [&](uint8_t* into, size_t n) -> long {
-                    const size_t take = std::min({n, piece, wire.size() - offset});
-                    std::memcpy(into, wire.data() + offset, take);
-                    offset += take;
-                    return long(take);
-                },
-                256);
+            FrameCodec::Decoder decoder(memorySource(wire, offset, piece), 256);
             StreamCipher cipher;
             if (keyed) cipher.setKey(key());
             const auto isLarge = [](int8_t command) { return command == 66; };
             for (size_t size : sizes) {
                 const MessagePtr m = decoder.next(&cipher, isLarge);
                 ASSERT_TRUE(m) << "piece " << piece << ", body " << size;
-                EXPECT_EQ(m->getReader().body(), bodyOf(size)) << "piece " << piece << ", body " << size;
+                EXPECT_EQ(test::bodyOf(m), bodyOf(size)) << "piece " << piece << ", body " << size;
                 EXPECT_EQ(decoder.lastLength(), int32_t(size));
             }
             int64_t largeLength = -1;
@@ -78,28 +87,84 @@ TEST(FrameCodecTest, FramesDecodeTheSameHoweverTheBytesArrive) {
             ASSERT_TRUE(large) << "piece " << piece;
             EXPECT_EQ(large->command, 66);
             EXPECT_EQ(largeLength, int64_t(largeSize));
-            EXPECT_EQ(large->getReader().body(), bodyOf(largeSize)) << "piece " << piece;
+            EXPECT_EQ(test::bodyOf(large), bodyOf(largeSize)) << "piece " << piece;
             EXPECT_FALSE(decoder.next(&cipher, isLarge)) << "the stream has ended";
         }
     }
 }
 
 TEST(FrameCodecTest, AFrameCutShortEndsTheStreamWithoutAMessage) {
-    const std::vector<uint8_t> wire = serverStream({10}, 100000);
+    const std::vector<uint8_t> whole = serverStream({10}, 100000);
     // Cut inside the large frame's body, which claims more than ever arrives.
-    const size_t cut = wire.size() - 50000;
+    const std::vector<uint8_t> wire(whole.begin(), whole.end() - 50000);
     size_t offset = 0;
-    FrameCodec::Decoder decoder([&](uint8_t* into, size_t n) -> long {
-        const size_t take = std::min(n, cut - offset);
-        std::memcpy(into, wire.data() + offset, take);
-        offset += take;
-        return long(take);
-    });
+    FrameCodec::Decoder decoder(memorySource(wire, offset));
     StreamCipher cipher;
     cipher.setKey(key());
     const auto isLarge = [](int8_t command) { return command == 66; };
     ASSERT_TRUE(decoder.next(&cipher, isLarge));
     EXPECT_FALSE(decoder.next(&cipher, isLarge));
+}
+
+// Bodies of a few kilobytes come from the body pool and go back to it when their message
+// goes, from whichever thread that is and after their decoder is gone; the pool keeps a
+// few blocks of each size class and frees the rest.
+TEST(FrameCodecTest, BodiesGoBackToThePoolFromAnyThreadAndOutliveTheirDecoder) {
+    BodyPool& pool = BodyPool::shared();
+    // Whatever earlier decoders left in the 8 KB class is taken out of the way first.
+    std::vector<MessageBody> drained;
+    for (size_t i = 0; i < BodyPool::SLOTS; ++i) drained.push_back(pool.take(5000));
+    const size_t before = pool.idle();
+    constexpr size_t FRAMES = BodyPool::SLOTS + 3;
+    const std::vector<size_t> sizes(FRAMES, 5000);
+    const std::vector<uint8_t> wire = serverStream(sizes, 0);
+    size_t offset = 0;
+    auto decoder = std::make_unique<FrameCodec::Decoder>(memorySource(wire, offset));
+    StreamCipher cipher;
+    cipher.setKey(key());
+    const auto isLarge = [](int8_t command) { return command == 66; };
+    std::vector<MessagePtr> held;
+    for (size_t i = 0; i < FRAMES; ++i) held.push_back(decoder->next(&cipher, isLarge));
+    for (const MessagePtr& m : held) {
+        ASSERT_TRUE(m);
+        EXPECT_EQ(test::bodyOf(m), bodyOf(5000));
+    }
+    EXPECT_EQ(pool.idle(), before);
+    // Two go back here and wait for reuse.
+    held.pop_back();
+    held.pop_back();
+    EXPECT_EQ(pool.idle(), before + 2);
+    const MessagePtr large = decoder->next(&cipher, isLarge);
+    ASSERT_TRUE(large);
+    EXPECT_TRUE(large->getReader().body().empty());
+    EXPECT_EQ(pool.idle(), before + 2) << "an empty body takes no storage";
+    decoder.reset();
+    std::thread([moved = std::move(held)]() mutable { moved.clear(); }).join();
+    EXPECT_EQ(pool.idle(), before + BodyPool::SLOTS) << "the pool keeps a few of a size, no more";
+    EXPECT_EQ(test::bodyOf(large), ByteArray());
+}
+
+// A key exchange may name a key of any length up to 127: every length reads its key on the
+// same positions whether the run is long (laid out for aligned reads) or byte by byte.
+TEST(FrameCodecTest, EveryKeyLengthDecodesAFrameAsItsBytewiseCipher) {
+    for (size_t length = 1; length <= 130; ++length) {
+        ByteArray bytes(length);
+        for (size_t i = 0; i < length; ++i) bytes[i] = int8_t(i * 71 + length);
+        const auto k = std::make_shared<const ByteArray>(bytes);
+        std::vector<uint8_t> plain = {20, 0x12, 0x34};
+        const ByteArray body = bodyOf(0x1234);
+        plain.insert(plain.end(), body.begin(), body.end());
+        std::vector<uint8_t> wire = plain;
+        for (size_t i = 0; i < wire.size(); ++i) wire[i] ^= uint8_t(bytes[i % length]);
+        size_t offset = 0;
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
+        StreamCipher cipher;
+        cipher.setKey(k);
+        const MessagePtr m = decoder.next(&cipher, [](int8_t) { return false; });
+        ASSERT_TRUE(m) << "key of " << length;
+        EXPECT_EQ(test::bodyOf(m), body) << "key of " << length;
+        EXPECT_EQ(size_t(cipher.index()), wire.size() % length);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 namespace rpg {
 namespace {
 
+using test::bodyOf;
 using test::ProtocolPeer;
 using test::pumpUntil;
 using test::RecordingListener;
@@ -89,11 +90,11 @@ TEST_F(SessionTest, ReceivedFramesAreDecipheredWithThePositionRunningOn) {
     ASSERT_TRUE(pumpUntil({game.get()}, [&] { return gameEvents->messageCount() == 3; }));
     auto messages = gameEvents->messages();
     EXPECT_EQ(messages[0]->command, 20);
-    EXPECT_EQ(messages[0]->getReader().body(), ByteArray({1, 2, 3}));
+    EXPECT_EQ(bodyOf(messages[0]), ByteArray({1, 2, 3}));
     EXPECT_EQ(messages[1]->command, 21);
     EXPECT_EQ(messages[1]->getReader().available(), 0);
     EXPECT_EQ(messages[2]->command, -3);
-    EXPECT_EQ(messages[2]->getReader().body(), ByteArray({-1}));
+    EXPECT_EQ(bodyOf(messages[2]), ByteArray({-1}));
     // And the bytes on the wire really were enciphered with the chained key, running on.
     const auto key = ProtocolPeer::chainKey(wire({0x5A, 0x13, 0x77, 0xC0}));
     const auto out = peer.wireOut();
@@ -124,7 +125,7 @@ TEST_F(SessionTest, ASecondKeyStartsBothDirectionsAtItsFirstByte) {
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
     const auto messages = gameEvents->messages();
     EXPECT_EQ(messages[1]->command, 21);
-    EXPECT_EQ(messages[1]->getReader().body(), ByteArray({0x55}));
+    EXPECT_EQ(bodyOf(messages[1]), ByteArray({0x55}));
     // The last request on the wire: 6, length 1, CC, under the chained key 33 77 from 0.
     const auto in = peer.wireIn();
     ASSERT_GE(in.size(), 4u);
@@ -166,9 +167,9 @@ TEST_F(SessionTest, EachSessionReadsItsOwnSetOfLargeFrames) {
         ASSERT_TRUE(pumpUntil({&session}, [&] { return events.messageCount() >= before + 2; }));
         auto messages = events.messages();
         EXPECT_EQ(messages[before]->command, c.command);
-        EXPECT_EQ(messages[before]->getReader().body(), ByteArray({9, 8, 7, 6, 5}));
+        EXPECT_EQ(bodyOf(messages[before]), ByteArray({9, 8, 7, 6, 5}));
         EXPECT_EQ(messages[before + 1]->command, 1);
-        EXPECT_EQ(messages[before + 1]->getReader().body(), ByteArray({0x42}));
+        EXPECT_EQ(bodyOf(messages[before + 1]), ByteArray({0x42}));
         session.close();
         clock().advance(100);  // past the aux session's connect throttle
     }
@@ -183,7 +184,7 @@ TEST_F(SessionTest, ALargeLengthOfZeroGivesAnEmptyBody) {
     auto messages = gameEvents->messages();
     EXPECT_EQ(messages[0]->command, 11);
     EXPECT_EQ(messages[0]->getReader().available(), 0);
-    EXPECT_EQ(messages[1]->getReader().body(), ByteArray({7}));
+    EXPECT_EQ(bodyOf(messages[1]), ByteArray({7}));
 }
 
 TEST_F(SessionTest, RequestsQueuedBeforeTheKeyGoOutInOrderAfterIt) {

@@ -79,6 +79,12 @@ inline MessagePtr request(int command, std::initializer_list<int> body = {}) {
     return message;
 }
 
+// A received message's body, as bytes to compare.
+inline ByteArray bodyOf(const MessagePtr& message) {
+    const std::span<const int8_t> body = message->getReader().body();
+    return ByteArray(body.begin(), body.end());
+}
+
 inline ProtocolPeer::Bytes wire(std::initializer_list<int> values) {
     ProtocolPeer::Bytes out;
     for (int v : values) out.push_back(uint8_t(v));

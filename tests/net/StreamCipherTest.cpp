@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/StreamCipher.h"
@@ -17,40 +19,41 @@ std::vector<uint8_t> reference(const ByteArray& key, size_t start, const std::ve
 
 TEST(StreamCipherTest, RunsOfAnyLengthMatchTheBytewiseCipherAcrossWrapsAndCalls) {
     // Key lengths from 1 to the longest a key exchange can name; runs shorter than a vector,
-    // around one, and longer than the repeated stretch the cipher keeps.
-    for (const size_t keyLength : {size_t(1), size_t(3), size_t(32), size_t(127)}) {
+    // around the 64-byte step and longer; sources and destinations at every kind of offset
+    // from a vector boundary (a frame's body starts 3 bytes into it).
+    for (const size_t keyLength : {size_t(1), size_t(3), size_t(32), size_t(61), size_t(64), size_t(127)}) {
         ByteArray key(keyLength);
         for (size_t i = 0; i < keyLength; ++i) key[i] = int8_t(i * 37 + 11);
         StreamCipher cipher;
         cipher.setKey(std::make_shared<const ByteArray>(key));
         size_t position = 0;
-        for (const size_t run : {size_t(0), size_t(1), size_t(31), size_t(33), size_t(4095), size_t(4097), size_t(12345)}) {
-            std::vector<uint8_t> plain(run);
-            for (size_t i = 0; i < run; ++i) plain[i] = uint8_t(i * 13 + run);
-            std::vector<uint8_t> copied(run + 1, 0xEE);
-            cipher.applyCopy(plain.data(), copied.data(), run);
-            EXPECT_EQ(std::vector<uint8_t>(copied.begin(), copied.end() - 1), reference(key, position, plain))
-                << "key " << keyLength << ", run " << run;
-            EXPECT_EQ(copied.back(), 0xEE) << "wrote past the run";
-            position += run;
-            EXPECT_EQ(size_t(cipher.index()), position % keyLength);
-            // In place, and one byte at a time, go on from the same position.
-            std::vector<uint8_t> inPlace = plain;
-            cipher.apply(inPlace.data(), run);
-            EXPECT_EQ(inPlace, reference(key, position, plain)) << "key " << keyLength << ", run " << run;
-            position += run;
-            // Appended to what a body already holds, the bytes before it untouched.
-            ByteArray body{7, 8};
-            cipher.appendCopy(plain.data(), run, body);
-            ASSERT_EQ(body.size(), run + 2);
-            EXPECT_EQ(body[0], 7);
-            EXPECT_EQ(body[1], 8);
-            EXPECT_EQ(std::vector<uint8_t>(body.begin() + 2, body.end()), reference(key, position, plain))
-                << "key " << keyLength << ", run " << run;
-            position += run;
-            if (run > 0) {
-                EXPECT_EQ(cipher.step(plain[0]), uint8_t(plain[0] ^ uint8_t(key[position % keyLength])));
-                ++position;
+        for (const size_t run : {0, 1, 15, 16, 31, 33, 63, 64, 65, 95, 127, 128, 129, 4095, 4097, 12345}) {
+            for (const size_t toOffset : {0, 1, 3, 31}) {
+                const size_t fromOffset = (toOffset * 5) % 32;
+                std::vector<uint8_t> plain(fromOffset + run);
+                for (size_t i = 0; i < plain.size(); ++i) plain[i] = uint8_t(i * 13 + run);
+                const std::vector<uint8_t> runPlain(plain.begin() + long(fromOffset), plain.end());
+                std::vector<uint8_t> copied(toOffset + run + 1, 0xEE);
+                cipher.applyCopy(plain.data() + fromOffset, copied.data() + toOffset, run);
+                SCOPED_TRACE("key " + std::to_string(keyLength) + ", run " + std::to_string(run) + ", offset " +
+                             std::to_string(toOffset));
+                EXPECT_EQ(std::vector<uint8_t>(copied.begin() + long(toOffset), copied.end() - 1),
+                          reference(key, position, runPlain));
+                EXPECT_TRUE(std::all_of(copied.begin(), copied.begin() + long(toOffset), [](uint8_t b) { return b == 0xEE; }))
+                    << "wrote before the run";
+                EXPECT_EQ(copied.back(), 0xEE) << "wrote past the run";
+                position += run;
+                EXPECT_EQ(size_t(cipher.index()), position % keyLength);
+                // In place, and one byte at a time, go on from the same position.
+                std::vector<uint8_t> inPlace = plain;
+                cipher.apply(inPlace.data() + fromOffset, run);
+                EXPECT_EQ(std::vector<uint8_t>(inPlace.begin() + long(fromOffset), inPlace.end()),
+                          reference(key, position, runPlain));
+                position += run;
+                if (run > 0) {
+                    EXPECT_EQ(cipher.step(plain[0]), uint8_t(plain[0] ^ uint8_t(key[position % keyLength])));
+                    ++position;
+                }
             }
         }
     }
