@@ -343,10 +343,16 @@ bool Session::openSocket(Connection& conn, const std::string& host, int32_t port
             int soError = 0;
             socklen_t length = sizeof soError;
             ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length);
-            if (soError == 0) {
-                open = true;
-            } else {
+            // A socket shut by `close` while it waited is writable without an error too, yet
+            // it never connected: only a socket with a peer is open.
+            sockaddr_storage peer{};
+            socklen_t peerLength = sizeof peer;
+            if (soError != 0) {
                 error = std::strerror(soError);
+            } else if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) {
+                error = "shut before it connected";
+            } else {
+                open = true;
             }
             break;
         }

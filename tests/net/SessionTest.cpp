@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SessionTestSupport.h"
@@ -324,15 +326,22 @@ private:
 };
 
 TEST_F(SessionTest, AConnectThatTimesOutIsAConnectionFailureEvenAfterClose) {
-    for (bool closeMeanwhile : {false, true}) {
-        SCOPED_TRACE(closeMeanwhile ? "closed meanwhile" : "left alone");
+    enum class Close { Never, AtOnce, WhileItWaits };
+    for (Close when : {Close::Never, Close::AtOnce, Close::WhileItWaits}) {
+        SCOPED_TRACE(when == Close::Never ? "left alone" : when == Close::AtOnce ? "closed at once" : "closed while it waits");
         auto events = std::make_shared<RecordingListener>();
         game->setListener(events);
         SilentListener silent;
         game->connect("127.0.0.1", silent.port());
         EXPECT_TRUE(game->connecting());
         EXPECT_TRUE(game->isConnected());  // connected from the start of the attempt
-        if (closeMeanwhile) game->close();
+        if (when == Close::AtOnce) game->close();
+        if (when == Close::WhileItWaits) {
+            // Long enough for the attempt to be waiting on its socket, which the close shuts:
+            // a shut socket is writable, but it has not connected.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100 * test::LOAD_FACTOR));
+            game->close();
+        }
         // The time-out runs on the session clock: move it on until the attempt gives up.
         ASSERT_TRUE(pumpUntil({game.get()}, [&] { return !events->events().empty(); },
                               [&] { clock().advance(1000); }));
