@@ -207,6 +207,9 @@ void NpcDialog::update() {
 
 void NpcDialog::removeSelf() {
     const std::shared_ptr<NpcDialog> self = shared_from_this();
+    // A bubble that has gone is no longer the open dialogue: left in place it would keep the
+    // HUD's paint and taps waiting for a bubble nobody sees.
+    if (Character::npcDialog == self) Character::npcDialog.reset();
     MapEffect::mapEffects.removeElement(self);
     MapEffect::backEffects.removeElement(self);
 }

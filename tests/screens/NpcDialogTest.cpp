@@ -103,6 +103,11 @@ TEST_F(NpcDialogTest, AnewBubbleIsCurrentAndRegisteredAndTheOldSpeakerBubbleLeav
     EXPECT_TRUE(registered(lone));
     lone->update();
     EXPECT_FALSE(registered(lone));
+    // A current bubble whose ticks run out is no longer the open dialogue.
+    const auto timed = Dialog::createBubble("timed", 1, speaker());
+    timed->update();
+    EXPECT_FALSE(registered(timed));
+    EXPECT_FALSE(Character::npcDialog);
 }
 
 TEST_F(NpcDialogTest, TheNextCommandIsGuardedForTenUpdatesOnEveryPage) {
