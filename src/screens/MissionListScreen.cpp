@@ -287,8 +287,8 @@ void MissionListScreen::updateKey() {
     if (NoticeBox::noticeVisible && NoticeBox::noticeIsWait) return;
     const bool menuOpen = GameCanvas::menu && GameCanvas::menu->isOpen;
     if (!ChatInputBox::isShown() && !menuOpen) handleListPointer();
-    auto& pressed = GameCanvas::keysPressed;
-    const auto take = [&pressed](int32_t key) {
+    const auto take = [](int32_t key) {
+        auto& pressed = GameCanvas::keysPressed;
         if (key < 0 || key >= GameCanvas::KEY_COUNT || !pressed[size_t(key)]) return false;
         pressed[size_t(key)] = false;
         return true;
