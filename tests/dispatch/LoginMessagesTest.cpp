@@ -71,6 +71,12 @@ TEST_F(LoginMessagesTest, AnAcceptedGuestRegistrationLogsInWithTheSavedAccount) 
     LocalStore::writeString(LoginScreen::SAVED_PASSWORD_KEY, "pw");
     auto login = LoginScreen::canvasLoginScreen();
     login->isGuest = true;
+    // The login connects to a server that takes the connection: with nothing there the
+    // refusal could come back before the login looks at the session, and its notice would
+    // stand in for the closed dialog.
+    test::ProtocolPeer server;
+    Midlet::host = "127.0.0.1";
+    Midlet::port = server.port();
     deref(GameCanvas::instance).showOkDialog("registering");
     handle(test::received(1, test::Body().boolean(true)));
     EXPECT_FALSE(login->isGuest);
