@@ -930,7 +930,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         NoticeBox::hide();
         InfoPanel::getInstance()->clear();
         InfoPanel::getSecond()->clear();
-        // TODO(panel-lists): the second info panel loses its target.
+        InfoPanel::getSecond()->targetId = -1;
         TaskGuideArrow::switchOff();
         NpcDialog::openSpeech.reset();
         MessageHandler::messagesHeld = false;

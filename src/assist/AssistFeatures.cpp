@@ -11,6 +11,7 @@ bool AssistFeatures::lightEntities = false;
 int32_t AssistFeatures::combineTargetCount = 0;
 int32_t AssistFeatures::noteCount = 0;
 int32_t AssistFeatures::buyCount = 0;
+std::string AssistFeatures::skillsNoteText;
 
 namespace {
 StaticReset assistFeaturesReset(StartupRank::Assist, &AssistFeatures::resetStatics);
@@ -24,6 +25,7 @@ void AssistFeatures::resetStatics() {
     combineTargetCount = 0;
     noteCount = 0;
     buyCount = 0;
+    skillsNoteText.clear();
 }
 
 }  // namespace rpg

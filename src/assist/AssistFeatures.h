@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace rpg {
 
@@ -22,6 +23,9 @@ public:
     static int32_t combineTargetCount;
     static int32_t noteCount;
     static int32_t buyCount;
+    // The note a character text row gave (its part before the '%'), which the skills
+    // content is watched for.
+    static std::string skillsNoteText;
 
     static void resetStatics();
 };

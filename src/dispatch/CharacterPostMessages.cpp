@@ -279,15 +279,15 @@ void readServerWords(Message& message) {
 
 void readTaskEntry(Message& message) {
     MessageReader& r = message.getReader();
-    const int8_t kind = r.readByte();
-    const int16_t progress = r.readShort();
-    const int16_t goal = r.readShort();
+    const int8_t entryId = r.readByte();
+    const int16_t currentCount = r.readShort();
+    const int16_t requiredCount = r.readShort();
     std::string title = r.readUTF();
     std::string text = r.readUTF();
-    const int8_t templateIndex = r.readByte();
-    const int8_t extra = r.readByte();
-    Character::myCharacter()->taskEntries.addElement(
-        std::make_shared<TaskProgressEntry>(kind, progress, goal, std::move(title), std::move(text), templateIndex, extra));
+    const int8_t targetKind = r.readByte();
+    const int8_t extraByte = r.readByte();
+    Character::myCharacter()->taskEntries.addElement(std::make_shared<TaskProgressEntry>(
+        entryId, currentCount, requiredCount, std::move(title), std::move(text), targetKind, extraByte));
 }
 
 void readTaskCount(Message& message) {
@@ -296,8 +296,8 @@ void readTaskCount(Message& message) {
     const auto& list = Character::myCharacter()->taskEntries;
     for (int32_t i = 0; i < list.size(); ++i) {
         const auto entry = list.elementAt(i);
-        if (entry && entry->entryKind == key) {
-            entry->progress = r.readShort();
+        if (entry && entry->entryId == key) {
+            entry->currentCount = r.readShort();
             return;
         }
     }

@@ -1,19 +1,67 @@
 #include <iterator>
+#include <memory>
+#include <string>
 
+#include "core/Fault.h"
 #include "dispatch/MessageFamilies.h"
+#include "model/SidePanelRecord.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "panel/SidePanel.h"
+#include "screens/GameScreen.h"
+#include "screens/TimedEffectIcon.h"
 
 namespace rpg {
 
 namespace {
 
+// ---- the topic list (50) and the timed text lines (65) ----
+
+// A topic takes at least its id and two empty texts.
+constexpr int32_t TOPIC_BYTES = 2 + 2 + 2;
+
+// 50: the topics; a topic opened in any earlier run arrives read.
+void readTopics(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int32_t count = reader.readByte();
+    SidePanel::topicList.removeAllElements();
+    for (int32_t i = 0; i < count; ++i) {
+        if (reader.available() < TOPIC_BYTES) throw Fault(FaultKind::EndOfBody, "topic list longer than its message");
+        const int16_t id = reader.readShort();
+        std::string title = reader.readUTF();
+        std::string body = reader.readUTF();
+        SidePanel::topicList.addElement(
+            std::make_shared<SidePanelRecord>(std::move(title), std::move(body), id, SidePanelRecord::storedAsRead(id)));
+    }
+}
+
+// 65: a timed text line added, changed, or (with 0 seconds) removed.
+void readTimedTextLine(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int8_t id = reader.readByte();
+    const std::string text = reader.readUTF();
+    const int16_t seconds = reader.readShort();
+    if (const auto line = TimedEffectIcon::findTextLine(id)) {
+        if (seconds == 0) {
+            GameScreen::timedTexts.removeElement(line);
+        } else {
+            line->setTextLine(id, text, seconds);
+        }
+        return;
+    }
+    auto line = std::make_shared<TimedEffectIcon>();
+    line->setTextLine(id, text, seconds);
+    GameScreen::timedTexts.addElement(line);
+}
+
 // Image sets, effect icons and record lists.
-// TODO(panel-lists): the handlers; until then each command is logged as not handled and
+// TODO(clan): the handlers of -63 and -62; until then each is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
     {-63, Stage::Main, &MessageTable::notHandled, "Image set definition: id, frame ids; stored in the image-set table"},
     {-62, Stage::Main, &MessageTable::notHandled, "Frame ids of a known image set; ids >= 1 queued as small-image ids"},
-    {50, Stage::Main, &MessageTable::notHandled, "Side-panel record list: id, two texts, stored flag from LocalStore"},
-    {65, Stage::Main, &MessageTable::notHandled, "Timed effect icon: kind, text, seconds (add, update or remove)"},
+    {50, Stage::Main, &readTopics, "Side-panel topic list: id, title, text, read mark from LocalStore"},
+    {65, Stage::Main, &readTimedTextLine, "Timed text line: id, text, seconds (add, update or remove)"},
 };
 
 }  // namespace

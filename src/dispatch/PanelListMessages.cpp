@@ -6,13 +6,18 @@
 #include "core/Fault.h"
 #include "dispatch/MessageFamilies.h"
 #include "net/Message.h"
+#include "model/Character.h"
+#include "net/Log.h"
 #include "net/MessageReader.h"
+#include "panel/RankingEntry.h"
 #include "panel/SidePanel.h"
+#include "screens/InfoMessage.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/InputDialog.h"
 #include "ui/Menu.h"
+#include "ui/NoticeBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {
@@ -90,13 +95,79 @@ void readSaleQuestion(Message& message) {
     panel->askConfirmSale(mode, question, value);
 }
 
+// ---- the second player list (-99) and the ranking (-96) ----
+
+// The fewest bytes a row takes: the body must hold a row before it is made.
+constexpr int32_t SECOND_PLAYER_ROW_BYTES = 4 + 5 * 2 + 2 + 2 + 1;
+constexpr int32_t RANKING_ROW_BYTES = 4 + 4 + 4 * 2 + 3 * 2;
+constexpr const char* SECOND_FLAG_LOG = "second player list flag ";
+
+void needRow(const MessageReader& reader, int32_t bytes, const char* what) {
+    if (reader.available() < bytes) throw Fault(FaultKind::EndOfBody, what);
+}
+
+// -99: the second player list (content 16); another first byte leaves the list alone.
+void readSecondPlayerList(Message& message) {
+    MessageReader& reader = message.getReader();
+    NoticeBox::hide();
+    if (reader.readByte() != 0) return;
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    auto& list = panel->secondPlayerList;
+    list.removeAllElements();
+    const int32_t count = reader.readUnsignedByte();
+    for (int32_t i = 0; i < count; ++i) {
+        needRow(reader, SECOND_PLAYER_ROW_BYTES, "player list longer than its message");
+        auto player = std::make_shared<Character>();
+        player->charId = reader.readInt();
+        player->headPart = reader.readShort();
+        player->headIconId = reader.readShort();
+        player->bodyPart = reader.readShort();
+        player->legPart = reader.readShort();
+        player->auraEffectId = reader.readShort();
+        player->name = reader.readUTF();
+        auto row = std::make_shared<InfoMessage>(reader.readUTF());
+        row->isOnline = reader.readBoolean();
+        row->sender = player;
+        Log::info(SECOND_FLAG_LOG + std::to_string(row->isOnline));
+        list.addElement(row);
+    }
+    panel->openSecondPlayerList();
+    panel->show();
+}
+
+// -96: the ranking (content 15); a count of 0 or less gives an empty list.
+void readRankingList(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int8_t mode = reader.readByte();
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->rankingList.removeAllElements();
+    panel->rankingKey = reader.readUTF();
+    const int32_t count = reader.readByte();
+    for (int32_t i = 0; i < count; ++i) {
+        needRow(reader, RANKING_ROW_BYTES, "ranking longer than its message");
+        auto entry = std::make_shared<RankingEntry>();
+        entry->score = reader.readInt();
+        entry->playerId = reader.readInt();
+        entry->headPart = reader.readShort();
+        entry->faceIcon = reader.readShort();
+        entry->legPart = reader.readShort();
+        entry->bodyPart = reader.readShort();
+        entry->name = reader.readUTF();
+        entry->rightText = reader.readUTF();
+        entry->extraText = reader.readUTF();
+        panel->rankingList.addElement(entry);
+    }
+    panel->openRankingList(mode);
+    panel->show();
+}
+
 // Panel lists, menus and prompts.
-// TODO(panel-lists): the list handlers (-99, -96); TODO(skills-achievements-zones): -76;
-// until then each is logged as not handled and changes nothing.
+// TODO(skills-achievements-zones): -76; until then it is logged as not handled and changes
+// nothing.
 const MessageRow rows[] = {
-    {-99, Stage::Main, &MessageTable::notHandled, "Player list: rows of player looks + text + flag into the side panel (content type 16)"},
+    {-99, Stage::Main, &readSecondPlayerList, "Second player list: rows of player looks + text + flag into the side panel (content type 16)"},
     {-98, Stage::Main, &readInvitation, "Invitation dialog: text with accept (888397, answer text) and refuse (888396) commands"},
-    {-96, Stage::Main, &MessageTable::notHandled, "Ranking list: titled rows (2 ints, 4 shorts, 3 texts) into the side panel (content type 15)"},
+    {-96, Stage::Main, &readRankingList, "Ranking list: titled rows (2 ints, 4 shorts, 3 texts) into the side panel (content type 15)"},
     {-76, Stage::Main, &MessageTable::notHandled, "Task/achievement list (sub-code 0) or one entry marked claimed (sub-code 1); panel content type 9"},
     {-43, Stage::Main, &readItemQuestion, "Side-panel yes/no prompt with kind and two byte values (action 2004/4005)"},
     {7, Stage::Main, &readSaleQuestion, "Side-panel yes/no prompt with kind and a 16-bit value (action 3003/4005)"},

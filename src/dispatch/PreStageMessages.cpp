@@ -34,6 +34,7 @@
 #include "net/MessageReader.h"
 #include "net/RequestService.h"
 #include "model/TemplateTableById.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/TimedEffectIcon.h"
 #include "screens/LoginScreen.h"
@@ -299,21 +300,45 @@ void readTimedIcon(Message& message) {
     Character::timedIcons.addElement(std::make_shared<TimedEffectIcon>(iconId, time));
 }
 
+// -103 sub-code 0: the server item list (content 18), opened and shown. An item without a
+// template, or with the option count -1, is listed without options.
+void readServerItems(MessageReader& r) {
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->serverItemList.removeAllElements();
+    const int8_t n = r.readByte();
+    for (int32_t i = 0; i < n; ++i) {
+        // A template id takes two bytes: no more items than the body holds.
+        if (r.available() < 2) throw Fault(FaultKind::EndOfBody, "item list longer than its message");
+        auto item = std::make_shared<Item>();
+        const int16_t templateId = r.readShort();
+        if (templateId != -1) {
+            item->itemTemplate = TemplateTableById::get(templateId);
+            const int8_t c = r.readByte();
+            if (c != -1) {
+                if (c < 0) throw Fault(FaultKind::IndexOutOfRange, "negative option count");
+                if (c * 3 > r.available()) throw Fault(FaultKind::EndOfBody, "options longer than their message");
+                std::vector<ItemOptionPtr> options;
+                const auto& table = GameScreen::getInstance()->itemOptionTemplates;
+                for (int32_t k = 0; k < c; ++k) {
+                    const int32_t optionId = r.readUnsignedByte();
+                    const int32_t param = r.readUnsignedShort();
+                    options.push_back(ItemOption::fromId(optionId, param, table));
+                }
+                item->options = std::move(options);
+            }
+        }
+        panel->serverItemList.addElement(item);
+    }
+    panel->openServerItemList();
+    panel->show();
+}
+
 // -103: the item list panel, the flag type of a character, flag image records.
 void readFlags(Message& message) {
     MessageReader& r = message.getReader();
     const int8_t subCode = r.readByte();
     if (subCode == 0) {
-        const int8_t n = r.readByte();
-        for (int32_t i = 0; i < n; ++i) {
-            if (r.readShort() == -1) continue;
-            const int8_t c = r.readByte();
-            for (int32_t k = 0; k < c; ++k) {
-                r.readUnsignedByte();
-                r.readUnsignedShort();
-            }
-        }
-        // TODO(panel-lists): the panel's item list of these items, opened and shown.
+        readServerItems(r);
     } else if (subCode == 1) {
         const int32_t id = r.readInt();
         const int8_t type = r.readByte();

@@ -11,6 +11,7 @@
 namespace rpg {
 
 class CanvasGraphics;
+class Character;
 
 // The client's notice area: an Info bubble with a small animated mascot that floats beside
 // the own character on the game screen, follows it with smoothing, shows every notice any
@@ -59,6 +60,15 @@ public:
     void releaseHold();
     // Every queued line but those of exactly `keep` ticks gets 10 more ticks.
     void shortenLines(int32_t keep);
+
+    // ---- the second panel's player lines ----
+    // A line another player sent: the panel remembers him as its target; the line goes into
+    // the side panel's message history always, and into this panel's queue only while the
+    // history's switch lets private messages pop up. `altFont` picks the history row's font.
+    void addPlayerInfo(const std::string& text, const std::shared_ptr<Character>& sender, bool altFont);
+    // The character id of the last player line's sender, -1 for none.
+    int32_t targetId = -1;
+    static constexpr int32_t PLAYER_LINE_TICKS = 300;
 
     static void resetStatics();
 

@@ -636,6 +636,13 @@ public:
     // The own character's current task; null while it has none.
     std::shared_ptr<WrappedTextEntry> taskRecord;
     ObjectVector<std::shared_ptr<TaskProgressEntry>> taskEntries;
+    // The own character's tabbed text list (message 112): per tab its row texts and the
+    // small image of each row.
+    std::vector<std::vector<std::string>> tabRowTexts;
+    std::vector<std::vector<int16_t>> tabRowIcons;
+    // The small-image head icon a server list sends with a player, -1 for none (the head
+    // part's standing frame is drawn instead).
+    int32_t headIconId = -1;
     std::vector<AchievementEntryPtr> achievements;
     std::vector<int32_t> groupValues;
     std::vector<int32_t> entryStates;

@@ -5,8 +5,10 @@
 namespace rpg {
 
 void SidePanelRecord::markRead() {
-    read = true;
-    LocalStore::writeInt(std::to_string(recordId), 1);
+    isRead = true;
+    LocalStore::writeInt(std::to_string(topicId), 1);
 }
+
+bool SidePanelRecord::storedAsRead(int16_t topicId) { return LocalStore::readInt(std::to_string(topicId)) != -1; }
 
 }  // namespace rpg

@@ -7,22 +7,25 @@
 
 namespace rpg {
 
-// A record of one of the side panel's lists: its list line, the body of its detail view,
-// and whether the player has opened it (an unread record blinks in the list).
+// One topic of the side panel's topic list: its list line, its text, and whether the
+// player has opened it (an unread topic blinks a mark in the list).
 class SidePanelRecord : public Object {
 public:
     SidePanelRecord() = default;
-    SidePanelRecord(std::string title, std::string body, int16_t recordId, bool read)
-        : title(std::move(title)), body(std::move(body)), recordId(recordId), read(read) {}
+    SidePanelRecord(std::string title, std::string body, int16_t topicId, bool isRead)
+        : title(std::move(title)), body(std::move(body)), topicId(topicId), isRead(isRead) {}
 
     std::string title;
     std::string body;
-    int16_t recordId = 0;
-    bool read = false;
+    // Its decimal text is the topic's key in the local store.
+    int16_t topicId = 0;
+    bool isRead = false;
 
-    // Opening the record: it is read from now on, also in later runs (the store keeps 1
+    // Opening the topic: it is read from now on, also in later runs (the store keeps 1
     // under the decimal text of its id).
     void markRead();
+    // Whether a topic of this id was opened in any run.
+    static bool storedAsRead(int16_t topicId);
 };
 
 }  // namespace rpg

@@ -47,6 +47,10 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         confirmPanelActions(),
         inventoryPanelActions(),
         optionsPanelActions(),
+        // The server-filled lists.
+        playerListPanelActions(),
+        rankingPanelActions(),
+        topicPanelActions(),
     };
 }
 

@@ -41,6 +41,10 @@ PanelActionRowSpan framePanelActions();
 PanelActionRowSpan confirmPanelActions();
 PanelActionRowSpan inventoryPanelActions();
 PanelActionRowSpan optionsPanelActions();
+// The server-filled lists.
+PanelActionRowSpan playerListPanelActions();
+PanelActionRowSpan rankingPanelActions();
+PanelActionRowSpan topicPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

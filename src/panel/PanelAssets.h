@@ -47,4 +47,9 @@ inline constexpr const char* BADGE_FRAME = "/panel/badge_frame";
 inline constexpr const char* KIND_BADGE_PREFIX = "/panel/badge_kind_";
 inline constexpr const char* COUNT_BADGE = "/panel/badge_count";
 
+// The message history's switch, on and off, 30 x 12; the topic list's unread mark, 10 x 10.
+inline constexpr const char* SWITCH_ON = "/panel/switch_on";
+inline constexpr const char* SWITCH_OFF = "/panel/switch_off";
+inline constexpr const char* NEW_MARK = "/panel/new_mark";
+
 }  // namespace rpg::PanelAssets

@@ -61,6 +61,10 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         worldMapPanelContents(),
         inventoryPanelContents(),
         optionsPanelContents(),
+        // The server-filled lists.
+        playerListPanelContents(),
+        rankingPanelContents(),
+        topicPanelContents(),
     };
 }
 

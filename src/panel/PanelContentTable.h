@@ -59,6 +59,10 @@ PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
 PanelContentRowSpan inventoryPanelContents();
 PanelContentRowSpan optionsPanelContents();
+// The server-filled lists.
+PanelContentRowSpan playerListPanelContents();
+PanelContentRowSpan rankingPanelContents();
+PanelContentRowSpan topicPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -264,11 +264,13 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         RequestService::getInstance().sendChatText71(text);
         closeBox();
         hide();
+    } else if (title == UiText::privateMessageTitle) {
+        sendPrivateMessage(text);
     } else if (title == COMBINE_COUNT_TITLE || title == NOTE_COUNT_TITLE || title == BUY_COUNT_TITLE) {
         // The assist's own counts: handled below.
     } else {
         // TODO(clan): the clan search, message, name and text inputs. TODO(trade-companion): the
-        // private message, trade count and trade money. TODO(box-shop-combine): the sale prices
+        // trade count and trade money. TODO(box-shop-combine): the sale prices
         // and counts of the paged shop.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
@@ -292,8 +294,8 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
 // ---- options tab ----
 
 void SidePanel::paintOptionsList(CanvasGraphics& g) {
-    // TODO(panel-lists): whether a topic of the topic list is unread.
-    const bool topicUnread = false;
+    const bool topicUnread = hasUnreadTopic();
+    if (topicUnread) loadListImages();
     const bool blinkOn = GameCanvas::tickCount % BLINK_PERIOD > BLINK_ON_AFTER;
     paintRows(*this, g, optionTexts, [&](int32_t i, const std::string& caption, int32_t y) {
         // The new-login row stands out.
@@ -301,7 +303,7 @@ void SidePanel::paintOptionsList(CanvasGraphics& g) {
         if (caption == UiText::registerGuestRow) style = i == selectedRow ? 2 : 1;
         drawText(g, style, caption, contentX + contentWidth / 2, y + 6, GameFont::ALIGN_CENTER);
         if (caption == UiText::optionsRowC && topicUnread && blinkOn) {
-            // TODO(panel-lists): the unread mark image at (contentX + 10, y + 10).
+            g.drawImage(newMarkImage, contentX + 10, y + 10, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         }
     });
 }
@@ -321,9 +323,7 @@ void SidePanel::fireOptionsRow() {
     switch (row) {
         case 0: openMissionList(); break;
         case 1: requests.requestNpcMenu(NPC_MENU_VALUE); break;
-        case 2:
-            // TODO(panel-lists): the topic list (content 23).
-            break;
+        case 2: openTopicList(); break;
         case 3:
             // TODO(trade-companion): the companion with its inventory.
             break;
@@ -424,10 +424,7 @@ void SidePanel::fireSystemMenuRow() {
             NoticeBox::showWait();
             break;
         case 3:
-            contentType = CONTENT_HISTORY;
-            setType(0);
-            // TODO(panel-lists): setupMessageHistory.
-            tabIndex = 0;
+            openMessageHistory();
             prepareChatBox();
             break;
         case 4: {

@@ -22,6 +22,8 @@ using SidePanelPtr = std::shared_ptr<SidePanel>;
 class ChatInputBox;
 class ClanIconPicker;
 class Command;
+class InfoMessage;
+class RankingEntry;
 class NoticeEntry;
 class NpcDialog;
 
@@ -573,6 +575,124 @@ public:
     // Lays the bubble out with the text: beside the panel, above the command menu.
     void placeInfoPopup(NpcDialog& bubble, const std::string& text);
     void paintInfoPopup(CanvasGraphics& g);
+
+    // ---- the server-filled lists: message history (8), player lists (11, 16), ranking
+    // (15), server items (18), topics (23, 24), the character text list (25) and the boss
+    // lists (the assist settings' tab 4 and content 28) ----
+    static constexpr int32_t ACTION_ANSWER_PLAYER = 8001;
+    static constexpr int32_t ACTION_REMOVE_PLAYER = 8002;
+    static constexpr int32_t ACTION_ADD_SENDER = 8003;
+    static constexpr int32_t ACTION_PLAYER_INFO = 8004;
+    static constexpr int32_t ACTION_NOTE_ROW_TEXT = 8007;
+    static constexpr int32_t ACTION_RANKING_CHOICE = 9999;
+    static constexpr int32_t ACTION_SECOND_LIST_FIRST = 10000;
+    static constexpr int32_t ACTION_SECOND_LIST_SECOND = 10001;
+    static constexpr int32_t ACTION_SERVER_ITEM_CHOICE = 10030;
+    static constexpr int32_t ACTION_SERVER_ITEM_QUIT = 10031;
+    static constexpr int32_t HISTORY_LIMIT = 20;
+    // The local-store key of the message history's switch (written, never read back).
+    static constexpr const char* PRIVATE_MESSAGES_KEY = "privateMessages";
+    // The separator of the three parts of a history line's text, and of a tab caption's
+    // two lines in message 112.
+    static constexpr const char* MESSAGE_PART_SEPARATOR = "|";
+    static constexpr const char* TAB_LINE_SEPARATOR = "\n";
+
+    // The message history: private messages from other players, newest first, at most 20
+    // (only the main panel's is used).
+    ObjectVector<std::shared_ptr<InfoMessage>> messageHistory;
+    // Row 0's switch: private messages also pop up on the game screen.
+    static bool showPrivateMessages;
+    // The list index of the row whose menu is open.
+    int32_t menuRow = -1;
+    // Whom the open private-message input writes to: fixed when the input opens, so a list
+    // that changes under the input cannot send the text to another player.
+    CharacterPtr privateMessageTarget;
+    ObjectVector<std::shared_ptr<InfoMessage>> playerList;
+    ObjectVector<std::shared_ptr<InfoMessage>> secondPlayerList;
+    ObjectVector<std::shared_ptr<RankingEntry>> rankingList;
+    std::string rankingKey;
+    bool rankingSendsRow = false;
+    ObjectVector<ItemPtr> serverItemList;
+    static ObjectVector<SidePanelRecordPtr> topicList;
+    int32_t topicIndex = 0;
+    static std::vector<std::string> topicLines;
+    // The two tab-caption lines of the character text list.
+    TabSet characterTextTabNames;
+    // The own-character content's status line and image (message 112 sub-code 0).
+    static std::string panelStatusText;
+    static int16_t panelStatusImageId;
+    // The message history's switch (on, off) and the topic list's unread mark.
+    static ImagePtr switchOnImage;
+    static ImagePtr switchOffImage;
+    static ImagePtr newMarkImage;
+    // Loads the three on first use.
+    static void loadListImages();
+
+    // The three parts of a history line's text (fewer when the text has fewer).
+    static std::string messagePart(const std::string& text, size_t part);
+    // Visible rows of a list with the fixed pitch of 24, first .. last - 1.
+    static void visibleRows(int32_t scroll, int32_t height, int32_t rows, int32_t& first, int32_t& last);
+    // The row's head: the small image of its icon id at (x, y), or for an id of -1 the head
+    // part's standing frame at (x + dx, y + dy + lift), or with its bottom-left corner at
+    // (x + dx, y) when it stands on y.
+    static void paintRowHead(CanvasGraphics& g, int32_t iconId, int32_t headPart, int32_t x, int32_t y, int32_t lift,
+                             bool standsOnY = false);
+
+    void addMessage(const std::shared_ptr<InfoMessage>& message);
+    void openMessageHistory();
+    void setupMessageHistory();
+    void setupMessageHistoryRows();
+    void refreshMessageHistory() { setupMessageHistoryRows(); }
+    void paintMessageHistory(CanvasGraphics& g);
+    void fireMessageHistoryRow();
+    void showMessagePopup(const std::shared_ptr<InfoMessage>& message);
+
+    void openPlayerList();
+    void refreshPlayerList();
+    void paintPlayerList(CanvasGraphics& g);
+    void firePlayerListRow();
+    void openSecondPlayerList();
+    void setupSecondPlayerList();
+    void paintSecondPlayerList(CanvasGraphics& g);
+    void fireSecondPlayerRow();
+    void showPlayerPopup(const std::shared_ptr<InfoMessage>& entry);
+    // The private-message input addressed to the player; the typed text goes to him.
+    void openPrivateMessageInput(const CharacterPtr& player);
+    void sendPrivateMessage(const std::string& text);
+
+    void openRankingList(int32_t mode);
+    void setupRankingList();
+    void paintRankingList(CanvasGraphics& g);
+    void fireRankingRow();
+    void showRankingPopup(const std::shared_ptr<RankingEntry>& entry);
+
+    void openServerItemList();
+    void setupServerItemList();
+    void paintServerItemList(CanvasGraphics& g);
+    void fireServerItemRow();
+
+    void openTopicList();
+    void paintTopicList(CanvasGraphics& g);
+    void fireTopicRow();
+    void openTopicText();
+    void paintTopicText(CanvasGraphics& g);
+    // A topic of the list has not been opened yet (the options row's mark).
+    static bool hasUnreadTopic();
+
+    void openCharacterTextList();
+    void setupCharacterTextList();
+    void paintCharacterTextList(CanvasGraphics& g);
+    void fireCharacterTextRow();
+    // 8007: the row text's part before its '%' (less four characters) becomes the assist's
+    // watched note, and the note-count input opens; a text without that form does nothing.
+    void takeNoteText(const std::string& text);
+
+    void paintBossList(CanvasGraphics& g);
+    void refreshBossList();
+    void openBossSightings();
+    void setupBossSightings();
+    void refreshBossSightings();
+    void paintBossSightings(CanvasGraphics& g);
 
     static void resetStatics();
 

@@ -68,7 +68,8 @@ void SidePanel::leaveContent() {
         chatBox.reset();
         // TODO(trade-companion): the trade-cancel request unless the own accept was sent.
     }
-    // TODO(panel-lists): the ranking list's request -118 with -1.
+    // Leaving the ranking tells the server no row was chosen.
+    if (contentType == CONTENT_RANKING) RequestService::getInstance().sendPanelValue118(-1);
 }
 
 void SidePanel::hide() {
@@ -109,10 +110,7 @@ void SidePanel::hide() {
             openSystemMenu();
             break;
         case CONTENT_TOPICS: openMainPanel(); break;
-        case CONTENT_TOPIC_TEXT:
-            // TODO(panel-lists): back to the topic list, which slides in again.
-            openMainPanel();
-            break;
+        case CONTENT_TOPIC_TEXT: openTopicList(); break;
         default: closeRequested = true; break;
     }
     afterHide();

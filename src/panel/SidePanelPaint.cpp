@@ -70,9 +70,8 @@ const std::string* oneTitle(const SidePanel& p) {
         case SidePanel::CONTENT_SETTINGS: return &UiText::optionsLabel;
         case SidePanel::CONTENT_SYSTEM: return &UiText::contentTitle20;
         case SidePanel::CONTENT_ACCOUNT: return &UiText::contentTitle22;
-        // TODO(panel-lists): type 15 shows the ranking list's key; 23 and 24 their texts.
-        case SidePanel::CONTENT_RANKING:
-        case SidePanel::CONTENT_TOPICS:
+        case SidePanel::CONTENT_RANKING: return &p.rankingKey;
+        case SidePanel::CONTENT_TOPICS: return &UiText::listMenuEntryE;
         case SidePanel::CONTENT_TOPIC_TEXT: return &UiText::panelListTitleA;
         default: return nullptr;
     }

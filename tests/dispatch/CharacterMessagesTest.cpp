@@ -317,10 +317,30 @@ TEST_F(CharacterMessagesTest, TaskRecordOfMessages40To43) {
 
 TEST_F(CharacterMessagesTest, TaskProgressEntries) {
     send(96, Body().byte(2).i16(1).i16(10).utf("t").utf("x").byte(3).byte(4));
-    send(97, Body().byte(2).i16(7));
-    send(97, Body().byte(9));
     ASSERT_EQ(own->taskEntries.size(), 1);
-    EXPECT_EQ(own->taskEntries.elementAt(0)->progress, 7);
+    const auto first = own->taskEntries.elementAt(0);
+    EXPECT_EQ(first->entryId, 2);
+    EXPECT_EQ(first->currentCount, 1);
+    EXPECT_EQ(first->requiredCount, 10);
+    EXPECT_EQ(first->title, "t");
+    EXPECT_EQ(first->text, "x");
+    EXPECT_EQ(first->targetKind, 3);
+    EXPECT_EQ(first->extraByte, 4);
+    // A second entry of the same id: the count goes to the first one only.
+    send(96, Body().byte(2).i16(0).i16(5).utf("u").utf("y").byte(0).byte(0));
+    send(97, Body().byte(2).i16(7));
+    EXPECT_EQ(own->taskEntries.elementAt(0)->currentCount, 7);
+    EXPECT_EQ(own->taskEntries.elementAt(1)->currentCount, 0);
+    // A count of 0xFFFF is the signed -1, in both messages.
+    send(97, Body().byte(2).i16(0xFFFF));
+    EXPECT_EQ(own->taskEntries.elementAt(0)->currentCount, -1);
+    send(96, Body().byte(5).i16(0xFFFF).i16(0xFFFF).utf("").utf("").byte(-1).byte(-1));
+    EXPECT_EQ(own->taskEntries.elementAt(2)->currentCount, -1);
+    EXPECT_EQ(own->taskEntries.elementAt(2)->requiredCount, -1);
+    // An id no entry has reads no count and changes nothing.
+    send(97, Body().byte(9));
+    ASSERT_EQ(own->taskEntries.size(), 3);
+    EXPECT_EQ(own->taskEntries.elementAt(0)->currentCount, -1);
 }
 
 TEST_F(CharacterMessagesTest, StoredBlocksStayInTheirNamespace) {

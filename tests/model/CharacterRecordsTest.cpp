@@ -105,7 +105,7 @@ TEST_F(CharacterRecordsTest, SmallRecords) {
 
     SidePanelRecord record("title", "body", 321, false);
     record.markRead();
-    EXPECT_TRUE(record.read);
+    EXPECT_TRUE(record.isRead);
     EXPECT_EQ(LocalStore::readInt("321"), 1);
 }
 
