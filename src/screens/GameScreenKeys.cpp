@@ -12,6 +12,10 @@
 #include "ui/NoticeBox.h"
 #include "core/Utf8.h"
 #include "dispatch/MessageHandler.h"
+#include "fx/Info.h"
+#include "fx/InfoPanel.h"
+#include "panel/SidePanel.h"
+#include "screens/InfoMessage.h"
 #include "model/Character.h"
 #include "model/Skill.h"
 #include "net/RequestService.h"
@@ -21,6 +25,20 @@
 #include "screens/NpcDialog.h"
 
 namespace rpg {
+
+namespace {
+// Without a prompt, the key opens the message history when the second info panel shows a
+// line another player sent.
+bool openHistoryOfPlayerLine() {
+    const std::shared_ptr<Info> queue = InfoPanel::getSecond()->info;
+    const InfoMessagePtr current = queue ? queue->current : nullptr;
+    if (!current || !current->sender) return false;
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openMessageHistory();
+    panel->show();
+    return true;
+}
+}  // namespace
 
 namespace {
 // The letter z opens the feature window.
@@ -125,9 +143,7 @@ void GameScreen::updateKey() {
         GameCanvas::clearKeysPressed();
     }
     if (pressed(KEY_HASH) && !letterChallengeMonster) {
-        acceptPrompt(yesNoPopup);
-        // TODO(panel-lists): without a prompt, the side panel's content 8 opens when
-        // the second info panel's current message has a sender.
+        if (!acceptPrompt(yesNoPopup)) openHistoryOfPlayerLine();
         GameCanvas::keysPressed[KEY_HASH] = false;
         GameCanvas::clearKeysPressed();
     }
@@ -137,8 +153,7 @@ void GameScreen::updateKey() {
         GameCanvas::clearKeysPressed();
     }
     if (GameCanvas::lastKeyCode == TYPED_YES && !letterChallengeMonster) {
-        // TODO(panel-lists): or content 8 for the second info panel's sender.
-        if (acceptPrompt(yesNoPopup)) {
+        if (acceptPrompt(yesNoPopup) || openHistoryOfPlayerLine()) {
             GameCanvas::lastKeyCode = 0;
             GameCanvas::clearKeysPressed();
         }

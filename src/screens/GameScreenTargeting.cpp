@@ -6,6 +6,7 @@
 #include "fx/ImageEffect.h"
 #include "text/UiText.h"
 #include "screens/NpcDialog.h"
+#include "fx/Info.h"
 #include "fx/InfoPanel.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
@@ -486,9 +487,16 @@ void GameScreen::updateWalkMarker() {
 }
 
 bool GameScreen::tapInfoBubble(int32_t, int32_t) {
-    // TODO(panel-lists): the second info panel's bubble takes a tap on its line's
-    // command; its player lines carry none yet.
-    return false;
+    // On touch layouts a tap on the bubble of another player's line answers him.
+    if (!GameCanvas::isTouch) return false;
+    const std::shared_ptr<InfoPanel> second = InfoPanel::getSecond();
+    const Info& queue = *second->info;
+    if (!queue.current || !queue.current->sender || queue.lines.empty() || queue.messages.isEmpty()) return false;
+    if (!GameCanvas::isPointerIn(second->currentX + queue.boxX, second->currentY + queue.boxY, queue.boxW, queue.boxH)) {
+        return false;
+    }
+    ChatInputBox::getInstance()->open(self(), UiText::privateMessageTitle);
+    return true;
 }
 
 void GameScreen::openSpecialItemDialog() {
