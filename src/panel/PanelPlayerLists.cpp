@@ -22,6 +22,7 @@
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
+#include "panel/PanelListRows.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
@@ -39,11 +40,8 @@ namespace rpg {
 namespace {
 using G = CanvasGraphics;
 
-constexpr int32_t ROW_FILL = 0xE7DFD2;
-constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
-constexpr int32_t ICON_FILL = 0x987B55;
-constexpr int32_t SELECTED_ICON_FILL = 0x919600;
-constexpr int32_t ICON_BOX = 24;
+using namespace PanelListRows;
+
 constexpr int32_t PRIVATE_MESSAGE_LIMIT = 500;
 constexpr const char* ANSWER_LOG = "side panel: a private message to the row's player";
 // The fixed parts of the bubbles.
@@ -54,28 +52,9 @@ constexpr const char* POPUP_STATE = "State: ";
 constexpr const char* POPUP_TEXT = ": ";
 constexpr const char* HINT_SEPARATOR = "";
 
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr& f = GameFont::slot(style)) f->drawString(g, s, x, y, align);
-}
-
 int32_t fontHeight(int32_t style) {
     const GameFontPtr& f = GameFont::slot(style);
     return f ? f->getHeight() : 0;
-}
-
-// The row's two fills: the text part beside the icon box and the icon box.
-void paintRowBoxes(SidePanel& p, CanvasGraphics& g, int32_t y, bool selected, int32_t textGap) {
-    const int32_t h = p.rowHeight - 1;
-    g.setColor(selected ? SELECTED_ROW_FILL : ROW_FILL);
-    g.fillRect(p.contentX + textGap, y, p.contentWidth - textGap, h);
-    g.setColor(selected ? SELECTED_ICON_FILL : ICON_FILL);
-    g.fillRect(p.contentX, y, ICON_BOX, h);
-}
-
-// The command menu under the selected row.
-void openRowMenu(SidePanel& p, const ObjectVector<CommandPtr>& commands, int32_t row) {
-    if (!GameCanvas::menu) return;
-    GameCanvas::menu->startAt(commands, p.panelX, p.contentY + p.rowHeight + p.rowHeight * row - p.scrollOffset);
 }
 
 CommandPtr rowCommand(SidePanel& p, const std::string& caption, int32_t action, const ObjectPtr& param) {
@@ -87,16 +66,6 @@ CommandPtr rowCommand(SidePanel& p, const std::string& caption, int32_t action, 
 CharacterPtr senderOf(const ObjectPtr& param) {
     const auto row = std::dynamic_pointer_cast<InfoMessage>(param);
     return row ? row->sender : nullptr;
-}
-
-// Shared list setup of the two player lists: the rows, the scroll, the selection pulled
-// back into the list.
-void setupPlayerRows(SidePanel& p, int32_t size) {
-    p.rowCount = size;
-    p.maxScroll = std::max(0, p.rowCount * p.rowHeight - p.contentHeight);
-    p.fitStoredScroll();
-    if (p.selectedRow > size - 1) p.selectedRow = size - 1;
-    p.slideTarget = p.slideOffset = 0;
 }
 
 void paintPlayerRows(SidePanel& p, CanvasGraphics& g, const ObjectVector<std::shared_ptr<InfoMessage>>& list,
@@ -339,7 +308,7 @@ void SidePanel::openPlayerList() {
     refreshPlayerList();
 }
 
-void SidePanel::refreshPlayerList() { setupPlayerRows(*this, playerList.size()); }
+void SidePanel::refreshPlayerList() { setupRows(*this, playerList.size()); }
 
 void SidePanel::paintPlayerList(CanvasGraphics& g) { paintPlayerRows(*this, g, playerList, UiText::emptyContentText); }
 
@@ -364,7 +333,7 @@ void SidePanel::openSecondPlayerList() {
     setupSecondPlayerList();
 }
 
-void SidePanel::setupSecondPlayerList() { setupPlayerRows(*this, secondPlayerList.size()); }
+void SidePanel::setupSecondPlayerList() { setupRows(*this, secondPlayerList.size()); }
 
 void SidePanel::paintSecondPlayerList(CanvasGraphics& g) {
     paintPlayerRows(*this, g, secondPlayerList, UiText::emptyTabText);

@@ -18,6 +18,7 @@
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelListRows.h"
 #include "panel/RankingEntry.h"
 #include "panel/SidePanel.h"
 #include "screens/NpcDialog.h"
@@ -30,10 +31,8 @@ namespace rpg {
 namespace {
 using G = CanvasGraphics;
 
-constexpr int32_t ROW_FILL = 0xE7DFD2;
-constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
-constexpr int32_t ICON_FILL = 0x987B55;
-constexpr int32_t SELECTED_ICON_FILL = 0x919600;
+using namespace PanelListRows;
+
 constexpr int32_t PITCH = 24;
 // Options that are drawn as stars elsewhere show no text line here.
 constexpr int32_t STAR_LEVEL_OPTION = 102;
@@ -43,27 +42,6 @@ constexpr const char* POPUP_NAME = "Name: ";
 constexpr const char* POPUP_SCORE = "\n";
 constexpr const char* POPUP_RIGHT = "\n";
 constexpr const char* POPUP_EXTRA = "\n";
-
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr& f = GameFont::slot(style)) f->drawString(g, s, x, y, align);
-}
-
-void paintRowBoxes(SidePanel& p, CanvasGraphics& g, int32_t y, bool selected, int32_t textGap) {
-    const int32_t h = p.rowHeight - 1;
-    g.setColor(selected ? SELECTED_ROW_FILL : ROW_FILL);
-    g.fillRect(p.contentX + textGap, y, p.contentWidth - textGap, h);
-    g.setColor(selected ? SELECTED_ICON_FILL : ICON_FILL);
-    g.fillRect(p.contentX, y, 24, h);
-}
-
-// The list setup shared by the ranking and the server items: rows, scroll, selection cut.
-void setupRows(SidePanel& p, int32_t size) {
-    p.rowCount = size;
-    p.maxScroll = std::max(0, p.rowCount * p.rowHeight - p.contentHeight);
-    p.fitStoredScroll();
-    if (p.selectedRow > size - 1) p.selectedRow = size - 1;
-    p.slideTarget = p.slideOffset = 0;
-}
 
 void paintRanking(SidePanel& p, CanvasGraphics& g) { p.paintRankingList(g); }
 void fireRanking(SidePanel& p) { p.fireRankingRow(); }
@@ -155,9 +133,7 @@ void SidePanel::fireRankingRow() {
     if (!entry) return;
     ObjectVector<CommandPtr> commands;
     commands.addElement(std::make_shared<Command>(UiText::panelMenuCaptionF, selfPtr(), ACTION_RANKING_CHOICE, entry));
-    if (GameCanvas::menu) {
-        GameCanvas::menu->startAt(commands, panelX, contentY + rowHeight + rowHeight * selectedRow - scrollOffset);
-    }
+    openRowMenu(*this, commands, selectedRow);
     showRankingPopup(entry);
 }
 
@@ -215,9 +191,7 @@ void SidePanel::fireServerItemRow() {
     const SidePanelPtr self = selfPtr();
     commands.addElement(std::make_shared<Command>(UiText::contentTitle18, self, ACTION_SERVER_ITEM_CHOICE, nullptr));
     commands.addElement(std::make_shared<Command>(UiText::quitCaption, self, ACTION_SERVER_ITEM_QUIT, nullptr));
-    if (GameCanvas::menu) {
-        GameCanvas::menu->startAt(commands, panelX, contentY + rowHeight + rowHeight * selectedRow - scrollOffset);
-    }
+    openRowMenu(*this, commands, selectedRow);
 }
 
 }  // namespace rpg

@@ -20,6 +20,7 @@
 #include "net/Log.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelListRows.h"
 #include "panel/SidePanel.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -29,10 +30,8 @@ namespace rpg {
 namespace {
 using G = CanvasGraphics;
 
-constexpr int32_t ROW_FILL = 0xE7DFD2;
-constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
-constexpr int32_t ICON_FILL = 0x987B55;
-constexpr int32_t SELECTED_ICON_FILL = 0x919600;
+using namespace PanelListRows;
+
 constexpr int32_t BLINK_PERIOD = 20;
 constexpr int32_t BLINK_ON_AFTER = 10;
 constexpr int32_t TEXT_LINE_HEIGHT = 16;
@@ -47,10 +46,6 @@ constexpr const char* NOTE_COMMAND_CAPTION = "Watch";
 constexpr const char* NOTE_HINT = "Count";
 constexpr const char* BAD_BOSS_LOG = "boss sightings: no boss at index ";
 constexpr const char* SIGHTING_CAPTIONS[] = {"Seen: ", "Map: ", "Note: ", "Killed: "};
-
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr& f = GameFont::slot(style)) f->drawString(g, s, x, y, align);
-}
 
 // The current scroll kept within 0 .. maxScroll, both offsets together.
 void clampScroll(SidePanel& p) {
@@ -230,11 +225,7 @@ void SidePanel::paintCharacterTextList(CanvasGraphics& g) {
     for (int32_t i = first; i < last; ++i) {
         const int32_t y = contentY + i * rowHeight;
         const int32_t h = rowHeight - 1;
-        const bool selected = i == selectedRow;
-        g.setColor(selected ? SELECTED_ROW_FILL : ROW_FILL);
-        g.fillRect(contentX + 24, y, contentWidth - 24, h);
-        g.setColor(selected ? SELECTED_ICON_FILL : ICON_FILL);
-        g.fillRect(contentX, y, 24, h);
+        paintRowBoxes(*this, g, y, i == selectedRow, ICON_BOX);
         if (icons && size_t(i) < icons->size()) {
             SmallImageStore::drawSmallImage(g, (*icons)[size_t(i)], contentX + 12, y + h / 2, G::TRANS_NONE,
                                             G::HCENTER | G::VCENTER);

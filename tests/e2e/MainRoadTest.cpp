@@ -1060,6 +1060,59 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
 
 // The options tab by keys: the settings, the music flipped, back to the main panel, then the
 // system menu's number input.
+TEST_F(MainRoadTest, TheFriendsListOfTheSystemMenuAnswersBo) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; },
+                    "f1-options"});
+    road.push_back({"the system menu row opens the system menu",
+                    [&, this] {
+                        toRow(6);
+                        client->tapKey(Key::Return);
+                    },
+                    [] { return SidePanel::mainPanel()->contentType == SidePanel::CONTENT_SYSTEM; }, "f2-system-menu"});
+    road.push_back({"its friends row brings the first player list with Bo and Cid",
+                    [&, this] {
+                        toRow(1);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->contentType == SidePanel::CONTENT_PLAYERS && panel->playerList.size() == 2;
+                    },
+                    "f3-friends"});
+    road.push_back({"Bo's row offers the answer first, which opens the private-message input",
+                    [&, this] {
+                        runUntil([] { return SidePanel::mainPanel()->slideOffset == SidePanel::mainPanel()->slideTarget; }, 5);
+                        chooseFromItemMenu(0, 0);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->chatBox && panel->chatBox->isOpen &&
+                               panel->chatBox->title == UiText::privateMessageTitle;
+                    },
+                    "f4-answer"});
+    road.push_back({"the typed line goes to Bo",
+                    [this] {
+                        for (const Key key : {Key::H, Key::I}) {
+                            const char letter = char('a' + (int(key) - int(Key::A)));
+                            client->host().injectTypedKey(key, std::string(1, letter));
+                            client->host().injectKey(key, false);
+                            client->tick();
+                        }
+                        client->tapKey(Key::Return);
+                    },
+                    [this] { return peerSaw(-72); }, "f5-sent"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes toBo = {0x00, 0x00, 0x01, 0xF6, 0x00, 0x02, 'h', 'i'};
+    bool sent = false;
+    for (const auto& frame : peer->frames()) sent |= frame.command == -72 && frame.body == toBo;
+    EXPECT_TRUE(sent) << describe();
+}
+
 TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     auto road = entryRoad(false);
     const auto world = worldRoad();

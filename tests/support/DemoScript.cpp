@@ -632,6 +632,56 @@ void optionsRules(Script& s) {
     s.on(-71, Fields(), false, -25, Fields().utf(DemoScript::WORLD_CHAT_ANSWER));
 }
 
+// The server's lists of the side panel: the system menu's friends (-80) and enemies (-99),
+// the options tab's server items (-103), Bo's bow answered with a ranking (-96) and the
+// skills note row (112) with the character text list of two tabs.
+Fields friendRow(int32_t id, const std::string& name, bool online, const std::string& text) {
+    return Fields().i(id).s(3).s(-1).s(4).s(5).b(0).utf(name).flag(online).utf(text);
+}
+
+Fields rankingRow(int32_t score, int32_t id, const std::string& name, const std::string& right) {
+    return Fields().i(score).i(id).s(3).s(-1).s(5).s(4).utf(name).utf(right).utf("Bows given this week");
+}
+
+Fields topics() {
+    return Fields().b(DemoScript::TOPICS).s(901).utf("Welcome to the meadow")
+        .utf("The warden keeps the meadow safe. Talk to her for work, and mind the slimes' nests.")
+        .s(902).utf("Bridge repairs").utf("The old bridge is closed at night until the repairs are done.");
+}
+
+Fields boPrivateLine() {
+    return Fields().utf(DemoScript::BO_NAME).utf(DemoScript::BO_PRIVATE_LINE).i(DemoScript::BO_ID).s(3).s(-1).s(4).s(0)
+        .s(5).b(0);
+}
+
+// A tab caption of two lines, as bytes: the line break cannot stand in a utf: token.
+Fields twoLineCaption(const std::string& first, const std::string& second) {
+    const std::string text = first + "\n" + second;
+    return Fields().s(int(text.size())).bytes(std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void panelListRules(Script& s) {
+    s.on(-80, Fields().b(0), true, -80,
+         Fields().b(0).b(2)
+             .with(friendRow(DemoScript::BO_ID, DemoScript::BO_NAME, true, "On the meadow"))
+             .with(friendRow(DemoScript::CID_ID, DemoScript::CID_NAME, false, "Last seen at the quarry")));
+    s.on(-99, Fields().b(0), true, -99,
+         Fields().b(0).b(1).i(DemoScript::CID_ID).s(3).s(-1).s(4).s(5).s(0).utf(DemoScript::CID_NAME)
+             .utf("Took your herbs").flag(false));
+    s.on(-103, Fields().b(0), true, -103,
+         Fields().b(0).b(DemoScript::SERVER_ITEMS).s(POTION).b(1).b(ATTACK_OPTION).s(3).s(HERB).b(-1));
+    s.on(-30, Fields().b(64).i(DemoScript::BO_ID).s(DemoScript::BOW_ID), true, -96,
+         Fields().b(0).utf(DemoScript::RANKING_KEY).b(DemoScript::RANKING_PLAYERS)
+             .with(rankingRow(42, DemoScript::BO_ID, DemoScript::BO_NAME, "1st"))
+             .with(rankingRow(30, DemoScript::CHARACTER_ID, DemoScript::CHARACTER_NAME, "2nd"))
+             .with(rankingRow(12, DemoScript::CID_ID, DemoScript::CID_NAME, "3rd")));
+    s.on(112, Fields(), false, 112,
+         Fields().b(1).b(DemoScript::TEXT_TABS)
+             .with(twoLineCaption("Skills", "notes")).b(2).s(icon(ModelAssets::ICON_POTION)).utf("Fire bolt: 10% more damage")
+             .s(icon(ModelAssets::ICON_HERB)).utf("Herb lore: 25% more herbs")
+             .utf("Pets").b(1).s(icon(ModelAssets::ICON_TUNIC)).utf("Slime keeper: 5% faster pets"));
+}
+
 Fields boEnters() {
     Fields f;
     f.i(DemoScript::BO_ID).i(-1);
@@ -959,9 +1009,14 @@ std::string DemoScript::text(bool steadyWorld) {
     boRules(s, chosen);
     skillStripRules(s, chosen);
     optionsRules(s);
+    s.comment("The side panel's server lists: friends, enemies, server items, the ranking, the text list.");
+    panelListRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());
+    s.comment("After entry: the topics, and now and then a private line from Bo.");
+    s.send(50, topics());
+    s.every(DemoScript::BO_LINE_PERIOD_MS, 92, boPrivateLine());
     if (steadyWorld) {
         s.every(WORLD_PERIOD_MS * 4, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
         s.every(WORLD_PERIOD_MS * 8, -84, Fields().b(1).i(150));

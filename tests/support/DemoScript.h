@@ -123,6 +123,17 @@ public:
     static constexpr const char* CODE_ANSWER = "Code accepted: a gift waits in your bag.";
     static constexpr const char* WORLD_CHAT_ANSWER = "Your message went out to everyone.";
     static constexpr const char* BOW_ANSWER = "Bo bows in return.";
+    // The server's lists: the friends (Bo online, Cid not), the enemies, Bo's private line,
+    // the ranking that Bo's bow brings, the two topics and the server's two items.
+    static constexpr int32_t CID_ID = 503;
+    static constexpr const char* CID_NAME = "Cid";
+    static constexpr const char* BO_PRIVATE_LINE = "Meet me at the bridge!";
+    static constexpr int32_t BO_LINE_PERIOD_MS = 40000;
+    static constexpr const char* RANKING_KEY = "Bow";
+    static constexpr int RANKING_PLAYERS = 3;
+    static constexpr int TOPICS = 2;
+    static constexpr int SERVER_ITEMS = 2;
+    static constexpr int TEXT_TABS = 2;
     // The patrol task: its first step counts the slimes killed on the meadow, the peer
     // telling each count (43) and the step done (41) this long after the last.
     static constexpr int PATROL_KILLS = 3;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/ObjectVector.h"
+
+namespace rpg {
+
+class CanvasGraphics;
+class Command;
+class SidePanel;
+
+// What the panel's server-filled lists share: the row colours, a row's two fills beside
+// its icon box, the list setup that keeps scroll and selection within the rows, and the
+// command menu under a row.
+namespace PanelListRows {
+
+inline constexpr int32_t ROW_FILL = 0xE7DFD2;
+inline constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
+inline constexpr int32_t ICON_FILL = 0x987B55;
+inline constexpr int32_t SELECTED_ICON_FILL = 0x919600;
+inline constexpr int32_t ICON_BOX = 24;
+
+// A text in the font of a style (nothing while the fonts are not made).
+void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align);
+// The row's text part from `textGap` on and its icon box, each in its selected or plain fill.
+void paintRowBoxes(SidePanel& p, CanvasGraphics& g, int32_t y, bool selected, int32_t textGap);
+// `size` rows: the scroll limit, the stored scroll fitted, the selection cut to the last
+// row, no slide.
+void setupRows(SidePanel& p, int32_t size);
+// The command menu on the line under the row.
+void openRowMenu(SidePanel& p, const ObjectVector<std::shared_ptr<Command>>& commands, int32_t row);
+
+}  // namespace PanelListRows
+
+}  // namespace rpg
