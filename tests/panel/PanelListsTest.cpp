@@ -425,7 +425,9 @@ TEST_F(PanelListsTest, TheTextListSplitsItsTabCaptionsAndFailsOnNegativeCounts) 
     EXPECT_EQ(own->tabRowIcons[2], (std::vector<int16_t>{1, 2}));
     EXPECT_EQ(own->tabRowTexts[2], (std::vector<std::string>{"x", "y"}));
 
-    for (const Body& bad : {Body().byte(1).byte(-1), Body().byte(1).byte(1).utf("T").byte(-2)}) {
+    // Negative counts, and counts the body cannot hold, fail before any array is made.
+    for (const Body& bad : {Body().byte(1).byte(-1), Body().byte(1).byte(1).utf("T").byte(-2), Body().byte(1).byte(100),
+                            Body().byte(1).byte(1).utf("T").byte(120).i16(1)}) {
         panel->close();
         panel->contentType = SidePanel::CONTENT_MAIN;
         send(112, bad);
