@@ -5,7 +5,9 @@
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "model/Character.h"
 #include "panel/SidePanel.h"
+#include "screens/NpcDialog.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
 
@@ -29,6 +31,17 @@ void setupRows(SidePanel& p, int32_t size) {
     p.fitStoredScroll();
     if (p.selectedRow > size - 1) p.selectedRow = size - 1;
     p.slideTarget = p.slideOffset = 0;
+}
+
+void showPopup(SidePanel& p, const std::string& text, const std::shared_ptr<Character>& character,
+               const std::optional<std::array<int32_t, 3>>& bodyParts) {
+    const auto bubble = std::make_shared<NpcDialog>();
+    p.placeInfoPopup(*bubble, text);
+    p.infoPopup = bubble;
+    p.popupCharacter = character;
+    p.popupBodyParts = bodyParts;
+    p.popupItem.reset();
+    p.popupIcon = -1;
 }
 
 void openRowMenu(SidePanel& p, const ObjectVector<std::shared_ptr<Command>>& commands, int32_t row) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 namespace rpg {
 
 class CanvasGraphics;
+class Character;
 class Command;
 class SidePanel;
 
@@ -30,6 +33,10 @@ void paintRowBoxes(SidePanel& p, CanvasGraphics& g, int32_t y, bool selected, in
 // `size` rows: the scroll limit, the stored scroll fitted, the selection cut to the last
 // row, no slide.
 void setupRows(SidePanel& p, int32_t size);
+// The info bubble beside the panel with the text, showing the character or the standing
+// figure of the three part ids (head, body, legs); no item, no icon.
+void showPopup(SidePanel& p, const std::string& text, const std::shared_ptr<Character>& character,
+               const std::optional<std::array<int32_t, 3>>& bodyParts);
 // The command menu on the line under the row.
 void openRowMenu(SidePanel& p, const ObjectVector<std::shared_ptr<Command>>& commands, int32_t row);
 

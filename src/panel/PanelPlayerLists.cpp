@@ -289,13 +289,7 @@ void SidePanel::showMessagePopup(const std::shared_ptr<InfoMessage>& message) {
     const std::string name = message->sender ? message->sender->name : std::string();
     const std::string popup =
         std::string(POPUP_FROM) + name + POPUP_BREAK + POPUP_BREAK + POPUP_BREAK + messagePart(message->text, 2);
-    const auto bubble = std::make_shared<NpcDialog>();
-    placeInfoPopup(*bubble, popup);
-    infoPopup = bubble;
-    popupCharacter = message->sender;
-    popupItem.reset();
-    popupBodyParts.reset();
-    popupIcon = -1;
+    showPopup(*this, popup, message->sender, std::nullopt);
 }
 
 // ---- the player lists ----
@@ -357,13 +351,7 @@ void SidePanel::showPlayerPopup(const std::shared_ptr<InfoMessage>& entry) {
     const std::string popup = std::string(POPUP_NAME) + name + POPUP_BREAK + POPUP_STATE +
                               (entry->isOnline ? UiText::panelTextI : UiText::panelTextJ) + POPUP_BREAK +
                               UiText::contentTitle8 + POPUP_TEXT + entry->text;
-    const auto bubble = std::make_shared<NpcDialog>();
-    placeInfoPopup(*bubble, popup);
-    infoPopup = bubble;
-    popupCharacter = entry->sender;
-    popupItem.reset();
-    popupBodyParts.reset();
-    popupIcon = -1;
+    showPopup(*this, popup, entry->sender, std::nullopt);
 }
 
 // ---- the private-message input ----

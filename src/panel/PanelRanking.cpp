@@ -141,13 +141,7 @@ void SidePanel::showRankingPopup(const std::shared_ptr<RankingEntry>& entry) {
     if (!entry) return;
     const std::string popup = std::string(POPUP_NAME) + entry->name + POPUP_SCORE + UiText::rankingValueLabel +
                               std::to_string(entry->score) + POPUP_RIGHT + entry->rightText + POPUP_EXTRA + entry->extraText;
-    const auto bubble = std::make_shared<NpcDialog>();
-    placeInfoPopup(*bubble, popup);
-    infoPopup = bubble;
-    popupBodyParts = std::array<int32_t, 3>{entry->headPart, entry->bodyPart, entry->legPart};
-    popupItem.reset();
-    popupCharacter.reset();
-    popupIcon = -1;
+    showPopup(*this, popup, nullptr, std::array<int32_t, 3>{entry->headPart, entry->bodyPart, entry->legPart});
 }
 
 // ---- the server items ----
