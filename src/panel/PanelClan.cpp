@@ -144,7 +144,7 @@ std::string captionFor(int32_t action) {
 
 // The line of a caption and a value in the popups.
 std::string field(const std::string& caption, const std::string& value) {
-    return std::string(LINE) + caption + FIELD_SEPARATOR + value;
+    return std::string(LINE) + Utf8::trim(caption) + FIELD_SEPARATOR + value;
 }
 
 // The member rows' figures, shared by the member and the notice popups.
@@ -400,7 +400,7 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
             }
             g.setClip(contentX + slideOffset, contentY + scrollOffset, contentWidth, contentHeight);
             text(g, NoticeEntry::roleFontStyle(member->role), member->name, contentX + 29, y, GameFont::ALIGN_LEFT);
-            text(g, 16, UiText::clanMemberLabelB + FIELD_SEPARATOR + member->infoText, contentX + 29, y + 11,
+            text(g, 16, Utf8::trim(UiText::clanMemberLabelB) + FIELD_SEPARATOR + member->infoText, contentX + 29, y + 11,
                  GameFont::ALIGN_LEFT);
             SmallImageStore::drawSmallImage(g, MEMBER_VALUE_ICON, contentX + contentWidth - 7, y + 12, G::TRANS_NONE,
                                             G::HCENTER | G::VCENTER);

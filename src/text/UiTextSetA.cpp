@@ -384,7 +384,7 @@ void loadPanelLines() {
     UiText::clanNumberLabel = "Level: ";
     UiText::clanTextLabel = "Motto: ";
     UiText::clanListTitle = "Clans";
-    UiText::noClanCaption = "You are not in a clan yet";
+    UiText::noClanCaption = "No clan yet";
     UiText::versionLabel = "Version";
     UiText::characterNameLabel = "Character";
     UiText::serverNameLabel = "Server";

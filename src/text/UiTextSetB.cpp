@@ -383,7 +383,7 @@ void loadPanelLines() {
     UiText::clanNumberLabel = "Stufe: ";
     UiText::clanTextLabel = "Motto: ";
     UiText::clanListTitle = "Clans";
-    UiText::noClanCaption = "Du bist noch in keinem Clan";
+    UiText::noClanCaption = "Kein Clan";
     UiText::versionLabel = "Version";
     UiText::characterNameLabel = "Charakter";
     UiText::serverNameLabel = "Server";

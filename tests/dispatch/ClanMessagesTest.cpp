@@ -137,10 +137,14 @@ TEST_F(ClanMessagesTest, TheTwentyFirstNoticeDropsTheLast) {
 }
 
 TEST_F(ClanMessagesTest, AFinishedRequestLeavesOnTheNextInsertButNotItsSkippedNeighbour) {
-    // The list, front first: 4 (finished), 3, 2 (finished), 1 (finished).
+    // The list, front first: 4 (finished), 3, 2 (finished), 1 (finished). Each finishes
+    // by an update of its own id, which replaces it in place.
+    notice([](Body& b) { request(b, 1, 0, 2, 0); });
+    notice([](Body& b) { request(b, 2, 0, 3, 0); });
+    notice([](Body& b) { request(b, 3, 0, 3, 0); });
+    notice([](Body& b) { request(b, 4, 0, 1, 0); });
     notice([](Body& b) { request(b, 1, 2, 2, 0); });
     notice([](Body& b) { request(b, 2, 3, 3, 0); });
-    notice([](Body& b) { request(b, 3, 0, 3, 0); });
     notice([](Body& b) { request(b, 4, 1, 1, 0); });
     EXPECT_EQ(noticeIds(), (std::vector<int32_t>{4, 3, 2, 1}));
     // 4 leaves, 2 leaves; 1 moves into 2's place and is passed over in this scan.

@@ -58,8 +58,9 @@ protected:
         Character::myCharacter()->charId = OWN_ID;
         panel = SidePanel::mainPanel();
         SidePanel::setMainTabsForTask(12);
-        panel->tabIndex = SidePanel::MAIN_TAB_CLAN;
+        panel->rememberedTab[SidePanel::CONTENT_MAIN] = SidePanel::MAIN_TAB_CLAN;
         panel->openMainPanel();
+        ASSERT_TRUE(panel->showsClanTab());
         panel->show();
     }
     // The own clan with members of the given roles (the own character first, of `ownRole`).
@@ -317,8 +318,8 @@ TEST_F(PanelClanTest, ACountedRequestOfTheOwnCharacterSendsNothingAndTheCountLin
 TEST_F(PanelClanTest, InvitationButtonsAnswerOneAndZero) {
     ProtocolPeer peer;
     peer.standardOpening();
-    peer.await(-49, {0, 0, 0, 7, 1});
-    peer.await(-49, {0, 0, 0, 7, 0});
+    peer.await(-49, ProtocolPeer::Bytes{0, 0, 0, 7, 1});
+    peer.await(-49, ProtocolPeer::Bytes{0, 0, 0, 7, 0});
     connect(peer);
     ASSERT_TRUE(runUntil([] { return GameSession::getInstance()->isConnected(); }));
     joinClan(0, {2});

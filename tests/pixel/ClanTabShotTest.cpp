@@ -61,7 +61,7 @@ TEST_P(ClanTabShotTest, TheClanListTheNoticesAndTheMembers) {
     keep("clan-tab-list");
     ASSERT_EQ(panel->rowCount, 4);
     EXPECT_EQ(at(panel->contentX + 2, panel->contentY + 24 * 3 + 3, ICON_CELL), ICON_CELL);
-    EXPECT_EQ(at(panel->contentX + 30, panel->contentY + 24 * 3 + 20, ROW), ROW);
+    EXPECT_EQ(at(panel->contentX + 120, panel->contentY + 24 * 3 + 22, ROW), ROW);
 
     const CharacterPtr own = Character::myCharacter();
     own->charId = 501;
@@ -99,7 +99,7 @@ TEST_P(ClanTabShotTest, TheClanListTheNoticesAndTheMembers) {
     paintSettled();
     keep("clan-tab-members");
     ASSERT_EQ(panel->rowCount, 5);
-    EXPECT_EQ(at(panel->contentX + 30, panel->contentY + 24 * 3 + 20, CHOSEN), CHOSEN);
+    EXPECT_EQ(at(panel->contentX + 120, panel->contentY + 24 * 3 + 22, CHOSEN), CHOSEN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ClanTabShotTest, ::testing::Values(1, 2),
