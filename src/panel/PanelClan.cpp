@@ -226,6 +226,13 @@ std::string SidePanel::shownClanName(const std::string& name) {
     return Utf8::encode(points, size_t(CLAN_NAME_LIMIT)) + ELLIPSIS;
 }
 
+ClanPtr SidePanel::memberViewClan() const {
+    // The clan last chosen in a list is named only while its members show: once the own
+    // members show again (after joining it, say), the own clan's figures are the ones.
+    if (otherClanMembers && viewedClan) return viewedClan;
+    return own()->clan ? own()->clan : viewedClan;
+}
+
 std::shared_ptr<Members> SidePanel::shownMembers() const { return otherClanMembers ? otherClanMembers : ownClanMembers; }
 
 ClanPtr SidePanel::selectedClan() const {
@@ -272,7 +279,7 @@ void SidePanel::refreshClanRows() {
     } else if (showingMembers) {
         clanMessage.clear();
         rowCount = memberCount(shownMembers()) + 2;
-        const ClanPtr named = viewedClan ? viewedClan : clan;
+        const ClanPtr named = memberViewClan();
         clanCaption = UiText::clanMembersCaption + FIELD_SEPARATOR + (named ? named->name : std::string());
     } else if (showingNotices) {
         rowCount = NoticeEntry::notices.size() + 2;
@@ -436,7 +443,8 @@ void SidePanel::paintClanHeader(CanvasGraphics& g) {
         text(g, 3, UiText::noClanCaption, panelX + (contentWidth - 50) / 2 + 50, 20, GameFont::ALIGN_CENTER);
         return;
     }
-    const ClanPtr clan = showingMembers && viewedClan ? viewedClan : me->clan;
+    const ClanPtr clan = showingMembers ? memberViewClan() : me->clan;
+    if (!clan) return;
     shadowText(g, 3, 5, clan->name, x, 4);
     if (showingMembers) {
         shadowText(g, 13, 14, UiText::clanMembersCaption + FIELD_SEPARATOR + clan->memberText(), x, 16);
@@ -489,6 +497,15 @@ void SidePanel::fireClanTab() {
     ObjectVector<CommandPtr> menu;
     const auto add = [&](int32_t action, const ObjectPtr& param) { menu.addElement(command(*this, captionFor(action), action, param)); };
     const bool several = memberCount(ownClanMembers) > 1;
+    // A clan row: its menu (joining it only without a clan) beside its popup.
+    const auto offerClan = [&](bool withJoin) {
+        viewedClan = selectedClan();
+        if (!viewedClan) return;
+        if (withJoin) add(ACTION_JOIN_CLAN, viewedClan);
+        add(ACTION_CLAN_MEMBERS, viewedClan);
+        openMenu(*this, menu);
+        showClanInfo(viewedClan);
+    };
     if (me->clan) {
         if (selectedRow == 0 && !showingMembers) {
             switch (selectedButton) {
@@ -529,12 +546,7 @@ void SidePanel::fireClanTab() {
         } else if (selectedRow == 1) {
             if (showingClanList) requests.searchClans(std::string());
         } else if (showingClanList) {
-            viewedClan = selectedClan();
-            if (viewedClan) {
-                add(ACTION_CLAN_MEMBERS, viewedClan);
-                openMenu(*this, menu);
-                showClanInfo(viewedClan);
-            }
+            offerClan(false);
         } else if (showingMembers) {
             chosenMember = selectedMember();
             if (chosenMember) {
@@ -593,13 +605,7 @@ void SidePanel::fireClanTab() {
                 requests.sendClanSetting(SETTING_CREATE, NO_ICON, std::string());
             }
         } else if (showingClanList) {
-            viewedClan = selectedClan();
-            if (viewedClan) {
-                add(ACTION_JOIN_CLAN, viewedClan);
-                add(ACTION_CLAN_MEMBERS, viewedClan);
-                openMenu(*this, menu);
-                showClanInfo(viewedClan);
-            }
+            offerClan(true);
         } else if (showingMembers) {
             chosenMember = selectedMember();
             if (chosenMember) {

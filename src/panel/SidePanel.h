@@ -491,6 +491,8 @@ public:
     static std::string shownClanName(const std::string& name);
     // The member list the member view shows: another clan's when it is listed, else the own.
     std::shared_ptr<ObjectVector<std::shared_ptr<ClanMember>>> shownMembers() const;
+    // The clan the member view names: the listed clan while its members show, else the own.
+    ClanPtr memberViewClan() const;
     // The entries of the selected row (row 2 on), or null.
     ClanPtr selectedClan() const;
     std::shared_ptr<ClanMember> selectedMember() const;

@@ -337,5 +337,22 @@ TEST_F(PanelClanTest, InvitationButtonsAnswerOneAndZero) {
     EXPECT_TRUE(peer.errors().empty());
 }
 
+// The member view names the listed clan only while its members show: after joining it, the
+// own clan's figures are the ones shown.
+TEST_F(PanelClanTest, TheMemberViewNamesTheOwnClanOnceItsMembersShow) {
+    auto listed = std::make_shared<Clan>();
+    listed->name = "Listed";
+    panel->viewedClan = listed;
+    panel->otherClanMembers = std::make_shared<Members>();
+    joinClan(0, {2});
+    panel->otherClanMembers = std::make_shared<Members>();
+    panel->showingMembers = true;
+    panel->showingNotices = false;
+    panel->refreshClanRows();
+    EXPECT_EQ(panel->clanCaption, UiText::clanMembersCaption + ": Listed");
+    panel->showMemberView();
+    EXPECT_EQ(panel->clanCaption, UiText::clanMembersCaption + ": Meadow Keepers");
+}
+
 }  // namespace
 }  // namespace rpg

@@ -628,7 +628,7 @@ namespace {
 // ---- the clan world ----
 
 // Notice times are sent as seconds after 1,000,000,000.
-constexpr int64_t NOTICE_TIME = 800'000'000;
+constexpr int64_t NOTICE_TIME = 790'000'000;
 constexpr int64_t JOIN_DATE = 1'790'000'000;
 
 Fields& listedClan(Fields& f, int32_t id, const std::string& name, const std::string& motto, int icon,
