@@ -14,7 +14,9 @@
 #include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
 #include "screens/ClanIconPicker.h"
+#include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
+#include "ui/MessageDialog.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
 #include "ui/ChatInputBox.h"
@@ -352,6 +354,53 @@ TEST_F(PanelClanTest, TheMemberViewNamesTheOwnClanOnceItsMembersShow) {
     EXPECT_EQ(panel->clanCaption, UiText::clanMembersCaption + ": Listed");
     panel->showMemberView();
     EXPECT_EQ(panel->clanCaption, UiText::clanMembersCaption + ": Meadow Keepers");
+}
+
+// Without a clan, row 1 of a listed clan's members asks whether to join it; row 1 of the
+// clan list asks the server for the whole list again.
+TEST_F(PanelClanTest, WithoutAClanRowOneAsksToJoinOrSearchesAgain) {
+    auto listed = std::make_shared<Clan>();
+    listed->id = 9;
+    listed->name = "Oak Guard";
+    panel->viewedClan = listed;
+    panel->otherClanMembers = std::make_shared<Members>();
+    panel->otherClanMembers->addElement(member(900, 0));
+    panel->showingMembers = true;
+    panel->showingClanList = false;
+    panel->refreshClanRows();
+    fire(1);
+    const auto dialog = std::dynamic_pointer_cast<MessageDialog>(GameCanvas::currentDialog);
+    ASSERT_NE(dialog, nullptr);
+    std::string all;
+    for (const std::string& line : dialog->lines) all += line;
+    EXPECT_NE(all.find("Oak Guard"), std::string::npos) << all;
+    GameCanvas::closeDialog();
+    panel->showingMembers = false;
+    panel->showingClanList = true;
+    sent.clear();
+    fire(1);
+    ASSERT_EQ(sentWith(-47).size(), 1u);
+    EXPECT_EQ(sentWith(-47)[0].body, (ByteArray{0, 0}));
+}
+
+// A new notice waits with the alert in the world; the open clan tab takes it away.
+TEST_F(PanelClanTest, TheNoticeAlertWaitsInTheWorldUntilTheTabOpens) {
+    joinClan(0, {2});
+    GameCanvas::currentScreen = GameScreen::getInstance();
+    panel->tabIndex = 0;
+    test::Body body;
+    body.byte(0).i32(1).i32(600).utf("Bo").byte(0).i32(790'000'000).utf("hi").byte(0);
+    handle(test::received(-51, body));
+    EXPECT_TRUE(GameScreen::newsMarker);
+    panel->tabIndex = SidePanel::MAIN_TAB_CLAN;
+    panel->openClanTab();
+    EXPECT_FALSE(GameScreen::newsMarker);
+    // While the tab shows, a new notice brings no alert.
+    test::Body second;
+    second.byte(0).i32(2).i32(600).utf("Bo").byte(0).i32(790'000'000).utf("again").byte(0);
+    handle(test::received(-51, second));
+    EXPECT_FALSE(GameScreen::newsMarker);
+    EXPECT_EQ(NoticeEntry::notices.size(), 2);
 }
 
 }  // namespace
