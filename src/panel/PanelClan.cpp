@@ -74,7 +74,6 @@ constexpr const char* FIELD_SEPARATOR = ": ";
 constexpr const char* OF = "/";
 constexpr const char* LINE = "\n";
 constexpr const char* TITLE_LINE = "\n";
-constexpr const char* VALUE_SEPARATOR = " ";
 constexpr const char* FIRE_LOG = "clan tab fire, button ";
 constexpr const char* ICON_LOG = "clan icon not loaded: ";
 constexpr std::array<const char*, 4> ROLE_MARKS = {" *** ", " ** ", " * ", " "};
