@@ -45,6 +45,7 @@
 #include "screens/CatchGameScreen.h"
 #include "screens/CountdownPopup.h"
 #include "screens/CreateCharacterScreen.h"
+#include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
@@ -942,8 +943,9 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
         SidePanel::secondPanel.reset();
     });
     guarded("lists", [] {
-        // TODO(clan): the notice entries. Open question: four lists of the game screen and one of
-        // the tile map are emptied here as well, and which ones is not known.
+        NoticeEntry::notices.removeAllElements();
+        // Open question: four lists of the game screen and one of the tile map are emptied here
+        // as well, and which ones is not known.
         EffectList::effects.removeAllElements();
         Effect::dataCache().clear();
     });

@@ -21,6 +21,7 @@ std::optional<std::vector<SmallImageRegion>> SmallImageStore::atlasTable;
 std::shared_ptr<SmallImageStore> SmallImageStore::instance;
 std::optional<std::array<ImagePtr, SmallImageStore::ATLAS_COUNT>> SmallImageStore::atlasImages;
 HashMap<int32_t, SmallPtr> SmallImageStore::images;
+ObjectVector<std::string> SmallImageStore::smallImageIdList;
 ImagePtr SmallImageStore::placeholder;
 std::optional<std::vector<int8_t>> SmallImageStore::checkBytes;
 
@@ -45,6 +46,7 @@ ImagePtr atlasImage(int32_t index) {
 SmallImageStore::SmallImageStore() { loadAtlasTable(); }
 
 void SmallImageStore::resetStatics() {
+    smallImageIdList.removeAllElements();
     atlasTable.reset();
     instance.reset();
     atlasImages.reset();

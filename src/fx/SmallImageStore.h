@@ -11,6 +11,7 @@
 #include "gfx/Fwd.h"
 #include "gfx/Small.h"
 #include "core/HashMap.h"
+#include "core/ObjectVector.h"
 
 namespace rpg {
 
@@ -46,6 +47,8 @@ public:
     static std::optional<std::array<ImagePtr, ATLAS_COUNT>> atlasImages;
     // The id's picture; null where the id is not loaded.
     static HashMap<int32_t, SmallPtr> images;
+    // The decimal texts of small image ids that image-set frames named, in arrival order.
+    static ObjectVector<std::string> smallImageIdList;
     // Shared by every id that waits for the server: one black pixel.
     static ImagePtr placeholder;
     // One check value per id, sent with the id count; absent until then.

@@ -32,7 +32,8 @@ bool AnimatedImageSet::containsSet(int32_t id) {
 
 void AnimatedImageSet::addSetAndRequest(const AnimatedImageSetPtr& set) {
     if (!set) return;
-    RequestService::getInstance().requestImageSet(set->id);
+    // A listed set's frames come back as message -62, which fills the sets of this list.
+    RequestService::getInstance().requestImageSetFrames(set->id);
     setList.addElement(set);
 }
 

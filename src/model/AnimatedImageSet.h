@@ -35,7 +35,7 @@ public:
     // The first set of the list whose id equals `id` taken as 16 bits; null when none.
     static AnimatedImageSetPtr findSet(int32_t id);
     static bool containsSet(int32_t id);
-    // Asks the server for the set's frames and adds it to the list.
+    // Asks the server for the set's frames (request -62) and adds it to the list.
     static void addSetAndRequest(const AnimatedImageSetPtr& set);
 
     static void resetStatics();

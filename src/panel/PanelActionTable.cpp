@@ -51,6 +51,7 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         playerListPanelActions(),
         rankingPanelActions(),
         topicPanelActions(),
+        clanPanelActions(),
     };
 }
 

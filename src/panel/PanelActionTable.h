@@ -45,6 +45,7 @@ PanelActionRowSpan optionsPanelActions();
 PanelActionRowSpan playerListPanelActions();
 PanelActionRowSpan rankingPanelActions();
 PanelActionRowSpan topicPanelActions();
+PanelActionRowSpan clanPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

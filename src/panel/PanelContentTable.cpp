@@ -65,6 +65,7 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         playerListPanelContents(),
         rankingPanelContents(),
         topicPanelContents(),
+        clanPanelContents(),
     };
 }
 

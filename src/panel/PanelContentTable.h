@@ -63,6 +63,7 @@ PanelContentRowSpan optionsPanelContents();
 PanelContentRowSpan playerListPanelContents();
 PanelContentRowSpan rankingPanelContents();
 PanelContentRowSpan topicPanelContents();
+PanelContentRowSpan clanPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -268,10 +268,11 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         sendPrivateMessage(text);
     } else if (title == COMBINE_COUNT_TITLE || title == NOTE_COUNT_TITLE || title == BUY_COUNT_TITLE) {
         // The assist's own counts: handled below.
+    } else if (takeClanInput(title, text)) {
+        // The clan tab's search, message, new name and motto.
     } else {
-        // TODO(clan): the clan search, message, name and text inputs. TODO(trade-companion): the
-        // trade count and trade money. TODO(box-shop-combine): the sale prices
-        // and counts of the paged shop.
+        // TODO(trade-companion): the trade count and trade money.
+        // TODO(box-shop-combine): the sale prices and counts of the paged shop.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
     }

@@ -317,8 +317,11 @@ void SidePanel::openMainPanel() {
         case 1: setupInventoryList(true); break;
         case 2: setupSkillsList(); break;
         case 3:
-            if (!mainHasFiveTabs()) setupOptionsList();
-            // TODO(clan): the clan list setup of the fifth-tab set.
+            if (mainHasFiveTabs()) {
+                openClanTab();
+            } else {
+                setupOptionsList();
+            }
             break;
         case 4: setupOptionsList(); break;
         default: break;

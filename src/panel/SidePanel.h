@@ -24,6 +24,7 @@ class ClanIconPicker;
 class Command;
 class InfoMessage;
 class RankingEntry;
+class ClanMember;
 class NoticeEntry;
 class NpcDialog;
 
@@ -457,6 +458,59 @@ public:
     bool showingClanList = false;
     bool showingNotices = false;
     bool showingMembers = false;
+    // ---- the clan tab (content 0, tab 3 of the five-tab set) ----
+    // The clans of the last search, or none; the own clan's members (none until the
+    // server's first clan message makes the list); another clan's members while its list
+    // shows, else none; the clan those belong to.
+    std::optional<std::vector<ClanPtr>> clanList;
+    std::shared_ptr<ObjectVector<std::shared_ptr<ClanMember>>> ownClanMembers;
+    std::shared_ptr<ObjectVector<std::shared_ptr<ClanMember>>> otherClanMembers;
+    ClanPtr viewedClan;
+    // The rows the last fire or button key took.
+    std::shared_ptr<NoticeEntry> chosenNotice;
+    std::shared_ptr<ClanMember> chosenMember;
+    // The caption of row 1, and the text in the middle of a view without rows.
+    std::string clanCaption;
+    std::string clanMessage;
+    // Content 0 shows its clan tab (tab 3 of the five-tab set).
+    bool showsClanTab() const { return contentType == CONTENT_MAIN && tabIndex == MAIN_TAB_CLAN && mainHasFiveTabs(); }
+    // The clan tab's actions.
+    static constexpr int32_t ACTION_JOIN_CLAN = 4000;
+    static constexpr int32_t ACTION_CLAN_MEMBERS = 4001;
+    static constexpr int32_t ACTION_MEMBER_FIRST = 5001;
+    static constexpr int32_t ACTION_MEMBER_LAST = 5004;
+    static constexpr int32_t ACTION_NOTHING = 8000;
+    static constexpr int32_t CLAN_NAME_LIMIT = 23;
+    void openClanTab();
+    void refreshClanRows();
+    void paintClanTab(CanvasGraphics& g);
+    void paintClanHeader(CanvasGraphics& g);
+    void updateClanTabKeys();
+    void fireClanTab();
+    // The caption of a clan role, empty for any other value.
+    static std::string roleName(int32_t role);
+    // A clan name as a row shows it: at most 23 code points, then the ellipsis.
+    static std::string shownClanName(const std::string& name);
+    // The member list the member view shows: another clan's when it is listed, else the own.
+    std::shared_ptr<ObjectVector<std::shared_ptr<ClanMember>>> shownMembers() const;
+    // The clan the member view names: the listed clan while its members show, else the own.
+    ClanPtr memberViewClan() const;
+    // The entries of the selected row (row 2 on), or null.
+    ClanPtr selectedClan() const;
+    std::shared_ptr<ClanMember> selectedMember() const;
+    void showMemberView();
+    void showNoticeView();
+    void askClanSearch();
+    void askClanMessage();
+    void askNewClanName();
+    void askClanText();
+    // The typed text of a clan input, told by the box's title; false for another title.
+    bool takeClanInput(const std::string& title, const std::string& text);
+    void showNoticeInfo(const std::shared_ptr<NoticeEntry>& notice);
+    void showClanInfo(const ClanPtr& clan);
+    void showMemberInfo(const std::shared_ptr<ClanMember>& member);
+    // The info popup's last line becomes a request's counts.
+    void setPopupCount(int32_t count, int32_t required);
     bool panelInputEnabled = true;
     // The server's option flag (message -29).
     int8_t serverOptionFlag = 0;

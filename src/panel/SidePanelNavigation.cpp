@@ -239,6 +239,7 @@ void SidePanel::pickRowButton() {
         NoticeEntryPtr notice;
         try {
             notice = selectedNotice();
+            chosenNotice = notice;
         } catch (const Fault& fault) {
             Log::error(std::string(ROW_BUTTON_FAILED_TEXT) + fault.what());
             return;

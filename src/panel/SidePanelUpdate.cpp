@@ -12,6 +12,7 @@
 #include "model/Character.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
+#include "panel/NoticeEntry.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 #include "ui/ChatInputBox.h"
@@ -77,8 +78,10 @@ void SidePanel::update() {
             dispatchFire();
         }
     }
-    // TODO(clan): the notice entries' per-tick update. TODO(box-shop-combine): the combine
-    // animation's step.
+    for (int32_t i = 0; i < NoticeEntry::notices.size(); ++i) {
+        if (const NoticeEntryPtr& notice = NoticeEntry::notices.elementRef(i)) notice->updateAge();
+    }
+    // TODO(box-shop-combine): the combine animation's step.
 }
 
 void SidePanel::dispatchFire() {
@@ -196,8 +199,7 @@ void SidePanel::dispatchKeys() {
     }
     switch (contentType) {
         case CONTENT_MAIN:
-            // The tasks tab's own row takes its keys above. TODO(clan): the clan navigation
-            // after the list's on the five-tab set.
+            // The tasks and clan tabs' own rows take their keys above.
             if (mainTabKind() == MAIN_TAB_TASKS) return;
             navigateList();
             return;

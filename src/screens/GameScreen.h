@@ -192,6 +192,9 @@ public:
     static ImagePtr imgPopupButton, imgPopupButtonPressed;
     // The wide button of the side panel's contents, plain and pressed.
     static ImagePtr wideButtonImage, wideButtonPressedImage;
+    // The small button of the clan notices' rows, 38 x 20, plain and pressed; loaded on first use.
+    static ImagePtr smallButtonImage, smallButtonPressedImage;
+    static void loadSmallButtons();
     static ImagePtr imgArrow, imgWorldMask;
     static ImagePtr imgMonsterHpLow, imgMonsterHpMiddle, imgMonsterHpFrame, imgMonsterHpHigh;
     // The soft-key button of the bottom bar, normal and pressed; every screen's bar uses it.

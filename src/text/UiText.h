@@ -135,7 +135,15 @@
     X(panelTextC) X(panelTextD) X(panelTextE) X(panelTextF) X(panelTextG) X(panelTextH)       \
     X(panelTextI) X(panelTextJ) X(panelTextK) X(panelTextL) X(panelTextM) X(panelTextN)       \
     X(panelTextO) X(panelTextP) X(panelTextQ) X(panelTextR) X(panelTextS) X(panelTextY)       \
-    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)
+    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle) \
+    /* Clan tab: views, buttons, notices, inputs and popups */                            \
+    X(clanSearchingText) X(clanNoneFoundText) X(clanMembersWaitText)                      \
+    X(clanNoticesCaption) X(clanMembersCaption) X(clanAloneHelpText) X(clanSearchButton)  \
+    X(clanCreateButton) X(clanRequestButton) X(clanTextButton) X(clanIconButton)          \
+    X(clanMessageButton) X(clanHelpButton) X(clanNoticeAgeCaption) X(clanRequestLabel)    \
+    X(clanInvitationLabel) X(clanRequestAnswerButton) X(clanMessageInputTitle)            \
+    X(clanMessageInputHint) X(clanNameInputHint) X(clanTextALabel) X(clanTextBLabel)      \
+    X(clanPointsLabel) X(clanMemberValueLabel) X(clanJoinedLabel) X(clanFoundedLabel)
 
 namespace rpg {
 

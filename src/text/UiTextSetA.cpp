@@ -384,7 +384,7 @@ void loadPanelLines() {
     UiText::clanNumberLabel = "Level: ";
     UiText::clanTextLabel = "Motto: ";
     UiText::clanListTitle = "Clans";
-    UiText::noClanCaption = "You are not in a clan yet";
+    UiText::noClanCaption = "No clan yet";
     UiText::versionLabel = "Version";
     UiText::characterNameLabel = "Character";
     UiText::serverNameLabel = "Server";
@@ -522,6 +522,35 @@ void loadTasksAndWorldMap() {
     UiText::noTaskMapText = "No place to go";
 }
 
+void loadClanTab() {
+    UiText::clanSearchingText = "Looking for clans...";
+    UiText::clanNoneFoundText = "No clan was found.";
+    UiText::clanMembersWaitText = "Loading the members...";
+    UiText::clanNoticesCaption = "Clan notices";
+    UiText::clanMembersCaption = "Members";
+    UiText::clanAloneHelpText = "You are the only member so far. Invite players from their character menu.";
+    UiText::clanSearchButton = "Find";
+    UiText::clanCreateButton = "Found";
+    UiText::clanRequestButton = "Call";
+    UiText::clanTextButton = "Motto";
+    UiText::clanIconButton = "Emblem";
+    UiText::clanMessageButton = "Write";
+    UiText::clanHelpButton = "Ask";
+    UiText::clanNoticeAgeCaption = "ago";
+    UiText::clanRequestLabel = "Help";
+    UiText::clanInvitationLabel = "wants to join the clan";
+    UiText::clanRequestAnswerButton = "Give";
+    UiText::clanMessageInputTitle = "Write to the clan";
+    UiText::clanMessageInputHint = "Your message";
+    UiText::clanNameInputHint = "Name of the new clan";
+    UiText::clanTextALabel = "Leader";
+    UiText::clanTextBLabel = "Home";
+    UiText::clanPointsLabel = "Points";
+    UiText::clanMemberValueLabel = "Merit";
+    UiText::clanJoinedLabel = "Joined";
+    UiText::clanFoundedLabel = "Founded";
+}
+
 }  // namespace
 
 void UiText::loadTextSetA() {
@@ -539,6 +568,7 @@ void UiText::loadTextSetA() {
     loadPanelLines();
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
+    loadClanTab();
 }
 
 }  // namespace rpg

@@ -383,7 +383,7 @@ void loadPanelLines() {
     UiText::clanNumberLabel = "Stufe: ";
     UiText::clanTextLabel = "Motto: ";
     UiText::clanListTitle = "Clans";
-    UiText::noClanCaption = "Du bist noch in keinem Clan";
+    UiText::noClanCaption = "Kein Clan";
     UiText::versionLabel = "Version";
     UiText::characterNameLabel = "Charakter";
     UiText::serverNameLabel = "Server";
@@ -521,6 +521,35 @@ void loadTasksAndWorldMap() {
     UiText::noTaskMapText = "Kein Ziel";
 }
 
+void loadClanTab() {
+    UiText::clanSearchingText = "Clans werden gesucht...";
+    UiText::clanNoneFoundText = "Kein Clan gefunden.";
+    UiText::clanMembersWaitText = "Mitglieder werden geladen...";
+    UiText::clanNoticesCaption = "Clan-Nachrichten";
+    UiText::clanMembersCaption = "Mitglieder";
+    UiText::clanAloneHelpText = "Du bist bisher das einzige Mitglied. Lade Spieler über ihr Charaktermenü ein.";
+    UiText::clanSearchButton = "Suchen";
+    UiText::clanCreateButton = "Gründen";
+    UiText::clanRequestButton = "Rufen";
+    UiText::clanTextButton = "Motto";
+    UiText::clanIconButton = "Wappen";
+    UiText::clanMessageButton = "Schreiben";
+    UiText::clanHelpButton = "Bitten";
+    UiText::clanNoticeAgeCaption = "her";
+    UiText::clanRequestLabel = "Hilfe";
+    UiText::clanInvitationLabel = "möchte dem Clan beitreten";
+    UiText::clanRequestAnswerButton = "Geben";
+    UiText::clanMessageInputTitle = "An den Clan schreiben";
+    UiText::clanMessageInputHint = "Deine Nachricht";
+    UiText::clanNameInputHint = "Name des neuen Clans";
+    UiText::clanTextALabel = "Anführer";
+    UiText::clanTextBLabel = "Heimat";
+    UiText::clanPointsLabel = "Punkte";
+    UiText::clanMemberValueLabel = "Verdienst";
+    UiText::clanJoinedLabel = "Beigetreten";
+    UiText::clanFoundedLabel = "Gegründet";
+}
+
 }  // namespace
 
 void UiText::loadTextSetB() {
@@ -538,6 +567,7 @@ void UiText::loadTextSetB() {
     loadPanelLines();
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
+    loadClanTab();
 }
 
 }  // namespace rpg

@@ -40,7 +40,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "model/HarvestNpc.h"
 #include "model/Monster.h"
 #include "net/GameSession.h"
+#include "panel/ClanMember.h"
+#include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
+#include "model/Clan.h"
 #include "ui/ChatInputBox.h"
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
@@ -103,7 +106,7 @@ protected:
         test::RpgTest::SetUp();
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
-        ASSERT_TRUE(ProtocolPeer::parseScript(DemoScript::text(), steps, error, test::builtAssetsDir().string())) << error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(script(), steps, error, test::builtAssetsDir().string())) << error;
         peer = std::make_unique<ProtocolPeer>();
         ASSERT_TRUE(peer->listening());
         startPeer(std::move(steps));
@@ -114,6 +117,8 @@ protected:
         std::error_code ignored;
         std::filesystem::create_directories(shotDir(), ignored);
     }
+    // The world the peer plays.
+    virtual std::string script() const { return DemoScript::text(); }
     // The peer serves one client with the demo script.
     virtual void startPeer(std::vector<ProtocolPeer::Step> steps) {
         peer->setScript(std::move(steps));
@@ -1549,6 +1554,116 @@ TEST(DemoScriptFile, TheCommittedScriptIsTheGeneratorsOutput) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), DemoScript::text())
+        << "run build/test/tools/demogen/rpg-demogen tools/peer/demo.peer and commit the result";
+}
+
+// ---- the clan world ----
+
+// The road on the clan world, where Ann's task brings the clan tab and she has no clan yet.
+class ClanWorldRoadTest : public MainRoadTest {
+protected:
+    std::string script() const override { return DemoScript::text(true, true); }
+    bool peerSawBody(int command, const ProtocolPeer::Bytes& body) const {
+        for (const auto& frame : peer->frames()) {
+            if (frame.command == int8_t(command) && frame.body == body) return true;
+        }
+        return false;
+    }
+    static bool hasNotice(int32_t id) {
+        for (int32_t i = 0; i < NoticeEntry::notices.size(); ++i) {
+            if (NoticeEntry::notices.elementAt(i)->noticeId == id) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ClanWorldRoadTest, AnnJoinsTheMeadowKeepersWritesToTheClanAndPromotesCid) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 2; ++i) road.push_back(world[i]);
+    road.push_back({"Return opens the side panel on five tabs", [this] { client->tapKey(Key::Return); },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->isShown && panel->tabCount() == 5 && panel->slideOffset == panel->slideTarget;
+                    },
+                    "c1-five-tabs"});
+    road.push_back({"Left twice reaches the clan tab, which searches with the empty text",
+                    [this] {
+                        client->tapKey(Key::Left);
+                        client->tapKey(Key::Left);
+                    },
+                    [this] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->showsClanTab() && peerSawBody(-47, {0, 0}) && panel->clanList &&
+                               panel->clanList->size() == 2;
+                    },
+                    "c2-clan-list"});
+    road.push_back({"the first clan's menu: join",
+                    [this] { chooseFromItemMenu(2, 0); },
+                    [this] {
+                        const ClanPtr clan = Character::myCharacter()->clan;
+                        return peerSawBody(-51, {2, 0, 0, 0x0C, 0x81}) && clan &&
+                               clan->id == DemoScript::MEADOW_CLAN_ID && NoticeEntry::notices.size() == 2 &&
+                               SidePanel::mainPanel()->showingNotices;
+                    },
+                    "c3-joined"});
+    road.push_back({"the write button opens the message input",
+                    [this] {
+                        runUntil([] { return !GameCanvas::menu->isOpen; }, 5);
+                        toRow(0);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->chatBox && panel->chatBox->isOpen && panel->chatBox->title == UiText::clanMessageInputTitle;
+                    },
+                    "c4-message-input"});
+    road.push_back({"the typed message goes out and comes back as a notice",
+                    [this] {
+                        client->typeText(DemoScript::CLAN_MESSAGE);
+                        client->tick();
+                        client->tapKey(Key::Return);
+                    },
+                    [this] {
+                        bool sentMessage = false;
+                        for (const auto& frame : peer->frames()) {
+                            sentMessage |= frame.command == -51 && !frame.body.empty() && frame.body[0] == 0;
+                        }
+                        return sentMessage && hasNotice(DemoScript::ANN_MESSAGE_ID) &&
+                               NoticeEntry::notices.elementAt(0)->messageLines.front() == DemoScript::CLAN_MESSAGE;
+                    },
+                    "c5-message-notice"});
+    road.push_back({"the members button shows the three members",
+                    [this] {
+                        toRow(1);
+                        toRow(0);
+                        client->tapKey(Key::Right);
+                        client->tapKey(Key::Right);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->showingMembers && panel->rowCount == 5;
+                    },
+                    "c6-members"});
+    road.push_back({"Cid's menu makes him a deputy",
+                    [this] { chooseFromItemMenu(4, 0); },
+                    [this] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        const ClanMemberPtr cid = panel->ownClanMembers ? panel->ownClanMembers->elementAt(2) : nullptr;
+                        return peerSawBody(-56, {0, 0, 0x01, 0xF7, 1}) && cid && cid->role == 1;
+                    },
+                    "c7-cid-deputy"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+}
+
+// The committed clan world is the generator's output, so ./run --world clan plays it.
+TEST(DemoScriptFile, TheCommittedClanWorldIsTheGeneratorsOutput) {
+    std::ifstream file(std::string(RPG_SOURCE_DIR) + "/tools/peer/clan.peer", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), DemoScript::text(true, true))
         << "run build/test/tools/demogen/rpg-demogen tools/peer/demo.peer and commit the result";
 }
 

@@ -88,7 +88,7 @@ TEST_F(CharacterRecordsTest, AddingASetAsksTheServerForIt) {
     auto set = std::make_shared<AnimatedImageSet>(9);
     AnimatedImageSet::addSetAndRequest(set);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].command, -63);
+    EXPECT_EQ(sent[0].command, -62);
     EXPECT_EQ(sent[0].body, (ByteArray{9}));
     EXPECT_EQ(AnimatedImageSet::findSet(9), set);
     EXPECT_EQ(set->images, nullptr);

@@ -506,9 +506,9 @@ void monsterRules(Script& s, const std::string& map, int index, int16_t x, int16
 
 // Message 40: the task of two steps, the first counted (none driven off yet), the second
 // on the quarry without a count.
-Fields patrolTask() {
+Fields patrolTask(int taskId = TASK_ID) {
     Fields task;
-    task.s(TASK_ID).b(0).utf("Meadow Patrol").utf("The slimes are spoiling the meadow.").b(2);
+    task.s(taskId).b(0).utf("Meadow Patrol").utf("The slimes are spoiling the meadow.").b(2);
     task.utf("Drive off three slimes").b(NPC_TEMPLATE).s(DemoScript::FIRST_MAP).utf("");
     task.utf(DemoScript::SECOND_STEP_TEXT).b(NPC_TEMPLATE).s(DemoScript::SECOND_MAP).utf("");
     task.s(0).s(DemoScript::PATROL_KILLS).s(-1);
@@ -625,6 +625,72 @@ void serverWindowRules(Script& s) {
 // wave and a bow, each answered (-30 sub-code 64) with an info line, the wait notice then
 // taken away.
 namespace {
+// ---- the clan world ----
+
+// Notice times are sent as seconds after 1,000,000,000.
+constexpr int64_t NOTICE_TIME = 790'000'000;
+constexpr int64_t JOIN_DATE = 1'790'000'000;
+
+Fields& listedClan(Fields& f, int32_t id, const std::string& name, const std::string& motto, int icon,
+                   const std::string& leader, const std::string& home, int members) {
+    return f.i(id).utf(name).utf(motto).b(icon).utf(leader).utf(home).b(members).b(30).i(JOIN_DATE - 86400 * 40);
+}
+
+// A member row; the own clan's (-53) carry the fourth figure.
+Fields& clanMember(Fields& f, int32_t id, const std::string& name, int role, int level, bool fourth) {
+    f.i(id).s(0).s(-1).s(1).s(2).utf(name).b(role).utf(std::to_string(level * 410));
+    f.i(level).i(level * 12).i(level * 30);
+    if (fourth) f.i(level * 5);
+    return f.i(JOIN_DATE);
+}
+
+Fields& noticeHead(Fields& f, int kind, int32_t id, int32_t sender, const std::string& name, int role) {
+    return f.b(kind).i(id).i(sender).utf(name).b(role).i(NOTICE_TIME);
+}
+
+Fields ownClan() {
+    Fields f;
+    f.i(DemoScript::MEADOW_CLAN_ID).utf(DemoScript::MEADOW_CLAN_NAME).utf("We keep the meadow green").b(1);
+    f.utf(DemoScript::BO_NAME).utf("Green Meadow").b(3).b(30).b(1).i(2480).b(4);
+    clanMember(f, DemoScript::BO_ID, DemoScript::BO_NAME, 0, 9, true);
+    clanMember(f, DemoScript::CHARACTER_ID, DemoScript::CHARACTER_NAME, 1, 5, true);
+    clanMember(f, DemoScript::CID_ID, DemoScript::CID_NAME, 2, 3, true);
+    f.b(2);
+    noticeHead(f, 0, DemoScript::BO_MESSAGE_ID, DemoScript::BO_ID, DemoScript::BO_NAME, 0)
+        .utf(DemoScript::BO_CLAN_MESSAGE).b(0);
+    noticeHead(f, 1, DemoScript::BO_REQUEST_ID, DemoScript::BO_ID, DemoScript::BO_NAME, 0).b(1).b(3).b(0);
+    return f;
+}
+
+void clanRules(Script& s) {
+    Fields list;
+    list.b(2);
+    listedClan(list, DemoScript::MEADOW_CLAN_ID, DemoScript::MEADOW_CLAN_NAME, "We keep the meadow green", 1,
+               DemoScript::BO_NAME, "Green Meadow", 2);
+    listedClan(list, DemoScript::QUARRY_CLAN_ID, DemoScript::QUARRY_CLAN_NAME, "Stone by stone", 2, "Dee",
+               "Old Quarry", 5);
+    s.on(-47, Fields().s(0), true, -47, list);
+    Fields meadow;
+    meadow.b(2);
+    clanMember(meadow, DemoScript::BO_ID, DemoScript::BO_NAME, 0, 9, false);
+    clanMember(meadow, DemoScript::CID_ID, DemoScript::CID_NAME, 2, 3, false);
+    s.on(-50, Fields().i(DemoScript::MEADOW_CLAN_ID), true, -50, meadow);
+    Fields quarry;
+    quarry.b(1);
+    clanMember(quarry, 601, "Dee", 0, 11, false);
+    s.on(-50, Fields().i(DemoScript::QUARRY_CLAN_ID), true, -50, quarry);
+    s.on(-51, Fields().b(2).i(DemoScript::MEADOW_CLAN_ID), true, -53, ownClan());
+    Fields written;
+    noticeHead(written, 0, DemoScript::ANN_MESSAGE_ID, DemoScript::CHARACTER_ID, DemoScript::CHARACTER_NAME, 1)
+        .utf(DemoScript::CLAN_MESSAGE).b(0);
+    s.on(-51, Fields().b(0), false, -51, written);
+    Fields deputy;
+    deputy.b(2);
+    clanMember(deputy, DemoScript::CID_ID, DemoScript::CID_NAME, 1, 3, false);
+    s.on(-56, Fields().i(DemoScript::CID_ID).b(1), true, -52, deputy);
+    s.on(-56, Fields().i(DemoScript::CID_ID).b(-1), true, -52, Fields().b(1).b(2));
+}
+
 // The options tab's inputs: the system menu's code and the world chat text, each answered
 // with an info line.
 void optionsRules(Script& s) {
@@ -894,7 +960,7 @@ std::vector<uint8_t> DemoScript::tileRulesBody() {
     return b;
 }
 
-std::string DemoScript::text(bool steadyWorld) {
+std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     Script s;
     s.line("# The demo world for rpg-peer, written by tools/demogen: do not edit by hand.");
     s.line("# Steps, one a line:");
@@ -962,7 +1028,7 @@ std::string DemoScript::text(bool steadyWorld) {
     s.on(-38, chosen, true, -113, bar);
     s.on(-38, chosen, true, -82, Fields().bytes(tileRulesBody()));
     // The current task: past the first two (the skill keys are for players beyond them).
-    s.on(-38, chosen, true, 40, patrolTask());
+    s.on(-38, chosen, true, 40, patrolTask(clanWorld ? CLAN_TASK_ID : TASK_ID));
     std::vector<MapMonster> meadowMonsters;
     for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), MONSTER_HP});
     s.on(-38, chosen, true, -24,
@@ -1011,6 +1077,10 @@ std::string DemoScript::text(bool steadyWorld) {
     optionsRules(s);
     s.comment("The side panel's server lists: friends, enemies, server items, the ranking, the text list.");
     panelListRules(s);
+    if (clanWorld) {
+        s.comment("The clan: the search, the members of a listed clan, joining, messages and Cid's menu.");
+        clanRules(s);
+    }
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

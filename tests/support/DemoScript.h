@@ -155,8 +155,30 @@ public:
     static constexpr int VERSUS_PIPS = 3;
     static constexpr int VERSUS_SECONDS = 120;
 
-    // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
-    static std::string text(bool steadyWorld = true);
+    // --- The clan world (tools/peer/clan.peer, ./run --world clan) ---
+    // Ann's task is of id 12 there, which brings the clan tab. She starts without a clan:
+    // opening the tab searches with the empty text (-47), answered with two clans. Joining
+    // the first (-51 kind 2 with its id) is answered with the own clan (-53): Ann of role 1
+    // beside Bo (the leader) and Cid (role 2), and two notices, a message of Bo's and a
+    // request of his at 1 of 3. A message written to the clan (-51 kind 0) comes back as
+    // Ann's notice of CLAN_MESSAGE; Cid's menu makes him a deputy (-52 replace) or expels
+    // him (-52 remove).
+    static constexpr int CLAN_TASK_ID = 12;
+    static constexpr int32_t MEADOW_CLAN_ID = 3201;
+    static constexpr const char* MEADOW_CLAN_NAME = "Meadow Keepers";
+    static constexpr int32_t QUARRY_CLAN_ID = 3202;
+    static constexpr const char* QUARRY_CLAN_NAME = "Quarry Diggers";
+    static constexpr int32_t CID_ID = 503;
+    static constexpr const char* CID_NAME = "Cid";
+    static constexpr const char* BO_CLAN_MESSAGE = "Welcome to the Meadow Keepers!";
+    static constexpr int32_t BO_MESSAGE_ID = 41;
+    static constexpr int32_t BO_REQUEST_ID = 42;
+    static constexpr int32_t ANN_MESSAGE_ID = 43;
+    static constexpr const char* CLAN_MESSAGE = "See you at the quarry";
+
+    // The whole script; `steadyWorld` adds the world messages sent at a steady rate, and
+    // `clanWorld` makes it the clan world.
+    static std::string text(bool steadyWorld = true, bool clanWorld = false);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
     // sets.
     static std::vector<uint8_t> tileRulesBody();
