@@ -168,8 +168,6 @@ public:
     static constexpr const char* MEADOW_CLAN_NAME = "Meadow Keepers";
     static constexpr int32_t QUARRY_CLAN_ID = 3202;
     static constexpr const char* QUARRY_CLAN_NAME = "Quarry Diggers";
-    static constexpr int32_t CID_ID = 503;
-    static constexpr const char* CID_NAME = "Cid";
     static constexpr const char* BO_CLAN_MESSAGE = "Welcome to the Meadow Keepers!";
     static constexpr int32_t BO_MESSAGE_ID = 41;
     static constexpr int32_t BO_REQUEST_ID = 42;
