@@ -144,6 +144,21 @@ public:
     static constexpr int VERSUS_PIPS = 3;
     static constexpr int VERSUS_SECONDS = 120;
 
+    // --- The reward list ---
+    // The HUD's gift button asks for the list (103): a kill count group (kind 1) and a daily
+    // group (kind 2), each listing all seven entries, of which its own carry rows of herbs and
+    // potions. A claim (105 index) is answered with the list again, that entry stamped; the
+    // list asked for later keeps the last claim.
+    static constexpr int REWARD_ENTRIES = 7;
+    static constexpr int REWARD_HUNT_ROWS = 3;
+    static constexpr int REWARD_DAILY_ROWS = 4;
+    static constexpr int32_t REWARD_HUNT_ID = 10;
+    static constexpr int32_t REWARD_DAILY_ID = 20;
+    static constexpr int32_t REWARD_HUNT_VALUE = 12;
+    static constexpr int32_t REWARD_DAILY_VALUE = 2;
+    static constexpr const char* REWARD_HUNT_TITLE = "Hunter";
+    static constexpr const char* REWARD_DAILY_TITLE = "Daily";
+
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
