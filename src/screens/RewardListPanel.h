@@ -63,7 +63,7 @@ public:
     static constexpr int32_t ACTION_OPEN = 999;
     // Font styles: tab and button captions, the header, row captions, help and small texts,
     // the item counts (with the title style as shadow), the item name and its options.
-    static constexpr int32_t TITLE_STYLE = 5, HEADER_STYLE = 19, CAPTION_STYLE = 0, SMALL_STYLE = 23;
+    static constexpr int32_t TITLE_STYLE = 5, HEADER_STYLE = 19, CAPTION_STYLE = 10, SMALL_STYLE = 14;
     static constexpr int32_t COUNT_STYLE = 3, NAME_STYLE = 19, OPTION_STYLE = 6;
     static constexpr int32_t ACTION_MAIN_PANEL = 1000;
     static constexpr int32_t REQUEST_CLAIM = 105;
