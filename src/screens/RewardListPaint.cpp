@@ -205,7 +205,6 @@ void RewardListPanel::paintItems(CanvasGraphics& g, const RewardRow& row, int32_
     const int32_t scrollX = offsetX(itemScroll), scrollY = offsetY(rowScroll);
     g.setClip(area.x, area.y, area.w, area.h);
     g.translate(-scrollX, -scrollY);
-    const SidePanelPtr panel = SidePanel::mainPanel();
     for (size_t j = 0; j < row.items.size(); ++j) {
         const int32_t x = panelX + tabW + 40 + int32_t(j) * (cellW + 5), y = panelY + 75 + rowY;
         if (x - scrollX + cellW < area.x) continue;
