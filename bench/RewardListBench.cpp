@@ -71,31 +71,7 @@ RewardGroupPtr group(const std::string& title, int32_t kind) {
     return g;
 }
 
-constexpr int32_t TILE = 24, COLUMNS = 60, MAP_ROWS = 30, GROUND_ROW = 17;
-constexpr int32_t GROUND_Y = GROUND_ROW * TILE;
-
-ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
-    return Image::createRGBImage(std::vector<int32_t>(size_t(w) * size_t(h), rgb), w, h, false);
-}
-
-// A flat ground from row 17 down, its tiles plain squares.
-void layGround() {
-    TileMap::tileSize = TILE;
-    TileMap::mapWidth = COLUMNS;
-    TileMap::mapHeight = MAP_ROWS;
-    TileMap::pixelWidth = TILE * COLUMNS;
-    TileMap::pixelHeight = TILE * MAP_ROWS;
-    TileMap::tiles.assign(size_t(COLUMNS * MAP_ROWS), 0);
-    TileMap::tileTypes.assign(size_t(COLUMNS * MAP_ROWS), 0);
-    for (int32_t row = GROUND_ROW; row < MAP_ROWS; ++row) {
-        for (int32_t col = 0; col < COLUMNS; ++col) {
-            TileMap::tiles[size_t(row * COLUMNS + col)] = 1 + col % 4;
-            TileMap::tileTypes[size_t(row * COLUMNS + col)] = TileMap::T_GROUND;
-        }
-    }
-    TileMap::tileImages.clear();
-    for (int32_t i = 0; i < 4; ++i) TileMap::tileImages.push_back(block(TILE * ZOOM, TILE * ZOOM, 0x406020 + i * 0x101010));
-}
+constexpr int32_t GROUND_ROW = 17, GROUND_Y = GROUND_ROW * 24;
 
 struct Scene {
     platform::VirtualClock clock;
@@ -109,7 +85,7 @@ struct Scene {
         CanvasGraphics::zoom = ZOOM;
         GameFont::createFonts();
         UiText::setLanguage(0);
-        layGround();
+        bench::layTiles(60, 30, GROUND_ROW, GROUND_ROW, ZOOM);
         Character::myCharacter()->x = 500;
         Character::myCharacter()->y = GROUND_Y;
         MapPopup::loadPopupImages();
@@ -119,7 +95,7 @@ struct Scene {
         GameScreen::loadImages();
         MapBackground::loadMapBackground(0);
         GameScreen::layoutScreen(false, -1, -1);
-        MapBackground::simpleBackground = block(WIDTH, 100, 0x6080A0);
+        MapBackground::simpleBackground = bench::block(WIDTH, 100, 0x6080A0);
         GameCanvas::currentScreen = GameScreen::getInstance();
         Character::waitingForMap = false;
         g = std::make_unique<CanvasGraphics>();

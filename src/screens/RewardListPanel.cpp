@@ -225,14 +225,16 @@ void RewardListPanel::updateScrolling() {
     const int32_t wheel = GameCanvas::wheelDelta;
     // The wheel's value is this frame's: taken once, it is not taken again.
     GameCanvas::wheelDelta = 0;
+    const bool pressedNow = GameCanvas::pointerDown && !pointerWasDown;
+    pointerWasDown = GameCanvas::pointerDown;
     try {
         if (infoShown) {
-            if (infoScroll) updateList(*infoScroll, infoListArea(), wheel);
+            if (infoScroll) updateList(*infoScroll, infoListArea(), wheel, pressedNow);
             return;
         }
-        if (tabScroll) updateList(*tabScroll, tabArea(), wheel);
-        if (rowScroll) updateList(*rowScroll, rowArea(), wheel);
-        if (itemScroll) updateList(*itemScroll, itemArea(), wheel);
+        if (tabScroll) updateList(*tabScroll, tabArea(), wheel, pressedNow);
+        if (rowScroll) updateList(*rowScroll, rowArea(), wheel, pressedNow);
+        if (itemScroll) updateList(*itemScroll, itemArea(), wheel, pressedNow);
     } catch (const std::exception& failure) {
         Log::error(std::string("reward list: ") + failure.what());
     }
@@ -258,9 +260,9 @@ void wheelScroll(int32_t& offset, int32_t& target, int32_t max, int32_t step) {
 }
 }  // namespace
 
-void RewardListPanel::updateList(TouchScrollList& list, const Rect& area, int32_t wheel) {
+void RewardListPanel::updateList(TouchScrollList& list, const Rect& area, int32_t wheel, bool pressedNow) {
     const bool in = GameCanvas::isPointerIn(area.x, area.y, area.w, area.h);
-    if (in && GameCanvas::pointerUsed) activeList = &list;
+    if (in && pressedNow) activeList = &list;
     ScrollPick pick;
     if (activeList == &list || (activeList == nullptr && in)) {
         const bool released = GameCanvas::pointerReleased;

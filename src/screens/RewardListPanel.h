@@ -153,7 +153,7 @@ public:
 
 private:
     void loadImages();
-    void updateList(TouchScrollList& list, const Rect& area, int32_t wheel);
+    void updateList(TouchScrollList& list, const Rect& area, int32_t wheel, bool pressedNow);
     void paintTabs(CanvasGraphics& g);
     void paintHeader(CanvasGraphics& g, const RewardGroup& group);
     void paintRows(CanvasGraphics& g, const RewardGroup& group);
@@ -173,6 +173,9 @@ private:
         std::vector<std::string> lines;
     };
     std::vector<WrapEntry> wrapCache;
+    // The pointer was down at the last scroll step: a press is new only on the step it
+    // goes down (the canvas's pressed flag stays up until someone takes it).
+    bool pointerWasDown = false;
 };
 
 }  // namespace rpg

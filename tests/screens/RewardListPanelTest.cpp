@@ -208,6 +208,15 @@ TEST_F(RewardListPanelTest, TheHeaderAndTheNoDataTexts) {
     frame();
     EXPECT_TRUE(drew(UiText::rewardNoDataText));
     EXPECT_TRUE(panel->shown);
+    // A message that failed part way leaves groups it never made: they get no tab, the
+    // selection on one shows the no-data text, and the panel stays open.
+    P::rewardGroups = {group("Hunt", 1, 2), nullptr};
+    panel->perform(P::ACTION_OPEN, nullptr);
+    panel->selectedGroup = 1;
+    frame();
+    EXPECT_TRUE(drew("Hunt"));
+    EXPECT_TRUE(drew(UiText::rewardNoDataText));
+    EXPECT_TRUE(panel->shown);
     // No groups: the no-data text, no header.
     P::rewardGroups.clear();
     frame();
@@ -253,6 +262,9 @@ TEST_F(RewardListPanelTest, AnItemOpensItsBoxAnEmptySlotDoesNot) {
     EXPECT_TRUE(panel->helpShown);
     frame();
     EXPECT_TRUE(drew("How Hunt works."));
+    // The item under the help box takes no tap through it.
+    tap(cellX(1), rowY(0));
+    EXPECT_FALSE(panel->infoShown);
     tap(panel->panelX + panel->bgW - panel->closeW / 2, panel->panelY + panel->closeW);
     EXPECT_FALSE(panel->shown);
 }
