@@ -51,26 +51,20 @@ PixelBuffer cell() {
     return p;
 }
 
-PixelBuffer tab(bool chosen) {
-    PixelBuffer p(70 * S, 26 * S, 0);
-    if (chosen) {
-        gradient(p, 0, 0, 70 * S, 26 * S, rgba(0xFFE08A), rgba(0xE0A040));
-    } else {
-        gradient(p, 0, 0, 70 * S, 26 * S, rgba(0xD8C098), rgba(0xB09670));
-    }
-    ring(p, 0, 0, 70, 26, 1, rgba(chosen ? 0x8A4A10 : 0x6A5030));
+// A plain button face: a blend from `top` to `bottom` inside a one-pixel edge.
+PixelBuffer face(int w, int h, uint32_t top, uint32_t bottom, uint32_t edge) {
+    PixelBuffer p(w * S, h * S, 0);
+    gradient(p, 0, 0, w * S, h * S, rgba(top), rgba(bottom));
+    ring(p, 0, 0, w, h, 1, rgba(edge));
     return p;
 }
 
+PixelBuffer tab(bool chosen) {
+    return chosen ? face(70, 26, 0xFFE08A, 0xE0A040, 0x8A4A10) : face(70, 26, 0xD8C098, 0xB09670, 0x6A5030);
+}
+
 PixelBuffer claim(bool reached) {
-    PixelBuffer p(54 * S, 22 * S, 0);
-    if (reached) {
-        gradient(p, 0, 0, 54 * S, 22 * S, rgba(0x8AE070), rgba(0x3A9A2A));
-    } else {
-        gradient(p, 0, 0, 54 * S, 22 * S, rgba(0xC8C8C8), rgba(0x8A8A8A));
-    }
-    ring(p, 0, 0, 54, 22, 1, rgba(reached ? 0x1E5A14 : 0x505050));
-    return p;
+    return reached ? face(54, 22, 0x8AE070, 0x3A9A2A, 0x1E5A14) : face(54, 22, 0xC8C8C8, 0x8A8A8A, 0x505050);
 }
 
 PixelBuffer closeCross() {
