@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameCanvas.h"
+#include "data/TileMap.h"
 #include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
 #include "panel/SidePanel.h"
 #include "platform/Clock.h"
@@ -37,6 +40,32 @@ inline void useCanvas(platform::Renderer& renderer, int32_t width, int32_t heigh
     CanvasGraphics::zoom = 1;
     GameCanvas::screenWidth = width;
     GameCanvas::screenHeight = height;
+}
+
+// An opaque picture of w x h screen pixels, as the game's art comes already scaled for the zoom.
+inline ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
+    return Image::createRGBImage(std::vector<int32_t>(size_t(w) * size_t(h), rgb), w, h, false);
+}
+
+// A map of `columns` x `rows` 24-pixel tiles: tiles laid from row `firstRow` down, ground
+// from row `groundRow` down, over four plain tile pictures drawn for the zoom.
+inline void layTiles(int32_t columns, int32_t rows, int32_t firstRow, int32_t groundRow, int32_t zoom) {
+    constexpr int32_t tile = 24;
+    TileMap::tileSize = tile;
+    TileMap::mapWidth = columns;
+    TileMap::mapHeight = rows;
+    TileMap::pixelWidth = tile * columns;
+    TileMap::pixelHeight = tile * rows;
+    TileMap::tiles.assign(size_t(columns * rows), 0);
+    TileMap::tileTypes.assign(size_t(columns * rows), 0);
+    for (int32_t row = firstRow; row < rows; ++row) {
+        for (int32_t col = 0; col < columns; ++col) {
+            TileMap::tiles[size_t(row * columns + col)] = 1 + (row + col) % 4;
+            if (row >= groundRow) TileMap::tileTypes[size_t(row * columns + col)] = TileMap::T_GROUND;
+        }
+    }
+    TileMap::tileImages.clear();
+    for (int32_t i = 0; i < 4; ++i) TileMap::tileImages.push_back(block(tile * zoom, tile * zoom, 0x406020 + i * 0x101010));
 }
 
 // The main side panel open and settled on a 512 x 300 recording renderer at zoom 1, with

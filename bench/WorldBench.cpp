@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "ThreadClock.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
@@ -45,10 +46,7 @@ constexpr int32_t TILE = 24, COLUMNS = 200, ROWS = 30;
 constexpr int32_t GROUND_ROW = 17;  // the ground's top at y 408
 constexpr int32_t GROUND_Y = GROUND_ROW * TILE;
 
-// An opaque picture of w x h screen pixels, as the game's art comes already scaled for the zoom.
-ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
-    return Image::createRGBImage(std::vector<int32_t>(size_t(w) * size_t(h), rgb), w, h, false);
-}
+using bench::block;
 
 double millis(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -98,25 +96,7 @@ struct World {
     static CharacterPtr own() { return Character::myCharacter(); }
 
     // Ground from row 17 down, and a wall of tiles over the rows above it up to row 12.
-    static void layTiles() {
-        TileMap::tileSize = TILE;
-        TileMap::mapWidth = COLUMNS;
-        TileMap::mapHeight = ROWS;
-        TileMap::pixelWidth = TILE * COLUMNS;
-        TileMap::pixelHeight = TILE * ROWS;
-        TileMap::tiles.assign(size_t(COLUMNS * ROWS), 0);
-        TileMap::tileTypes.assign(size_t(COLUMNS * ROWS), 0);
-        for (int32_t row = 12; row < ROWS; ++row) {
-            for (int32_t col = 0; col < COLUMNS; ++col) {
-                TileMap::tiles[size_t(row * COLUMNS + col)] = 1 + (row + col) % 4;
-                if (row >= GROUND_ROW) TileMap::tileTypes[size_t(row * COLUMNS + col)] = TileMap::T_GROUND;
-            }
-        }
-        TileMap::tileImages.clear();
-        for (int32_t i = 0; i < 4; ++i) {
-            TileMap::tileImages.push_back(block(TILE * ZOOM, TILE * ZOOM, 0x406020 + i * 0x101010));
-        }
-    }
+    static void layTiles() { bench::layTiles(COLUMNS, ROWS, 12, GROUND_ROW, ZOOM); }
 
     // A head, legs and a body, each picture a small image, so the characters paint their
     // whole look rather than stopping at a missing part.

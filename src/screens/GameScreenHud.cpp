@@ -30,6 +30,7 @@
 #include "panel/SidePanel.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
+#include "screens/RewardListPanel.h"
 #include "screens/ScreensAssets.h"
 #include "screens/TimedEffectIcon.h"
 #include "screens/VirtualJoystick.h"
@@ -168,6 +169,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
             resetTransform(g);
         }
         paintNoticeBar(g);
+        if (!panelOpen) RewardListPanel::getInstance()->paintOpenButton(g);
         // Open question: the soft keys are also left out while the canvas shows a full-screen
         // message, and what marks that message is not known.
         if (!Character::npcDialog && !panelOpen && GameCanvas::currentScreen.get() == this) {
@@ -192,7 +194,7 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     SpecialEffectLayer::paint(0, g);
     resetTransform(g);
     ExtraFeatureWindow::paintFeatureWindow(g);
-    // TODO(reward-list): the reward list's panel, over the feature window.
+    RewardListPanel::getInstance()->paint(g);
 }
 
 // --- status panel ------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "net/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/RewardListPanel.h"
 #include "screens/VirtualJoystick.h"
 
 namespace rpg {
@@ -247,7 +248,7 @@ bool GameScreen::isBlockedAbove(const std::shared_ptr<MapObject>& object) {
 void GameScreen::approachObject(const std::shared_ptr<MapObject>& object) {
     if (!object) return;
     const CharacterPtr me = Character::myCharacter();
-    // TODO(reward-list): nothing while the reward list is shown.
+    if (RewardListPanel::isShown()) return;
     if (letterChallengeMonster && !sameObject(object, me->focusNpc)) return;
     if (isBlockedAbove(object)) return;
     showRangeMarker(object);
@@ -363,7 +364,7 @@ void GameScreen::doubleTapWorld() {
 
 void GameScreen::walkTo(int32_t x, int32_t y) {
     if (joystick && joystick->isActive()) return;
-    // TODO(reward-list): nothing while the reward list is shown.
+    if (RewardListPanel::isShown()) return;
     const CharacterPtr me = Character::myCharacter();
     const int32_t w = TileMap::pixelWidth;
     // Near an edge the walk goes to the edge itself.

@@ -16,6 +16,7 @@
 #include "data/TileMap.h"
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
+#include "screens/RewardListPanel.h"
 #include "screens/VirtualJoystick.h"
 
 namespace rpg {
@@ -68,9 +69,10 @@ void setKeyPressed(int32_t index) { GameCanvas::keysPressed[size_t(index)] = tru
 }  // namespace
 
 void GameScreen::handleWorldTouch() {
-    // TODO(reward-list): nothing while the reward list is shown.
+    if (RewardListPanel::isShown()) return;
     // TODO(assist): the two assist buttons beside the chat button.
     if (isTouchBlocked()) return;
+    if (RewardListPanel::getInstance()->tapOpenButton()) return;
     const CharacterPtr me = Character::myCharacter();
     pressedButton = -1;
     if (GameCanvas::isPointerIn(0, 0, 60, 50) && releasedOnButton()) {
@@ -232,7 +234,7 @@ void GameScreen::handleJoystickButtons() {
 
 void GameScreen::dragCamera() {
     if (joystickMode != 0 || (joystick && joystick->isActive())) return;
-    // TODO(reward-list): nor while the reward list is shown.
+    if (RewardListPanel::isShown()) return;
     const CharacterPtr me = Character::myCharacter();
     me->cameraFollows = true;
     if (GameCanvas::pointerUsed) {

@@ -34,6 +34,7 @@
 #include "platform/Clock.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/RewardListPanel.h"
 #include "screens/LoginScreen.h"
 #include "screens/NpcDialog.h"
 #include "screens/TimedEffectIcon.h"
@@ -96,6 +97,8 @@ void GameScreen::updateFocusKeys() {
 
 void GameScreen::update() {
     // TODO(assist): updateAssist of the assist controller.
+    // TODO(assist-core): the reward list's scroll step belongs in updateAssist, as its step 1.
+    RewardListPanel::getInstance()->updateScrolling();
     // Under the catch game (which hides the HUD) the world still runs, but its keys are the
     // catch game's.
     if (!hudHidden) updateFocusKeys();

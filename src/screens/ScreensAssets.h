@@ -115,4 +115,19 @@ inline constexpr int MISSION_SPARKLE_FRAMES = 5;
 // The feature window's close cross (22 x 22).
 inline constexpr const char* FEATURE_CLOSE_ICON = "/hud/feature_close";
 
+// The reward list: its frame (the panel's size, 400 x 250), an item cell (28 x 28), the tab
+// (70 x 26) and claim button (54 x 22) images, named by the pattern and the index 0 or 1,
+// its close cross and help button (22 x 22), the help box's title (90 x 20), the claimed
+// stamp (54 x 24), a row's background (280 x 45) and the HUD button that opens it (30 x 30).
+inline constexpr const char* REWARD_BACKGROUND = "/hud/reward_background";
+inline constexpr const char* REWARD_ITEM_CELL = "/hud/reward_cell";
+inline constexpr const char* REWARD_TAB = "/hud/reward_tab";
+inline constexpr const char* REWARD_CLAIM = "/hud/reward_claim";
+inline constexpr const char* REWARD_CLOSE = "/hud/reward_close";
+inline constexpr const char* REWARD_HELP_BUTTON = "/hud/reward_help";
+inline constexpr const char* REWARD_HELP_TITLE = "/hud/reward_help_title";
+inline constexpr const char* REWARD_STAMP = "/hud/reward_stamp";
+inline constexpr const char* REWARD_ROW = "/hud/reward_row";
+inline constexpr const char* REWARD_OPEN_BUTTON = "/hud/reward_open";
+
 }  // namespace rpg::ScreensAssets

@@ -53,6 +53,10 @@
     X(featureRewardSuffix) X(featureNotDoneText) X(featureAlreadyTakenInfo)               \
     X(featureAlreadyClaimedInfo) X(featureGoalOpenInfo) X(featureNeedsActivationInfo)     \
     X(featureLevelTooLowInfo)                                                             \
+    /* The reward list */                                                                 \
+    X(rewardNoDataText) X(rewardDailyHeader) X(rewardValueHeader) X(rewardClaimCaption)   \
+    X(rewardSpecialCaption) X(rewardCountPrefix) X(rewardQuantityLabel)                   \
+    X(rewardDescriptionLabel)                                                             \
     /* Message handlers, model records and number formatting */                             \
     X(dispatchMessageA) X(dispatchMessageB) X(dispatchMessageC) X(dispatchMessageD)           \
     X(dispatchMessageE) X(mapLabel) X(dispatchNoticeA) X(dispatchNoticeB) X(dispatchMessageF) \

@@ -201,6 +201,14 @@ void loadGameScreen() {
     UiText::featureGoalOpenInfo = "This goal is not reached yet.";
     UiText::featureNeedsActivationInfo = "Activate the feature to take this reward.";
     UiText::featureLevelTooLowInfo = "This reward opens at level ";
+    UiText::rewardNoDataText = "No rewards to show.";
+    UiText::rewardDailyHeader = "Log in every day for a reward";
+    UiText::rewardValueHeader = "You have: ";
+    UiText::rewardClaimCaption = "Claim";
+    UiText::rewardSpecialCaption = "Get";
+    UiText::rewardCountPrefix = "x";
+    UiText::rewardQuantityLabel = "Quantity: ";
+    UiText::rewardDescriptionLabel = "About it:";
     UiText::travelActionCaption1 = "Travel";
     UiText::travelActionCaption2 = "Stay";
 }

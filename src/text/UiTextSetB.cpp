@@ -199,6 +199,14 @@ void loadGameScreen() {
     UiText::featureGoalOpenInfo = "Dieses Ziel ist noch nicht erreicht.";
     UiText::featureNeedsActivationInfo = "Aktiviere die Funktion, um diese Belohnung zu erhalten.";
     UiText::featureLevelTooLowInfo = "Diese Belohnung gibt es ab Stufe ";
+    UiText::rewardNoDataText = "Keine Belohnungen.";
+    UiText::rewardDailyHeader = "Jeden Tag eine Belohnung";
+    UiText::rewardValueHeader = "Du hast: ";
+    UiText::rewardClaimCaption = "Holen";
+    UiText::rewardSpecialCaption = "Nehmen";
+    UiText::rewardCountPrefix = "x";
+    UiText::rewardQuantityLabel = "Menge: ";
+    UiText::rewardDescriptionLabel = "Beschreibung:";
     UiText::travelActionCaption1 = "Reisen";
     UiText::travelActionCaption2 = "Bleiben";
 }

@@ -48,6 +48,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/ExtraFeatureWindow.h"
+#include "screens/RewardListPanel.h"
 #include "screens/CollectionEntry.h"
 #include "screens/MissionListScreen.h"
 #include "screens/GameScreen.h"
@@ -1215,6 +1216,60 @@ TEST_F(MainRoadTest, ZOpensTheFeatureWindowWhoseTabsSwitchByTaps) {
         askedGoals |= frame.command == 110 && frame.body == goals;
     }
     EXPECT_TRUE(askedLevels && askedGoals) << describe();
+}
+
+// The reward list on the road: the HUD's gift button opens it with the server's two groups,
+// a tap on an item shows its box and the box's cross closes it, and a tap on a reached row's
+// button claims it: the server's answer stamps the row.
+TEST_F(MainRoadTest, TheGiftButtonOpensTheRewardListWhoseClaimIsStamped) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    using P = RewardListPanel;
+    const auto panel = P::getInstance();
+    const auto rowY = [&](int i) { return panel->panelY + 75 + i * (panel->rowH + 5) + panel->btnH / 2; };
+    road.push_back({"the gift button opens the list with the hunt and the daily groups",
+                    [this] {
+                        tapAt(GameCanvas::screenWidth - P::OPEN_BUTTON_RIGHT - P::OPEN_BUTTON_SIZE / 2,
+                              P::OPEN_BUTTON_TOP + P::OPEN_BUTTON_SIZE / 2);
+                    },
+                    [&] {
+                        return panel->shown && P::rewardGroups.size() == 2 && P::rewardGroups[0] &&
+                               P::rewardGroups[0]->title == DemoScript::REWARD_HUNT_TITLE &&
+                               int(P::rewardGroups[0]->rows.size()) == DemoScript::REWARD_HUNT_ROWS;
+                    },
+                    "r1-reward-list", 2});
+    road.push_back({"a tap on the first row's herbs opens their box",
+                    [&, this] { tapAt(panel->panelX + panel->tabW + 40 + panel->cellW / 2, rowY(0)); },
+                    [&] { return panel->infoShown && panel->infoItem && panel->infoItem->quantity == 2; },
+                    "r2-item-box", 2});
+    road.push_back({"the box's cross closes it",
+                    [&, this] {
+                        const P::Rect box = panel->boxArea();
+                        tapAt(box.x + box.w - panel->closeW / 2 - 5, box.y + 3 + panel->closeW / 2);
+                    },
+                    [&] { return !panel->infoShown; }, "r3-item-box-closed", 2});
+    road.push_back({"a tap on the second row's claim is answered with the row stamped",
+                    [&, this] {
+                        tapAt(panel->panelX + panel->tabW + 25 + panel->rowW - panel->stampW + 7 + panel->btnW / 2,
+                              rowY(1));
+                    },
+                    [&] {
+                        const RewardGroupPtr hunt = P::rewardGroups.empty() ? nullptr : P::rewardGroups[0];
+                        return hunt && hunt->rows.size() > 1 && hunt->rows[1] &&
+                               P::buttonFor(*hunt, *hunt->rows[1], P::groupValue(0)) == RewardButton::Stamp;
+                    },
+                    "r4-claim-stamped", 2});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes claim = {0, 0, 0, 1};
+    bool asked = false, claimed = false;
+    for (const auto& frame : peer->frames()) {
+        asked |= frame.command == 103 && frame.body.empty();
+        claimed |= frame.command == 105 && frame.body == claim;
+    }
+    EXPECT_TRUE(asked && claimed) << describe();
 }
 
 TEST_F(MainRoadTest, AGuestReachesTheCharacterList) {

@@ -746,6 +746,66 @@ void panelListRules(Script& s) {
              .with(twoLineCaption("Skills", "notes")).b(2).s(icon(ModelAssets::ICON_POTION)).utf("Fire bolt: 10% more damage")
              .s(icon(ModelAssets::ICON_HERB)).utf("Herb lore: 25% more herbs")
              .utf("Pets").b(1).s(icon(ModelAssets::ICON_TUNIC)).utf("Slime keeper: 5% faster pets"));
+// The reward list: every group lists all entries with their states; entries 0-2 carry the
+// hunt's rows, 3-6 the daily ones. `claimed` is the entry stamped, -1 none.
+Fields rewardList(int claimed) {
+    struct Row {
+        const char* caption;
+        int threshold;
+        int herbs, potions;
+    };
+    const Row hunt[DemoScript::REWARD_HUNT_ROWS] = {{"Defeat 5 slimes", 5, 2, 0}, {"Defeat 10 slimes", 10, 3, 1},
+                                                    {"Defeat 20 slimes", 20, 5, 3}};
+    const Row daily[DemoScript::REWARD_DAILY_ROWS] = {
+        {"Day 1", 1, 1, 0}, {"Day 2", 2, 0, 1}, {"Day 3", 3, 2, 1}, {"Day 4", 4, 0, 2}};
+    struct Group {
+        const char* title;
+        int32_t id;
+        const char* description;
+        int kind;
+        const char* label;
+        int32_t value;
+        const Row* rows;
+        int rowCount;
+        int firstEntry;
+    };
+    const Group groups[] = {
+        {DemoScript::REWARD_HUNT_TITLE, DemoScript::REWARD_HUNT_ID,
+         "Slimes defeated on the meadow count toward the hunter's rewards. Claim each one once you reach its count.", 1,
+         "slimes", DemoScript::REWARD_HUNT_VALUE, hunt, DemoScript::REWARD_HUNT_ROWS, 0},
+        {DemoScript::REWARD_DAILY_TITLE, DemoScript::REWARD_DAILY_ID,
+         "Come back every day: today's reward is the one of the day you are on.", 2, "days",
+         DemoScript::REWARD_DAILY_VALUE, daily, DemoScript::REWARD_DAILY_ROWS, DemoScript::REWARD_HUNT_ROWS},
+    };
+    Fields f;
+    f.b(0).b(int(std::size(groups)));
+    for (const Group& g : groups) {
+        f.utf(g.title).i(g.rowCount).i(g.id).utf(g.description).i(g.kind).utf(g.label).b(DemoScript::REWARD_ENTRIES);
+        for (int e = 0; e < DemoScript::REWARD_ENTRIES; ++e) {
+            const bool own = e >= g.firstEntry && e < g.firstEntry + g.rowCount;
+            const int32_t key = own ? g.id : (g.id == DemoScript::REWARD_HUNT_ID ? DemoScript::REWARD_DAILY_ID
+                                                                                 : DemoScript::REWARD_HUNT_ID);
+            f.i(e == claimed ? 1 : 0).i(key);
+            if (!own) continue;
+            const Row& row = g.rows[e - g.firstEntry];
+            f.i(0).i(e).utf(row.caption).i(row.threshold).b(0).i(g.value);
+            const int slots = (row.herbs > 0 ? 1 : 0) + (row.potions > 0 ? 1 : 0);
+            f.i(slots);
+            // The herbs plain, the potions with one option.
+            if (row.herbs > 0) f.s(HERB).i(row.herbs).utf("").utf("").b(0);
+            if (row.potions > 0) f.s(POTION).i(row.potions).utf("").utf("").b(1).b(ATTACK_OPTION).i(2);
+        }
+    }
+    return f;
+}
+
+void rewardListRules(Script& s) {
+    s.on(103, Fields(), true, 103, rewardList(-1));
+    for (int e = 0; e < DemoScript::REWARD_ENTRIES; ++e) {
+        s.onIf(103, Fields(), true, "reward=" + std::to_string(e), 103, rewardList(e));
+        s.on(105, Fields().i(e), true, 103, rewardList(e));
+    }
+    s.keep(105, Fields(), "reward", 3);
 }
 
 Fields boEnters() {
@@ -1081,6 +1141,8 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
         s.comment("The clan: the search, the members of a listed clan, joining, messages and Cid's menu.");
         clanRules(s);
     }
+    s.comment("The reward list from the HUD's gift button; a claim stamps its entry.");
+    rewardListRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

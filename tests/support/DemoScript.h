@@ -177,6 +177,23 @@ public:
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate, and
     // `clanWorld` makes it the clan world.
     static std::string text(bool steadyWorld = true, bool clanWorld = false);
+    // --- The reward list ---
+    // The HUD's gift button asks for the list (103): a kill count group (kind 1) and a daily
+    // group (kind 2), each listing all seven entries, of which its own carry rows of herbs and
+    // potions. A claim (105 index) is answered with the list again, that entry stamped; the
+    // list asked for later keeps the last claim.
+    static constexpr int REWARD_ENTRIES = 7;
+    static constexpr int REWARD_HUNT_ROWS = 3;
+    static constexpr int REWARD_DAILY_ROWS = 4;
+    static constexpr int32_t REWARD_HUNT_ID = 10;
+    static constexpr int32_t REWARD_DAILY_ID = 20;
+    static constexpr int32_t REWARD_HUNT_VALUE = 12;
+    static constexpr int32_t REWARD_DAILY_VALUE = 2;
+    static constexpr const char* REWARD_HUNT_TITLE = "Hunter";
+    static constexpr const char* REWARD_DAILY_TITLE = "Daily";
+
+    // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
+    static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
     // sets.
     static std::vector<uint8_t> tileRulesBody();
