@@ -61,6 +61,7 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         worldMapPanelContents(),
         inventoryPanelContents(),
         optionsPanelContents(),
+        textPairPanelContents(),
     };
 }
 

@@ -59,6 +59,7 @@ PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
 PanelContentRowSpan inventoryPanelContents();
 PanelContentRowSpan optionsPanelContents();
+PanelContentRowSpan textPairPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();
