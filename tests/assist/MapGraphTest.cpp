@@ -93,7 +93,7 @@ TEST_F(MapGraphTest, TheRaceAndTaskRulesAddTheirLinksAfterTheFiles) {
 TEST_F(MapGraphTest, TheShippedFilesDescribeTheDemoWorldWithoutAFault) {
     MapGraph::instance().buildGraph();
     // The link file's links come before the chain file's.
-    EXPECT_EQ(linksOf(1), "3/1/[0,0] 2/0/-");
+    EXPECT_EQ(linksOf(1), "3/1/[0,9] 2/0/-");
     EXPECT_EQ(linksOf(2), "1/0/-");
     EXPECT_EQ(linksOf(3), "1/0/[]");
     EXPECT_TRUE(shown().empty()) << lastShown();
