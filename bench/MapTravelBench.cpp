@@ -140,7 +140,8 @@ double timeMs(F&& f) {
 
 void BM_FindRouteLongestOf170Maps(benchmark::State& state) {
     const MapGraph::LinkTable links = loadWorld(generateWorld());
-    const auto [from, to] = farthestPair(links);
+    const std::pair<int32_t, int32_t> ends = farthestPair(links);
+    const int32_t from = ends.first, to = ends.second;
     constexpr int BASELINE_RUNS = 2000;
     double bfs = 0;
     for (int i = 0; i < BASELINE_RUNS; ++i) bfs += timeMs([&] { benchmark::DoNotOptimize(breadthFirst(links, from, to)); });
@@ -170,7 +171,8 @@ void BM_ExhaustiveReferenceOn30MapSlice(benchmark::State& state) {
     // A slice of the same shape: 30 maps, in shorter chains so it keeps several of the
     // world's cycles.
     const MapGraph::LinkTable part = loadWorld(generateWorld(30, 3, 2));
-    const auto [from, to] = farthestPair(part);
+    const std::pair<int32_t, int32_t> ends = farthestPair(part);
+    const int32_t from = ends.first, to = ends.second;
     const double built = timeMs([&] { benchmark::DoNotOptimize(MapPathFinder::findRoute(part, from, to)); });
     double exhaustive = 0;
     int64_t n = 0;
