@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "assist/MapTravel.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
 #include "app/GameCanvas.h"
@@ -193,7 +194,7 @@ void Main::onFixedTick() {
     if (Midlet::canvas) Midlet::canvas->update();
     ++updateCount;
     ChatKeyboard::poll();
-    // TODO(assist): the map travel update.
+    MapTravel::Update();
     f = f + 1 > 8 ? 0 : f + 1;
     RoutineRunner::noteTick();
 }

@@ -8,6 +8,7 @@
 
 #include "core/Fault.h"
 #include "assist/AssistController.h"
+#include "assist/MapTravel.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "app/LocalStore.h"
@@ -140,14 +141,9 @@ void MapEntry::handleMapInfo(Message& message) {
         readMapBody(message);
     } catch (const std::exception& e) {
         Log::reportError(std::string(MAP_INFO_FAILED) + e.what());
-        recoverMapEntry();
+        // The game screen with nothing but the own character: never left waiting for a map.
+        MapTravel::enterMapAfterFailure();
     }
-}
-
-void MapEntry::recoverMapEntry() {
-    enterMap(0);
-    RequestService::getInstance().sendMapEntered();
-    Character::waitingForMap = false;
 }
 
 void MapEntry::readMapBody(Message& message) {

@@ -39,10 +39,6 @@ public:
     static void handleMapInfo(Message& message);
     static void applyMapEffectEntry(const std::string& key, const std::string& value);
     static void enterMap(int32_t arrivalMode);
-    // After a map info that could not be read: the game screen with nothing but the own
-    // character, so the client is never left waiting for a map.
-    // TODO(assist): the map travel's recovery hook is this.
-    static void recoverMapEntry();
     // -28 sub-code 10: the grid of the kept map info, which then runs.
     static void receiveMapGrid(MessageReader& reader);
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "dispatch/MessageFamilies.h"
+#include "assist/MapTravel.h"
 #include "app/GameCanvas.h"
 #include "core/Fault.h"
 #include "fx/SmallImageStore.h"
@@ -160,11 +162,26 @@ void readKeyedValues(Message& message) {
 // 69: the server's sound switch.
 void readSoundSwitch(Message& message) { SoundManager::setSoundSwitch(message.getReader().readByte() != 0); }
 
+// -91: the capsule destinations, each a name and a second text, then map travel's hook. The
+// count is the server's: a negative one makes no rows, and no more rows are made than the
+// body can hold (each row needs at least its two text lengths).
+void readCapsuleList(Message& message) {
+    MessageReader& reader = message.getReader();
+    const int32_t asked = reader.readByte();
+    const int32_t n = std::clamp(asked, 0, std::max(0, reader.available() / 4));
+    SidePanel& panel = *SidePanel::mainPanel();
+    panel.pairCaptions.assign(size_t(n), std::string());
+    panel.pairTexts.assign(size_t(n), std::string());
+    for (size_t i = 0; i < size_t(n); ++i) {
+        panel.pairCaptions[i] = reader.readUTF();
+        panel.pairTexts[i] = reader.readUTF();
+    }
+    MapTravel::onCapsuleList();
+}
+
 // Travel list, score bar and other small messages.
-// TODO(assist): the travel destination names. Until then that command is logged as not
-// handled and changes nothing.
 const MessageRow rows[] = {
-    {-91, Stage::Main, &MessageTable::notHandled, "Travel destination names; MapTravel capsule hook"},
+    {-91, Stage::Main, &readCapsuleList, "Travel destination names; MapTravel capsule hook"},
     {-88, Stage::Main, &returnToStartMenu, "Close dialog, back to the start menu"},
     {-85, Stage::Main, &readLetterChallenge, "Picture-and-text panel of the GameScreen (mode 0), GuideMascot flags (modes 1, 2)"},
     {-79, Stage::Main, &readViewedCharacter, "Value and text of the side panel's viewed character"},

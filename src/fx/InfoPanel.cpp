@@ -1,6 +1,7 @@
 #include "fx/InfoPanel.h"
 
 #include "app/GameCanvas.h"
+#include "assist/MapTravel.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "fx/SmallImageStore.h"
@@ -66,7 +67,8 @@ int32_t InfoPanel::besideOwnX() const {
 }
 
 void InfoPanel::showMessage(const std::string& text, int32_t mode) {
-    // TODO(map-travel): the map travel runner reads the notice first (its Info hook).
+    // Map travel reads every notice first: some of them end a journey.
+    MapTravel::Info(text);
     Info& queue = *info;
     if (!queue.messages.isEmpty() && queue.messages.lastElement() && queue.messages.lastElement()->text == text) return;
     if (queue.messages.size() > Info::MAX_QUEUED) {

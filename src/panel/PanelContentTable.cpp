@@ -66,6 +66,7 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         rankingPanelContents(),
         topicPanelContents(),
         clanPanelContents(),
+        textPairPanelContents(),
     };
 }
 

@@ -64,6 +64,7 @@ PanelContentRowSpan playerListPanelContents();
 PanelContentRowSpan rankingPanelContents();
 PanelContentRowSpan topicPanelContents();
 PanelContentRowSpan clanPanelContents();
+PanelContentRowSpan textPairPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -747,6 +747,14 @@ public:
     void setupBossSightings();
     void refreshBossSightings();
     void paintBossSightings(CanvasGraphics& g);
+    // ---- the text-pair list (content type 14) ----
+    // The capsule destinations of the server, or the travel destination rows: a caption
+    // and a second line per row, both the same length.
+    std::vector<std::string> pairCaptions;
+    std::vector<std::string> pairTexts;
+    void openTextPairList();
+    void setupTextPairList();
+    void paintTextPairList(CanvasGraphics& g);
 
     static void resetStatics();
 

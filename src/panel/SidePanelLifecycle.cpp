@@ -1,6 +1,7 @@
 // The side panel's show, slide-out, back steps, close and the canvas's reset of it.
 #include <string>
 
+#include "assist/MapTravel.h"
 #include "screens/ClanIconPicker.h"
 #include "ui/ChatInputBox.h"
 #include "ui/TextField.h"
@@ -23,7 +24,6 @@
 namespace rpg {
 
 namespace {
-constexpr const char* CHOICE_ON_CLOSE_TEXT = "side panel: the choice goes after the slide-out";
 constexpr const char* CLOSE_TEXT = "side panel closed";
 // Where the close button sits on touch layouts, by inventory layout.
 constexpr int32_t TOUCH_CLOSE_X[] = {180, 190, 180, 180};
@@ -191,8 +191,7 @@ void SidePanel::runPendingChoice() {
     if (own->hp <= 0 || own->actionState == Character::STATE_DEAD) return;
     NoticeBox::showWait();
     if (contentType == CONTENT_TEXT_PAIRS) {
-        // TODO(map-travel): the map-travel choice of the selected row.
-        Log::info(CHOICE_ON_CLOSE_TEXT);
+        MapTravel::onCapsuleRowChosen(selectedRow);
     } else if (contentType == CONTENT_ZONES) {
         RequestService::getInstance().changeZone(selectedRow);
     }

@@ -45,6 +45,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "panel/SidePanel.h"
 #include "model/Clan.h"
 #include "ui/ChatInputBox.h"
+#include "assist/MapTravel.h"
+#include "assist/MapTravelRunner.h"
+#include "fx/Info.h"
+#include "fx/InfoPanel.h"
+#include "screens/InfoMessage.h"
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/ExtraFeatureWindow.h"
@@ -1601,6 +1606,75 @@ TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) 
     // The map's own items and at most one drop for each kill (every fifth hit on a monster).
     const size_t kills = count(54) / size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
     EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS) + kills);
+}
+
+// Map travel from the quarry to the still pond: the travel line typed by keys in the chat
+// box, then two hops by themselves (the quarry's exit, then the warden's way on the meadow).
+TEST_F(MainRoadTest, AGuestTravelsFromTheQuarryToTheStillPondByAChatLine) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    for (const auto& step : world) {
+        if (step.name == "walk right through the exit to the second map") road.push_back(step);
+    }
+    size_t before = 0;
+    road.push_back({"r opens the chat box, the travel line is typed and sent",
+                    [this, &before] {
+                        runUntil([] { return TransportCapsule::capsules.empty(); }, 20);
+                        client->typeKey(Key::R, "r");
+                        runUntil([] { return ChatInputBox::instance && ChatInputBox::instance->isOpen; }, 5);
+                        client->typeText(std::string(MapTravel::TRAVEL_WORD) + " " +
+                                         std::to_string(DemoScript::THIRD_MAP));
+                        // The field takes one typed character a tick.
+                        client->tick(20);
+                        before = peer->frames().size();
+                        client->tapKey(Key::Return);
+                    },
+                    [] { return MapTravel::travelActive && MapTravelRunner::targetMap == DemoScript::THIRD_MAP; },
+                    "12-travel-line", 0, 0});
+    // The arrival's text, seen in the info panel's queue or on show while the road is polled.
+    bool arrived = false;
+    const auto arrivalShown = [&arrived] {
+        const std::string text = std::string(MapTravelRunner::ARRIVAL_TEXT) + DemoScript::POND_NAME;
+        const Info& info = *InfoPanel::getInstance()->info;
+        for (int32_t i = 0; i < info.messages.size(); ++i) {
+            arrived |= info.messages.elementRef(i) && info.messages.elementRef(i)->text == text;
+        }
+        arrived |= info.current && info.current->text == text;
+        return arrived;
+    };
+    road.push_back({"the journey: the quarry's exit, then the warden's way to the pond",
+                    [this, arrivalShown] { runUntil([arrivalShown] { return arrivalShown(); }, 40); },
+                    [arrivalShown] { return onMap(DemoScript::THIRD_MAP) && !MapTravel::travelActive && arrivalShown(); },
+                    "12b-still-pond", 0, 10});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    // No travel command went out as chat, and the journey's requests are the server's bytes:
+    // on the quarry the stand in its exit (x 78 on its ground) and the exit's request, on
+    // the meadow the warden's menu and her entry for the pond. (The walk to her is not
+    // reported while the small vehicle still carries the character down.)
+    std::vector<std::string> seen;
+    const auto frames = peer->frames();
+    for (size_t i = before; i < frames.size(); ++i) {
+        const auto& f = frames[i];
+        if (f.command != -7 && f.command != -23 && f.command != 33 && f.command != 32 && f.command != 44) continue;
+        std::string line = std::to_string(f.command) + ":";
+        for (size_t k = 0; k < f.body.size(); ++k) line += (k ? "," : "") + std::to_string(int(f.body[k]));
+        if (seen.empty() || seen.back() != line) seen.push_back(line);
+    }
+    const std::string warden = "0," + std::to_string(DemoScript::WARDEN_TEMPLATE);
+    const std::vector<std::string> expected = {"-7:0,0,78", "-23:", "33:" + warden,
+                                               "32:" + warden + "," + std::to_string(DemoScript::POND_OPTION)};
+    std::vector<std::string> keyRequests;
+    for (const std::string& line : seen) {
+        if (line.rfind("-7:", 0) != 0 || keyRequests.empty()) keyRequests.push_back(line);
+    }
+    ASSERT_GE(keyRequests.size(), 4u) << describe();
+    EXPECT_EQ(std::vector<std::string>(keyRequests.begin(), keyRequests.begin() + 4), expected) << describe();
+    for (const std::string& line : seen) EXPECT_NE(line.rfind("44:", 0), 0u) << line;
+    EXPECT_TRUE(arrived) << describe();
+    EXPECT_EQ(TileMap::mapName, DemoScript::POND_NAME);
 }
 
 // The committed demo script is the generator's output, so ./run plays what the tests walk.

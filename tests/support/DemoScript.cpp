@@ -140,7 +140,7 @@ constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLAC
 constexpr int NPC_TEMPLATE = 0;
 constexpr int HARVEST_TEMPLATE = 4;
 // The peer's states: where the character is.
-const std::string MEADOW = "meadow", QUARRY = "quarry";
+const std::string MEADOW = "meadow", QUARRY = "quarry", POND = "pond";
 constexpr int MONSTER_TEMPLATE = 0;
 // Skills are numbered from 0: a skill's paint sits at its id in a table as long as the
 // skill list. The character knows the first level of a skill of three levels; its strike
@@ -886,6 +886,9 @@ std::vector<std::string> DemoScript::wardenMenu() {
     // The letter game.
     static_assert(LETTER_GAME_OPTION == ACTIVITY_OPTION + 1);
     menu.push_back(LETTER_GAME_OPTION_TEXT);
+    // The way to the still pond.
+    static_assert(POND_OPTION == LETTER_GAME_OPTION + 1);
+    menu.push_back(POND_OPTION_TEXT);
     return menu;
 }
 
@@ -1128,6 +1131,13 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, MEADOW}, -24,
          mapInfo(FIRST_MAP, "Green Meadow", 1, RETURN_X, START_Y, true, meadowMonsters, true, false,
                  SMALL_VEHICLE_ARRIVAL, VEHICLE_START_Y));
+
+    s.comment("The warden's last entry takes one from the meadow to the still pond, whose exit leads back.");
+    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::POND_OPTION), {true, MEADOW, 0, 0, 0, POND}, -24,
+         mapInfo(DemoScript::THIRD_MAP, DemoScript::POND_NAME, 3, DemoScript::POND_START_X, DemoScript::POND_GROUND_Y,
+                 true, {}, false, false, 0));
+    s.on(-23, Fields(), {false, POND, 0, 0, 0, MEADOW}, -24,
+         mapInfo(FIRST_MAP, "Green Meadow", 1, START_X, START_Y, true, meadowMonsters, true, false, 0));
 
     s.comment("The bag: wearing the cap and taking it off, a potion's use, dropping the herbs.");
     bagRules(s);

@@ -191,6 +191,15 @@ public:
     static constexpr int32_t REWARD_DAILY_VALUE = 2;
     static constexpr const char* REWARD_HUNT_TITLE = "Hunter";
     static constexpr const char* REWARD_DAILY_TITLE = "Daily";
+    // --- The still pond, the third map ---
+    // The warden's last entry takes one to the pond (its map info answers the choice on the
+    // meadow); the pond's exit, on its left bank, leads back to the meadow.
+    static constexpr int THIRD_MAP = 3;  // the packaged pond between two banks
+    static constexpr const char* POND_NAME = "Still Pond";
+    static constexpr const char* POND_OPTION_TEXT = "Take me to the still pond";
+    static constexpr int POND_OPTION = LETTER_GAME_OPTION + 1;
+    static constexpr int16_t POND_GROUND_Y = 240;  // the banks' ground row (10)
+    static constexpr int16_t POND_START_X = 300;
 
     // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
     static std::string text(bool steadyWorld = true);
