@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "EntryScreensSupport.h"
+#include "support/ProtocolPeer.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
 #include "app/SystemUtil.h"
@@ -25,6 +26,7 @@ namespace rpg {
 namespace {
 
 using test::listText;
+using test::ProtocolPeer;
 
 // The start menu over a list of three servers (server 1 chosen), in menu mode, current.
 class StartMenuScreenTest : public test::EntryScreensTest {
@@ -262,14 +264,20 @@ TEST_F(StartMenuScreenTest, APlayAsCaptionWiderThanItsEntryLosesLettersAtItsEnd)
 }
 
 TEST_F(StartMenuScreenTest, UntilConnectedOnlyTheServerEntryReacts) {
+    // A server that takes the connection and waits: a refusal would race the menu's taps.
+    ProtocolPeer peer;
+    peer.expectKeyRequest();
+    peer.start();
+    Midlet::host = "127.0.0.1";
+    Midlet::port = peer.port();
     StartMenuScreen::autoConnect = false;
     StartMenuScreen::connectState = 0;
     const auto login = entry(StartMenuScreen::ACTION_LOGIN);
     tapAt(login->x + 20, login->y + 10);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    // The tap started a connect attempt with nobody listening; it is called off here, and
-    // whatever it reported already is handled while the menu still shows, so that a failure
-    // arriving late does not race the next tap.
+    // The tap started a connect attempt; it is called off here, and whatever it reported
+    // already is handled while the menu still shows, so that a late report does not race
+    // the next tap.
     EXPECT_TRUE(StartMenuScreen::autoConnect);
     StartMenuScreen::autoConnect = false;
     GameSession::getInstance()->abandon();

@@ -746,6 +746,8 @@ void panelListRules(Script& s) {
              .with(twoLineCaption("Skills", "notes")).b(2).s(icon(ModelAssets::ICON_POTION)).utf("Fire bolt: 10% more damage")
              .s(icon(ModelAssets::ICON_HERB)).utf("Herb lore: 25% more herbs")
              .utf("Pets").b(1).s(icon(ModelAssets::ICON_TUNIC)).utf("Slime keeper: 5% faster pets"));
+}
+
 // The reward list: every group lists all entries with their states; entries 0-2 carry the
 // hunt's rows, 3-6 the daily ones. `claimed` is the entry stamped, -1 none.
 Fields rewardList(int claimed) {

@@ -201,8 +201,6 @@ public:
     static constexpr int16_t POND_GROUND_Y = 240;  // the banks' ground row (10)
     static constexpr int16_t POND_START_X = 300;
 
-    // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
-    static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
     // sets.
     static std::vector<uint8_t> tileRulesBody();
