@@ -266,10 +266,11 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         hide();
     } else if (title == COMBINE_COUNT_TITLE || title == NOTE_COUNT_TITLE || title == BUY_COUNT_TITLE) {
         // The assist's own counts: handled below.
+    } else if (takeShopSaleInput(title, text)) {
+        // The paged shop's sale prices and counts.
     } else {
         // TODO(clan): the clan search, message, name and text inputs. TODO(trade-companion): the
-        // private message, trade count and trade money. TODO(box-shop-combine): the sale prices
-        // and counts of the paged shop.
+        // private message, trade count and trade money.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
     }

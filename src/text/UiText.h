@@ -135,7 +135,15 @@
     X(panelTextC) X(panelTextD) X(panelTextE) X(panelTextF) X(panelTextG) X(panelTextH)       \
     X(panelTextI) X(panelTextJ) X(panelTextK) X(panelTextL) X(panelTextM) X(panelTextN)       \
     X(panelTextO) X(panelTextP) X(panelTextQ) X(panelTextR) X(panelTextS) X(panelTextY)       \
-    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)
+    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)         \
+    /* The shop, the box and the combine */                                                 \
+    X(shopBuyCaption) X(shopTakeCaption) X(shopExchangeCaption) X(shopFirstCurrencyName)    \
+    X(shopSecondCurrencyName) X(shopBuySecondCaption) X(shopBuyThirdCaption)                \
+    X(saleFirstCurrencyCaption) X(saleSecondCurrencyCaption) X(saleOfferCaption)            \
+    X(saleWithdrawCaption) X(saleTakeBackCaption) X(saleLabelOne) X(saleLabelTwo)           \
+    X(saleConfirmQuestion) X(shopHeaderTitle) X(shopPageCaption) X(boxSlotsCaption)         \
+    X(boxSlotsSuffix) X(combineTakeOutCaption) X(combineButtonCaption)                      \
+    X(combineStartLine) X(combineDoneLine) X(combineAwayLine)                               
 
 namespace rpg {
 
