@@ -1082,8 +1082,11 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                                SidePanel::secondPanel && SidePanel::secondPanel->contentType == SidePanel::CONTENT_BAG;
                     },
                     "s1-shop"});
-    road.push_back({"Return on the cap's row opens its purchase menu",
-                    [this] { client->tapKey(Key::Return); },
+    road.push_back({"Down to the cap's row and Return open its purchase menu",
+                    [this] {
+                        toRow(0);
+                        client->tapKey(Key::Return);
+                    },
                     [] { return menuShows(1) && GameCanvas::menu->items.elementAt(0)->actionId == 3000; }, "s2-shop-menu"});
     road.push_back({"Return buys it: the server sends the bag and the money anew",
                     [this] { client->tapKey(Key::Return); },
@@ -1106,11 +1109,13 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                                panel->boxUsedSlots == 2 && SidePanel::secondPanel;
                     },
                     "s5-box"});
-    road.push_back({"Down and Return on the potions' row, Return on its first entry: they go to the bag",
+    road.push_back({"the potions' row by keys, Return, Return on its first entry: they go to the bag",
                     [this] {
-                        client->tapKey(Key::Down);
+                        // The paged layout has its page row first.
+                        const int32_t paged = SidePanel::panelStyle < 1 || SidePanel::panelStyle > 3;
+                        toRow(paged ? 1 : 0);
                         client->tapKey(Key::Return);
-                        runUntil([] { return menuShows(2); }, 5);
+                        runUntil([] { return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating(); }, 5);
                         client->tapKey(Key::Return);
                     },
                     [frameSeen] {
