@@ -52,6 +52,9 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         rankingPanelActions(),
         topicPanelActions(),
         clanPanelActions(),
+        shopPanelActions(),
+        boxPanelActions(),
+        combinePanelActions(),
     };
 }
 

@@ -46,6 +46,9 @@ PanelActionRowSpan playerListPanelActions();
 PanelActionRowSpan rankingPanelActions();
 PanelActionRowSpan topicPanelActions();
 PanelActionRowSpan clanPanelActions();
+PanelActionRowSpan shopPanelActions();
+PanelActionRowSpan boxPanelActions();
+PanelActionRowSpan combinePanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

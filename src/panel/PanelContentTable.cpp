@@ -67,6 +67,9 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         topicPanelContents(),
         clanPanelContents(),
         textPairPanelContents(),
+        shopPanelContents(),
+        boxPanelContents(),
+        combinePanelContents(),
     };
 }
 

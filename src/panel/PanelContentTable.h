@@ -65,6 +65,9 @@ PanelContentRowSpan rankingPanelContents();
 PanelContentRowSpan topicPanelContents();
 PanelContentRowSpan clanPanelContents();
 PanelContentRowSpan textPairPanelContents();
+PanelContentRowSpan shopPanelContents();
+PanelContentRowSpan boxPanelContents();
+PanelContentRowSpan combinePanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

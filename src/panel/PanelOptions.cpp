@@ -270,9 +270,10 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         // The assist's own counts: handled below.
     } else if (takeClanInput(title, text)) {
         // The clan tab's search, message, new name and motto.
+    } else if (takeShopSaleInput(title, text)) {
+        // The paged shop's sale prices and counts.
     } else {
         // TODO(trade-companion): the trade count and trade money.
-        // TODO(box-shop-combine): the sale prices and counts of the paged shop.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
     }

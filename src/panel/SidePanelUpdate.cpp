@@ -81,7 +81,7 @@ void SidePanel::update() {
     for (int32_t i = 0; i < NoticeEntry::notices.size(); ++i) {
         if (const NoticeEntryPtr& notice = NoticeEntry::notices.elementRef(i)) notice->updateAge();
     }
-    // TODO(box-shop-combine): the combine animation's step.
+    if (main.get() == this) updateCombineAnimation();
 }
 
 void SidePanel::dispatchFire() {
@@ -211,7 +211,7 @@ void SidePanel::dispatchKeys() {
             // The world map's own row takes its keys above.
             return;
         case CONTENT_COMBINE:
-            // TODO(box-shop-combine): the combine navigation.
+            navigateCombine();
             return;
         case CONTENT_TRADE:
             // TODO(trade-companion): the trade navigation over both panels.

@@ -147,7 +147,16 @@
     X(clanMessageButton) X(clanHelpButton) X(clanNoticeAgeCaption) X(clanRequestLabel)    \
     X(clanInvitationLabel) X(clanRequestAnswerButton) X(clanMessageInputTitle)            \
     X(clanMessageInputHint) X(clanNameInputHint) X(clanTextALabel) X(clanTextBLabel)      \
-    X(clanPointsLabel) X(clanMemberValueLabel) X(clanJoinedLabel) X(clanFoundedLabel)
+    X(clanPointsLabel) X(clanMemberValueLabel) X(clanJoinedLabel) X(clanFoundedLabel) \
+    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)         \
+    /* The shop, the box and the combine */                                                 \
+    X(shopBuyCaption) X(shopTakeCaption) X(shopExchangeCaption) X(shopFirstCurrencyName)    \
+    X(shopSecondCurrencyName) X(shopBuySecondCaption) X(shopBuyThirdCaption)                \
+    X(saleFirstCurrencyCaption) X(saleSecondCurrencyCaption) X(saleOfferCaption)            \
+    X(saleWithdrawCaption) X(saleTakeBackCaption) X(saleLabelOne) X(saleLabelTwo)           \
+    X(saleConfirmQuestion) X(shopHeaderTitle) X(shopPageCaption) X(boxSlotsCaption)         \
+    X(boxSlotsSuffix) X(combineTakeOutCaption) X(combineButtonCaption)                      \
+    X(combineStartLine) X(combineDoneLine) X(combineAwayLine)
 
 namespace rpg {
 

@@ -516,6 +516,31 @@ void loadOtherPanelEntries() {
     UiText::panelTextAB = "Bound to you";
     UiText::panelTextAC = "Can be traded";
     UiText::panelSectionTitle = "Details";
+    // The shop, the box and the combine.
+    UiText::shopBuyCaption = "Buy";
+    UiText::shopTakeCaption = "Take";
+    UiText::shopExchangeCaption = "Exchange";
+    UiText::shopFirstCurrencyName = "gold";
+    UiText::shopSecondCurrencyName = "diamonds";
+    UiText::shopBuySecondCaption = "Buy with diamonds";
+    UiText::shopBuyThirdCaption = "Buy with tokens";
+    UiText::saleFirstCurrencyCaption = "Sell for gold";
+    UiText::saleSecondCurrencyCaption = "Sell for diamonds";
+    UiText::saleOfferCaption = "Put on offer";
+    UiText::saleWithdrawCaption = "Withdraw";
+    UiText::saleTakeBackCaption = "Take back";
+    UiText::saleLabelOne = "On offer";
+    UiText::saleLabelTwo = "Sold";
+    UiText::saleConfirmQuestion = "Sell for diamonds at this price?";
+    UiText::shopHeaderTitle = "What will it be?";
+    UiText::shopPageCaption = "Page";
+    UiText::boxSlotsCaption = "Slots";
+    UiText::boxSlotsSuffix = "used";
+    UiText::combineTakeOutCaption = "Take out";
+    UiText::combineButtonCaption = "Combine";
+    UiText::combineStartLine = "Let me see what these make...";
+    UiText::combineDoneLine = "Here you are!";
+    UiText::combineAwayLine = "Oh no, it got away!";
 }
 
 void loadTasksAndWorldMap() {

@@ -515,6 +515,31 @@ void loadOtherPanelEntries() {
     UiText::panelTextAB = "An dich gebunden";
     UiText::panelTextAC = "Handelbar";
     UiText::panelSectionTitle = "Details";
+    // The shop, the box and the combine.
+    UiText::shopBuyCaption = "Kaufen";
+    UiText::shopTakeCaption = "Nehmen";
+    UiText::shopExchangeCaption = "Tauschen";
+    UiText::shopFirstCurrencyName = "Gold";
+    UiText::shopSecondCurrencyName = "Diamanten";
+    UiText::shopBuySecondCaption = "Mit Diamanten kaufen";
+    UiText::shopBuyThirdCaption = "Mit Marken kaufen";
+    UiText::saleFirstCurrencyCaption = "F\u00fcr Gold verkaufen";
+    UiText::saleSecondCurrencyCaption = "F\u00fcr Diamanten verkaufen";
+    UiText::saleOfferCaption = "Anbieten";
+    UiText::saleWithdrawCaption = "Zur\u00fcckziehen";
+    UiText::saleTakeBackCaption = "Zur\u00fccknehmen";
+    UiText::saleLabelOne = "Im Angebot";
+    UiText::saleLabelTwo = "Verkauft";
+    UiText::saleConfirmQuestion = "Zu diesem Preis f\u00fcr Diamanten verkaufen?";
+    UiText::shopHeaderTitle = "Was darf es sein?";
+    UiText::shopPageCaption = "Seite";
+    UiText::boxSlotsCaption = "Pl\u00e4tze";
+    UiText::boxSlotsSuffix = "belegt";
+    UiText::combineTakeOutCaption = "Herausnehmen";
+    UiText::combineButtonCaption = "Verbinden";
+    UiText::combineStartLine = "Mal sehen, was daraus wird...";
+    UiText::combineDoneLine = "Bitte sch\u00f6n!";
+    UiText::combineAwayLine = "Oh nein, es ist entwischt!";
 }
 
 void loadTasksAndWorldMap() {
