@@ -305,7 +305,7 @@ void SidePanel::paintOptionsList(CanvasGraphics& g) {
         if (caption == UiText::registerGuestRow) style = i == selectedRow ? 2 : 1;
         drawText(g, style, caption, contentX + contentWidth / 2, y + 6, GameFont::ALIGN_CENTER);
         if (caption == UiText::optionsRowC && topicUnread && blinkOn) {
-            g.drawImage(newMarkImage, contentX + 10, y + 10, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+            g.drawImage(unreadMarkImage, contentX + 10, y + 10, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         }
     });
 }

@@ -156,7 +156,7 @@ void resetListStatics() {
     SidePanel::showPrivateMessages = true;
     SidePanel::switchOnImage.reset();
     SidePanel::switchOffImage.reset();
-    SidePanel::newMarkImage.reset();
+    SidePanel::unreadMarkImage.reset();
 }
 
 StaticReset playerListsReset(StartupRank::Panel, &resetListStatics);
@@ -170,12 +170,12 @@ PanelActionRowSpan playerListPanelActions() { return {actions, std::size(actions
 bool SidePanel::showPrivateMessages = true;
 ImagePtr SidePanel::switchOnImage;
 ImagePtr SidePanel::switchOffImage;
-ImagePtr SidePanel::newMarkImage;
+ImagePtr SidePanel::unreadMarkImage;
 
 void SidePanel::loadListImages() {
     if (!switchOnImage) switchOnImage = Image::loadImage(PanelAssets::SWITCH_ON);
     if (!switchOffImage) switchOffImage = Image::loadImage(PanelAssets::SWITCH_OFF);
-    if (!newMarkImage) newMarkImage = Image::loadImage(PanelAssets::NEW_MARK);
+    if (!unreadMarkImage) unreadMarkImage = Image::loadImage(PanelAssets::NEW_MARK);
 }
 
 std::string SidePanel::messagePart(const std::string& text, size_t part) {

@@ -153,7 +153,7 @@ void SidePanel::paintTopicList(CanvasGraphics& g) {
         const SidePanelRecordPtr& topic = topicList.elementRef(i);
         if (!topic) continue;
         text(g, 5, topic->title, contentX + contentWidth / 2, y + 6, GameFont::ALIGN_CENTER);
-        if (!topic->isRead && blinkOn) g.drawImage(newMarkImage, contentX + 10, y + 10, G::HCENTER | G::VCENTER);
+        if (!topic->isRead && blinkOn) g.drawImage(unreadMarkImage, contentX + 10, y + 10, G::HCENTER | G::VCENTER);
     }
     paintScrollArrows(g);
 }

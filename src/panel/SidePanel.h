@@ -763,7 +763,7 @@ public:
     // The message history's switch (on, off) and the topic list's unread mark.
     static ImagePtr switchOnImage;
     static ImagePtr switchOffImage;
-    static ImagePtr newMarkImage;
+    static ImagePtr unreadMarkImage;
     // Loads the three on first use.
     static void loadListImages();
 

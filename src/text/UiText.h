@@ -148,7 +148,6 @@
     X(clanInvitationLabel) X(clanRequestAnswerButton) X(clanMessageInputTitle)            \
     X(clanMessageInputHint) X(clanNameInputHint) X(clanTextALabel) X(clanTextBLabel)      \
     X(clanPointsLabel) X(clanMemberValueLabel) X(clanJoinedLabel) X(clanFoundedLabel) \
-    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)         \
     /* The shop, the box and the combine */                                                 \
     X(shopBuyCaption) X(shopTakeCaption) X(shopExchangeCaption) X(shopFirstCurrencyName)    \
     X(shopSecondCurrencyName) X(shopBuySecondCaption) X(shopBuyThirdCaption)                \
