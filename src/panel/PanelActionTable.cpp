@@ -47,6 +47,7 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         confirmPanelActions(),
         inventoryPanelActions(),
         optionsPanelActions(),
+        skillsPanelActions(),
     };
 }
 

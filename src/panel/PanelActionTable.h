@@ -41,6 +41,7 @@ PanelActionRowSpan framePanelActions();
 PanelActionRowSpan confirmPanelActions();
 PanelActionRowSpan inventoryPanelActions();
 PanelActionRowSpan optionsPanelActions();
+PanelActionRowSpan skillsPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

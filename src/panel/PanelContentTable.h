@@ -59,6 +59,9 @@ PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
 PanelContentRowSpan inventoryPanelContents();
 PanelContentRowSpan optionsPanelContents();
+PanelContentRowSpan skillsPanelContents();
+PanelContentRowSpan achievementsPanelContents();
+PanelContentRowSpan zonesPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -60,6 +60,9 @@ inline constexpr const char* ACTION_BUTTON_PRESSED = "/hud/action_button_pressed
 // The choice buttons of the character-creation screen, plain and chosen.
 inline constexpr const char* BUTTON = "/hud/button";
 inline constexpr const char* BUTTON_SELECTED = "/hud/button_selected";
+// The small button of the side panel's rows (the achievements' claim), 36 x 18.
+inline constexpr const char* SMALL_BUTTON = "/hud/small_button";
+inline constexpr const char* SMALL_BUTTON_PRESSED = "/hud/small_button_pressed";
 // The monster HP bar, in loading order: below 30 %, 30 to 59 %, the frame, 60 % and above.
 inline constexpr const char* MONSTER_HP_LOW = "/hud/monster_hp_low";
 inline constexpr const char* MONSTER_HP_MIDDLE = "/hud/monster_hp_middle";

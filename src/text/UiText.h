@@ -135,7 +135,18 @@
     X(panelTextC) X(panelTextD) X(panelTextE) X(panelTextF) X(panelTextG) X(panelTextH)       \
     X(panelTextI) X(panelTextJ) X(panelTextK) X(panelTextL) X(panelTextM) X(panelTextN)       \
     X(panelTextO) X(panelTextP) X(panelTextQ) X(panelTextR) X(panelTextS) X(panelTextY)       \
-    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)
+    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)           \
+    /* Skills tab, achievements and zone list */                                            \
+    X(statCaptionA) X(statCaptionB) X(statCaptionC) X(statCaptionD) X(statCaptionE)           \
+    X(statValueCaption) X(statGainCaption) X(statUnitCaptionA) X(statUnitCaptionB)            \
+    X(statUnitCaptionC) X(statUnitCaptionE) X(statBuyCaption) X(statBuyGainCaption)          \
+    X(statPopupCaption) X(statDescriptionA) X(statDescriptionB) X(statDescriptionC)          \
+    X(skillsHeaderCaption) X(skillsSecondCaption) X(skillProgressCaption) X(skillNeedsCaption) \
+    X(skillLearnCaption) X(skillLearnUnitSpecial) X(skillCostCaption) X(skillCooldownCaption) \
+    X(skillNotLearnedCaption) X(skillRaiseCaption) X(skillMaxedCaption)                       \
+    X(skillTrainedByUseText) X(skillTrainedByUseLearnText) X(skillRequirementPrefix)          \
+    X(skillRequirementMiddle) X(skillRequirementSuffix) X(skillBarSlotCaption)                \
+    X(achievementCurrencyCaption) X(achievementClaimCaption) X(zoneCaption)
 
 namespace rpg {
 

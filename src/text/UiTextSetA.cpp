@@ -454,7 +454,7 @@ void loadOtherPanelEntries() {
     UiText::panelLabelQ = "Reward";
     UiText::panelLabelR = "Time left";
     UiText::panelOverlayLabelB = "Locked";
-    UiText::panelRewardLabel = "Reward:";
+    UiText::panelRewardLabel = "Reward: ";
     UiText::panelSpecialOverlayLabel = "New";
     UiText::panelStatLabelA = "HP";
     UiText::panelStatLabelB = "MP";
@@ -522,6 +522,46 @@ void loadTasksAndWorldMap() {
     UiText::noTaskMapText = "No place to go";
 }
 
+void loadSkillsAchievementsZones() {
+    UiText::statCaptionA = "Health";
+    UiText::statCaptionB = "Mana";
+    UiText::statCaptionC = "Damage";
+    UiText::statCaptionD = "Armour";
+    UiText::statCaptionE = "Critical";
+    UiText::statValueCaption = "now";
+    UiText::statGainCaption = "gain";
+    UiText::statUnitCaptionA = " health?";
+    UiText::statUnitCaptionB = " mana?";
+    UiText::statUnitCaptionC = " damage?";
+    UiText::statUnitCaptionE = "% critical chance?";
+    UiText::statBuyCaption = "Spend ";
+    UiText::statBuyGainCaption = " points for +";
+    UiText::statPopupCaption = "Next raise";
+    UiText::statDescriptionA = "More health lets you stand longer in a fight.";
+    UiText::statDescriptionB = "More mana lets you use your skills more often.";
+    UiText::statDescriptionC = "Makes every blow and every skill stronger.";
+    UiText::skillsHeaderCaption = "Points to spend";
+    UiText::skillsSecondCaption = "Bonus points";
+    UiText::skillProgressCaption = "Trained";
+    UiText::skillNeedsCaption = "needs";
+    UiText::skillLearnCaption = "Learn for";
+    UiText::skillLearnUnitSpecial = " pts (special)";
+    UiText::skillCostCaption = "Mana: ";
+    UiText::skillCooldownCaption = "Cooldown";
+    UiText::skillNotLearnedCaption = "Not learned yet";
+    UiText::skillRaiseCaption = "Raise";
+    UiText::skillMaxedCaption = "Fully trained";
+    UiText::skillTrainedByUseText = "This skill grows by using it.";
+    UiText::skillTrainedByUseLearnText = "Use this skill to learn it; it grows as you use it.";
+    UiText::skillRequirementPrefix = "You need ";
+    UiText::skillRequirementMiddle = " points and ";
+    UiText::skillRequirementSuffix = ". Ask a trainer to teach you.";
+    UiText::skillBarSlotCaption = "Slot ";
+    UiText::achievementCurrencyCaption = "diamonds";
+    UiText::achievementClaimCaption = "Claim";
+    UiText::zoneCaption = "Zone";
+}
+
 }  // namespace
 
 void UiText::loadTextSetA() {
@@ -539,6 +579,7 @@ void UiText::loadTextSetA() {
     loadPanelLines();
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
+    loadSkillsAchievementsZones();
 }
 
 }  // namespace rpg

@@ -177,6 +177,8 @@ const bool registered = [] {
     Register(zoom4(sa::ACTION_BUTTON_PRESSED), [] { return framed(40, 40, 0x0A2A10, 0xA0F0B0, 0x3E8A4A); });
     Register(zoom4(sa::BUTTON), [] { return framed(70, 24, 0x3A2A10, 0xFFFFFF, 0xE8DCC0); });
     Register(zoom4(sa::BUTTON_SELECTED), [] { return framed(70, 24, 0x5A3300, 0xF0C040, 0xE0B030); });
+    Register(zoom4(sa::SMALL_BUTTON), [] { return framed(36, 18, 0x3A2A10, 0xFFFFFF, 0x7FA0D8); });
+    Register(zoom4(sa::SMALL_BUTTON_PRESSED), [] { return framed(36, 18, 0x5A3300, 0xF0C040, 0xE0B030); });
     Register(zoom4(sa::MONSTER_HP_LOW), [] { return bar(30, 3, 0xFF5040, 0xB01810); });
     Register(zoom4(sa::MONSTER_HP_MIDDLE), [] { return bar(30, 3, 0xFFD040, 0xB08010); });
     Register(zoom4(sa::MONSTER_HP_FRAME), [] { return framed(32, 5, 0x101010, 0x404040, 0x000000); });
