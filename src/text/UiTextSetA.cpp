@@ -262,7 +262,7 @@ void loadSettingsAndOptions() {
     UiText::optionsRowC = "News";
     UiText::optionsRowExtra = "Companion";
     UiText::contentTitle18 = "Rewards";
-    UiText::optionsRowE = "Return to town";
+    UiText::optionsRowE = "Zones";
     UiText::optionsRowF = "World chat";
     UiText::contentTitle20 = "System";
     UiText::registerGuestRow = "Register account";

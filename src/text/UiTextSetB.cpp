@@ -260,7 +260,7 @@ void loadSettingsAndOptions() {
     UiText::optionsRowC = "Neuigkeiten";
     UiText::optionsRowExtra = "Begleiter";
     UiText::contentTitle18 = "Belohnungen";
-    UiText::optionsRowE = "Zurück in die Stadt";
+    UiText::optionsRowE = "Zonen";
     UiText::optionsRowF = "Weltchat";
     UiText::contentTitle20 = "System";
     UiText::registerGuestRow = "Konto registrieren";

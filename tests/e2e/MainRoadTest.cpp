@@ -1123,6 +1123,45 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
 }
 
+// The skills tab by keys: Left twice from the tasks tab, the first stat's row, its one
+// purchase confirmed; the server takes the raise and answers with the new stats.
+TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseOfTheFirstStatByKeys) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    const auto askedOne = [] {
+        const MessageDialogPtr dialog = GameCanvas::messageDialog;
+        return GameCanvas::currentDialog == dialog && dialog->leftCommand &&
+               dialog->leftCommand->actionId == SidePanel::ACTION_ADD_STAT_1;
+    };
+    road.push_back({"Left twice moves the panel to its skills tab",
+                    [this] {
+                        client->tapKey(Key::Left);
+                        client->tapKey(Key::Left);
+                    },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_SKILLS; }, "s1-skills-tab"});
+    road.push_back({"Return on the first stat's row asks for one purchase",
+                    [this] {
+                        toRow(0);
+                        client->tapKey(Key::Return);
+                    },
+                    askedOne, "s2-one-purchase"});
+    road.push_back({"its yes sends the raise, and the server's new stats come back",
+                    [this] { tapCommand(GameCanvas::messageDialog->leftCommand); },
+                    [] {
+                        const CharacterPtr own = Character::myCharacter();
+                        return GameCanvas::currentDialog == nullptr && own->baseStatA == DemoScript::FIRST_STAT + 1 &&
+                               own->statPoints == DemoScript::STAT_POINTS - DemoScript::FIRST_STAT_COST;
+                    },
+                    "s3-raised"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes raise = {16, 0, 0, 1};
+    int raises = 0;
+    for (const auto& frame : peer->frames()) raises += frame.command == -30 && frame.body == raise;
+    EXPECT_EQ(raises, 1) << describe();
+}
+
 // The feature window on the road: z opens it over the world with the server's data, a tap
 // on its second tab shows the goals, a tap on the first the levels again, and its cross
 // closes it.
