@@ -14,6 +14,7 @@
 #include "model/Character.h"
 #include "net/RequestService.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelText.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
@@ -30,11 +31,8 @@ constexpr int32_t ROW_HEIGHT = 24;
 constexpr int32_t BUTTON_AREA = 40;
 constexpr const char* CURRENCY_GAP = " ";
 
-GameFontPtr font(int32_t style) { return GameFont::slot(style); }
-
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr f = font(style)) f->drawString(g, s, x, y, align);
-}
+using PanelText::font;
+using PanelText::text;
 
 // The selected row shows its selection on the row, except a done entry still to claim,
 // whose button shows it; a claimed entry that was never done keeps the plain colour.

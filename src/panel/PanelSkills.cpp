@@ -27,6 +27,7 @@
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelText.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
@@ -85,16 +86,9 @@ constexpr const char* BUBBLE_WARNING = "\n~7~";
 // Where a skill's description takes the value of a level.
 constexpr const char* VALUE_PLACEHOLDER = "#";
 
-GameFontPtr font(int32_t style) { return GameFont::slot(style); }
-
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr f = font(style)) f->drawString(g, s, x, y, align);
-}
-
-int32_t textWidth(int32_t style, const std::string& s) {
-    const GameFontPtr f = font(style);
-    return f ? f->stringWidth(s) : 0;
-}
+using PanelText::font;
+using PanelText::text;
+using PanelText::textWidth;
 
 // Java's long arithmetic: a server value near the 64-bit edge wraps instead of overflowing.
 int64_t add(int64_t a, int64_t b) { return int64_t(uint64_t(a) + uint64_t(b)); }

@@ -19,6 +19,7 @@
 #include "gfx/GameFont.h"
 #include "net/Log.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelText.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
@@ -42,15 +43,8 @@ constexpr const char* DETAIL_OPEN = ": ";
 constexpr const char* DETAIL_CLOSE = "";
 constexpr const char* CHOSEN_LOG_TEXT = "zone list: a zone is chosen, asked for after the slide-out";
 
-GameFontPtr font(int32_t style) { return GameFont::slot(style); }
-
-void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
-    if (const GameFontPtr f = font(style)) f->drawString(g, s, x, y, align);
-}
-
-void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const std::string& s, int32_t x, int32_t y) {
-    if (const GameFontPtr f = font(style)) f->drawStringShadow(g, s, x, y, GameFont::ALIGN_LEFT, font(shadow));
-}
+using PanelText::shadowText;
+using PanelText::text;
 
 template <typename T>
 T entry(const std::vector<T>& values, int32_t i, T none) {

@@ -144,23 +144,14 @@ TEST_F(AchievementsTest, OnlyADoneEntryClaimsAndATapOnlyOnItsRightFortyPixels) {
 }
 
 // The list's paint at zoom 2 on the recording renderer.
-class AchievementsPaintTest : public test::RecordingTest {
+class AchievementsPaintTest : public test::PanelPaintTest {
 protected:
     void SetUp() override {
-        RecordingTest::SetUp();
-        CanvasGraphics::zoom = 2;
-        GameFont::createFonts();
-        UiText::setLanguage(0);
-        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
-        GameCanvas::isTouch = false;
+        PanelPaintTest::SetUp();
         GameScreen::smallButtonImage = Image::createImage(72, 36);
-        SidePanel::arrowImage = Image::createImage(18, 12);
-        panel = SidePanel::mainPanel();
     }
     void paint() {
-        renderer.clear();
-        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
-        panel->paintAchievements(*g);
+        record([&](CanvasGraphics& g) { panel->paintAchievements(g); });
     }
     int rowFill(int row) const {
         for (const test::FilledRect& r : test::filledRects(renderer)) {
@@ -169,7 +160,6 @@ protected:
         return -1;
     }
     int buttonImages() const { return test::drawnImages(renderer); }
-    SidePanelPtr panel;
 };
 
 TEST_F(AchievementsPaintTest, TheSelectedDoneRowKeepsItsColourAndShowsItsCaptionWithoutTheButton) {

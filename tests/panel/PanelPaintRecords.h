@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
+#include "support/TestFixture.h"
+#include "text/UiText.h"
 
 namespace rpg::test {
 
@@ -105,5 +110,30 @@ inline const DrawnText* findText(const std::vector<DrawnText>& texts, const std:
     }
     return nullptr;
 }
+
+// A panel's painters on the recording renderer at zoom 2 (engine fonts: one recorded text a
+// line), on the key layout, with the main panel.
+class PanelPaintTest : public RecordingTest {
+protected:
+    void SetUp() override {
+        RecordingTest::SetUp();
+        CanvasGraphics::zoom = 2;
+        GameFont::createFonts();
+        UiText::setLanguage(0);
+        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
+        GameCanvas::isTouch = false;
+        SidePanel::arrowImage = Image::createImage(18, 12);
+        panel = SidePanel::mainPanel();
+    }
+    // Runs a painter with the recording emptied first and the whole screen as the clip.
+    template <typename Paint>
+    void record(Paint&& paint) {
+        renderer.clear();
+        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+        paint(*g);
+    }
+
+    SidePanelPtr panel;
+};
 
 }  // namespace rpg::test

@@ -335,19 +335,12 @@ TEST(SkillsTabCosts, TheCriticalThresholdIsReadWithinTheTable) {
     EXPECT_EQ(SidePanel::criticalThreshold(INT64_MIN), 50'000'000);
 }
 
-// The tab's paint on the recording renderer at zoom 2 (engine fonts: one recorded text a
-// line).
-class SkillsTabPaintTest : public test::RecordingTest {
+// The tab's paint on the recording renderer.
+class SkillsTabPaintTest : public test::PanelPaintTest {
 protected:
     void SetUp() override {
-        RecordingTest::SetUp();
-        CanvasGraphics::zoom = 2;
-        GameFont::createFonts();
-        UiText::setLanguage(0);
-        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
-        GameCanvas::isTouch = false;
+        PanelPaintTest::SetUp();
         GameScreen::imgSlot = Image::createImage(56, 56);
-        SidePanel::arrowImage = Image::createImage(18, 12);
         const CharacterPtr own = Character::myCharacter();
         giveStats(*own);
         auto cls = std::make_shared<CharacterClassTemplate>(0, "Fighter");
@@ -358,31 +351,27 @@ protected:
         own->learnedSkills.addElement(skills[0].keep[2]);
         skills[1].keep[0]->percentValue = 1000;
         own->learnedSkills.addElement(skills[1].keep[0]);
-        panel = SidePanel::mainPanel();
         SidePanel::setMainTabsForTask(2);
+        openTab();
+    }
+    void openTab() {
         panel->openMainPanel();
         panel->tabIndex = SidePanel::MAIN_TAB_SKILLS;
         panel->setupSkillsList();
         panel->selectedRow = -1;
     }
     std::vector<test::DrawnText> paintRows() {
-        renderer.clear();
-        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
-        panel->paintSkillsTab(*g);
+        record([&](CanvasGraphics& g) { panel->paintSkillsTab(g); });
         return test::drawnTexts(renderer, {2, 7, 12, 16});
     }
     int rowY(int row) const { return panel->contentY + 30 * row; }
 
     std::vector<ClassSkill> skills;
-    SidePanelPtr panel;
 };
 
 TEST_F(SkillsTabPaintTest, SkillRowsShowTheMaximumTheTrainingBarAndTheLearnLine) {
     useScreen(400, 600);
-    panel->openMainPanel();
-    panel->tabIndex = SidePanel::MAIN_TAB_SKILLS;
-    panel->setupSkillsList();
-    panel->selectedRow = -1;
+    openTab();
     const auto texts = paintRows();
     const auto line = [&](int row, int offset) {
         for (const test::DrawnText& t : texts) {

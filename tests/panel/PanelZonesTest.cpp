@@ -102,18 +102,8 @@ TEST_F(ZoneListTest, AChosenZoneIsAskedForAfterTheSlideOutOnlyWhileAlive) {
 }
 
 // The list's paint at zoom 2 on the recording renderer.
-class ZoneListPaintTest : public test::RecordingTest {
+class ZoneListPaintTest : public test::PanelPaintTest {
 protected:
-    void SetUp() override {
-        RecordingTest::SetUp();
-        CanvasGraphics::zoom = 2;
-        GameFont::createFonts();
-        UiText::setLanguage(0);
-        SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
-        GameCanvas::isTouch = false;
-        SidePanel::arrowImage = Image::createImage(18, 12);
-        panel = SidePanel::mainPanel();
-    }
     void give(const std::vector<Zone>& zones) {
         GameScreen& s = *GameScreen::getInstance();
         s.zoneNumbers.clear();
@@ -136,9 +126,7 @@ protected:
         }
         panel->openZoneList();
         panel->selectedRow = -1;
-        renderer.clear();
-        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
-        panel->paintZoneList(*g);
+        record([&](CanvasGraphics& g) { panel->paintZoneList(g); });
     }
     int rowY(int row) const { return panel->contentY + 24 * row; }
     bool loadBox(int row, int32_t colour) const {
@@ -155,7 +143,6 @@ protected:
         }
         return out;
     }
-    SidePanelPtr panel;
 };
 
 TEST_F(ZoneListPaintTest, EachLoadHasItsColourAndFontAndAnUnknownLoadShowsAsTheHeaviest) {
@@ -191,8 +178,7 @@ TEST_F(ZoneListPaintTest, ArraysOfDifferentLengthsDrawWhatTheyHold) {
     give({{5, 1, 3, 20, std::nullopt}});
     s.zoneLoads.push_back(0);
     s.zoneLoads.push_back(2);
-    renderer.clear();
-    panel->paintZoneList(*g);
+    record([&](CanvasGraphics& g) { panel->paintZoneList(g); });
     EXPECT_TRUE(loadBox(2, 0xD80000));
     EXPECT_TRUE(rowTexts(2).empty()) << "a missing number reads as none";
     EXPECT_EQ(rowTexts(0).size(), 2u);
