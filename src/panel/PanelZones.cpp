@@ -123,6 +123,9 @@ void SidePanel::fireZoneList() {
     // The main panel slides out; its close sends the choice.
     const SidePanelPtr panel = mainPanel();
     panel->hide();
+    // Just after opening the panel refuses to hide: the choice is dropped then, or a later
+    // close would send a zone the player saw nothing happen for.
+    if (!panel->closeRequested) panel->sendChoiceOnClose = sendChoiceOnClose = false;
 }
 
 namespace {

@@ -32,6 +32,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/ImageCache.h"
+#include "model/AchievementEntry.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -1160,6 +1161,80 @@ TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseOfTheFirstStatByKeys) {
     int raises = 0;
     for (const auto& frame : peer->frames()) raises += frame.command == -30 && frame.body == raise;
     EXPECT_EQ(raises, 1) << describe();
+}
+
+// The options tab's "Events" row brings the achievements; the done one is claimed by keys
+// and the server marks it claimed.
+TEST_F(MainRoadTest, TheOptionsTabBringsTheAchievementsAndTheDoneOneIsClaimed) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; }, "a1-options"});
+    road.push_back({"the events row by keys: the server's three achievements",
+                    [this] {
+                        toRow(1);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->contentType == SidePanel::CONTENT_ACHIEVEMENTS && panel->isShown &&
+                               Character::myCharacter()->achievements.size() == size_t(DemoScript::ACHIEVEMENTS);
+                    },
+                    "a2-achievements"});
+    road.push_back({"the done entry by keys and Return: claimed",
+                    [this] {
+                        toRow(DemoScript::DONE_ACHIEVEMENT);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const auto& list = Character::myCharacter()->achievements;
+                        return list.size() > size_t(DemoScript::DONE_ACHIEVEMENT) &&
+                               list[size_t(DemoScript::DONE_ACHIEVEMENT)]->claimed;
+                    },
+                    "a3-claimed"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes claim = {uint8_t(DemoScript::DONE_ACHIEVEMENT)};
+    int claims = 0;
+    for (const auto& frame : peer->frames()) claims += frame.command == -76 && frame.body == claim;
+    EXPECT_EQ(claims, 1) << describe();
+}
+
+// The options tab's "Zones" row lists the meadow's zones; the second one chosen by keys is
+// asked for once the panel has slid out, and the server sends the meadow again.
+TEST_F(MainRoadTest, TheZonesRowListsTheMeadowsZonesAndMovesIntoTheChosenOne) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; }, "z1-options"});
+    road.push_back({"the zones row by keys: the meadow's three zones",
+                    [this] {
+                        toRow(4);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        // Once the panel's open guard has run out, a choice can close it.
+                        return panel->contentType == SidePanel::CONTENT_ZONES && panel->isShown &&
+                               panel->rowCount == DemoScript::MEADOW_ZONES && panel->openGuardTicks == 0;
+                    },
+                    "z2-zones"});
+    road.push_back({"the second zone by keys and Return: the panel slides out and the move goes to the server",
+                    [this] {
+                        toRow(1);
+                        client->tapKey(Key::Return);
+                    },
+                    [this] {
+                        const ProtocolPeer::Bytes second = {1};
+                        bool asked = false;
+                        for (const auto& frame : peer->frames()) asked |= frame.command == 21 && frame.body == second;
+                        return asked && !SidePanel::mainPanel()->isShown;
+                    },
+                    "z3-moved"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
 }
 
 // The feature window on the road: z opens it over the world with the server's data, a tap

@@ -101,6 +101,22 @@ TEST_F(ZoneListTest, AChosenZoneIsAskedForAfterTheSlideOutOnlyWhileAlive) {
     }
 }
 
+TEST_F(ZoneListTest, AChoiceThePanelRefusesJustAfterOpeningIsNotSentByALaterClose) {
+    handle(test::received(29, zoneList({{0, 0, 3, 20, std::nullopt}, {1, 1, 15, 20, std::nullopt}})));
+    panel->selectedRow = 1;
+    panel->fireZoneList();
+    EXPECT_TRUE(panel->isShown) << "the open guard keeps the panel";
+    EXPECT_FALSE(panel->sendChoiceOnClose);
+    for (int i = 0; i < SidePanel::OPEN_GUARD_TICKS; ++i) panel->updateMotion();
+    // Without a choice the list steps back to the main panel, which then closes.
+    panel->hide();
+    EXPECT_EQ(panel->contentType, SidePanel::CONTENT_MAIN);
+    panel->hide();
+    slideOut();
+    EXPECT_FALSE(panel->isShown);
+    EXPECT_TRUE(sentWith(21).empty());
+}
+
 // The list's paint at zoom 2 on the recording renderer.
 class ZoneListPaintTest : public test::PanelPaintTest {
 protected:
