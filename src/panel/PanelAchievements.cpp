@@ -23,10 +23,10 @@ namespace rpg {
 
 namespace {
 using G = CanvasGraphics;
+using PanelText::ROW_FILL;
+using PanelText::SELECTED_ROW_FILL;
+using PanelText::ROW_HEIGHT;
 
-constexpr int32_t ROW_FILL = 0xE7DFD2;
-constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
-constexpr int32_t ROW_HEIGHT = 24;
 // The claim button's part of a row, from its right end.
 constexpr int32_t BUTTON_AREA = 40;
 constexpr const char* CURRENCY_GAP = " ";

@@ -39,9 +39,9 @@ namespace rpg {
 
 namespace {
 using G = CanvasGraphics;
+using PanelText::ROW_FILL;
+using PanelText::SELECTED_ROW_FILL;
 
-constexpr int32_t ROW_FILL = 0xE7DFD2;
-constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
 constexpr int32_t NOTE_FILL = 0xFFD084;
 constexpr int32_t SELECTED_NOTE_FILL = 0xFFFB84;
 constexpr int32_t BAR_BACK = 0x6D646E;

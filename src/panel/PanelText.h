@@ -1,5 +1,5 @@
-// The texts of the side panel's contents, drawn in the font slots the panel's frame uses: a
-// text named by its font style N is drawn in slot N.
+// The texts of the side panel's contents, drawn in the font slots the panel's frame uses (a
+// text named by its font style N is drawn in slot N), and the colours of their plain rows.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,11 @@
 #include "gfx/GameFont.h"
 
 namespace rpg::PanelText {
+
+inline constexpr int32_t ROW_FILL = 0xE7DFD2;
+inline constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
+// The plain lists' row height.
+inline constexpr int32_t ROW_HEIGHT = 24;
 
 inline GameFontPtr font(int32_t style) { return GameFont::slot(style); }
 

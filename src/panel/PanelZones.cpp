@@ -28,10 +28,10 @@ namespace rpg {
 
 namespace {
 using G = CanvasGraphics;
+using PanelText::ROW_FILL;
+using PanelText::SELECTED_ROW_FILL;
+using PanelText::ROW_HEIGHT;
 
-constexpr int32_t ROW_FILL = 0xE7DFD2;
-constexpr int32_t SELECTED_ROW_FILL = 0xF9FF4A;
-constexpr int32_t ROW_HEIGHT = 24;
 constexpr int32_t LOAD_BOX_WIDTH = 34;
 constexpr int32_t HEADER_ICON = 561;
 // Zone number -1 hides the number and the player count.
