@@ -1125,8 +1125,9 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
 }
 
 // The skills tab by keys: Left twice from the tasks tab, the first stat's row, its one
-// purchase confirmed; the server takes the raise and answers with the new stats.
-TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseOfTheFirstStatByKeys) {
+// purchase confirmed (the server takes the raise and answers with the new stats); then the
+// Strike row's menu and its slot menu, which puts it on the bar and sends the bar.
+TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseAndPutsStrikeOnTheBarByKeys) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
@@ -1155,6 +1156,32 @@ TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseOfTheFirstStatByKeys) {
                                own->statPoints == DemoScript::STAT_POINTS - DemoScript::FIRST_STAT_COST;
                     },
                     "s3-raised"});
+    const auto menuWith = [](int32_t entries) {
+        return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating() && GameCanvas::menu->items.size() == entries;
+    };
+    road.push_back({"the Strike row by keys and Return: its bubble and its menu",
+                    [this] {
+                        toRow(SidePanel::FIRST_SKILL_ROW);
+                        client->tapKey(Key::Return);
+                    },
+                    [menuWith] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return menuWith(2) && panel->infoPopup && !panel->infoPopup->lines.empty();
+                    },
+                    "s4-strike"});
+    road.push_back({"Right and Return on its slot entry: the skill bar's slot menu",
+                    [this] {
+                        client->tapKey(Key::Right);
+                        client->tapKey(Key::Return);
+                    },
+                    [menuWith] { return menuWith(10); }, "s5-slot-menu"});
+    size_t barsBefore = 0;
+    road.push_back({"Return on its first slot: Strike goes there and the bar to the server",
+                    [&, this] {
+                        barsBefore = count(-113);
+                        client->tapKey(Key::Return);
+                    },
+                    [&, this] { return count(-113) > barsBefore && !GameCanvas::menu->isOpen; }, "s6-bar-saved"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes raise = {16, 0, 0, 1};
