@@ -891,6 +891,10 @@ void GameCanvas::showOkDialog(const std::string& text) {
     openMessageDialog(text, nullptr, command(UiText::okCaption, ACTION_OK, nullptr), nullptr, false);
 }
 
+void GameCanvas::showCloseDialog(const std::string& text) {
+    openMessageDialog(text, nullptr, command(UiText::closeCaption, ACTION_OK, nullptr), nullptr, true);
+}
+
 void GameCanvas::showDialog(const std::string& text, int32_t actionId, const ObjectPtr& param) {
     openMessageDialog(text, nullptr, command(UiText::okCaption, actionId, param), nullptr, true);
 }

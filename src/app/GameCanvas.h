@@ -212,6 +212,8 @@ public:
     // The stock dialog operations: each closes the platform keyboard and reuses the one
     // message dialog, so a new message replaces whatever dialog was open.
     void showOkDialog(const std::string& text);
+    // The same message with the close caption on its one command, shown as a dialog.
+    void showCloseDialog(const std::string& text);
     void showDialog(const std::string& text, int32_t actionId, const ObjectPtr& param);
     void showOkDialogWithSpinner(const std::string& text);
     void showOkDialogWithSpinner(const std::string& text, int32_t ignored);

@@ -487,7 +487,8 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             }
             clearOwnSkills(own);
             readSkillList(message);
-            // TODO(skills-achievements-zones): the option mode's index and its two soft keys.
+            // The game screen's option mode, which this sub-code would end, is never entered by this
+            // client: nothing sets it, so there is no option index or soft key to take back.
             break;
         case 4:
             own.gold = r.readLong();

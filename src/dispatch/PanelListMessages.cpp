@@ -4,6 +4,7 @@
 
 #include "app/GameCanvas.h"
 #include "core/Fault.h"
+#include "dispatch/AchievementMessages.h"
 #include "dispatch/MessageFamilies.h"
 #include "net/Message.h"
 #include "model/Character.h"
@@ -162,13 +163,11 @@ void readRankingList(Message& message) {
 }
 
 // Panel lists, menus and prompts.
-// TODO(skills-achievements-zones): -76; until then it is logged as not handled and changes
-// nothing.
 const MessageRow rows[] = {
     {-99, Stage::Main, &readSecondPlayerList, "Second player list: rows of player looks + text + flag into the side panel (content type 16)"},
     {-98, Stage::Main, &readInvitation, "Invitation dialog: text with accept (888397, answer text) and refuse (888396) commands"},
     {-96, Stage::Main, &readRankingList, "Ranking list: titled rows (2 ints, 4 shorts, 3 texts) into the side panel (content type 15)"},
-    {-76, Stage::Main, &MessageTable::notHandled, "Task/achievement list (sub-code 0) or one entry marked claimed (sub-code 1); panel content type 9"},
+    {-76, Stage::Main, &readAchievementList, "Task/achievement list (sub-code 0) or one entry marked claimed (sub-code 1); panel content type 9"},
     {-43, Stage::Main, &readItemQuestion, "Side-panel yes/no prompt with kind and two byte values (action 2004/4005)"},
     {7, Stage::Main, &readSaleQuestion, "Side-panel yes/no prompt with kind and a 16-bit value (action 3003/4005)"},
     {27, Stage::Main, &readMenuList, "Menu list: title (unused), count, caption + short per command (action 88819)"},

@@ -55,6 +55,7 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         shopPanelActions(),
         boxPanelActions(),
         combinePanelActions(),
+        skillsPanelActions(),
     };
 }
 

@@ -49,6 +49,7 @@ PanelActionRowSpan clanPanelActions();
 PanelActionRowSpan shopPanelActions();
 PanelActionRowSpan boxPanelActions();
 PanelActionRowSpan combinePanelActions();
+PanelActionRowSpan skillsPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

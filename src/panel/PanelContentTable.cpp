@@ -70,6 +70,9 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         shopPanelContents(),
         boxPanelContents(),
         combinePanelContents(),
+        skillsPanelContents(),
+        achievementsPanelContents(),
+        zonesPanelContents(),
     };
 }
 

@@ -68,6 +68,9 @@ PanelContentRowSpan textPairPanelContents();
 PanelContentRowSpan shopPanelContents();
 PanelContentRowSpan boxPanelContents();
 PanelContentRowSpan combinePanelContents();
+PanelContentRowSpan skillsPanelContents();
+PanelContentRowSpan achievementsPanelContents();
+PanelContentRowSpan zonesPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -840,6 +840,51 @@ public:
     void openTextPairList();
     void setupTextPairList();
     void paintTextPairList(CanvasGraphics& g);
+    // ---- the skills tab (content 0, tab 2: PanelSkills.cpp) ----
+    // Rows 0-4 are the five base stats, row 5 the note, then one row per class skill.
+    static constexpr int32_t STAT_ROWS = 5;
+    static constexpr int32_t NOTE_ROW = 5;
+    static constexpr int32_t FIRST_SKILL_ROW = 6;
+    static constexpr int32_t ACTION_ADD_STAT_1 = 9000;
+    static constexpr int32_t ACTION_ADD_STAT_10 = 9006;
+    static constexpr int32_t ACTION_ADD_STAT_100 = 9007;
+    static constexpr int32_t ACTION_RAISE_SKILL = 9002;
+    static constexpr int32_t ACTION_SKILL_SLOT = 9003;
+    static constexpr int32_t ACTION_LEARN_SKILL = 9004;
+    // The note row: a text and its icon from the end of the achievement list, none until a
+    // list brings them.
+    static OptText skillsNoteText;
+    static int16_t skillsNoteIcon;
+    // What raising a stat row costs the own character (64-bit): the check one purchase
+    // needs, the cost shown for one, ten and a hundred purchases (0 where the row has none).
+    struct StatCosts {
+        int64_t check = 0, one = 0, ten = 0, hundred = 0;
+    };
+    static StatCosts statCosts(int32_t row);
+    // The critical row's threshold for a stat value: the table's entry min(v, 13), entry 0
+    // for a negative value.
+    static int64_t criticalThreshold(int64_t value);
+    void paintSkillsHeader(CanvasGraphics& g);
+    void paintSkillsTab(CanvasGraphics& g);
+    void showStatPopup(int32_t row);
+    // `shown` is the level the bubble tells about next: the next level, the first level
+    // of a skill not learned, or none at the maximum.
+    void showSkillPopup(const SkillTemplatePtr& skill, const SkillPtr& learned, const SkillPtr& shown);
+    void fireSkillsRow();
+
+    // ---- the achievements (content 9: PanelAchievements.cpp) ----
+    void openAchievements();
+    void paintAchievements(CanvasGraphics& g);
+    void fireAchievements();
+
+    // ---- the zone list (content 3: PanelZones.cpp) ----
+    // The load box's colour of loads 0, 1 and 2.
+    static const std::array<int32_t, 3> zoneLoadColours;
+    void openZoneList();
+    void setupZoneList();
+    void paintZoneHeader(CanvasGraphics& g);
+    void paintZoneList(CanvasGraphics& g);
+    void fireZoneList();
 
     static void resetStatics();
 

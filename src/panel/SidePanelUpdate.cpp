@@ -91,12 +91,7 @@ void SidePanel::dispatchFire() {
         switch (contentType) {
             case CONTENT_ZONES:
             case CONTENT_TEXT_PAIRS:
-                if (selectedRow != -1) {
-                    Log::info("side panel: a row is chosen, sent after the slide-out");
-                    sendChoiceOnClose = true;
-                    const SidePanelPtr panel = mainPanel();
-                    panel->hide();
-                }
+                fireZoneList();
                 return;
             case CONTENT_COMMANDS:
                 if (selectedRow != -1) {

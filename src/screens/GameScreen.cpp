@@ -307,6 +307,7 @@ void GameScreen::loadImages() {
     imgStatusLight = GameCanvas::loadImage(ScreenAssets::STATUS_LIGHT);
     imgBarBack = GameCanvas::loadImage(ScreenAssets::BAR_BACK);
     imgBarFill = GameCanvas::loadImage(ScreenAssets::BAR_FILL);
+    loadSmallButtons();
 }
 
 // --- layout ------------------------------------------------------------------------------

@@ -37,6 +37,7 @@ class ProjectileImageSet;
 class Skill;
 class SkillOptionTemplate;
 class SkillPaint;
+class SkillTemplate;
 class SpecialSkillEffect;
 class TeamIcon;
 class TimedEffectIcon;
@@ -713,6 +714,11 @@ public:
                                 int32_t rightFilled, int32_t rightX, int32_t y);
     void paintVersusBar(CanvasGraphics& g, int32_t x, int32_t y, int32_t width);
     void readZoneList(Message& message);
+    // The slot menus of the two skill bars for a learned skill's template: ten entries, one
+    // a slot, each moving the skill there (actions 11120 and 11121) (GameScreenSlotMenus.cpp).
+    void showSkillBar1SlotMenu(const std::shared_ptr<SkillTemplate>& skill);
+    void showSkillBar2SlotMenu(const std::shared_ptr<SkillTemplate>& skill);
+    static constexpr const char* SLOT_MENU_LOG_TEXT = "skill bar 2 slot menu";
     // The server's yes/no question (answered with the two numbers) and another player's
     // request of kind 3 or 4 (GameScreenPrompts.cpp).
     void showRequestPrompt(const std::string& text, int32_t a, int32_t b);

@@ -27,6 +27,7 @@
 #include "net/RequestService.h"
 #include "platform/Clock.h"
 #include "screens/CreateCharacterScreen.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 
@@ -192,8 +193,10 @@ void GameScreen::readZoneList(Message& message) {
     } catch (const std::exception& e) {
         Log::reportError(std::string(ZONE_LIST_FAILED_TEXT) + ": " + e.what());
     }
-    // TODO(skills-achievements-zones): open content type 3 on the main panel, unless the assist asks for the
-    // list by itself.
+    // TODO(assist-core): not while the assist feature that asks for the zone list by itself is on.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openZoneList();
+    panel->show();
 }
 
 // --- small predicates --------------------------------------------------------------------

@@ -155,7 +155,18 @@
     X(saleWithdrawCaption) X(saleTakeBackCaption) X(saleLabelOne) X(saleLabelTwo)           \
     X(saleConfirmQuestion) X(shopHeaderTitle) X(shopPageCaption) X(boxSlotsCaption)         \
     X(boxSlotsSuffix) X(combineTakeOutCaption) X(combineButtonCaption)                      \
-    X(combineStartLine) X(combineDoneLine) X(combineAwayLine)
+    X(combineStartLine) X(combineDoneLine) X(combineAwayLine) \
+    /* Skills tab, achievements and zone list */                                            \
+    X(statCaptionA) X(statCaptionB) X(statCaptionC) X(statCaptionD) X(statCaptionE)           \
+    X(statValueCaption) X(statGainCaption) X(statUnitCaptionA) X(statUnitCaptionB)            \
+    X(statUnitCaptionC) X(statUnitCaptionE) X(statBuyCaption) X(statBuyGainCaption)          \
+    X(statPopupCaption) X(statDescriptionA) X(statDescriptionB) X(statDescriptionC)          \
+    X(skillsHeaderCaption) X(skillsSecondCaption) X(skillProgressCaption) X(skillNeedsCaption) \
+    X(skillLearnCaption) X(skillLearnUnitSpecial) X(skillCostCaption) X(skillCooldownCaption) \
+    X(skillNotLearnedCaption) X(skillRaiseCaption) X(skillMaxedCaption)                       \
+    X(skillTrainedByUseText) X(skillTrainedByUseLearnText) X(skillRequirementPrefix)          \
+    X(skillRequirementMiddle) X(skillRequirementSuffix) X(skillBarSlotCaption)                \
+    X(achievementCurrencyCaption) X(achievementClaimCaption) X(zoneCaption)
 
 namespace rpg {
 

@@ -270,7 +270,7 @@ void loadSettingsAndOptions() {
     UiText::optionsRowC = "News";
     UiText::optionsRowExtra = "Companion";
     UiText::contentTitle18 = "Rewards";
-    UiText::optionsRowE = "Return to town";
+    UiText::optionsRowE = "Zones";
     UiText::optionsRowF = "World chat";
     UiText::contentTitle20 = "System";
     UiText::registerGuestRow = "Register account";
@@ -462,7 +462,7 @@ void loadOtherPanelEntries() {
     UiText::panelLabelQ = "Reward";
     UiText::panelLabelR = "Time left";
     UiText::panelOverlayLabelB = "Locked";
-    UiText::panelRewardLabel = "Reward:";
+    UiText::panelRewardLabel = "Reward: ";
     UiText::panelSpecialOverlayLabel = "New";
     UiText::panelStatLabelA = "HP";
     UiText::panelStatLabelB = "MP";
@@ -584,6 +584,46 @@ void loadClanTab() {
     UiText::clanFoundedLabel = "Founded";
 }
 
+void loadSkillsAchievementsZones() {
+    UiText::statCaptionA = "Health";
+    UiText::statCaptionB = "Mana";
+    UiText::statCaptionC = "Damage";
+    UiText::statCaptionD = "Armour";
+    UiText::statCaptionE = "Critical";
+    UiText::statValueCaption = "now";
+    UiText::statGainCaption = "gain";
+    UiText::statUnitCaptionA = " health?";
+    UiText::statUnitCaptionB = " mana?";
+    UiText::statUnitCaptionC = " damage?";
+    UiText::statUnitCaptionE = "% critical chance?";
+    UiText::statBuyCaption = "Spend ";
+    UiText::statBuyGainCaption = " points for +";
+    UiText::statPopupCaption = "Next raise";
+    UiText::statDescriptionA = "More health lets you stand longer in a fight.";
+    UiText::statDescriptionB = "More mana lets you use your skills more often.";
+    UiText::statDescriptionC = "Makes every blow and every skill stronger.";
+    UiText::skillsHeaderCaption = "Points to spend";
+    UiText::skillsSecondCaption = "Bonus points";
+    UiText::skillProgressCaption = "Trained";
+    UiText::skillNeedsCaption = "needs";
+    UiText::skillLearnCaption = "Learn for";
+    UiText::skillLearnUnitSpecial = " pts (special)";
+    UiText::skillCostCaption = "Mana: ";
+    UiText::skillCooldownCaption = "Cooldown";
+    UiText::skillNotLearnedCaption = "Not learned yet";
+    UiText::skillRaiseCaption = "Raise";
+    UiText::skillMaxedCaption = "Fully trained";
+    UiText::skillTrainedByUseText = "This skill grows by using it.";
+    UiText::skillTrainedByUseLearnText = "Use this skill to learn it; it grows as you use it.";
+    UiText::skillRequirementPrefix = "You need ";
+    UiText::skillRequirementMiddle = " points and ";
+    UiText::skillRequirementSuffix = ". Ask a trainer to teach you.";
+    UiText::skillBarSlotCaption = "Slot ";
+    UiText::achievementCurrencyCaption = "diamonds";
+    UiText::achievementClaimCaption = "Claim";
+    UiText::zoneCaption = "Zone";
+}
+
 }  // namespace
 
 void UiText::loadTextSetA() {
@@ -602,6 +642,7 @@ void UiText::loadTextSetA() {
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
     loadClanTab();
+    loadSkillsAchievementsZones();
 }
 
 }  // namespace rpg

@@ -268,7 +268,7 @@ void loadSettingsAndOptions() {
     UiText::optionsRowC = "Neuigkeiten";
     UiText::optionsRowExtra = "Begleiter";
     UiText::contentTitle18 = "Belohnungen";
-    UiText::optionsRowE = "Zurück in die Stadt";
+    UiText::optionsRowE = "Zonen";
     UiText::optionsRowF = "Weltchat";
     UiText::contentTitle20 = "System";
     UiText::registerGuestRow = "Konto registrieren";
@@ -461,7 +461,7 @@ void loadOtherPanelEntries() {
     UiText::panelLabelQ = "Belohnung";
     UiText::panelLabelR = "Restzeit";
     UiText::panelOverlayLabelB = "Gesperrt";
-    UiText::panelRewardLabel = "Belohnung:";
+    UiText::panelRewardLabel = "Belohnung: ";
     UiText::panelSpecialOverlayLabel = "Neu";
     UiText::panelStatLabelA = "LP";
     UiText::panelStatLabelB = "MP";
@@ -583,6 +583,46 @@ void loadClanTab() {
     UiText::clanFoundedLabel = "Gegründet";
 }
 
+void loadSkillsAchievementsZones() {
+    UiText::statCaptionA = "Leben";
+    UiText::statCaptionB = "Mana";
+    UiText::statCaptionC = "Schaden";
+    UiText::statCaptionD = "Rüstung";
+    UiText::statCaptionE = "Kritisch";
+    UiText::statValueCaption = "jetzt";
+    UiText::statGainCaption = "Zuwachs";
+    UiText::statUnitCaptionA = " Leben?";
+    UiText::statUnitCaptionB = " Mana?";
+    UiText::statUnitCaptionC = " Schaden?";
+    UiText::statUnitCaptionE = "% kritische Treffer?";
+    UiText::statBuyCaption = "Für ";
+    UiText::statBuyGainCaption = " Punkte: +";
+    UiText::statPopupCaption = "Nächste Steigerung";
+    UiText::statDescriptionA = "Mit mehr Leben hältst du im Kampf länger durch.";
+    UiText::statDescriptionB = "Mit mehr Mana setzt du deine Fertigkeiten öfter ein.";
+    UiText::statDescriptionC = "Macht jeden Schlag und jede Fertigkeit stärker.";
+    UiText::skillsHeaderCaption = "Freie Punkte";
+    UiText::skillsSecondCaption = "Bonuspunkte";
+    UiText::skillProgressCaption = "Geübt";
+    UiText::skillNeedsCaption = "braucht";
+    UiText::skillLearnCaption = "Erlernen für";
+    UiText::skillLearnUnitSpecial = " Pkt. (besonders)";
+    UiText::skillCostCaption = "Mana: ";
+    UiText::skillCooldownCaption = "Abklingzeit";
+    UiText::skillNotLearnedCaption = "Noch nicht erlernt";
+    UiText::skillRaiseCaption = "Steigern";
+    UiText::skillMaxedCaption = "Voll ausgebildet";
+    UiText::skillTrainedByUseText = "Diese Fertigkeit wächst, wenn du sie einsetzt.";
+    UiText::skillTrainedByUseLearnText = "Setze diese Fertigkeit ein, um sie zu lernen; sie wächst mit jedem Einsatz.";
+    UiText::skillRequirementPrefix = "Du brauchst ";
+    UiText::skillRequirementMiddle = " Punkte und ";
+    UiText::skillRequirementSuffix = ". Ein Lehrmeister kann es dir beibringen.";
+    UiText::skillBarSlotCaption = "Platz ";
+    UiText::achievementCurrencyCaption = "Diamanten";
+    UiText::achievementClaimCaption = "Holen";
+    UiText::zoneCaption = "Zone";
+}
+
 }  // namespace
 
 void UiText::loadTextSetB() {
@@ -601,6 +641,7 @@ void UiText::loadTextSetB() {
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
     loadClanTab();
+    loadSkillsAchievementsZones();
 }
 
 }  // namespace rpg

@@ -32,6 +32,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "fx/TransportCapsule.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/ImageCache.h"
+#include "model/AchievementEntry.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -1289,6 +1290,146 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     for (const auto& frame : peer->frames()) sent |= frame.command == -104 && frame.body == code;
     EXPECT_TRUE(sent) << describe();
     EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
+}
+
+// The skills tab by keys: Left twice from the tasks tab, the first stat's row, its one
+// purchase confirmed (the server takes the raise and answers with the new stats); then the
+// Strike row's menu and its slot menu, which puts it on the bar and sends the bar.
+TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseAndPutsStrikeOnTheBarByKeys) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    const auto askedOne = [] {
+        const MessageDialogPtr dialog = GameCanvas::messageDialog;
+        return GameCanvas::currentDialog == dialog && dialog->leftCommand &&
+               dialog->leftCommand->actionId == SidePanel::ACTION_ADD_STAT_1;
+    };
+    road.push_back({"Left twice moves the panel to its skills tab",
+                    [this] {
+                        client->tapKey(Key::Left);
+                        client->tapKey(Key::Left);
+                    },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_SKILLS; }, "s1-skills-tab"});
+    road.push_back({"Return on the first stat's row asks for one purchase",
+                    [this] {
+                        toRow(0);
+                        client->tapKey(Key::Return);
+                    },
+                    askedOne, "s2-one-purchase"});
+    road.push_back({"its yes sends the raise, and the server's new stats come back",
+                    [this] { tapCommand(GameCanvas::messageDialog->leftCommand); },
+                    [] {
+                        const CharacterPtr own = Character::myCharacter();
+                        return GameCanvas::currentDialog == nullptr && own->baseStatA == DemoScript::FIRST_STAT + 1 &&
+                               own->statPoints == DemoScript::STAT_POINTS - DemoScript::FIRST_STAT_COST;
+                    },
+                    "s3-raised"});
+    const auto menuWith = [](int32_t entries) {
+        return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating() && GameCanvas::menu->items.size() == entries;
+    };
+    road.push_back({"the Strike row by keys and Return: its bubble and its menu",
+                    [this] {
+                        toRow(SidePanel::FIRST_SKILL_ROW);
+                        client->tapKey(Key::Return);
+                    },
+                    [menuWith] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return menuWith(2) && panel->infoPopup && !panel->infoPopup->lines.empty();
+                    },
+                    "s4-strike"});
+    road.push_back({"Right and Return on its slot entry: the skill bar's slot menu",
+                    [this] {
+                        client->tapKey(Key::Right);
+                        client->tapKey(Key::Return);
+                    },
+                    [menuWith] { return menuWith(10); }, "s5-slot-menu"});
+    size_t barsBefore = 0;
+    road.push_back({"Return on its first slot: Strike goes there and the bar to the server",
+                    [&, this] {
+                        barsBefore = count(-113);
+                        client->tapKey(Key::Return);
+                    },
+                    [&, this] { return count(-113) > barsBefore && !GameCanvas::menu->isOpen; }, "s6-bar-saved"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes raise = {16, 0, 0, 1};
+    int raises = 0;
+    for (const auto& frame : peer->frames()) raises += frame.command == -30 && frame.body == raise;
+    EXPECT_EQ(raises, 1) << describe();
+}
+
+// The options tab's "Events" row brings the achievements; the done one is claimed by keys
+// and the server marks it claimed.
+TEST_F(MainRoadTest, TheOptionsTabBringsTheAchievementsAndTheDoneOneIsClaimed) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; }, "a1-options"});
+    road.push_back({"the events row by keys: the server's three achievements",
+                    [this] {
+                        toRow(1);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->contentType == SidePanel::CONTENT_ACHIEVEMENTS && panel->isShown &&
+                               Character::myCharacter()->achievements.size() == size_t(DemoScript::ACHIEVEMENTS);
+                    },
+                    "a2-achievements"});
+    road.push_back({"the done entry by keys and Return: claimed",
+                    [this] {
+                        toRow(DemoScript::DONE_ACHIEVEMENT);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const auto& list = Character::myCharacter()->achievements;
+                        return list.size() > size_t(DemoScript::DONE_ACHIEVEMENT) &&
+                               list[size_t(DemoScript::DONE_ACHIEVEMENT)]->claimed;
+                    },
+                    "a3-claimed"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const ProtocolPeer::Bytes claim = {uint8_t(DemoScript::DONE_ACHIEVEMENT)};
+    int claims = 0;
+    for (const auto& frame : peer->frames()) claims += frame.command == -76 && frame.body == claim;
+    EXPECT_EQ(claims, 1) << describe();
+}
+
+// The options tab's "Zones" row lists the meadow's zones; the second one chosen by keys is
+// asked for once the panel has slid out, and the server sends the meadow again.
+TEST_F(MainRoadTest, TheZonesRowListsTheMeadowsZonesAndMovesIntoTheChosenOne) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
+    road.push_back({"Left moves the panel to its options tab", [this] { client->tapKey(Key::Left); },
+                    [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; }, "z1-options"});
+    road.push_back({"the zones row by keys: the meadow's three zones",
+                    [this] {
+                        toRow(4);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        // Once the panel's open guard has run out, a choice can close it.
+                        return panel->contentType == SidePanel::CONTENT_ZONES && panel->isShown &&
+                               panel->rowCount == DemoScript::MEADOW_ZONES && panel->openGuardTicks == 0;
+                    },
+                    "z2-zones"});
+    road.push_back({"the second zone by keys and Return: the panel slides out and the move goes to the server",
+                    [this] {
+                        toRow(1);
+                        client->tapKey(Key::Return);
+                    },
+                    [this] {
+                        const ProtocolPeer::Bytes second = {1};
+                        bool asked = false;
+                        for (const auto& frame : peer->frames()) asked |= frame.command == 21 && frame.body == second;
+                        return asked && !SidePanel::mainPanel()->isShown;
+                    },
+                    "z3-moved"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
 }
 
 // The feature window on the road: z opens it over the world with the server's data, a tap

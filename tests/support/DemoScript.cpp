@@ -304,12 +304,13 @@ Fields ownRecord() {
     return f;
 }
 
-// -42: the own stats, hit points and mana among them.
-Fields ownStats() {
+// -42: the own stats, hit points and mana among them, with the first stat and the points
+// to spend.
+Fields ownStats(int64_t firstStat = DemoScript::FIRST_STAT, int64_t points = DemoScript::STAT_POINTS) {
     Fields f;
-    f.i(12).i(8).i(5).i(300).i(120).i(300).i(120);
+    f.i(firstStat).i(8).i(5).i(300).i(120).i(300).i(120);
     f.b(5).b(1).b(1).b(1);
-    f.i(20).i(3).b(1).l(0).s(1).s(0).b(0);
+    f.i(20).i(3).b(1).l(points).s(1).s(0).b(0);
     return f;
 }
 
@@ -693,6 +694,41 @@ void clanRules(Script& s) {
 
 // The options tab's inputs: the system menu's code and the world chat text, each answered
 // with an info line.
+// The skills tab raises the first stat once; request 33 of the options tab brings the
+// achievements, whose done entry can be claimed; request 29 the meadow's three zones, and
+// the move into one (21) the meadow's map info.
+void skillsAchievementsZonesRules(Script& s) {
+    s.on(-30, Fields().b(16).b(0).s(1), true, -42,
+         ownStats(DemoScript::FIRST_STAT + 1, DemoScript::STAT_POINTS - DemoScript::FIRST_STAT_COST));
+    Fields list;
+    list.b(0).b(DemoScript::ACHIEVEMENTS);
+    const char* texts[] = {"Walk across the meadow.", "Defeat three slimes.", "Talk to the warden ten times."};
+    for (int i = 0; i < DemoScript::ACHIEVEMENTS; ++i) {
+        list.utf(DemoScript::ACHIEVEMENT_NAMES[i]).utf(texts[i]).s(10 * (i + 1)).flag(i == DemoScript::DONE_ACHIEVEMENT).flag(false);
+    }
+    s.on(33, Fields().s(DemoScript::OPTIONS_NPC_MENU_VALUE), true, -76, list);
+    s.on(-76, Fields().b(DemoScript::DONE_ACHIEVEMENT), true, -76, Fields().b(1).b(DemoScript::DONE_ACHIEVEMENT));
+    Fields zones;
+    zones.b(DemoScript::MEADOW_ZONES);
+    const int players[] = {4, 12, 19};
+    for (int z = 0; z < DemoScript::MEADOW_ZONES; ++z) {
+        zones.b(z).b(z).b(players[z]).b(20);
+        if (z == 2) {
+            zones.b(1).utf("Boss").i(1).utf("Event").i(2);
+        } else {
+            zones.b(0);
+        }
+    }
+    s.on(29, Fields(), true, 29, zones);
+    std::vector<MapMonster> meadowMonsters;
+    for (int m = 0; m < DemoScript::MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), DemoScript::MONSTER_HP});
+    for (int z = 0; z < DemoScript::MEADOW_ZONES; ++z) {
+        Fields info = mapInfo(DemoScript::FIRST_MAP, "Green Meadow", 1, DemoScript::START_X, DemoScript::START_Y, true,
+                              meadowMonsters, true, true, 0);
+        s.on(21, Fields().b(z), true, -24, info);
+    }
+}
+
 void optionsRules(Script& s) {
     s.on(-104, Fields().i(DemoScript::DEMO_CODE), true, -25, Fields().utf(DemoScript::CODE_ANSWER));
     s.on(-71, Fields(), false, -25, Fields().utf(DemoScript::WORLD_CHAT_ANSWER));
@@ -1262,6 +1298,9 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     }
     s.comment("The reward list from the HUD's gift button; a claim stamps its entry.");
     rewardListRules(s);
+
+    s.comment("The skills tab's raise of the first stat, the achievements of the options tab and the meadow's zones.");
+    skillsAchievementsZonesRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

@@ -218,6 +218,25 @@ public:
     static constexpr int16_t POND_GROUND_Y = 240;  // the banks' ground row (10)
     static constexpr int16_t POND_START_X = 300;
 
+    // --- The skills tab, the achievements and the zones ---
+    // Ann's points to spend: enough for one raise of the first stat (FIRST_STAT + 1000),
+    // too little for ten; the raise (-30 16 0 1) is answered with the new stats (-42).
+    static constexpr int64_t STAT_POINTS = 5000;
+    static constexpr int64_t FIRST_STAT = 12;
+    static constexpr int64_t FIRST_STAT_COST = FIRST_STAT + 1000;
+    // The options row that sends request 33 with this value is answered with the
+    // achievements: three entries, the second done and not claimed yet; its claim (-76 with
+    // its index) is answered with the entry claimed (-76 1 index).
+    static constexpr int OPTIONS_NPC_MENU_VALUE = 54;
+    static constexpr int ACHIEVEMENTS = 3;
+    static constexpr int DONE_ACHIEVEMENT = 1;
+    static constexpr const char* ACHIEVEMENT_NAMES[] = {"First steps", "Slime hunter", "Old friend"};
+    // The zones row (request 29) is answered with three zones of the meadow; choosing one
+    // (request 21) is answered with the meadow's map info.
+    static constexpr int MEADOW_ZONES = 3;
+
+    // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
+    static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
     // sets.
     static std::vector<uint8_t> tileRulesBody();
