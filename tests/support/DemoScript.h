@@ -235,8 +235,6 @@ public:
     // (request 21) is answered with the meadow's map info.
     static constexpr int MEADOW_ZONES = 3;
 
-    // The whole script; `steadyWorld` adds the world messages sent at a steady rate.
-    static std::string text(bool steadyWorld = true);
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
     // sets.
     static std::vector<uint8_t> tileRulesBody();
