@@ -6,6 +6,7 @@
 
 #include <unicode/uchar.h>
 
+#include "assist/AssistController.h"
 #include "ui/ChatInputBox.h"
 #include "fx/InfoPanel.h"
 #include "core/Fault.h"
@@ -95,7 +96,7 @@ void GameScreen::updateFocusKeys() {
 }
 
 void GameScreen::update() {
-    // TODO(assist): updateAssist of the assist controller.
+    AssistController::updateAssist();
     // Under the catch game (which hides the HUD) the world still runs, but its keys are the
     // catch game's.
     if (!hudHidden) updateFocusKeys();
