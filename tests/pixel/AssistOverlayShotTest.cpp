@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -79,12 +80,23 @@ TEST_F(AssistOverlayShotTest, BothStatBlocksAndTheNearbyList) {
     ASSERT_TRUE(platform::writePngFile(path.string(), shot));
     test::keepScreenshot(path);
 
-    // Grouped by tag: Bo, [Oak]Kit, [Oak]Ash, elm; their squares at the right edge.
+    // Grouped by tag, the untagged ones at the first untagged place: Bo, elm, [Oak]Kit,
+    // [Oak]Ash; their squares at the right edge (elm has no flag).
     ASSERT_EQ(AssistFeatures::nearbyPlayers.size(), 4);
-    EXPECT_EQ(AssistFeatures::nearbyPlayers.elementAt(2)->name, "[Oak]Ash");
-    const auto pixel = [&](int x, int y) { return int32_t(shot.at(x, y) >> 8); };
-    EXPECT_EQ(pixel(512 - 132 - 9 + 3, 35 + 2 + 3), 0xFF0000) << "Bo's red square";
-    EXPECT_EQ(pixel(512 - 132 - 9 + 3, 35 + 10 + 2 + 3), 0x61C32A) << "Kit's green square";
+    EXPECT_EQ(AssistFeatures::nearbyPlayers.elementAt(1)->name, "elm");
+    EXPECT_EQ(AssistFeatures::nearbyPlayers.elementAt(3)->name, "[Oak]Ash");
+    // The software renderer rounds its colours down by up to one step.
+    const auto near = [&](int x, int y, int32_t wanted) {
+        const int32_t got = int32_t(shot.at(x, y) >> 8);
+        for (int shift = 0; shift <= 16; shift += 8) {
+            if (std::abs(((got >> shift) & 0xFF) - ((wanted >> shift) & 0xFF)) > 1) return false;
+        }
+        return true;
+    };
+    const int squareX = 512 - 132 - 9 + 3;
+    EXPECT_TRUE(near(squareX, 35 + 2 + 3, 0xFF0000)) << "Bo's red square";
+    EXPECT_TRUE(near(squareX, 35 + 2 * 10 + 2 + 3, 0x61C32A)) << "Kit's green square";
+    EXPECT_TRUE(near(squareX, 35 + 3 * 10 + 2 + 3, 0x71F4FC)) << "Ash's blue square";
 }
 
 }  // namespace
