@@ -70,6 +70,7 @@ ObjectVector<std::shared_ptr<Character>> AssistFeatures::nearbyPlayers;
 bool AssistFeatures::showNearbyList = true;
 int32_t AssistFeatures::nearbyRowWidth = 150, AssistFeatures::nearbyRowHeight = 7;
 bool AssistFeatures::storedTextsLoaded = false;
+int32_t AssistFeatures::companionInfoTick = -1;
 std::shared_ptr<AssistFeatures> AssistFeatures::instance;
 int64_t AssistFeatures::lastRemove = 0, AssistFeatures::lastIdleWalk = 0, AssistFeatures::lastIdleHop = 0,
         AssistFeatures::lastZoneSearch = 0, AssistFeatures::lastServerChat = 0, AssistFeatures::lastAutoChat = 0,
@@ -163,6 +164,7 @@ void AssistFeatures::resetStatics() {
     nearbyRowWidth = 150;
     nearbyRowHeight = 7;
     storedTextsLoaded = false;
+    companionInfoTick = -1;
     instance.reset();
     lastRemove = lastIdleWalk = lastIdleHop = lastZoneSearch = lastServerChat = lastAutoChat = lastAutoBuff =
         lastRevive = lastRepeatBuy = 0;
@@ -221,7 +223,10 @@ void AssistFeatures::Update() {
     // 3. TODO(assist-workers-menus): upgradeCurrentPercent from the side panel's description
     // text while the upgrade loop runs.
     // 4.
-    if (imod(GameCanvas::tickCount, COMPANION_INFO_EVERY) == 0) RequestService::getInstance().requestCompanion();
+    if (imod(GameCanvas::tickCount, COMPANION_INFO_EVERY) == 0 && GameCanvas::tickCount != companionInfoTick) {
+        companionInfoTick = GameCanvas::tickCount;
+        RequestService::getInstance().requestCompanion();
+    }
     // 5.
     rebuildNearbyPlayers();
     // 6.

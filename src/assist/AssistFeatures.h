@@ -175,6 +175,8 @@ public:
 
 private:
     static bool storedTextsLoaded;
+    // The tick whose companion request went out: a tick run twice asks once.
+    static int32_t companionInfoTick;
     static std::shared_ptr<AssistFeatures> instance;
     static int64_t lastRemove, lastIdleWalk, lastIdleHop, lastZoneSearch, lastServerChat, lastAutoChat, lastAutoBuff,
         lastRevive, lastRepeatBuy;

@@ -50,21 +50,20 @@ std::string AssistFeatures::nameTag(const Character& character) {
 
 void AssistFeatures::groupByTag() {
     if (nearbyPlayers.size() < 3) return;
-    std::vector<CharacterPtr> rest;
-    for (int32_t i = 0; i < nearbyPlayers.size(); ++i) rest.push_back(nearbyPlayers.elementAt(i));
+    // Each entry's tag once; then each group in the order of its first member.
+    std::vector<std::pair<CharacterPtr, std::string>> rest;
+    for (int32_t i = 0; i < nearbyPlayers.size(); ++i) {
+        const CharacterPtr c = nearbyPlayers.elementAt(i);
+        if (c) rest.emplace_back(c, nameTag(*c));
+    }
     ObjectVector<CharacterPtr> grouped;
-    while (!rest.empty()) {
-        const CharacterPtr first = rest.front();
-        rest.erase(rest.begin());
-        grouped.addElement(first);
-        const std::string tag = nameTag(*first);
-        for (size_t j = 0; j < rest.size();) {
-            if (nameTag(*rest[j]) == tag) {
-                grouped.addElement(rest[j]);
-                rest.erase(rest.begin() + std::ptrdiff_t(j));
-            } else {
-                ++j;
-            }
+    std::vector<bool> taken(rest.size(), false);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (taken[i]) continue;
+        for (size_t j = i; j < rest.size(); ++j) {
+            if (taken[j] || rest[j].second != rest[i].second) continue;
+            taken[j] = true;
+            grouped.addElement(rest[j].first);
         }
     }
     nearbyPlayers = std::move(grouped);
