@@ -1,16 +1,126 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/Object.h"
+#include "core/ObjectVector.h"
+#include "gfx/Fwd.h"
 
 namespace rpg {
 
-// The switches of the player-assist features.
-// TODO(assist): the features themselves, their settings and menus; only the two background
-// switches the map background reads, the hide-map switch the tile map reads and the light
-// entities switch the creation screen reads are here.
-class AssistFeatures {
+class CanvasGraphics;
+class Character;
+class Item;
+class Monster;
+
+// One template the automatic removal takes out of the bag.
+struct RemoveItemEntry {
+    int32_t IdItemRemove = 0;
+};
+
+// The settings of the player-assist features and the small behaviours that run on every
+// assist tick: the abort key, companion care, the companion refresh, the nearby-player list,
+// item removal, two anti-idle movements, the zone-by-zone boss search, two repeated chat
+// texts, a buff keeper, the skill-slot refresh, the silent zone list and automatic revival.
+// All values are class-wide; the one instance only names the features' owner.
+class AssistFeatures : public Object {
 public:
+    // --- store keys and fixed texts ---
+    static constexpr const char* REMOVAL_LIST_KEY = "assistRemovalList";
+    static constexpr const char* REMOVAL_LIST_SEPARATOR = ",";
+    static constexpr const char* ZONE_SEARCH_NAME_KEY = "assistZoneSearchName";
+    static constexpr const char* SERVER_CHAT_KEY = "assistServerChat";
+    static constexpr const char* AUTO_CHAT_KEY = "assistAutoChat";
+    // The key that stops the boss search and the repeat buy while held.
+    static constexpr const char* ABORT_KEY_NAME = "escape";
+    static constexpr int32_t TEMPLATE_457 = 457;
+    static constexpr int32_t OPTION_107 = 107;
+    static constexpr int32_t BUFF_SKILL_HEAL = 720;
+    static constexpr int32_t BUFF_SKILL_AURA = 539;
+    static constexpr int32_t BUFF_RACE = 2;
+    // The zone change request carries the zone as one byte.
+    static constexpr int32_t LAST_ZONE = 127;
+    static constexpr int64_t REMOVE_EVERY_MS = 500;
+    static constexpr int64_t IDLE_WALK_EVERY_MS = 5000;
+    static constexpr int64_t IDLE_HOP_EVERY_MS = 500;
+    static constexpr int32_t IDLE_OFFSET = 50;
+    static constexpr int64_t ZONE_SEARCH_EVERY_MS = 999;
+    static constexpr int64_t SERVER_CHAT_EVERY_MS = 5000;
+    static constexpr int64_t AUTO_CHAT_EVERY_MS = 1999;
+    static constexpr int64_t AUTO_BUFF_EVERY_MS = 1000;
+    static constexpr int64_t REVIVE_EVERY_MS = 300;
+    static constexpr int64_t REPEAT_BUY_EVERY_MS = 500;
+    static constexpr int32_t COMPANION_INFO_EVERY = 50;
+    static constexpr int32_t SKILL_BAR_REFRESH_EVERY = 20;
+    static constexpr int32_t COMPANION_LOW_RESERVE = 500;
+
+    // --- the nearby-player list: marker prefixes, excluded names, tags, rows ---
+    static constexpr const char* NAME_MARKER_A = "$";
+    static constexpr const char* NAME_MARKER_B = "#";
+    static constexpr const char* EXCLUDED_NAME_A = "Guard";
+    static constexpr const char* EXCLUDED_NAME_B = "Shopkeeper";
+    static constexpr const char* TAG_OPEN = "[";
+    static constexpr const char* TAG_CLOSE = "]";
+    static constexpr const char* ROW_NUMBER_SEPARATOR = ". ";
+    static constexpr const char* ROW_HP_SEPARATOR = " - ";
+    static constexpr const char* ROW_END = " HP";
+    static constexpr const char* FLAG_LABEL_OPEN = " (";
+    static constexpr const char* FLAG_LABEL_CLOSE = ")";
+
+    static std::shared_ptr<AssistFeatures> getInstance();
+
+    // --- the settings ---
+    static bool abortKeyHeld;
+    static bool companionGuardOn;
+    static bool autoRemoveOn;
+    static std::vector<RemoveItemEntry> removalList;
+    static std::string removalListText;
+    static bool idleWalkOn, idleHopOn;
+    static int32_t idleAnchorX, idleAnchorY;
+    static bool zoneSearchOn;
+    static int32_t zoneSearchNext;
+    static std::string zoneSearchName;
+    static bool serverChatOn;
+    static std::string serverChatText;
+    static bool autoChatOn;
+    static std::string autoChatText;
+    static bool autoBuffOn;
+    static bool skillBarRefreshOn;
+    // While set the zone list is asked for on every tick and its reply opens no panel.
+    static bool silentZoneList;
+    static bool autoReviveOn;
+    // Read by the start menu, which logs in again by itself while it is set.
+    static bool autoReloginOn;
+    static int32_t valueLimit;
+    static int32_t upgradeCurrentPercent;
+
+    // --- the worker loops' values the tick and the overlay read ---
+    // TODO(assist-workers-menus): the combine and upgrade loops that run while these are set.
+    static bool comboLoopOn;
+    static bool upgradeLoopOn;
+    // Each use starts its loop, which ends at once when its switch is off.
+    // TODO(assist-workers-menus): the combine loop.
+    static void startComboLoop();
+    // TODO(assist-workers-menus): the upgrade loop.
+    static void startUpgradeLoop();
+    // TODO(assist-workers-menus): the quick menu, the graphics menu and the display toggles.
+    static void showQuickMenu();
+    static void showGraphicsMenu();
+    static void showDisplayToggles();
+    static std::shared_ptr<Item> comboItem;
+    static int32_t comboCurrent;
+    // The counts the player types into the panel's assist inputs (the combine target among
+    // them).
+    static int32_t combineTargetCount;
+    static int32_t noteCount;
+    static int32_t buyCount;
+    // The shop item the repeat buy asks for; nothing chooses one yet, so the step never sends.
+    static std::shared_ptr<Item> repeatBuyItem;
+
+    // --- display switches other subsystems read ---
     // The map background is a plain sky-blue fill.
     static bool plainBackground;
     // The map background is the player's own picture.
@@ -19,15 +129,60 @@ public:
     static bool hideMap;
     // Monsters, NPCs and map particles are not drawn; map items are plain markers.
     static bool lightEntities;
-    // The counts the player types into the panel's assist inputs.
-    static int32_t combineTargetCount;
-    static int32_t noteCount;
-    static int32_t buyCount;
+    // TODO(item-automation): the edge buttons themselves.
+    static bool showEdgeButtons;
     // The note a character text row gave (its part before the '%'), which the skills
     // content is watched for.
     static std::string skillsNoteText;
 
+    // --- the nearby-player list ---
+    static ObjectVector<std::shared_ptr<Character>> nearbyPlayers;
+    static bool showNearbyList;
+    static int32_t nearbyRowWidth, nearbyRowHeight;
+
+    // The per-tick behaviours, in their order.
+    static void Update();
+    static void autoReviveStep();
+    static void repeatBuyStep();
+    static int32_t optionValue107(const std::shared_ptr<Item>& item);
+    static int32_t countItem457();
+    static void saveRemovalList();
+
+    static void companionGuardStep();
+    static void autoRemoveStep();
+    static void idleWalkStep();
+    static void idleHopStep();
+    static void zoneSearchStep();
+    static void serverChatStep();
+    static void autoChatStep();
+    static void autoBuffStep();
+    static void refreshSkillBar();
+
+    // The nearby-player list.
+    static void rebuildNearbyPlayers();
+    static void groupByTag();
+    static std::string nameTag(const Character& character);
+    static bool hasProperName(const Character& character);
+    static std::string teamFlagLabel(int32_t flag);
+    // The square's colour of a team flag; -1 for a flag without one.
+    static int32_t teamFlagColour(int32_t flag);
+    static void paintTeamFlag(CanvasGraphics& g, const Character& character, int32_t x, int32_t y);
+    static int32_t nearbyListTop();
+    static void paintNearbyList(CanvasGraphics& g);
+    static void updateNearbyTaps();
+    static void jumpToPlayer(const std::shared_ptr<Character>& character);
+
+    // The stored texts, read from the store on first use of the class.
+    static void loadStoredTexts();
     static void resetStatics();
+
+private:
+    static bool storedTextsLoaded;
+    // The tick whose companion request went out: a tick run twice asks once.
+    static int32_t companionInfoTick;
+    static std::shared_ptr<AssistFeatures> instance;
+    static int64_t lastRemove, lastIdleWalk, lastIdleHop, lastZoneSearch, lastServerChat, lastAutoChat, lastAutoBuff,
+        lastRevive, lastRepeatBuy;
 };
 
 }  // namespace rpg

@@ -8,6 +8,9 @@
 namespace rpg {
 
 ObjectVector<std::shared_ptr<BossNotice>> BossNotice::notices;
+bool BossNotice::showList = false;
+bool BossNotice::autoFocus = false;
+bool BossNotice::drawLines = false;
 
 std::vector<BossTracker::Entry> BossTracker::sightings;
 
@@ -23,7 +26,16 @@ constexpr const char* SECONDS_UNIT = " s";
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 }  // namespace
 
-void BossNotice::resetStatics() { notices.removeAllElements(); }
+void BossNotice::resetStatics() {
+    notices.removeAllElements();
+    showList = autoFocus = drawLines = false;
+}
+
+void BossNotice::showMenu() {}
+
+void BossNotice::autoFocusTick() {}
+
+void BossNotice::paintNotices(CanvasGraphics&) {}
 
 std::string BossSighting::elapsedText(int64_t since, int64_t now) {
     const int64_t seconds = (now - since) / 1000;

@@ -25,6 +25,7 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "panel/SidePanel.h"
+#include "net/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
 
@@ -221,7 +222,11 @@ void readAttack(Message& message) {
     for (int32_t i = 0; i < n; ++i) {
         lastId = r.readInt();
         const CharacterPtr t = CharacterUpdateHandler::ownOrListed(lastId);
-        // TODO(assist): the automatic reply (request 21) when the own character is hit.
+        if (t && t->isMe && GameScreen::autoReplyOnHit && GameScreen::autoReplyZoneChange &&
+            !GameScreen::autoReplySent) {
+            GameScreen::autoReplySent = true;
+            RequestService::getInstance().changeZone(-1);
+        }
         if (i == 0 && t) attacker->direction = t->x < attacker->x ? -1 : 1;
         targets.push_back(t);
     }

@@ -520,6 +520,7 @@ void Character::resetStatics() {
     npcDialog.reset();
     mountIdBase = 0;
     showOwnFootAura = true;
+    showFootAuras = true;
 }
 
 }  // namespace rpg

@@ -767,6 +767,8 @@ public:
     int32_t mountOwnerId = 0;
     static int32_t mountIdBase;
     static bool showOwnFootAura;
+    // The foot auras of every character are drawn; nothing switches it off yet.
+    static bool showFootAuras;
 
     // Status visuals: the first half runs first in the update, the second after the pose.
     void updateStatusVisuals();

@@ -480,8 +480,8 @@ void Character::paintGuideArrow(CanvasGraphics& g) {
 }
 
 bool Character::footAuraGuard() const {
-    if (footAuraId >= 0 && !isMe) return false;  // TODO(assist): unless showOwnFootAura is set.
-    return true;  // TODO(assist): and only while showFootAuras is on.
+    if (footAuraId >= 0 && !(isMe && showOwnFootAura)) return false;
+    return showFootAuras;
 }
 
 void Character::paintLevelAura(CanvasGraphics& g) {
@@ -514,7 +514,7 @@ void Character::paintStandAura(CanvasGraphics& g) {
 }
 
 void Character::holdFootAuras() {
-    if (footAuraId < 0) return;  // TODO(assist): and the own character while showOwnFootAura is off.
+    if (footAuraId < 0 || (isMe && !showOwnFootAura)) return;
     if (!standing()) footAuraHoldUntil = SystemUtil::currentTimeMillis() + FOOT_AURA_HOLD_MS;
 }
 

@@ -63,6 +63,7 @@ int32_t clampedFrame(const std::vector<int32_t>& frames, int32_t tick) {
 
 int32_t Character::mountIdBase = 0;
 bool Character::showOwnFootAura = true;
+bool Character::showFootAuras = true;
 
 void Character::updateStatusVisuals() {
     if (statusImmobileA && every(10)) addEffect(EFFECT_IMMOBILE_A, x, y, 1);

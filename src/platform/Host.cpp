@@ -1,6 +1,8 @@
 #include "platform/Host.h"
 
+#include <array>
 #include <exception>
+#include <utility>
 
 #include "platform/HostConfig.h"
 #include "platform/PlatformLog.h"
@@ -136,6 +138,25 @@ void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer
     }
 }
 
+std::optional<bool> Host::isKeyHeld(const std::string& name) const {
+    static const std::array<std::pair<const char*, Key>, 17> named = {{
+        {"space", Key::Space},   {"minus", Key::Minus},         {"period", Key::Period}, {"at", Key::At},
+        {"equals", Key::Equals}, {"tab", Key::Tab},             {"return", Key::Return}, {"backspace", Key::Backspace},
+        {"escape", Key::Escape}, {"up", Key::Up},               {"down", Key::Down},     {"left", Key::Left},
+        {"right", Key::Right},   {"f1", Key::F1},               {"f2", Key::F2},         {"f3", Key::F3},
+        {"control", Key::Control},
+    }};
+    std::optional<Key> key;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') key = Key(int(Key::A) + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') key = Key(int(Key::Num0) + (name[0] - '0'));
+    for (const auto& [text, k] : named) {
+        if (name == text) key = k;
+    }
+    if (!key) return std::nullopt;
+    const size_t index = size_t(*key);
+    return index < keysHeld_.size() && keysHeld_[index];
+}
+
 void Host::run(App& app) {
     while (runFrame(app)) {
     }
@@ -158,7 +179,14 @@ bool Host::runFrame(App& app) {
     std::vector<bool> pauses;
     pauses.swap(pendingPauses_);
     for (bool paused : pauses) guarded("pause", [&] { app.onPause(paused); });
-    for (const auto& event : guiEvents) guarded("key event", [&] { app.onGuiEvent(event); });
+    for (const auto& event : guiEvents) {
+        if (event.type == GuiEvent::Type::KeyDown || event.type == GuiEvent::Type::KeyUp) {
+            const size_t index = size_t(event.key);
+            if (keysHeld_.size() <= index) keysHeld_.resize(index + 1, false);
+            keysHeld_[index] = event.type == GuiEvent::Type::KeyDown;
+        }
+        guarded("key event", [&] { app.onGuiEvent(event); });
+    }
 
     // Due fixed ticks.
     const int64_t now = clock().monotonicMillis();

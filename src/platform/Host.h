@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -56,9 +57,17 @@ public:
     void setWindowOverride(std::optional<WindowSize> size) { windowOverride_ = size; }
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int targetFrameRate() const { return targetFrameRate_; }
-    // Multiplies the number of fixed ticks per second.
-    void setTimeScale(float scale) { timeScale_ = scale; }
+    // Multiplies the number of fixed ticks per second. Only a finite scale of 0 or more is
+    // taken: a negative one would drive the tick accumulator below zero, so that no tick ran
+    // until long after it was undone; anything else keeps the scale in force.
+    void setTimeScale(float scale) {
+        if (std::isfinite(scale) && scale >= 0) timeScale_ = scale;
+    }
     float timeScale() const { return timeScale_; }
+    // Whether the key of that name is held: "a" to "z", "0" to "9", "space", "minus",
+    // "period", "at", "equals", "tab", "return", "backspace", "escape", "up", "down", "left",
+    // "right", "f1" to "f3", "control". None for a name the engine does not know.
+    std::optional<bool> isKeyHeld(const std::string& name) const;
     virtual bool isHeadless() const = 0;
     virtual bool isMobile() const { return false; }
     // The phone's on-screen keyboard. A desktop host has none (null): typed text arrives
@@ -137,6 +146,7 @@ protected:
 
 private:
     std::optional<std::string> clipboardOverride_;
+    std::vector<bool> keysHeld_;
     void guarded(const char* what, const std::function<void()>& call);
     void runJobs();
 

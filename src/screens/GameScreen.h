@@ -742,6 +742,10 @@ public:
     static bool ownHeld;
     // The summed quantity of the bag's type-6 items.
     static int32_t bagType6Total;
+    // The automatic reply to a player's hit on the own character (a zone change to -1), sent
+    // once while both flags allow it; off by default.
+    static bool autoReplyOnHit, autoReplyZoneChange;
+    static bool autoReplySent;
     static void resetEntityStatics();
     static void resetStatics();
 

@@ -4,6 +4,8 @@
 namespace rpg {
 
 bool GameScreen::ownHeld = false;
+bool GameScreen::autoReplyOnHit = false, GameScreen::autoReplyZoneChange = false;
+bool GameScreen::autoReplySent = false;
 int32_t GameScreen::bagType6Total = 0;
 
 namespace {
@@ -12,6 +14,7 @@ StaticReset entityStateReset(StartupRank::Screens, &GameScreen::resetEntityStati
 
 void GameScreen::resetEntityStatics() {
     ownHeld = false;
+    autoReplyOnHit = autoReplyZoneChange = autoReplySent = false;
     bagType6Total = 0;
 }
 

@@ -3,6 +3,7 @@
 // soft keys, the clan members off screen, the timed icons and lines and the small boxes.
 #include <algorithm>
 
+#include "assist/AssistController.h"
 #include "ui/ChatInputBox.h"
 #include "core/Fault.h"
 #include "app/FormatUtil.h"
@@ -156,7 +157,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     if (!hudHidden && statusPanelMode == 1 && !panelOpen) paintStatusPanel(g);
     resetTransform(g);
     if (!hudHidden) {
-        // TODO(assist): the assist overlay.
+        AssistController::paintAssistOverlay(g);
+        resetTransform(g);
         paintMapGauge(g);
         // Open question: the timed marks (a mark counter of the own character and of the
         // visible others, counted per frame up to 99) name no field of the character; none

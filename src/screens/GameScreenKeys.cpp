@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "assist/AssistController.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
@@ -42,7 +43,6 @@ bool openHistoryOfPlayerLine() {
 
 namespace {
 // The letter z opens the feature window.
-constexpr int32_t FEATURE_WINDOW_KEY = 122;
 
 bool pressed(int32_t index) { return GameCanvas::keysPressed[size_t(index)]; }
 
@@ -78,13 +78,7 @@ void GameScreen::updateKey() {
         ExtraFeatureWindow::tickFeatureWindow();
         return;
     }
-    // TODO(assist-core): the rest of the assist's letter shortcuts, its chat command and its
-    // first on-screen button, which open the feature window as well.
-    if (GameCanvas::lastKeyCode == FEATURE_WINDOW_KEY && !ChatInputBox::isShown() && !letterChallengeMonster) {
-        GameCanvas::lastKeyCode = 0;
-        ExtraFeatureWindow::openExtraFeatureWindow();
-        return;
-    }
+    AssistController::handleShortcutKey();
     if (GameCanvas::isTouch && !ChatInputBox::isShown() && !(GameCanvas::menu && GameCanvas::menu->isOpen)) {
         handleWorldTouch();
     }

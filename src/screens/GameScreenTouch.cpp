@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "assist/AssistController.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
@@ -70,7 +71,7 @@ void setKeyPressed(int32_t index) { GameCanvas::keysPressed[size_t(index)] = tru
 
 void GameScreen::handleWorldTouch() {
     if (RewardListPanel::isShown()) return;
-    // TODO(assist): the two assist buttons beside the chat button.
+    AssistController::updateAssistButtons();
     if (isTouchBlocked()) return;
     if (RewardListPanel::getInstance()->tapOpenButton()) return;
     const CharacterPtr me = Character::myCharacter();
@@ -212,7 +213,7 @@ void GameScreen::updateHoverHighlight() {
 
 void GameScreen::handleJoystickButtons() {
     if (joystickMode == 0 || isDead(*Character::myCharacter())) return;
-    // TODO(assist): the assist buttons beside the potion button.
+    AssistController::updateAssistButtons();
     if (GameCanvas::isPointerIn(fireButtonX, fireButtonY, 40, 40)) {
         pressedButton = HIGHLIGHT_FIRE;
         if (GameCanvas::pointerReleased) {

@@ -6,6 +6,7 @@
 
 #include <unicode/uchar.h>
 
+#include "assist/AssistController.h"
 #include "ui/ChatInputBox.h"
 #include "fx/InfoPanel.h"
 #include "core/Fault.h"
@@ -96,9 +97,7 @@ void GameScreen::updateFocusKeys() {
 }
 
 void GameScreen::update() {
-    // TODO(assist): updateAssist of the assist controller.
-    // TODO(assist-core): the reward list's scroll step belongs in updateAssist, as its step 1.
-    RewardListPanel::getInstance()->updateScrolling();
+    AssistController::updateAssist();
     // Under the catch game (which hides the HUD) the world still runs, but its keys are the
     // catch game's.
     if (!hudHidden) updateFocusKeys();

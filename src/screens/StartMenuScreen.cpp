@@ -1,3 +1,4 @@
+#include "assist/AssistFeatures.h"
 #include "screens/StartMenuScreen.h"
 
 #include "fx/AnimatedLogo.h"
@@ -482,8 +483,8 @@ void StartMenuScreen::switchToMe() { showMenuSteps(true); }
 void StartMenuScreen::returnToMenu() { showMenuSteps(false); }
 
 void StartMenuScreen::update() {
-    // TODO(assist): while the assist features' autoReloginOn is on, every 100th canvas tick
-    // performs action 3.
+    // The assist's automatic relogin: the login action on every 100th canvas tick.
+    if (AssistFeatures::autoReloginOn && imod(GameCanvas::tickCount, 100) == 0) perform(3, nullptr);
     if (switchPending) {
         switchTicks += 1;
         if (switchTicks == 50) connectToChosenServer();

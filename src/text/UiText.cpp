@@ -1,3 +1,4 @@
+#include "assist/AssistController.h"
 #include "text/UiText.h"
 
 #include "app/GameCanvas.h"
@@ -75,13 +76,7 @@ void UiText::setLanguage(int8_t code) {
             StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_1;
             break;
         case 0:
-            // TODO(assist): AssistController::loadAssistResources owns this road: the logo
-            // frames, the second logo, the web link from the packaged link text, then these
-            // texts, then the two assist images. Only the frames, the logo (our one logo picture
-            // serves as the second) and the texts are loaded so far.
-            AnimatedLogo::loadLogoFrames();
-            LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
-            UiTextLanguage0::loadTexts();
+            AssistController::loadAssistResources();
             break;
         default:
             // An unknown code keeps the texts, logo and link of the language in use.

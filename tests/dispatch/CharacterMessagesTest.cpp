@@ -749,3 +749,26 @@ TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+// -60's reply to another player's hit on the own character: a zone change to -1, once, and
+// only while both of the game screen's flags allow it (they are off by default).
+TEST_F(CharacterMessagesTest, AHitOnTheOwnCharacterRepliesOnceOnlyWhenAllowed) {
+    send(-5, enters(31, -1, 100, 100));
+    const Body hit = Body().i32(31).byte(0).byte(1).i32(own->charId).byte(0);
+    send(-60, hit);
+    EXPECT_TRUE(sentWith(21).empty()) << "off by default";
+    GameScreen::autoReplyOnHit = true;
+    send(-60, hit);
+    EXPECT_TRUE(sentWith(21).empty()) << "both flags are needed";
+    GameScreen::autoReplyZoneChange = true;
+    send(-60, hit);
+    send(-60, hit);
+    ASSERT_EQ(sentWith(21).size(), 1u);
+    EXPECT_EQ(sentWith(21)[0].body, (ByteArray{-1}));
+}
+
+}  // namespace
+}  // namespace rpg

@@ -18,6 +18,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <sstream>
 #include <thread>
 
+#include "assist/AssistFeatures.h"
+#include "assist/AutoAttack.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "ui/NoticeBox.h"
@@ -40,6 +42,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "gfx/MapPopup.h"
 #include "model/HarvestNpc.h"
 #include "model/Monster.h"
+#include "model/Skill.h"
+#include "app/SystemUtil.h"
 #include "net/GameSession.h"
 #include "panel/ClanMember.h"
 #include "panel/NoticeEntry.h"
@@ -1851,6 +1855,74 @@ TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) 
     // The map's own items and at most one drop for each kill (every fifth hit on a monster).
     const size_t kills = count(54) / size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
     EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS) + kills);
+}
+
+// The assist on the meadow: Tab focuses a slime and a starts the auto attack, which strikes
+// it at the skill's pace until it falls; Bo, with his team flag, is in the nearby list, and
+// a tap on his row takes the character beside him.
+TEST_F(MainRoadTest, TabThenAStrikesTheSlimeAtTheSkillsPaceUntilItFalls) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    MonsterPtr slime;
+    std::vector<int64_t> strikes;
+    road.push_back({"walk up to the first slime; Tab moves the focus on to it, 1 picks the skill",
+                    [this] {
+                        client->pressKey(Key::Right);
+                        runUntil([] { return Character::myCharacter()->x >= 360; }, 10);
+                        client->releaseKey(Key::Right);
+                        // Bo stands nearer: the focus reaches the slime after him.
+                        for (int i = 0; i < 4 && !Character::myCharacter()->focusMonster; ++i) {
+                            client->tapKey(Key::Tab);
+                            runUntil([] { return Character::myCharacter()->focusMonster != nullptr; }, 1);
+                        }
+                        if (!Character::myCharacter()->currentSkill) client->tapKey(Key::Num1);
+                    },
+                    [&slime] {
+                        slime = Character::myCharacter()->focusMonster;
+                        return slime != nullptr && Character::myCharacter()->currentSkill != nullptr;
+                    },
+                    "a1-slime-focused"});
+    road.push_back({"a starts the auto attack, which strikes until the slime falls; a again stops it",
+                    [this, &slime, &strikes] {
+                        size_t seen = count(54);
+                        client->typeKey(Key::A, "a");
+                        runUntil([&] {
+                            if (count(54) > seen) {
+                                seen = count(54);
+                                strikes.push_back(SystemUtil::currentTimeMillis());
+                            }
+                            return slime->monsterState <= Monster::DYING;
+                        }, 30);
+                        shoot("a2-auto-attack");
+                        client->typeKey(Key::A, "a");
+                    },
+                    [&slime, &strikes] {
+                        return !AutoAttack::autoAttackOn && slime->monsterState <= Monster::DYING &&
+                               strikes.size() >= size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
+                    },
+                    "a2-slime-falls"});
+    road.push_back({"Bo is in the nearby list with his flag; a tap on his row jumps beside him",
+                    [this] {
+                        runUntil([] { return bo() != nullptr && TransportCapsule::capsules.empty() && bo()->team != 0; });
+                        client->tick();
+                        for (int32_t i = 0; i < AssistFeatures::nearbyPlayers.size(); ++i) {
+                            if (AssistFeatures::nearbyPlayers.elementAt(i) != bo()) continue;
+                            tapAt(GameCanvas::screenWidth - AssistFeatures::nearbyRowWidth + 10,
+                                  35 + i * (AssistFeatures::nearbyRowHeight + 1) + 3);
+                        }
+                    },
+                    [] {
+                        const CharacterPtr me = Character::myCharacter();
+                        return bo() && me->focusCharacter == bo() && me->x == bo()->x;
+                    },
+                    "a3-bo-jump", 1});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    const int64_t pace = int64_t(Character::myCharacter()->currentSkill->cooldownMs) + AutoAttack::STEP_EXTRA_MS;
+    ASSERT_GE(strikes.size(), 2u);
+    EXPECT_GE(strikes.back() - strikes.front(), int64_t(strikes.size() - 1) * pace) << "no faster than the skill";
 }
 
 // Map travel from the quarry to the still pond: the travel line typed by keys in the chat

@@ -265,7 +265,9 @@ TEST_F(PlayOnTestMapTest, WalkAttackAndPickUpByKeysAndTaps) {
     client->pressKey(Key::Right);
     client->tick(12);
     client->releaseKey(Key::Right);
-    client->tick(4);
+    // It slows down a step a tick from the walk speed the assist keeps, then reports.
+    for (int i = 0; i < 12 && me->vx != 0; ++i) client->tick();
+    client->tick();
     ASSERT_TRUE(waitForRequest(peer, -7, landed)) << describe(peer);
     ASSERT_GT(me->x, OWN_X + 20) << "the character walked right";
     EXPECT_EQ(me->y, groundY);

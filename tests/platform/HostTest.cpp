@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -83,6 +85,43 @@ TEST_F(HostTest, TheTimeScaleMultipliesTheTicks) {
     clock().advance(platform::FIXED_STEP_MS);
     host.runFrame(app);
     EXPECT_EQ(app.ticks, 2);
+}
+
+TEST_F(HostTest, OnlyAFiniteTimeScaleOfZeroOrMoreIsTaken) {
+    host.setTimeScale(2.0f);
+    for (const float bad : {-1.0f, -0.001f, std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        host.setTimeScale(bad);
+        EXPECT_EQ(host.timeScale(), 2.0f) << bad;
+    }
+    // A negative scale would have driven the tick accumulator below zero: ticks go on.
+    host.runFrame(app);
+    clock().advance(platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, 2);
+    host.setTimeScale(0.0f);
+    clock().advance(10 * platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, 2) << "a scale of 0 stops the ticks";
+    host.setTimeScale(1000.0f);
+    clock().advance(platform::FIXED_STEP_MS);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, 2 + platform::MAX_TICKS_PER_FRAME) << "no upper bound: the per-frame cap holds";
+}
+
+TEST_F(HostTest, AKeyIsHeldByNameFromItsPressToItsRelease) {
+    EXPECT_EQ(host.isKeyHeld("escape"), false);
+    EXPECT_EQ(host.isKeyHeld("no such key"), std::nullopt);
+    EXPECT_EQ(host.isKeyHeld(""), std::nullopt);
+    host.injectKey(platform::Key::Escape, true);
+    host.runFrame(app);
+    EXPECT_EQ(host.isKeyHeld("escape"), true);
+    EXPECT_EQ(host.isKeyHeld("q"), false);
+    host.injectKey(platform::Key::Q, true);
+    host.injectKey(platform::Key::Escape, false);
+    host.runFrame(app);
+    EXPECT_EQ(host.isKeyHeld("escape"), false);
+    EXPECT_EQ(host.isKeyHeld("q"), true);
 }
 
 TEST_F(HostTest, AFaultInATickIsLoggedAndTheLoopGoesOn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "app/GameCanvas.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
@@ -291,6 +292,7 @@ TEST_F(ExtraFeatureWindowTest, ZOnTheWorldOpensItAndThenItTakesTheWholeTick) {
     GameCanvas::currentScreen = screen;
     const CharacterPtr me = Character::myCharacter();
     me->hp = me->maxHp = 100;
+    Main::isPC = true;  // the letter shortcuts are the desktop's
     GameCanvas::lastKeyCode = 'z';
     screen->updateKey();
     ASSERT_TRUE(W::shown);

@@ -294,6 +294,8 @@ TEST_F(MissionListScreenTest, KeysClaimSwitchTabsScrollAndReturnWithTheirSounds)
     press(Screen::upKey());
     EXPECT_EQ(MissionListScreen::descriptionScroll, 0);
 
+    // The world's own requests under the screen (the assist's companion refresh) aside.
+    requests.sent.clear();
     press(Screen::fireKey());
     ASSERT_EQ(requests.sent.size(), 1u);
     EXPECT_EQ(requests.sent[0].command, 127);
@@ -354,6 +356,7 @@ TEST_F(MissionListScreenTest, TapsSelectSlotsPageAndPressButtons) {
     // The claim button sends the selected entry.
     screen->selectedSlot = 1;
     screen->update();
+    requests.sent.clear();
     tap(MissionListScreen::buttonX(MissionListScreen::BUTTON_CLAIM) + 5,
         MissionListScreen::buttonY() + 5);
     ASSERT_EQ(requests.sent.size(), 1u);

@@ -862,6 +862,10 @@ Fields boEnters() {
 void boRules(Script& s, const Fields& chosen) {
     s.on(-38, chosen, true, -5, boEnters());
     s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, ""}, -5, boEnters());
+    // His team flag, which the nearby-player list shows beside his row.
+    const Fields flag = Fields().b(1).i(DemoScript::BO_ID).b(DemoScript::BO_TEAM);
+    s.on(-38, chosen, true, -103, flag);
+    s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, ""}, -103, flag);
     s.on(-79, Fields().i(DemoScript::BO_ID), true, -79,
          Fields().i(DemoScript::BO_ID).l(DemoScript::BO_VALUE).utf(DemoScript::BO_TITLE));
     s.on(-30, Fields().b(63).i(DemoScript::BO_ID), true, -30,

@@ -112,6 +112,8 @@ public:
     static constexpr int16_t BO_X = 290;
     static constexpr int64_t BO_VALUE = 48210;
     static constexpr const char* BO_TITLE = "Meadow runner";
+    // His team flag: the red one.
+    static constexpr int8_t BO_TEAM = 2;
     static constexpr int16_t WAVE_ID = 301;
     static constexpr int16_t BOW_ID = 302;
     static constexpr const char* WAVE_CAPTION = "Wave";

@@ -1,0 +1,7 @@
+#include "assist/AutoItemTrade.h"
+
+namespace rpg {
+
+void AutoItemTrade::Update() {}
+
+}  // namespace rpg

@@ -1,0 +1,9 @@
+#include "assist/AutoRecovery.h"
+
+namespace rpg {
+
+void AutoRecovery::Update() {}
+
+void AutoRecovery::showSettingsMenu() {}
+
+}  // namespace rpg

@@ -1,0 +1,7 @@
+#include "assist/AutoUseItems.h"
+
+namespace rpg {
+
+void AutoUseItems::Update() {}
+
+}  // namespace rpg

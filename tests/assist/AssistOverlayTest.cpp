@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameCanvas.h"
+#include "assist/AssistController.h"
+#include "gfx/GameFont.h"
+#include "platform/RecordingRenderer.h"
+#include "support/TestFixture.h"
+
+namespace rpg {
+namespace {
+
+using platform::RecordedCall;
+
+class AssistOverlayTest : public test::RecordingTest {
+protected:
+    void SetUp() override {
+        RecordingTest::SetUp();
+        CanvasGraphics::zoom = 1;
+        GameFont::createFonts();
+    }
+    // Engine fonts, whose texts the recording keeps whole.
+    void useEngineFonts() {
+        CanvasGraphics::zoom = 2;
+        GameFont::createFonts();
+    }
+    std::vector<RecordedCall> roundRects() const {
+        std::vector<RecordedCall> out;
+        for (const RecordedCall& c : renderer.calls()) {
+            if (c.op == RecordedCall::Op::FillRoundRect) out.push_back(c);
+        }
+        return out;
+    }
+    static platform::Rgba rgb(int32_t colour) { return CanvasGraphics::rgbToColor(colour); }
+    // The texts drawn, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const RecordedCall& c : renderer.calls()) {
+            if (c.op == RecordedCall::Op::DrawText) out.push_back(c.text);
+        }
+        return out;
+    }
+};
+
+TEST_F(AssistOverlayTest, TheHpBarFillsByItsShareInThreeColours) {
+    struct Case {
+        int64_t value, maximum;
+        int32_t colour;
+        float width;  // 0: no fill
+    };
+    const std::vector<Case> cases = {
+        {80, 100, 0x00FF00, 120}, {51, 100, 0x00FF00, 76.5f}, {50, 100, 0xFFFF00, 75},
+        {26, 100, 0xFFFF00, 38},  // 0.26f x 150 is just below 39  {25, 100, 0xFF0000, 37.5f}, {1, 1000, 0xFF0000, 0},
+        {7, 0, 0, 0},             {-5, 100, 0, 0},            {500, 100, 0x00FF00, 150},
+    };
+    for (const Case& c : cases) {
+        renderer.clear();
+        AssistController::paintHpBar(*g, 100, 70, 150, 12, c.value, c.maximum, "Bo");
+        const std::vector<RecordedCall> rects = roundRects();
+        ASSERT_GE(rects.size(), 2u);
+        EXPECT_EQ(rects[0].rect.x, 97);
+        EXPECT_EQ(rects[0].rect.w, 156);
+        EXPECT_EQ(rects[0].colour, rgb(0x808080));
+        EXPECT_EQ(rects[1].colour, rgb(0x2B2B2B));
+        if (c.width == 0) {
+            EXPECT_EQ(rects.size(), 2u) << c.value << "/" << c.maximum << ": an empty bar";
+            continue;
+        }
+        ASSERT_EQ(rects.size(), 3u) << c.value << "/" << c.maximum;
+        EXPECT_EQ(rects[2].colour, rgb(c.colour)) << c.value << "/" << c.maximum;
+        EXPECT_EQ(rects[2].rect.w, float(int(c.width))) << c.value << "/" << c.maximum;
+    }
+}
+
+TEST_F(AssistOverlayTest, TheTypingLineGrowsOneCodePointPer20TicksAndStartsAgain) {
+    useEngineFonts();
+    AssistController::showMarquee = true;
+    AssistController::showClock = false;
+    AssistController::marqueeText = "h\xC3\xA9y";  // three code points
+    std::vector<int32_t> shown;
+    std::vector<std::string> drawn;
+    for (int32_t tick = 1; tick <= 100; ++tick) {
+        GameCanvas::tickCount = tick;
+        for (int frame = 0; frame < 2; ++frame) {  // a tick painted twice steps once
+            renderer.clear();
+            AssistController::paintAssistOverlay(*g);
+        }
+        if (tick % 20 == 0) {
+            shown.push_back(AssistController::marqueeShown);
+            if (AssistController::marqueeShown > 0) drawn.push_back(texts().front());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 0, 1}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"h", "h\xC3\xA9", "h\xC3\xA9y", "h"}));
+
+    AssistController::marqueeText.clear();
+    AssistController::marqueeShown = 0;
+    GameCanvas::tickCount = 120;
+    AssistController::paintAssistOverlay(*g);
+    EXPECT_EQ(AssistController::marqueeShown, 0) << "an empty text stays at 0";
+}
+
+TEST_F(AssistOverlayTest, TheTrainingLineBlinksOnlyAtATimeScaleOfOneOrMore) {
+    const GameFontPtr first = AssistController::statusFont(), second = AssistController::blinkFont();
+    std::vector<bool> atOne, atHalf, atTwo;
+    for (int32_t t = 0; t < 20; t += 2) {
+        atOne.push_back(AssistController::trainingLineFont(t, 1.0f) == first);
+        atHalf.push_back(AssistController::trainingLineFont(t, 0.5f) == first);
+        atTwo.push_back(AssistController::trainingLineFont(t * 2, 2.0f) == first);
+    }
+    EXPECT_EQ(atOne, (std::vector<bool>{true, true, true, false, false, true, true, true, false, false}));
+    EXPECT_EQ(atHalf, std::vector<bool>(10, true)) << "below 1 the scale truncates to 0: no blink";
+    EXPECT_EQ(atTwo, atOne);
+    EXPECT_NE(first, second);
+}
+
+}  // namespace
+}  // namespace rpg

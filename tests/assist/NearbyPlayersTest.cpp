@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assist/AssistFeatures.h"
+#include "assist/BossNotice.h"
+#include "model/MoveStep.h"
+#include "assist/AssistTestSupport.h"
+
+namespace rpg {
+namespace {
+
+class NearbyPlayersTest : public test::AssistTest {
+protected:
+    std::vector<std::string> listed() const {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < AssistFeatures::nearbyPlayers.size(); ++i) {
+            names.push_back(AssistFeatures::nearbyPlayers.elementAt(i)->name);
+        }
+        return names;
+    }
+    void onMap(const std::vector<std::string>& names) {
+        GameScreen::characters.removeAllElements();
+        int32_t id = 1;
+        for (const std::string& name : names) {
+            GameScreen::characters.addElement(player(id, name, 100 + id * 10));
+            ++id;
+        }
+        AssistFeatures::rebuildNearbyPlayers();
+    }
+};
+
+TEST_F(NearbyPlayersTest, TheListGroupsByNameTagFromThreeEntriesOn) {
+    onMap({"[A]one", "two", "[A]three"});
+    EXPECT_EQ(listed(), (std::vector<std::string>{"[A]one", "[A]three", "two"}));
+    onMap({"[A]one", "two"});
+    EXPECT_EQ(listed(), (std::vector<std::string>{"[A]one", "two"})) << "two entries stay as they are";
+    onMap({"x", "[B]y", "z", "[A]w", "[B]v"});
+    EXPECT_EQ(listed(), (std::vector<std::string>{"x", "z", "[B]y", "[B]v", "[A]w"}));
+}
+
+TEST_F(NearbyPlayersTest, MarkedExcludedAndNamelessPlayersAreLeftOut) {
+    onMap({"Bo", "", "$hidden", "#hidden", AssistFeatures::EXCLUDED_NAME_A, AssistFeatures::EXCLUDED_NAME_B, "Kit"});
+    GameScreen::characters.elementAt(6)->nameMarkA = true;
+    AssistFeatures::rebuildNearbyPlayers();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Bo"}));
+    EXPECT_TRUE(AssistFeatures::hasProperName(*player(1, "Bo", 0)));
+    EXPECT_FALSE(AssistFeatures::hasProperName(*player(1, "bo", 0)));
+    EXPECT_FALSE(AssistFeatures::hasProperName(*player(1, "", 0)));
+    EXPECT_EQ(AssistFeatures::teamFlagLabel(2), " (Red)");
+    EXPECT_EQ(AssistFeatures::teamFlagLabel(0), "");
+    EXPECT_EQ(AssistFeatures::teamFlagLabel(-1), "");
+    EXPECT_EQ(AssistFeatures::teamFlagColour(9), -1);
+}
+
+TEST_F(NearbyPlayersTest, AJumpSendsTwoPositionsAndFocusesThePlayer) {
+    const CharacterPtr bo = player(5, "Bo", 300);
+    me->moveStep = std::make_shared<MoveStep>(10, 10);
+    AssistFeatures::jumpToPlayer(bo);
+    const auto sent = sentWith(-7);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(me->x, 300);
+    EXPECT_EQ(me->y, 121);
+    EXPECT_EQ(me->focusCharacter, bo);
+    EXPECT_EQ(me->moveStep, nullptr);
+}
+
+TEST_F(NearbyPlayersTest, ATouchOnARowJumpsUnlessTheBossListWantsATap) {
+    GameCanvas::isTouch = true;
+    onMap({"Bo", "Kit"});
+    const int32_t rowX = GameCanvas::screenWidth - AssistFeatures::nearbyRowWidth;
+    GameCanvas::pointerX = rowX + 5;
+    GameCanvas::pointerY = 35 + AssistFeatures::nearbyRowHeight + 1 + 2;  // the second row
+    GameCanvas::pointerDown = true;
+    BossNotice::showList = true;
+    AssistFeatures::updateNearbyTaps();
+    EXPECT_TRUE(sentWith(-7).empty()) << "with the boss list a mere touch does not jump";
+    BossNotice::showList = false;
+    AssistFeatures::updateNearbyTaps();
+    EXPECT_EQ(sentWith(-7).size(), 2u);
+    EXPECT_EQ(me->focusCharacter->name, "Kit");
+}
+
+}  // namespace
+}  // namespace rpg
