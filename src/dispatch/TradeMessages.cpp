@@ -1,16 +1,123 @@
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "core/Fault.h"
 #include "dispatch/MessageFamilies.h"
+#include "model/Character.h"
+#include "model/Item.h"
+#include "model/ItemOption.h"
+#include "model/TemplateTableById.h"
+#include "net/Log.h"
+#include "net/Message.h"
+#include "net/MessageReader.h"
+#include "net/RequestService.h"
+#include "panel/SidePanel.h"
+#include "screens/GameScreen.h"
+#include "ui/NoticeBox.h"
 
 namespace rpg {
 
 namespace {
 
-// Trade and combine messages.
-// TODO(trade-companion): the handlers; until then each command is logged as not handled and
+constexpr const char* TRADE_LOG_TEXT = "trade message, sub-code ";
+constexpr const char* PARTNER_COUNT_LOG_TEXT = "trade: items in the partner's offer ";
+
+// One item of the partner's offer: template, quantity and options. A template id of -1 is
+// an item like any other here (its template is none).
+ItemPtr readOfferedItem(Message& message) {
+    MessageReader& r = message.getReader();
+    auto item = std::make_shared<Item>();
+    item->itemTemplate = TemplateTableById::get(r.readShort());
+    item->quantity = r.readInt();
+    const int32_t n = r.readUnsignedByte();
+    // Each option takes at least two bytes: a count the body cannot hold is refused first.
+    if (n > r.available()) throw Fault(FaultKind::EndOfBody, "offered item options");
+    std::vector<ItemOptionPtr> options(static_cast<size_t>(n));
+    const auto& table = GameScreen::getInstance()->itemOptionTemplates;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t optionId = message.readUByteOrInt();
+        const int32_t param = message.readUShortOrInt();
+        if (optionId != -1) options[size_t(i)] = ItemOption::fromId(optionId, param, table);
+    }
+    item->options = std::move(options);
+    // An id the template table does not know still lists the item; there is nothing to
+    // compare it with.
+    if (item->itemTemplate) Item::updateCompareValue(item);
+    return item;
+}
+
+void readPartnerOffer(Message& message) {
+    MessageReader& r = message.getReader();
+    const SidePanelPtr main = SidePanel::mainPanel();
+    const SidePanelPtr second = SidePanel::secondPanel;
+    main->partnerOfferLocked = true;
+    main->partnerOffer.removeAllElements();
+    if (second) {
+        second->partnerOfferLocked = true;
+        second->partnerOffer.removeAllElements();
+    }
+    const int32_t money = r.readInt();
+    const int8_t count = r.readByte();
+    Log::info(PARTNER_COUNT_LOG_TEXT + std::to_string(count));
+    const SidePanelPtr holder = second ? second : main;
+    for (int32_t i = 0; i < count; ++i) holder->partnerOffer.addElement(readOfferedItem(message));
+    if (second) {
+        second->setupTradeOfferList(false);
+        second->partnerOfferMoney = money;
+        return;
+    }
+    main->partnerOfferMoney = money;
+    if (main->tabIndex == 2) main->setupTradeOfferList(false);
+}
+
+void readTrade(Message& message) {
+    MessageReader& r = message.getReader();
+    const int8_t sub = r.readByte();
+    Log::info(TRADE_LOG_TEXT + std::to_string(sub));
+    switch (sub) {
+        case 0: {
+            const int32_t charId = r.readInt();
+            if (const auto screen = GameScreen::getInstance()) screen->showTradeInvite(charId);
+            return;
+        }
+        case 1: {
+            const int32_t charId = r.readInt();
+            const SidePanelPtr main = SidePanel::mainPanel();
+            // A partner off the map opens the trade all the same, with no partner.
+            main->openTrade(GameScreen::findCharacter(charId));
+            main->show();
+            RequestService::getInstance().requestCharacterInfo(charId);
+            return;
+        }
+        case 2: {
+            const int8_t slot = r.readByte();
+            const SidePanelPtr main = SidePanel::mainPanel();
+            for (int32_t i = 0; i < main->ownOffer.size(); ++i) {
+                const ItemPtr& item = main->ownOffer.elementRef(i);
+                if (item && item->bagIndex == slot) {
+                    main->ownOffer.removeElementAt(i);
+                    return;
+                }
+            }
+            return;
+        }
+        case 6: readPartnerOffer(message); return;
+        case 7: {
+            NoticeBox::hide();
+            const SidePanelPtr main = SidePanel::mainPanel();
+            if (main->isShown) main->hide();
+            return;
+        }
+        default: return;
+    }
+}
+
+// Combine messages.
+// TODO(box-shop-combine): the handler of -81; until then it is logged as not handled and
 // changes nothing.
 const MessageRow rows[] = {
-    {-86, Stage::Main, &MessageTable::notHandled, "Trade: invitation popup (0), trade opens with request -79 (1), own offered item removed by bag slot (2), partner's offer with money and lock (6), trade ends (7)"},
+    {-86, Stage::Main, &readTrade, "Trade: invitation popup (0), trade opens with request -79 (1), own offered item removed by bag slot (2), partner's offer with money and lock (6), trade ends (7)"},
     {-81, Stage::Main, &MessageTable::notHandled, "Combine (side-panel content type 12): open with two texts (0), bag slots put in (1), result animation kinds (2-8); every sub-code ends with NPC template id and centre x, y"},
 };
 

@@ -47,6 +47,8 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         confirmPanelActions(),
         inventoryPanelActions(),
         optionsPanelActions(),
+        tradePanelActions(),
+        companionPanelActions(),
     };
 }
 

@@ -41,6 +41,8 @@ PanelActionRowSpan framePanelActions();
 PanelActionRowSpan confirmPanelActions();
 PanelActionRowSpan inventoryPanelActions();
 PanelActionRowSpan optionsPanelActions();
+PanelActionRowSpan tradePanelActions();
+PanelActionRowSpan companionPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

@@ -61,6 +61,8 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         worldMapPanelContents(),
         inventoryPanelContents(),
         optionsPanelContents(),
+        tradePanelContents(),
+        companionPanelContents(),
     };
 }
 

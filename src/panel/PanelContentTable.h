@@ -59,6 +59,8 @@ PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
 PanelContentRowSpan inventoryPanelContents();
 PanelContentRowSpan optionsPanelContents();
+PanelContentRowSpan tradePanelContents();
+PanelContentRowSpan companionPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

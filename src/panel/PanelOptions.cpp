@@ -266,10 +266,11 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         hide();
     } else if (title == COMBINE_COUNT_TITLE || title == NOTE_COUNT_TITLE || title == BUY_COUNT_TITLE) {
         // The assist's own counts: handled below.
+    } else if (onTradeInput(title, text)) {
+        // The trade's count and money.
     } else {
-        // TODO(clan): the clan search, message, name and text inputs. TODO(trade-companion): the
-        // private message, trade count and trade money. TODO(box-shop-combine): the sale prices
-        // and counts of the paged shop.
+        // TODO(clan): the clan search, message, name and text inputs. TODO(panel-lists): the
+        // private message. TODO(box-shop-combine): the sale prices and counts of the paged shop.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
     }
@@ -324,9 +325,7 @@ void SidePanel::fireOptionsRow() {
         case 2:
             // TODO(panel-lists): the topic list (content 23).
             break;
-        case 3:
-            // TODO(trade-companion): the companion with its inventory.
-            break;
+        case 3: openCompanionWithInventory(); break;
         case 4:
             requests.sendPanelChoice103(SERVER_ITEMS_KIND, 0);
             NoticeBox::showWait();

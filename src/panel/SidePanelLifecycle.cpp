@@ -66,7 +66,7 @@ void SidePanel::leaveContent() {
     if (contentType == CONTENT_SHOP) Character::myCharacter()->restoreLook();
     if (contentType == CONTENT_TRADE) {
         chatBox.reset();
-        // TODO(trade-companion): the trade-cancel request unless the own accept was sent.
+        cancelTradeOnLeave();
     }
     // TODO(panel-lists): the ranking list's request -118 with -1.
 }
@@ -140,7 +140,7 @@ void SidePanel::close() {
     if (contentType == CONTENT_SHOP || TileMap::mapId == 45) Character::myCharacter()->restoreLook();
     if (contentType == CONTENT_TRADE) {
         chatBox.reset();
-        // TODO(trade-companion): the trade-cancel request unless the own accept was sent.
+        cancelTradeOnLeave();
     }
     Log::info(CLOSE_TEXT);
     SoundManager::getInstance()->playPanelClose();

@@ -121,6 +121,7 @@ ImagePtr GameScreen::imgWorldButton, GameScreen::imgWorldButtonPressed, GameScre
     GameScreen::imgTouchMenuPressed;
 ImagePtr GameScreen::imgPopupButton, GameScreen::imgPopupButtonPressed;
 ImagePtr GameScreen::wideButtonImage, GameScreen::wideButtonPressedImage;
+ImagePtr GameScreen::smallButtonImage, GameScreen::smallButtonPressedImage;
 ImagePtr GameScreen::imgArrow, GameScreen::imgWorldMask;
 ImagePtr GameScreen::imgMonsterHpLow, GameScreen::imgMonsterHpMiddle, GameScreen::imgMonsterHpFrame,
     GameScreen::imgMonsterHpHigh;
@@ -145,7 +146,8 @@ std::vector<ImagePtr*> allImages() {
             &G::imgMonsterHpLow, &G::imgMonsterHpMiddle, &G::imgMonsterHpFrame, &G::imgMonsterHpHigh,
             &G::imgSoftKey, &G::imgSoftKeyPressed, &G::imgAttackButton, &G::imgAttackButtonPressed,
             &G::imgActionButton, &G::imgActionButtonPressed, &G::imgButton, &G::imgButtonSelected,
-            &G::imgStatusLight, &G::imgBarBack, &G::imgBarFill, &G::wideButtonImage, &G::wideButtonPressedImage};
+            &G::imgStatusLight, &G::imgBarBack, &G::imgBarFill, &G::wideButtonImage, &G::wideButtonPressedImage,
+            &G::smallButtonImage, &G::smallButtonPressedImage};
 }
 }  // namespace
 
@@ -287,6 +289,8 @@ void GameScreen::loadImages() {
     imgPopupButtonPressed = Image::loadImage(a::POPUP_BUTTON_PRESSED);
     wideButtonImage = Image::loadImage(a::WIDE_BUTTON);
     wideButtonPressedImage = Image::loadImage(a::WIDE_BUTTON_PRESSED);
+    smallButtonImage = Image::loadImage(a::SMALL_BUTTON);
+    smallButtonPressedImage = Image::loadImage(a::SMALL_BUTTON_PRESSED);
     GuideMascot::loadImage();
     letterCellImage = Image::loadImage(a::LETTER_CELL);
     letterCellPressedImage = Image::loadImage(a::LETTER_CELL_PRESSED);

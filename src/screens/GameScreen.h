@@ -192,6 +192,8 @@ public:
     static ImagePtr imgPopupButton, imgPopupButtonPressed;
     // The wide button of the side panel's contents, plain and pressed.
     static ImagePtr wideButtonImage, wideButtonPressedImage;
+    // The small button of the panel's trade rows, plain and pressed.
+    static ImagePtr smallButtonImage, smallButtonPressedImage;
     static ImagePtr imgArrow, imgWorldMask;
     static ImagePtr imgMonsterHpLow, imgMonsterHpMiddle, imgMonsterHpFrame, imgMonsterHpHigh;
     // The soft-key button of the bottom bar, normal and pressed; every screen's bar uses it.
@@ -714,6 +716,9 @@ public:
     // request of kind 3 or 4 (GameScreenPrompts.cpp).
     void showRequestPrompt(const std::string& text, int32_t a, int32_t b);
     void showPlayerRequestPrompt(int32_t characterId, int32_t ignored, const std::string& text, int32_t kind);
+    // A character on the map asks to trade: accept (11114) or refuse (2009); nothing for a
+    // character that is not on the map.
+    void showTradeInvite(int32_t characterId);
     // The two load counters; the wait text shows once both are done (2).
     static int32_t firstLoadCounter, secondLoadCounter;
     static bool isNarrowScreen();

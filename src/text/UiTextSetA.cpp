@@ -522,6 +522,40 @@ void loadTasksAndWorldMap() {
     UiText::noTaskMapText = "No place to go";
 }
 
+void loadTradeAndCompanion() {
+    UiText::tradeInviteText = " wants to trade with you.";
+    UiText::tradeLockCaption = "Lock";
+    UiText::tradeCancelCaption = "Cancel";
+    UiText::tradeAcceptCaption = "Accept";
+    UiText::tradeOwnStateCaption = "My offer:";
+    UiText::tradeBothStateCaption = "Both offers:";
+    UiText::tradePartnerPrefix = "Partner:";
+    UiText::tradeLockedWord = " locked";
+    UiText::tradeUnlockedWord = " open";
+    UiText::tradePartnerLockedText = "The offer is locked";
+    UiText::tradePartnerUnlockedText = "The offer is still open";
+    UiText::tradeMoneyCaption = "Gold offered";
+    UiText::firstCurrencyName = "gold";
+    UiText::tradeAcceptQuestion = "Accept this trade?";
+    UiText::tradeOfferLockedText = "Your offer is locked: cancel the trade to change it.";
+    UiText::tradeHeaderLine1 = "Pick items in the bag,";
+    UiText::tradeHeaderLine2 = "add gold to the offer,";
+    UiText::tradeHeaderLine3 = "then lock it. When both";
+    UiText::tradeHeaderLine4 = "are locked, accept.";
+    UiText::companionCommand0 = "Follow me";
+    UiText::companionCommand1 = "Guard me";
+    UiText::companionCommand2 = "Attack";
+    UiText::companionCommand3 = "Go home";
+    UiText::companionCommand4 = "Learn a skill";
+    UiText::companionCommand5 = "Merge";
+    UiText::companionModeQuestion = "Merge with your companion now?";
+    UiText::companionTakeBackCaption = "Take back";
+    UiText::companionPowerCaption = "Power";
+    UiText::companionPointsCaption = "Points";
+    UiText::companionGaugeCaption = "Energy";
+    UiText::companionModeCaption = "Mode";
+}
+
 }  // namespace
 
 void UiText::loadTextSetA() {
@@ -539,6 +573,7 @@ void UiText::loadTextSetA() {
     loadPanelLines();
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
+    loadTradeAndCompanion();
 }
 
 }  // namespace rpg

@@ -521,6 +521,40 @@ void loadTasksAndWorldMap() {
     UiText::noTaskMapText = "Kein Ziel";
 }
 
+void loadTradeAndCompanion() {
+    UiText::tradeInviteText = " möchte mit dir handeln.";
+    UiText::tradeLockCaption = "Sperren";
+    UiText::tradeCancelCaption = "Abbruch";
+    UiText::tradeAcceptCaption = "Annehmen";
+    UiText::tradeOwnStateCaption = "Mein Angebot:";
+    UiText::tradeBothStateCaption = "Beide Angebote:";
+    UiText::tradePartnerPrefix = "Partner:";
+    UiText::tradeLockedWord = " gesperrt";
+    UiText::tradeUnlockedWord = " offen";
+    UiText::tradePartnerLockedText = "Das Angebot ist gesperrt";
+    UiText::tradePartnerUnlockedText = "Das Angebot ist noch offen";
+    UiText::tradeMoneyCaption = "Gold im Angebot";
+    UiText::firstCurrencyName = "Gold";
+    UiText::tradeAcceptQuestion = "Diesen Handel annehmen?";
+    UiText::tradeOfferLockedText = "Dein Angebot ist gesperrt: brich den Handel ab, um es zu ändern.";
+    UiText::tradeHeaderLine1 = "Wähle Gegenstände,";
+    UiText::tradeHeaderLine2 = "lege Gold dazu,";
+    UiText::tradeHeaderLine3 = "dann sperre. Sind beide";
+    UiText::tradeHeaderLine4 = "gesperrt: annehmen.";
+    UiText::companionCommand0 = "Folgen";
+    UiText::companionCommand1 = "Beschützen";
+    UiText::companionCommand2 = "Angreifen";
+    UiText::companionCommand3 = "Nach Hause";
+    UiText::companionCommand4 = "Fähigkeit lernen";
+    UiText::companionCommand5 = "Verschmelzen";
+    UiText::companionModeQuestion = "Jetzt mit deinem Begleiter verschmelzen?";
+    UiText::companionTakeBackCaption = "Zurücknehmen";
+    UiText::companionPowerCaption = "Stärke";
+    UiText::companionPointsCaption = "Punkte";
+    UiText::companionGaugeCaption = "Energie";
+    UiText::companionModeCaption = "Modus";
+}
+
 }  // namespace
 
 void UiText::loadTextSetB() {
@@ -538,6 +572,7 @@ void UiText::loadTextSetB() {
     loadPanelLines();
     loadOtherPanelEntries();
     loadTasksAndWorldMap();
+    loadTradeAndCompanion();
 }
 
 }  // namespace rpg
