@@ -40,6 +40,7 @@
 #include "screens/GameScreen.h"
 #include "screens/MissionListScreen.h"
 #include "text/UiText.h"
+#include "panel/SidePanel.h"
 
 namespace rpg {
 
@@ -150,10 +151,13 @@ void readOwnRecord(Message& message) {
 
     const int8_t boxSize = r.readByte();
     own.box.assign(size_t(std::max<int32_t>(boxSize, 0)), nullptr);
-    // TODO(box-shop-combine): the panel's count of occupied box slots.
+    // The box header counts the occupied slots.
+    const SidePanelPtr boxPanel = SidePanel::mainPanel();
+    boxPanel->boxUsedSlots = 0;
     for (int32_t i = 0; i < boxSize; ++i) {
         ItemPtr item = CharacterUpdateHandler::readItem(message, false);
         own.box[size_t(i)] = item;
+        if (item) boxPanel->boxUsedSlots += 1;
         // The box rows colour the option line as the bag rows do.
         if (item && item->options) Item::updateCompareValue(item);
     }

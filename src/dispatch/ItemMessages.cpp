@@ -159,18 +159,18 @@ void readBox(Message& message) {
     if (sub == 0) {
         const int32_t count = reader.readUnsignedByte();
         own->box.assign(size_t(count), nullptr);
-        panel->boxItemCount = 0;
+        panel->boxUsedSlots = 0;
         for (size_t i = 0; i < size_t(count); ++i) {
             const ItemPtr item = readOwnedItem(message);
             if (!item) continue;
             own->box[i] = item;
             finishOwnedItem(message, item, false);
-            panel->boxItemCount += 1;
+            panel->boxUsedSlots += 1;
         }
     } else if (sub == 1) {
         const bool flag = reader.readByte() == 1;
         panel->openBox();
-        panel->boxFlag = flag;
+        panel->boxUseAllowed = flag;
         panel->show();
     } else if (sub == 2) {
         const int8_t slot = reader.readByte();
@@ -195,7 +195,7 @@ void readShopFields(MessageReader& reader, Item& item, int32_t kind) {
             item.price0 = reader.readInt();
             item.price1 = reader.readInt();
             break;
-        case 1: item.bigPrice = reader.readLong(); break;
+        case 1: item.specialPrice = reader.readLong(); break;
         case 2:
             item.shopEntryId = reader.readShort();
             item.price0 = reader.readInt();
@@ -205,9 +205,9 @@ void readShopFields(MessageReader& reader, Item& item, int32_t kind) {
             item.highlight = reader.readByte();
             break;
         case 3:
-            item.exchangeMarked = true;
-            item.exchangeId = reader.readShort();
-            item.exchangeAmount = reader.readInt();
+            item.paysWithItem = true;
+            item.itemPriceIcon = reader.readShort();
+            item.itemPriceCount = reader.readInt();
             break;
         case 4: item.shopText = reader.readUTF(); break;
         case 8:
@@ -225,7 +225,7 @@ void readExtraValues(MessageReader& reader, Item& item) {
     const int16_t b = reader.readShort();
     const int16_t c = reader.readShort();
     const int16_t d = reader.readShort();
-    item.setExtraValues(a, b, c, d);
+    item.setPreviewParts(a, b, c, d);
 }
 
 // -44: the contents of a shop, with its tabs, and the panels that show it.
@@ -249,7 +249,7 @@ void readShop(Message& message) {
         const int32_t itemCount = reader.readUnsignedByte();
         std::vector<ItemPtr>& page = own->itemPages[t];
         page.assign(size_t(itemCount), nullptr);
-        SidePanel::shopCaption = kind == 1 ? SidePanel::SHOP_CAPTION_KIND_1 : SidePanel::SHOP_CAPTION;
+        SidePanel::shopHeaderCaption = kind == 1 ? SidePanel::SHOP_CAPTION_KIND_1 : SidePanel::SHOP_CAPTION;
         for (size_t i = 0; i < size_t(itemCount); ++i) {
             const int16_t templateId = reader.readShort();
             if (templateId == -1) continue;
@@ -260,18 +260,18 @@ void readShop(Message& message) {
                       std::to_string(templateId));
             readShopFields(reader, *item, kind);
             readOptions(message, *item, item, true);
-            item->markFlag = reader.readByte() != 0;
+            item->newMark = reader.readByte() != 0;
             readExtraValues(reader, *item);
         }
     }
     if (wide && kind != 2) {
         SidePanel::secondPanel = SidePanel::create();
         SidePanel::secondPanel->tabNameTable[SidePanel::CONTENT_BAG] = {SidePanel::TabName{std::string(), OptText()}};
-        SidePanel::secondPanel->openBagRight();
+        SidePanel::secondPanel->openInventoryPanel();
         SidePanel::secondPanel->show();
     } else if (wide && kind == 2) {
         SidePanel::secondPanel = SidePanel::create();
-        SidePanel::secondPanel->openShopSideList();
+        SidePanel::secondPanel->openShopSecondPanel();
         SidePanel::secondPanel->show();
     }
     std::vector<SidePanel::TabName> names = panel->shopTabNames;
@@ -306,7 +306,7 @@ void readShopTab(Message& message) {
         const ItemPtr item = newItem(templateId);
         page[i] = item;
         readShopFields(reader, *item, 2);
-        SidePanel::shopCaption = SidePanel::SHOP_CAPTION;
+        SidePanel::shopHeaderCaption = SidePanel::SHOP_CAPTION;
         const int8_t optionCount = reader.readByte();
         if (optionCount < -1) throwFault(FaultKind::IndexOutOfRange, "negative option count");
         if (optionCount != -1) {
@@ -321,8 +321,8 @@ void readShopTab(Message& message) {
         }
         readExtraValues(reader, *item);
     }
-    if (SidePanel::twoPanelsFit() && SidePanel::secondPanel) SidePanel::secondPanel->refreshShopSideList();
-    panel->refreshShopList();
+    if (SidePanel::twoPanelsFit() && SidePanel::secondPanel) SidePanel::secondPanel->setupShopSecondPanelList();
+    panel->setupShopList();
     panel->scrollOffset = panel->scrollTarget = 0;
 }
 

@@ -11,6 +11,7 @@ std::vector<MessageRowSpan> allMessageFamilies() {
         clanMemberMessages(),
         clanMessages(),
         combatMessages(),
+        combineMessages(),
         gameDataMessages(),
         harvestMessages(),
         imageSetMessages(),

@@ -15,6 +15,7 @@ MessageRowSpan characterUpdateMessages();
 MessageRowSpan clanMemberMessages();
 MessageRowSpan clanMessages();
 MessageRowSpan combatMessages();
+MessageRowSpan combineMessages();
 MessageRowSpan gameDataMessages();
 MessageRowSpan harvestMessages();
 MessageRowSpan imageSetMessages();

@@ -113,12 +113,8 @@ void readTrade(Message& message) {
     }
 }
 
-// Combine messages.
-// TODO(box-shop-combine): the handler of -81; until then it is logged as not handled and
-// changes nothing.
 const MessageRow rows[] = {
     {-86, Stage::Main, &readTrade, "Trade: invitation popup (0), trade opens with request -79 (1), own offered item removed by bag slot (2), partner's offer with money and lock (6), trade ends (7)"},
-    {-81, Stage::Main, &MessageTable::notHandled, "Combine (side-panel content type 12): open with two texts (0), bag slots put in (1), result animation kinds (2-8); every sub-code ends with NPC template id and centre x, y"},
 };
 
 }  // namespace

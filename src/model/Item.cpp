@@ -58,6 +58,14 @@ ItemPtr Item::copyItem() const {
     copy->bagIndex = bagIndex;
     copy->quantity = quantity;
     copy->price0 = price0;
+    copy->saleKind = saleKind;
+    copy->highlight = highlight;
+    copy->specialPrice = specialPrice;
+    copy->shopText = shopText;
+    copy->paysWithItem = paysWithItem;
+    copy->itemPriceIcon = itemPriceIcon;
+    copy->itemPriceCount = itemPriceCount;
+    copy->newMark = newMark;
     copy->price1 = price1;
     if (optionList) {
         copy->optionList.emplace();

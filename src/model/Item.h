@@ -77,27 +77,23 @@ public:
     int8_t highlight = 0;
     // Chosen for combining (an entry of the side panel's combine list).
     bool marked = false;
-    // TODO(box-shop-combine): the other shop fields of the side panel (one more starts at -1, a
-    // text starts empty, a 64-bit price), the copy of the shop fields in copyItem (they sit
-    // between shopEntryId and price1).
-
-    // ---- written by the item and shop messages ----
-    int64_t bigPrice = 0;
+    // ---- the shop entry, written by the shop messages ----
+    // A kind-1 entry's one 64-bit price (0 for none).
+    int64_t specialPrice = 0;
+    // A kind-4 entry's text.
     std::string shopText;
-    bool exchangeMarked = false;
-    int32_t exchangeId = 0;
-    int32_t exchangeAmount = 0;
-    bool markFlag = false;
+    // A kind-3 entry is paid with a count of another item, shown by its small image.
+    bool paysWithItem = false;
+    int32_t itemPriceIcon = -1;
+    int32_t itemPriceCount = 0;
+    // The entry is flagged new: a blinking mark on its icon.
+    bool newMark = false;
+    // A paged-shop sale of an own entry: the count and the price typed for it.
+    int32_t saleCount = 0;
+    int32_t salePrice = 0;
     // The two numbers of the worn-item detail message.
     int32_t detailNumber = 0;
     int8_t detailByte = 0;
-    int32_t extraA = 0, extraB = 0, extraC = 0, extraD = 0;
-    void setExtraValues(int32_t a, int32_t b, int32_t c, int32_t d) {
-        extraA = a;
-        extraB = b;
-        extraC = c;
-        extraD = d;
-    }
 
     // The item's compareValue measured by the main side panel against what is worn.
     static void updateCompareValue(const ItemPtr& item);
@@ -106,8 +102,9 @@ public:
     bool hasOption(int32_t optionId) const;
     // The template's type is one of the kinds worn.
     bool isWearable() const;
-    // A new item with this one's template, shop entry, slot, quantity, first two prices
-    // and a fresh `optionList` of fresh options with the same templates and values.
+    // A new item with this one's template, shop entry, slot, quantity, first two prices, the
+    // shop values between them and a fresh `optionList` of fresh options with the same
+    // templates and values.
     ItemPtr copyItem() const;
     // The item text: the name with its upgrade level, the option lines, the requirement
     // when above 1 and the description, one a line.

@@ -47,6 +47,9 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         confirmPanelActions(),
         inventoryPanelActions(),
         optionsPanelActions(),
+        shopPanelActions(),
+        boxPanelActions(),
+        combinePanelActions(),
         tradePanelActions(),
         companionPanelActions(),
     };

@@ -41,6 +41,9 @@ PanelActionRowSpan framePanelActions();
 PanelActionRowSpan confirmPanelActions();
 PanelActionRowSpan inventoryPanelActions();
 PanelActionRowSpan optionsPanelActions();
+PanelActionRowSpan shopPanelActions();
+PanelActionRowSpan boxPanelActions();
+PanelActionRowSpan combinePanelActions();
 PanelActionRowSpan tradePanelActions();
 PanelActionRowSpan companionPanelActions();
 

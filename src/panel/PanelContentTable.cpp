@@ -61,6 +61,9 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         worldMapPanelContents(),
         inventoryPanelContents(),
         optionsPanelContents(),
+        shopPanelContents(),
+        boxPanelContents(),
+        combinePanelContents(),
         tradePanelContents(),
         companionPanelContents(),
     };

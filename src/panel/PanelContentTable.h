@@ -59,6 +59,9 @@ PanelContentRowSpan tasksPanelContents();
 PanelContentRowSpan worldMapPanelContents();
 PanelContentRowSpan inventoryPanelContents();
 PanelContentRowSpan optionsPanelContents();
+PanelContentRowSpan shopPanelContents();
+PanelContentRowSpan boxPanelContents();
+PanelContentRowSpan combinePanelContents();
 PanelContentRowSpan tradePanelContents();
 PanelContentRowSpan companionPanelContents();
 

@@ -669,8 +669,12 @@ void SidePanel::selectPageAtPointer(int32_t itemCount, bool resetSelection) {
     const int32_t last = (itemCount + PAGE_SIZE - 1) / PAGE_SIZE - 1;
     inventoryPage = std::max(0, std::min(c, last));
     if (GameCanvas::pointerX < contentX) inventoryPage = 0;
-    // TODO(box-shop-combine): a page choice on the box tab sets the box list up instead.
-    setupInventoryList(resetSelection);
+    // A page choice on the box tab sets the box list up instead.
+    if (contentType == CONTENT_BOX && tabIndex == 0 && !isSecondPanel()) {
+        setupBoxList();
+    } else {
+        setupInventoryList(resetSelection);
+    }
 }
 
 // ---- the actions of the item menu ----
@@ -739,14 +743,21 @@ void portraitAndStats(SidePanel& panel, CanvasGraphics& g) {
     panel.paintStatsHeader(g);
 }
 void fire(SidePanel& panel) { panel.fireInventoryRow(); }
+// Beside the box the bag's rows take the box's menu.
+void fireBeside(SidePanel& panel) {
+    if (panel.isSecondPanel() && SidePanel::mainPanel()->contentType == SidePanel::CONTENT_BOX) {
+        panel.fireBoxRow();
+        return;
+    }
+    panel.fireInventoryRow();
+}
 void keys(SidePanel& panel) { panel.navigateInventory(); }
 void setup(SidePanel& panel) { panel.setupInventoryList(true); }
 
 const PanelContentRow rows[] = {
     {SidePanel::CONTENT_MAIN, SidePanel::MAIN_TAB_BAG, &paint, &portraitAndStats, &fire, &keys, nullptr,
      "main panel: the inventory tab"},
-    // TODO(box-shop-combine): beside the box the bag's rows take the box's menu.
-    {SidePanel::CONTENT_BAG, PanelContentTable::ANY_TAB, &paint, nullptr, &fire, &keys, &setup,
+    {SidePanel::CONTENT_BAG, PanelContentTable::ANY_TAB, &paint, nullptr, &fireBeside, &keys, &setup,
      "the own inventory at the right edge"},
 };
 

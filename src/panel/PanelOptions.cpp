@@ -266,11 +266,13 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         hide();
     } else if (title == COMBINE_COUNT_TITLE || title == NOTE_COUNT_TITLE || title == BUY_COUNT_TITLE) {
         // The assist's own counts: handled below.
+    } else if (takeShopSaleInput(title, text)) {
+        // The paged shop's sale prices and counts.
     } else if (onTradeInput(title, text)) {
         // The trade's count and money.
     } else {
         // TODO(clan): the clan search, message, name and text inputs. TODO(panel-lists): the
-        // private message. TODO(box-shop-combine): the sale prices and counts of the paged shop.
+        // private message.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
     }

@@ -256,7 +256,7 @@ void SidePanel::paintTradeOffer(CanvasGraphics& g, bool own) {
             g.setColor(locked ? LOCKED : selected ? MONEY_CELL_SELECTED : CELL);
             g.fillRect(contentX, y, ICON_CELL, h);
             g.drawImage(priceIconFirst(), contentX + 17, middle, G::HCENTER | G::VCENTER);
-            text(g, 12, FormatUtil::formatThousands(money) + MONEY_SEPARATOR + UiText::firstCurrencyName, contentX + 41,
+            text(g, 12, FormatUtil::formatThousands(money) + MONEY_SEPARATOR + UiText::shopFirstCurrencyName, contentX + 41,
                  y + 11, GameFont::ALIGN_LEFT);
             text(g, 17, UiText::tradeMoneyCaption, contentX + 41, y, GameFont::ALIGN_LEFT);
         } else if (i == n + 1 && !own) {

@@ -29,7 +29,7 @@ SidePanelPtr SidePanel::main;
 SidePanelPtr SidePanel::secondPanel;
 int32_t SidePanel::basePanelWidth = SIDE_PANEL_BASE_WIDTH;
 int32_t SidePanel::panelStyle = 2;
-std::string SidePanel::shopCaption;
+std::string SidePanel::shopHeaderCaption;
 bool SidePanel::worldMapEnabled = true;
 ImagePtr SidePanel::worldMapImage;
 int32_t SidePanel::bagGridOffset = 0;
@@ -107,7 +107,8 @@ void SidePanel::resetStatics() {
     secondPanel.reset();
     basePanelWidth = SIDE_PANEL_BASE_WIDTH;
     panelStyle = 2;
-    shopCaption.clear();
+    shopHeaderCaption.clear();
+    pagedPriceIconFirst = -1;
     worldMapEnabled = true;
     worldMapImage.reset();
     bagGridOffset = 0;
@@ -192,6 +193,8 @@ SidePanel::SidePanel() {
 }
 
 int32_t SidePanel::screenWidthNow() { return GameCanvas::screenWidth; }
+
+SidePanel::TabName SidePanel::tabCaption(const std::vector<std::string>& lines) { return captionOf(lines); }
 
 bool SidePanel::twoPanelsFit() { return 2 * basePanelWidth < GameCanvas::screenWidth; }
 
@@ -403,50 +406,6 @@ int32_t SidePanel::compareWithWorn(const ItemPtr& item) {
     }
     compareNotWorse = true;
     return value;
-}
-
-void SidePanel::openShop(int32_t kind) {
-    contentType = CONTENT_SHOP;
-    setType(0);
-    shopKind = kind;
-    refreshShopList();
-}
-
-void SidePanel::openBox() {
-    contentType = CONTENT_BOX;
-    if (twoPanelsFit()) {
-        tabNameTable[CONTENT_BOX] = {TabName{std::string(BOX_TAB_LINE_1), std::string(BOX_TAB_LINE_2)}};
-        setType(0);
-        secondPanel = create();
-        secondPanel->openBagRight();
-    } else {
-        tabNameTable[CONTENT_BOX] = {TabName{std::string(BOX_TAB_LINE_1), std::string(BOX_TAB_LINE_2)},
-                                     TabName{std::string(BAG_TAB_LINE_1), std::string(BAG_TAB_LINE_2)}};
-        setType(0);
-    }
-}
-
-void SidePanel::openBagRight() {
-    contentType = CONTENT_BAG;
-    setType(1);
-}
-
-void SidePanel::openShopSideList() {
-    contentType = CONTENT_SHOP_SIDE;
-    setType(1);
-    shopKind = 2;
-    refreshShopSideList();
-}
-
-void SidePanel::refreshShopList() {
-    const auto& pages = Character::myCharacter()->itemPages;
-    rowCount = tabIndex >= 0 && size_t(tabIndex) < pages.size() ? int32_t(pages[size_t(tabIndex)].size()) : 0;
-}
-
-void SidePanel::refreshShopSideList() {
-    const auto& pages = Character::myCharacter()->itemPages;
-    rowCount = pages.size() > 4 ? int32_t(pages[4].size()) : 0;
-    scrollOffset = std::min(scrollOffset, std::max(0, rowCount - 1));
 }
 
 void SidePanel::perform(int32_t actionId, const ObjectPtr& param) {

@@ -127,7 +127,8 @@ public:
     static int32_t basePanelWidth;
     // The inventory layout 0-3, kept in the engine's preference store.
     static int32_t panelStyle;
-    static std::string shopCaption;
+    // The second header line of the shop, set by the shop messages.
+    static std::string shopHeaderCaption;
     // The world-map button of the tasks tab is active; the task record sets it.
     static bool worldMapEnabled;
     static ImagePtr worldMapImage;
@@ -213,12 +214,13 @@ public:
     // ---- layout and openers ----
     void setType(int32_t position);
     void openMainPanel();
+    // The shop, box and combine openers (PanelShop.cpp, PanelBox.cpp, PanelCombine.cpp).
     void openShop(int32_t kind);
+    void openShopSecondPanel();
     void openBox();
-    void openBagRight();
-    void openShopSideList();
-    void refreshShopList();
-    void refreshShopSideList();
+    void openCombine();
+    void openInventoryPanel();
+    void openCompanionWithInventory();
     bool isShop() const { return contentType == CONTENT_SHOP; }
     // Shown over the whole width of the screen, so the world beside it is not seen.
     bool coversMap() const { return isShown && panelWidth >= screenWidthNow(); }
@@ -552,8 +554,91 @@ public:
 
     // What the shop and box messages write.
     TabSet shopTabNames;
-    int32_t boxItemCount = 0;
-    bool boxFlag = false;
+
+    // ---- the shop (content types 1 and 17, PanelShop.cpp) ----
+    // The two currency icons of the price columns and the new mark; the paged shop's first
+    // currency icon, a small image id taken from the store on first use (-1 until then).
+    static ImagePtr priceIconFirst();
+    static ImagePtr priceIconSecond();
+    static ImagePtr pagedPriceIconSecond();
+    static ImagePtr newMarkImage();
+    static int32_t pagedPriceIconFirst;
+    static constexpr int32_t PAGED_ICON_BY_COUNT = 4028;
+    static constexpr int32_t PAGED_ICON_OTHER = 7743;
+    // On the bag tab of a shop: the last tab, no second panel, not a paged shop.
+    bool onShopBagTab() const;
+    void setupShopList();
+    void setupShopSecondPanelList();
+    void paintShop(CanvasGraphics& g);
+    void paintShopHeader(CanvasGraphics& g);
+    void fireShopRow();
+    // The entries of a shop tab, empty for a tab the server did not send.
+    static const std::vector<ItemPtr>& shopTab(int32_t tab);
+    // The shared item row of the combine list, the trade offers and the companion items:
+    // the name and option lines at textX, the icon, badges, sparkles and the quantity over
+    // the list's left edge `left`. `firstOptionAlways`: the first option shows whatever its id.
+    void paintItemRow(CanvasGraphics& g, const Item& item, int32_t left, int32_t textX, int32_t y, int32_t h,
+                      bool firstOptionAlways);
+    // The icon cell colour of the item row: the base, then the grade of every option 72.
+    static int32_t itemRowCellColour(const Item& item, int32_t base);
+    // The stock second inventory panel at the right edge beside the box, the combine or the
+    // companion: made, opened and shown.
+    static void openSecondInventoryPanel();
+    // A tab caption of one or two lines from an interface text list.
+    static TabName tabCaption(const std::vector<std::string>& lines);
+    // The paged shop's sale of an own entry: the typed price asks yes or no.
+    void confirmSecondCurrencySale(bool stacked);
+    // A typed sale price or count of the paged shop, told by the input's title; false for
+    // any other title.
+    bool takeShopSaleInput(const std::string& title, const std::string& typed);
+
+    // ---- the box (content type 2, PanelBox.cpp) ----
+    int32_t boxUsedSlots = 0;
+    bool boxUseAllowed = false;
+    void setupBoxList();
+    void setupBoxListStyled();
+    void paintBox(CanvasGraphics& g);
+    void paintBoxStyled(CanvasGraphics& g);
+    void paintBoxHeader(CanvasGraphics& g);
+    void fireBoxRow();
+    void fireBoxRowStyled();
+
+    // ---- the combine (content type 12, PanelCombine.cpp) ----
+    std::optional<std::vector<std::string>> combineHelpLines;
+    std::optional<std::vector<std::string>> combineHeaderLines;
+    int32_t combineButtonState = -1;
+    void setupCombineList();
+    void paintCombineList(CanvasGraphics& g);
+    void paintCombineHeader(CanvasGraphics& g);
+    void fireCombineRow();
+    void navigateCombine();
+
+    // ---- the combine animation (CombineAnimation.cpp); the main panel's values count ----
+    int32_t animationKind = 0;
+    int32_t animationNpc = 0;
+    int32_t animationX = 0, animationY = 0;
+    int32_t orbitRadius = 90;
+    int32_t orbitAngle = 0;
+    int32_t orbitBaseAngle = 0;
+    int32_t orbitSpacing = 0;
+    int32_t orbitCount = 0;
+    int32_t orbitSpeed = 1;
+    std::vector<int32_t> orbitSin, orbitCos, orbitX, orbitY;
+    int32_t orbitCycles = 0;
+    int32_t startDelay = 0;
+    int32_t orbitPause = 0;
+    int32_t animationCountdown = 0;
+    bool orbitInward = true;
+    bool showIcons = false;
+    int32_t firstIcon = -1, secondIcon = -1, resultIcon = -1;
+    std::vector<int32_t> animationIcons;
+    void startCombineAnimation(int32_t kind);
+    void layoutOrbit();
+    void updateCombineAnimation();
+    void paintCombineAnimation(CanvasGraphics& g);
+    void paintCombineScene(CanvasGraphics& g);
+    void setNpcChatText(int32_t templateId, const std::string& text);
+
     // The last compareWithWorn result was 0 or more.
     bool compareNotWorse = false;
 

@@ -83,7 +83,8 @@ void SidePanel::paint(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.translate(panelX - slideOffset, panelY);
     if (mainPanel()->animationMode != -1) {
-        // TODO(box-shop-combine): the combine animation, drawn by the main panel alone.
+        // The combine animation, drawn by the main panel alone, over the whole screen.
+        if (main.get() == this) paintCombineAnimation(g);
         return;
     }
     g.setColor(FRAME_OUTER);

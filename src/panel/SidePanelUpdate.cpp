@@ -77,8 +77,8 @@ void SidePanel::update() {
             dispatchFire();
         }
     }
-    // TODO(clan): the notice entries' per-tick update. TODO(box-shop-combine): the combine
-    // animation's step.
+    // TODO(clan): the notice entries' per-tick update.
+    if (main.get() == this) updateCombineAnimation();
 }
 
 void SidePanel::dispatchFire() {
@@ -209,7 +209,7 @@ void SidePanel::dispatchKeys() {
             // The world map's own row takes its keys above.
             return;
         case CONTENT_COMBINE:
-            // TODO(box-shop-combine): the combine navigation.
+            navigateCombine();
             return;
         case CONTENT_TRADE:
             // The trade's own row takes its keys above.

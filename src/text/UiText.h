@@ -135,13 +135,22 @@
     X(panelTextC) X(panelTextD) X(panelTextE) X(panelTextF) X(panelTextG) X(panelTextH)       \
     X(panelTextI) X(panelTextJ) X(panelTextK) X(panelTextL) X(panelTextM) X(panelTextN)       \
     X(panelTextO) X(panelTextP) X(panelTextQ) X(panelTextR) X(panelTextS) X(panelTextY)       \
-    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle) \
+    X(panelTextZ) X(panelTextAA) X(panelTextAB) X(panelTextAC) X(panelSectionTitle)         \
+    /* The shop, the box and the combine */                                                 \
+    X(shopBuyCaption) X(shopTakeCaption) X(shopExchangeCaption) X(shopFirstCurrencyName)    \
+    X(shopSecondCurrencyName) X(shopBuySecondCaption) X(shopBuyThirdCaption)                \
+    X(saleFirstCurrencyCaption) X(saleSecondCurrencyCaption) X(saleOfferCaption)            \
+    X(saleWithdrawCaption) X(saleTakeBackCaption) X(saleLabelOne) X(saleLabelTwo)           \
+    X(saleConfirmQuestion) X(shopHeaderTitle) X(shopPageCaption) X(boxSlotsCaption)         \
+    X(boxSlotsSuffix) X(combineTakeOutCaption) X(combineButtonCaption)                      \
+    X(combineStartLine) X(combineDoneLine) X(combineAwayLine) \
     /* Trade and companion contents */                                                     \
     X(tradeInviteText) X(tradeLockCaption) X(tradeCancelCaption) X(tradeAcceptCaption)        \
     X(tradeOwnStateCaption) X(tradeBothStateCaption) X(tradePartnerPrefix)                    \
     X(tradeLockedWord) X(tradeUnlockedWord) X(tradePartnerLockedText)                         \
-    X(tradePartnerUnlockedText) X(tradeMoneyCaption) X(firstCurrencyName)                     \
-    X(tradeAcceptQuestion) X(tradeOfferLockedText) X(tradeHeaderLine1) X(tradeHeaderLine2) X(tradeHeaderLine3)        \
+    X(tradePartnerUnlockedText) X(tradeMoneyCaption)                                          \
+    X(tradeAcceptQuestion) X(tradeOfferLockedText) X(tradeHeaderLine1) X(tradeHeaderLine2)   \
+    X(tradeHeaderLine3)                                                                       \
     X(tradeHeaderLine4) X(companionCommand0) X(companionCommand1) X(companionCommand2)        \
     X(companionCommand3) X(companionCommand4) X(companionCommand5) X(companionModeQuestion)   \
     X(companionTakeBackCaption) X(companionPowerCaption) X(companionPointsCaption)            \

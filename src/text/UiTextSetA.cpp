@@ -508,6 +508,31 @@ void loadOtherPanelEntries() {
     UiText::panelTextAB = "Bound to you";
     UiText::panelTextAC = "Can be traded";
     UiText::panelSectionTitle = "Details";
+    // The shop, the box and the combine.
+    UiText::shopBuyCaption = "Buy";
+    UiText::shopTakeCaption = "Take";
+    UiText::shopExchangeCaption = "Exchange";
+    UiText::shopFirstCurrencyName = "gold";
+    UiText::shopSecondCurrencyName = "diamonds";
+    UiText::shopBuySecondCaption = "Buy with diamonds";
+    UiText::shopBuyThirdCaption = "Buy with tokens";
+    UiText::saleFirstCurrencyCaption = "Sell for gold";
+    UiText::saleSecondCurrencyCaption = "Sell for diamonds";
+    UiText::saleOfferCaption = "Put on offer";
+    UiText::saleWithdrawCaption = "Withdraw";
+    UiText::saleTakeBackCaption = "Take back";
+    UiText::saleLabelOne = "On offer";
+    UiText::saleLabelTwo = "Sold";
+    UiText::saleConfirmQuestion = "Sell for diamonds at this price?";
+    UiText::shopHeaderTitle = "What will it be?";
+    UiText::shopPageCaption = "Page";
+    UiText::boxSlotsCaption = "Slots";
+    UiText::boxSlotsSuffix = "used";
+    UiText::combineTakeOutCaption = "Take out";
+    UiText::combineButtonCaption = "Combine";
+    UiText::combineStartLine = "Let me see what these make...";
+    UiText::combineDoneLine = "Here you are!";
+    UiText::combineAwayLine = "Oh no, it got away!";
 }
 
 void loadTasksAndWorldMap() {
@@ -525,8 +550,8 @@ void loadTasksAndWorldMap() {
 void loadTradeAndCompanion() {
     UiText::tradeInviteText = " wants to trade with you.";
     UiText::tradeLockCaption = "Lock";
-    UiText::tradeCancelCaption = "Cancel";
-    UiText::tradeAcceptCaption = "Accept";
+    UiText::tradeCancelCaption = "Quit";
+    UiText::tradeAcceptCaption = "Deal";
     UiText::tradeOwnStateCaption = "My offer:";
     UiText::tradeBothStateCaption = "Both offers:";
     UiText::tradePartnerPrefix = "Partner:";
@@ -535,13 +560,12 @@ void loadTradeAndCompanion() {
     UiText::tradePartnerLockedText = "The offer is locked";
     UiText::tradePartnerUnlockedText = "The offer is still open";
     UiText::tradeMoneyCaption = "Gold offered";
-    UiText::firstCurrencyName = "gold";
     UiText::tradeAcceptQuestion = "Accept this trade?";
     UiText::tradeOfferLockedText = "Your offer is locked: cancel the trade to change it.";
-    UiText::tradeHeaderLine1 = "Pick items in the bag,";
-    UiText::tradeHeaderLine2 = "add gold to the offer,";
-    UiText::tradeHeaderLine3 = "then lock it. When both";
-    UiText::tradeHeaderLine4 = "are locked, accept.";
+    UiText::tradeHeaderLine1 = "Offer items";
+    UiText::tradeHeaderLine2 = "and gold, then";
+    UiText::tradeHeaderLine3 = "lock. Both locked:";
+    UiText::tradeHeaderLine4 = "make the deal.";
     UiText::companionCommand0 = "Follow me";
     UiText::companionCommand1 = "Guard me";
     UiText::companionCommand2 = "Attack";

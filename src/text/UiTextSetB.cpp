@@ -507,6 +507,31 @@ void loadOtherPanelEntries() {
     UiText::panelTextAB = "An dich gebunden";
     UiText::panelTextAC = "Handelbar";
     UiText::panelSectionTitle = "Details";
+    // The shop, the box and the combine.
+    UiText::shopBuyCaption = "Kaufen";
+    UiText::shopTakeCaption = "Nehmen";
+    UiText::shopExchangeCaption = "Tauschen";
+    UiText::shopFirstCurrencyName = "Gold";
+    UiText::shopSecondCurrencyName = "Diamanten";
+    UiText::shopBuySecondCaption = "Mit Diamanten kaufen";
+    UiText::shopBuyThirdCaption = "Mit Marken kaufen";
+    UiText::saleFirstCurrencyCaption = "F\u00fcr Gold verkaufen";
+    UiText::saleSecondCurrencyCaption = "F\u00fcr Diamanten verkaufen";
+    UiText::saleOfferCaption = "Anbieten";
+    UiText::saleWithdrawCaption = "Zur\u00fcckziehen";
+    UiText::saleTakeBackCaption = "Zur\u00fccknehmen";
+    UiText::saleLabelOne = "Im Angebot";
+    UiText::saleLabelTwo = "Verkauft";
+    UiText::saleConfirmQuestion = "Zu diesem Preis f\u00fcr Diamanten verkaufen?";
+    UiText::shopHeaderTitle = "Was darf es sein?";
+    UiText::shopPageCaption = "Seite";
+    UiText::boxSlotsCaption = "Pl\u00e4tze";
+    UiText::boxSlotsSuffix = "belegt";
+    UiText::combineTakeOutCaption = "Herausnehmen";
+    UiText::combineButtonCaption = "Verbinden";
+    UiText::combineStartLine = "Mal sehen, was daraus wird...";
+    UiText::combineDoneLine = "Bitte sch\u00f6n!";
+    UiText::combineAwayLine = "Oh nein, es ist entwischt!";
 }
 
 void loadTasksAndWorldMap() {
@@ -523,9 +548,9 @@ void loadTasksAndWorldMap() {
 
 void loadTradeAndCompanion() {
     UiText::tradeInviteText = " möchte mit dir handeln.";
-    UiText::tradeLockCaption = "Sperren";
-    UiText::tradeCancelCaption = "Abbruch";
-    UiText::tradeAcceptCaption = "Annehmen";
+    UiText::tradeLockCaption = "Sperre";
+    UiText::tradeCancelCaption = "Ende";
+    UiText::tradeAcceptCaption = "Ja";
     UiText::tradeOwnStateCaption = "Mein Angebot:";
     UiText::tradeBothStateCaption = "Beide Angebote:";
     UiText::tradePartnerPrefix = "Partner:";
@@ -534,13 +559,12 @@ void loadTradeAndCompanion() {
     UiText::tradePartnerLockedText = "Das Angebot ist gesperrt";
     UiText::tradePartnerUnlockedText = "Das Angebot ist noch offen";
     UiText::tradeMoneyCaption = "Gold im Angebot";
-    UiText::firstCurrencyName = "Gold";
     UiText::tradeAcceptQuestion = "Diesen Handel annehmen?";
     UiText::tradeOfferLockedText = "Dein Angebot ist gesperrt: brich den Handel ab, um es zu ändern.";
-    UiText::tradeHeaderLine1 = "Wähle Gegenstände,";
-    UiText::tradeHeaderLine2 = "lege Gold dazu,";
-    UiText::tradeHeaderLine3 = "dann sperre. Sind beide";
-    UiText::tradeHeaderLine4 = "gesperrt: annehmen.";
+    UiText::tradeHeaderLine1 = "Biete Dinge";
+    UiText::tradeHeaderLine2 = "und Gold, dann";
+    UiText::tradeHeaderLine3 = "sperren. Beide";
+    UiText::tradeHeaderLine4 = "gesperrt: Ja.";
     UiText::companionCommand0 = "Folgen";
     UiText::companionCommand1 = "Beschützen";
     UiText::companionCommand2 = "Angreifen";

@@ -452,12 +452,12 @@ TEST_F(EntityItemMessagesTest, BoxOpensWithItsFlag) {
     GameCanvas::screenWidth = 400;
     handle(-35, Body().byte(1).byte(2));
     const SidePanelPtr panel = SidePanel::mainPanel();
-    EXPECT_FALSE(panel->boxFlag);
+    EXPECT_FALSE(panel->boxUseAllowed);
     EXPECT_EQ(panel->contentType, SidePanel::CONTENT_BOX);
     ASSERT_TRUE(SidePanel::secondPanel);
     EXPECT_EQ(SidePanel::secondPanel->contentType, SidePanel::CONTENT_BAG);
     handle(-35, Body().byte(1).byte(1));
-    EXPECT_TRUE(panel->boxFlag);
+    EXPECT_TRUE(panel->boxUseAllowed);
 }
 
 TEST_F(EntityItemMessagesTest, WornItemOptionsEndWithTheBodyAndCheckTheSlot) {

@@ -745,6 +745,106 @@ void bushRules(Script& s) {
          Fields().b(2).s(DemoScript::BUSH_PIECES - DemoScript::BUSH_PICKED).i(DemoScript::BUSH_SECONDS));
 }
 
+// ---- the warden's services: the shop, the box and the combine ----
+
+namespace {
+// A kind-0 shop entry: the template, the two prices, the options, the new mark, no preview.
+void shopEntry(Fields& f, int templateId, int price, bool withAttack, bool isNew) {
+    f.s(templateId).i(price).i(0);
+    if (withAttack) {
+        f.b(1).i(ATTACK_OPTION).i(DemoScript::CAP_ATTACK);
+    } else {
+        f.b(0);
+    }
+    f.flag(isNew).b(0);
+}
+
+Fields shopBody() {
+    Fields f;
+    f.b(0).b(1).utf(DemoScript::SHOP_TAB).b(3);
+    shopEntry(f, CAP, DemoScript::CAP_PRICE, true, false);
+    shopEntry(f, POTION, DemoScript::POTION_PRICE, false, true);
+    shopEntry(f, HERB, DemoScript::HERB_PRICE, false, false);
+    return f;
+}
+
+// The bag with a second cap, the one just bought, in its last slot.
+Fields bagWithBoughtCap() {
+    Fields f;
+    f.b(0).b(BAG_SLOTS);
+    item(f, POTION, DemoScript::POTIONS);
+    item(f, HERB, 2);
+    cap(f);
+    cap(f);
+    return f;
+}
+
+// -35 sub-code 0: the box, with or without its potions, then empty slots.
+Fields boxBody(bool withPotions, int potions) {
+    Fields f;
+    f.b(0).b(DemoScript::BOX_SLOTS);
+    int used = 0;
+    if (withPotions) {
+        item(f, POTION, potions);
+        ++used;
+    }
+    item(f, HERB, DemoScript::BOX_HERBS);
+    ++used;
+    for (int slot = used; slot < DemoScript::BOX_SLOTS; ++slot) f.s(-1);
+    return f;
+}
+
+// The bag after a move: the potions counted anew (none: their slot is empty).
+Fields bagWithPotions(int potions) {
+    Fields f;
+    f.b(0).b(BAG_SLOTS);
+    if (potions > 0) {
+        item(f, POTION, potions);
+    } else {
+        f.s(-1);
+    }
+    item(f, HERB, 2);
+    cap(f);
+    f.s(-1);
+    return f;
+}
+
+// The three shorts that end every combine message: the warden and her place.
+Fields& atWarden(Fields& f) { return f.s(DemoScript::WARDEN_TEMPLATE).s(DemoScript::WARDEN_X).s(DemoScript::START_Y - 3); }
+}  // namespace
+
+void serviceRules(Script& s) {
+    const int warden = DemoScript::WARDEN_TEMPLATE;
+    s.on(32, Fields().s(warden).b(DemoScript::SHOP_OPTION), true, -44, shopBody());
+    s.on(6, Fields().b(0).s(CAP), true, -36, bagWithBoughtCap());
+    s.on(6, Fields().b(0).s(CAP), true, 6, Fields().l(DemoScript::MONEY_AFTER_CAP).i(12).i(40));
+    s.on(32, Fields().s(warden).b(DemoScript::BOX_OPTION), true, -35, boxBody(true, DemoScript::BOX_POTIONS));
+    s.on(32, Fields().s(warden).b(DemoScript::BOX_OPTION), true, -35, Fields().b(1).b(1));
+    // A potion taken out of the box (-40 0 0), or the bag's potions put in (-40 1 0).
+    s.on(-40, Fields().b(0).b(0), true, -35, boxBody(false, 0));
+    s.on(-40, Fields().b(0).b(0), true, -36, bagWithPotions(DemoScript::POTIONS + DemoScript::BOX_POTIONS));
+    s.on(-40, Fields().b(1).b(POTION_SLOT), true, -35, boxBody(true, DemoScript::BOX_POTIONS + DemoScript::POTIONS));
+    s.on(-40, Fields().b(1).b(POTION_SLOT), true, -36, bagWithPotions(0));
+    Fields open;
+    open.b(0).utf(DemoScript::COMBINE_HELP).utf(DemoScript::COMBINE_HEADER);
+    s.on(32, Fields().s(warden).b(DemoScript::COMBINE_OPTION), true, -81, atWarden(open));
+    // The herbs, then the potions: both are listed back, the result is a potion.
+    Fields listed;
+    listed.b(1).b(2).b(HERB_SLOT).b(POTION_SLOT);
+    Fields result;
+    result.b(4).s(icon(ModelAssets::ICON_POTION));
+    const Fields request = Fields().b(1).b(2).b(HERB_SLOT).b(POTION_SLOT);
+    s.on(-81, request, true, -81, atWarden(listed));
+    s.on(-81, request, true, -81, atWarden(result));
+    Fields brewed;
+    brewed.b(0).b(BAG_SLOTS);
+    item(brewed, POTION, DemoScript::POTIONS + 1);
+    brewed.s(-1);
+    cap(brewed);
+    brewed.s(-1);
+    s.on(-81, request, true, -36, brewed);
+}
+
 std::vector<std::string> DemoScript::wardenMenu() {
     std::vector<std::string> menu(std::begin(WARDEN_OPTIONS), std::end(WARDEN_OPTIONS));
     // The collection.
@@ -756,6 +856,11 @@ std::vector<std::string> DemoScript::wardenMenu() {
     // The letter game.
     static_assert(LETTER_GAME_OPTION == ACTIVITY_OPTION + 1);
     menu.push_back(LETTER_GAME_OPTION_TEXT);
+    // The warden's three services: the shop, the box and the combine.
+    static_assert(SHOP_OPTION == LETTER_GAME_OPTION + 1 && BOX_OPTION == SHOP_OPTION + 1 && COMBINE_OPTION == BOX_OPTION + 1);
+    menu.push_back(SHOP_CAPTION);
+    menu.push_back(BOX_CAPTION);
+    menu.push_back(COMBINE_CAPTION);
     return menu;
 }
 
@@ -991,6 +1096,8 @@ std::string DemoScript::text(bool steadyWorld) {
     s.comment("The warden's letter game, and the race that entering the quarry starts.");
     letterGameRules(s);
     quarryVersusRules(s);
+    s.comment("The warden's services: the shop, the box and the combine.");
+    serviceRules(s);
     s.comment("The meadow's exit leads to the old quarry, whose exit leads back (the items picked up stay gone).");
     s.on(-23, Fields(), {false, MEADOW, 0, 0, 0, QUARRY}, -24,
          mapInfo(SECOND_MAP, "Old Quarry", 2, SECOND_START_X, SECOND_GROUND_Y, true, {{QUARRY_MONSTER_X, MONSTER_HP}},

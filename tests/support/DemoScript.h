@@ -137,6 +137,23 @@ public:
     static constexpr const char* LETTER_GAME_OPTION_TEXT = "Letter game";
     static constexpr int LETTER_GAME_OPTION = ACTIVITY_OPTION + 1;
     static constexpr const char* LETTER_GAME_WORD = "SLIME";
+    // The warden's three services, after the letter game: a shop (-44 kind 0) of a cap, a
+    // potion and a herb, whose cap bought (6) comes with the bag and the money anew; the box
+    // (-35) of a few stored items, whose moves are answered with box and bag; the combine
+    // (-81), where the herbs and the potions make a potion in an animation around her.
+    static constexpr int SHOP_OPTION = LETTER_GAME_OPTION + 1;
+    static constexpr int BOX_OPTION = SHOP_OPTION + 1;
+    static constexpr int COMBINE_OPTION = BOX_OPTION + 1;
+    static constexpr const char* SHOP_CAPTION = "Shop";
+    static constexpr const char* BOX_CAPTION = "Box";
+    static constexpr const char* COMBINE_CAPTION = "Combine";
+    static constexpr const char* SHOP_TAB = "Goods";
+    static constexpr int32_t CAP_PRICE = 100, POTION_PRICE = 20, HERB_PRICE = 5;
+    static constexpr int64_t MONEY_AFTER_CAP = 2400;
+    static constexpr int BOX_SLOTS = 6;
+    static constexpr int BOX_POTIONS = 3, BOX_HERBS = 4;
+    static constexpr const char* COMBINE_HELP = "Put herbs and potions in, then press Combine.";
+    static constexpr const char* COMBINE_HEADER = "The warden's brew";
     // Entering the quarry starts a race of three pips; each slime killed there fills one of
     // the left side's, the third ends the race won (result 1).
     static constexpr const char* VERSUS_LEFT = "Meadow";
