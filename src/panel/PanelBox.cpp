@@ -33,10 +33,6 @@ using G = CanvasGraphics;
 constexpr int32_t PAGE_SIZE = 20;
 constexpr int32_t PAGED_ROW_HEIGHT = 24;
 constexpr int32_t STYLED_ROW_HEIGHT = 28;
-// A list that fits whole still scrolls this far, as the box and combine lists always have.
-constexpr int32_t FITTING_LIST_SCROLL = 9;
-constexpr int32_t BAND_SELECTED = 0xF9FF4A, BAND_OTHER = 0xE7DFD2;
-constexpr int32_t CELL_SELECTED = 0x919600, CELL_OTHER = 0x987B55;
 constexpr int32_t TAB_CURRENT = 0xF9FF4A, TAB_OTHER = 0xEFECE7;
 constexpr int32_t BOX_PORTRAIT = 526;
 constexpr int32_t OPTION_COUNT = SidePanel::OPTION_STAR_SLOTS;
@@ -48,7 +44,6 @@ constexpr const char* HEADER_SEPARATOR = ": ";
 constexpr const char* HEADER_OF = " / ";
 constexpr const char* HEADER_BEFORE_CAPTION = " ";
 constexpr const char* PAINT_FAILED_TEXT = "side panel: the box ends at a slot it does not hold: ";
-constexpr const char* NOT_AN_ITEM_TEXT = "side panel: a box action without an item is dropped: ";
 
 // Action ids of the box menus.
 constexpr int32_t ACTION_TO_BAG = 1000, ACTION_BAG_TO_BOX = 1001, ACTION_WORN_TO_BOX = 1002;
@@ -57,12 +52,6 @@ constexpr int32_t ACTION_BOX_USE = 2010, ACTION_BOX_SECOND_USE = 2011;
 CharacterPtr own() { return Character::myCharacter(); }
 
 bool styledLayout() { return SidePanel::panelStyle == 1 || SidePanel::panelStyle == 2 || SidePanel::panelStyle == 3; }
-
-// The box list's bound: a list that fits whole still has its small scroll.
-int32_t boxMaxScroll(int32_t listHeight, int32_t contentHeight) {
-    const int32_t bound = listHeight - contentHeight;
-    return bound < 0 ? FITTING_LIST_SCROLL : bound;
-}
 
 }  // namespace
 
@@ -125,7 +114,7 @@ void SidePanel::setupBoxList() {
     if (inventoryPage > last) inventoryPage = std::max(0, last);
     rowCount = n % PAGE_SIZE > 0 && inventoryPage == last ? n % PAGE_SIZE + 1 : PAGE_SIZE + 1;
     rowHeight = PAGED_ROW_HEIGHT;
-    maxScroll = boxMaxScroll(rowCount * PAGED_ROW_HEIGHT, contentHeight);
+    maxScroll = fittingMaxScroll(rowCount * PAGED_ROW_HEIGHT, contentHeight);
     fitStoredScroll();
     selectedRow = startSelection();
 }
@@ -134,7 +123,7 @@ void SidePanel::setupBoxListStyled() {
     const int32_t n = int32_t(own()->box.size());
     rowHeight = STYLED_ROW_HEIGHT;
     rowCount = n;
-    maxScroll = boxMaxScroll(STYLED_ROW_HEIGHT * n, contentHeight);
+    maxScroll = fittingMaxScroll(STYLED_ROW_HEIGHT * n, contentHeight);
     fitStoredScroll();
     selectedRow = startSelection();
 }
@@ -316,7 +305,7 @@ void SidePanel::fireBoxRow() {
     openBoxMenu(*this, commands, boxSide, false);
     // Floored as the list setup floors it: a negative bound would let the next drag or
     // fling push the rows below the list's top.
-    maxScroll = boxMaxScroll(rowCount * rowHeight, contentHeight);
+    maxScroll = fittingMaxScroll(rowCount * rowHeight, contentHeight);
 }
 
 void SidePanel::fireBoxRowStyled() {
@@ -340,12 +329,6 @@ void SidePanel::fireBoxRowStyled() {
 // ---- the actions of the box menus ----
 
 namespace {
-
-ItemPtr itemParam(const ObjectPtr& param, const char* action) {
-    ItemPtr item = std::dynamic_pointer_cast<Item>(param);
-    if (!item) Log::error(std::string(NOT_AN_ITEM_TEXT) + action);
-    return item;
-}
 
 void toBag(SidePanel& panel, const ObjectPtr& param) {
     if (!itemParam(param, "box to bag")) return;

@@ -31,13 +31,9 @@ namespace {
 using G = CanvasGraphics;
 
 constexpr int32_t ROW_HEIGHT = 24;
-constexpr int32_t FITTING_LIST_SCROLL = 9;
 constexpr int32_t HELP_LINE_STEP = 14;
-constexpr int32_t BAND_SELECTED = 0xF9FF4A, BAND_OTHER = 0xE7DFD2;
-constexpr int32_t CELL_SELECTED = 0x919600, CELL_OTHER = 0x987B55;
 constexpr int32_t NO_NPC_PORTRAIT = 1410;
 constexpr int32_t ACTION_TAKE_OUT = 6001;
-constexpr const char* NOT_AN_ITEM_TEXT = "side panel: a combine action without an item is dropped: ";
 
 }  // namespace
 
@@ -59,8 +55,7 @@ void SidePanel::setupCombineList() {
     const int32_t n = combineItems.size();
     rowCount = n + 1;
     rowHeight = ROW_HEIGHT;
-    const int32_t bound = (n + 1) * ROW_HEIGHT - contentHeight;
-    maxScroll = bound < 0 ? FITTING_LIST_SCROLL : bound;
+    maxScroll = fittingMaxScroll((n + 1) * ROW_HEIGHT, contentHeight);
     fitStoredScroll();
     selectedRow = startSelection();
 }
@@ -160,12 +155,6 @@ void SidePanel::navigateCombine() {
 }
 
 namespace {
-
-ItemPtr itemParam(const ObjectPtr& param, const char* action) {
-    ItemPtr item = std::dynamic_pointer_cast<Item>(param);
-    if (!item) Log::error(std::string(NOT_AN_ITEM_TEXT) + action);
-    return item;
-}
 
 // The combine list shown again after a change; the assist's own choice follows it.
 void refreshCombine() {

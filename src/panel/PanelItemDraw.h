@@ -3,6 +3,7 @@
 // Small drawing and lookup helpers shared by the item lists of the side panel (shop, box,
 // combine): texts by font style, checked slot reads, the options of an item.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,27 @@
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
+#include "net/Log.h"
 
 namespace rpg::panelitems {
+
+// The plain rows of the item lists: the text band and the icon cell, selected or not.
+inline constexpr int32_t BAND_SELECTED = 0xF9FF4A, BAND_OTHER = 0xE7DFD2;
+inline constexpr int32_t CELL_SELECTED = 0x919600, CELL_OTHER = 0x987B55;
+// A box or combine list that fits whole still scrolls this far.
+inline constexpr int32_t FITTING_LIST_SCROLL = 9;
+inline int32_t fittingMaxScroll(int32_t listHeight, int32_t contentHeight) {
+    const int32_t bound = listHeight - contentHeight;
+    return bound < 0 ? FITTING_LIST_SCROLL : bound;
+}
+
+// The item an action's parameter must be; anything else is logged with what the action was
+// and the action sends nothing.
+inline ItemPtr itemParam(const ObjectPtr& param, const char* action) {
+    ItemPtr item = std::dynamic_pointer_cast<Item>(param);
+    if (!item) Log::error(std::string("side panel: an item action without an item is dropped: ") + action);
+    return item;
+}
 
 inline void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int32_t y, int32_t align) {
     if (const GameFontPtr f = GameFont::ofStyle(style)) f->drawString(g, s, x, y, align);

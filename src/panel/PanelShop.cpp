@@ -39,8 +39,6 @@ using G = CanvasGraphics;
 
 constexpr int32_t ROW_HEIGHT = 24;
 constexpr int32_t PAGE_SIZE = 20;
-constexpr int32_t BAND_SELECTED = 0xF9FF4A, BAND_OTHER = 0xE7DFD2;
-constexpr int32_t CELL_SELECTED = 0x919600, CELL_OTHER = 0x987B55;
 // The paged shop's tab of own entries.
 constexpr int32_t SALE_TAB = 4;
 constexpr int32_t PULL_REACH = 50;
@@ -58,7 +56,6 @@ constexpr const char* PAGE_OF = "/";
 constexpr const char* LABEL_ONLY_TEXT = "Display only";
 constexpr const char* AUTO_TRADE_CAPTION = "Auto trade";
 constexpr const char* BUY_LOG_TEXT = "side panel: a shop purchase";
-constexpr const char* NOT_AN_ITEM_TEXT = "side panel: a shop action without an item is dropped: ";
 
 // Action ids of the shop rows.
 constexpr int32_t ACTION_BUY_FIRST = 3000, ACTION_BUY_SECOND = 3001, ACTION_BUY_SPECIAL = 3004,
@@ -530,12 +527,6 @@ void SidePanel::confirmSecondCurrencySale(bool stacked) {
 }
 
 namespace {
-
-ItemPtr itemParam(const ObjectPtr& param, const char* action) {
-    ItemPtr item = std::dynamic_pointer_cast<Item>(param);
-    if (!item) Log::error(std::string(NOT_AN_ITEM_TEXT) + action);
-    return item;
-}
 
 int32_t templateIdOf(const Item& item) { return item.itemTemplate ? item.itemTemplate->templateId : 0; }
 

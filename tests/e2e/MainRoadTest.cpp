@@ -1058,6 +1058,77 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
     EXPECT_TRUE(used && asked && dropped) << describe();
 }
 
+// The warden's shop and box by keys: the cap bought (request 6, answered with the bag and
+// the money), then F2, the box, and a potion moved from the box to the bag.
+TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    const auto frameSeen = [this](int command, const ProtocolPeer::Bytes& body) {
+        for (const auto& frame : peer->frames()) {
+            if (frame.command == command && frame.body == body) return true;
+        }
+        return false;
+    };
+    road.push_back({"the warden's Shop entry opens her shop, the bag beside it",
+                    [this] {
+                        askWarden();
+                        chooseByKeys(DemoScript::SHOP_OPTION);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->isShown && panel->contentType == SidePanel::CONTENT_SHOP && panel->shopKind == 0 &&
+                               SidePanel::secondPanel && SidePanel::secondPanel->contentType == SidePanel::CONTENT_BAG;
+                    },
+                    "s1-shop"});
+    road.push_back({"Down to the cap's row and Return open its purchase menu",
+                    [this] {
+                        toRow(0);
+                        client->tapKey(Key::Return);
+                    },
+                    [] { return menuShows(1) && GameCanvas::menu->items.elementAt(0)->actionId == 3000; }, "s2-shop-menu"});
+    road.push_back({"Return buys it: the server sends the bag and the money anew",
+                    [this] { client->tapKey(Key::Return); },
+                    [frameSeen] {
+                        const auto& bag = Character::myCharacter()->bag;
+                        return frameSeen(6, {0, 0, 4}) && Character::myCharacter()->gold == DemoScript::MONEY_AFTER_CAP &&
+                               bag.size() == 4 && bag[3] && bag[3]->itemTemplate->name == DemoScript::CAP_NAME;
+                    },
+                    "s3-cap-bought"});
+    road.push_back({"F2 closes the shop", [this] { client->tapKey(Key::F2); },
+                    [] { return !SidePanel::mainPanel()->isShown; }, "s4-shop-closed"});
+    road.push_back({"the warden's Box entry opens the box, the bag beside it",
+                    [this] {
+                        askWarden();
+                        chooseByKeys(DemoScript::BOX_OPTION);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->isShown && panel->contentType == SidePanel::CONTENT_BOX && panel->boxUseAllowed &&
+                               panel->boxUsedSlots == 2 && SidePanel::secondPanel;
+                    },
+                    "s5-box"});
+    road.push_back({"the potions' row by keys, Return, Return on its first entry: they go to the bag",
+                    [this] {
+                        // The paged layout has its page row first.
+                        const int32_t paged = SidePanel::panelStyle < 1 || SidePanel::panelStyle > 3;
+                        toRow(paged ? 1 : 0);
+                        client->tapKey(Key::Return);
+                        runUntil([] { return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating(); }, 5);
+                        client->tapKey(Key::Return);
+                    },
+                    [frameSeen] {
+                        const CharacterPtr me = Character::myCharacter();
+                        return frameSeen(-40, {0, 0}) && me->box.size() == size_t(DemoScript::BOX_SLOTS) && me->box[0] &&
+                               me->box[0]->itemTemplate->name != me->bag[0]->itemTemplate->name &&
+                               me->bag[0]->quantity == DemoScript::POTIONS + DemoScript::BOX_POTIONS;
+                    },
+                    "s6-potion-moved"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+}
+
 // The options tab by keys: the settings, the music flipped, back to the main panel, then the
 // system menu's number input.
 TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
