@@ -2,11 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Fault.h"
+#include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
 #include "model/Character.h"
 #include "model/Item.h"
-#include "model/ItemOption.h"
 #include "model/TemplateTableById.h"
 #include "net/Log.h"
 #include "net/Message.h"
@@ -30,17 +29,7 @@ ItemPtr readOfferedItem(Message& message) {
     auto item = std::make_shared<Item>();
     item->itemTemplate = TemplateTableById::get(r.readShort());
     item->quantity = r.readInt();
-    const int32_t n = r.readUnsignedByte();
-    // Each option takes at least two bytes: a count the body cannot hold is refused first.
-    if (n > r.available()) throw Fault(FaultKind::EndOfBody, "offered item options");
-    std::vector<ItemOptionPtr> options(static_cast<size_t>(n));
-    const auto& table = GameScreen::getInstance()->itemOptionTemplates;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t optionId = message.readUByteOrInt();
-        const int32_t param = message.readUShortOrInt();
-        if (optionId != -1) options[size_t(i)] = ItemOption::fromId(optionId, param, table);
-    }
-    item->options = std::move(options);
+    CharacterUpdateHandler::readItemOptions(message, *item, r.readUnsignedByte());
     // An id the template table does not know still lists the item; there is nothing to
     // compare it with.
     if (item->itemTemplate) Item::updateCompareValue(item);

@@ -89,6 +89,16 @@ std::vector<ItemOptionPtr> presentOptions(const Item& item) {
     return out;
 }
 
+// The item and skill rows at a row height. A remembered scroll that no longer fits starts
+// the list at the top.
+void setupItemRows(SidePanel& p, int32_t height) {
+    p.rowHeight = height;
+    p.rowCount = wornSlots() + skillRows();
+    p.maxScroll = std::max(0, p.rowCount * height - p.contentHeight);
+    p.resetStoredScroll();
+    p.selectedRow = SidePanel::startSelection();
+}
+
 bool inView(const SidePanel& p, int32_t y) {
     return y - p.scrollOffset >= p.contentY - p.rowHeight && y - p.scrollOffset <= p.contentY + p.contentHeight;
 }
@@ -188,21 +198,10 @@ void SidePanel::setupCompanionItemList() {
         setupCompanionItemListTall();
         return;
     }
-    rowHeight = ROW_HEIGHT;
-    rowCount = wornSlots() + skillRows();
-    maxScroll = std::max(0, rowCount * rowHeight - contentHeight);
-    // A remembered scroll that no longer fits starts the list at the top.
-    resetStoredScroll();
-    selectedRow = startSelection();
+    setupItemRows(*this, ROW_HEIGHT);
 }
 
-void SidePanel::setupCompanionItemListTall() {
-    rowHeight = TALL_ROW_HEIGHT;
-    rowCount = wornSlots() + skillRows();
-    maxScroll = std::max(0, rowCount * rowHeight - contentHeight);
-    resetStoredScroll();
-    selectedRow = startSelection();
-}
+void SidePanel::setupCompanionItemListTall() { setupItemRows(*this, TALL_ROW_HEIGHT); }
 
 void SidePanel::setupCompanionCommandList() {
     rowCount = int32_t(companionCommands.size());

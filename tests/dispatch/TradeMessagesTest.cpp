@@ -52,6 +52,21 @@ protected:
         ASSERT_TRUE(runUntil([] { return GameSession::getInstance()->isConnected(); }));
     }
 
+    // The body of the first -86 the server read, waiting for it.
+    ProtocolPeer::Bytes firstTrade(ProtocolPeer& peer) {
+        ProtocolPeer::Bytes body;
+        bool seen = false;
+        runUntil([&] {
+            for (const auto& f : peer.frames()) {
+                if (f.command != -86 || seen) continue;
+                body = f.body;
+                seen = true;
+            }
+            return seen;
+        });
+        return body;
+    }
+
     // The partner's offer: the money, then items of (template id, quantity) without options.
     static Body offer(int32_t money, std::initializer_list<std::pair<int16_t, int32_t>> items) {
         Body b;
@@ -77,17 +92,7 @@ TEST_F(TradeMessagesTest, AnInvitationFromBoAsksAndItsYesAcceptsWithHisId) {
     EXPECT_EQ(prompt->noCommand->actionId, GameScreen::ACTION_REFUSE);
     prompt->yesCommand->performAction();
     EXPECT_FALSE(screen->yesNoPopup);
-    ASSERT_TRUE(runUntil([&] {
-        for (const auto& f : peer.frames()) {
-            if (f.command == -86) return true;
-        }
-        return false;
-    }));
-    for (const auto& f : peer.frames()) {
-        if (f.command == -86) {
-            EXPECT_EQ(f.body, (ProtocolPeer::Bytes{1, 0, 0, 0x01, 0xF6}));
-        }
-    }
+    EXPECT_EQ(firstTrade(peer), (ProtocolPeer::Bytes{1, 0, 0, 0x01, 0xF6}));
 
     // Someone not on the map asks: nothing shows.
     handle(received(-86, Body().byte(0).i32(777)));
@@ -175,17 +180,7 @@ TEST_F(TradeMessagesTest, TheEndWhileHiddenOnlyClearsTheNotice) {
     main->openGuardTicks = 0;
     handle(received(-86, Body().byte(7)));
     EXPECT_TRUE(main->closeRequested);
-    ASSERT_TRUE(runUntil([&] {
-        for (const auto& f : peer.frames()) {
-            if (f.command == -86) return true;
-        }
-        return false;
-    }));
-    for (const auto& f : peer.frames()) {
-        if (f.command == -86) {
-            EXPECT_EQ(f.body, (ProtocolPeer::Bytes{3}));
-        }
-    }
+    EXPECT_EQ(firstTrade(peer), (ProtocolPeer::Bytes{3}));
 }
 
 TEST_F(TradeMessagesTest, AnOfferCutShortKeepsWhatWasReadAndTheLock) {

@@ -1012,7 +1012,8 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
                     },
                     [menuOpenWith] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
-                        return menuOpenWith(2) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
+                        // Wear, give to the companion (Ann has one), the second use.
+                        return menuOpenWith(3) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
                                panel->popupItem && panel->popupItem->itemTemplate->name == DemoScript::CAP_NAME;
                     },
                     "b2-cap-info"});

@@ -161,6 +161,26 @@ TEST_F(PanelCompanionTest, AModeOutsideTheCommandsHasNoModeLine) {
     for (const int32_t mode : {5, -1, 100}) EXPECT_FALSE(panel->companionCommandAt(mode)) << mode;
 }
 
+TEST_F(PanelCompanionTest, TheRecordArrivingOnAnOpenItemTabMakesItsRowsChoosable) {
+    const CharacterPtr pet = Character::companionCharacter();
+    pet->equipment.clear();
+    pet->skillSlots.clear();
+    openOn(0);
+    ASSERT_EQ(panel->rowCount, 0);
+    // -107 2: head, one worn item (unknown template 9), vitals, texts, points, mode, gauge,
+    // stats and no skills.
+    test::Body record;
+    record.byte(2).i16(0).byte(1);
+    record.i16(9).i32(1).utf("").utf("").byte(0);
+    record.i32(10).i32(10).i32(5).i32(5).i32(3);
+    record.utf("Pip").utf("");
+    record.i64(100).i64(0);
+    record.byte(0).i16(5).i16(10).byte(0).i16(0);
+    record.byte(0);
+    handle(test::received(-107, record));
+    EXPECT_EQ(panel->rowCount, 1);
+}
+
 TEST(CompanionGauge, TheFillIsClippedToTheGaugeShare) {
     EXPECT_EQ(SidePanel::gaugeClipWidth(50, 200, 80), 20);
     EXPECT_EQ(SidePanel::gaugeClipWidth(200, 200, 80), 80);
