@@ -4,6 +4,7 @@
 // the result shows and the own inventory opens beside the panel. While it runs the main
 // panel draws only this overlay and the panels take no keys. All of it is the main panel's.
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "fx/ImageEffect.h"
 #include "fx/Info.h"
 #include "fx/MapEffect.h"
+#include "gfx/MapBackground.h"
 #include "model/Npc.h"
 #include "net/GameMath.h"
 #include "panel/PanelItemDraw.h"
@@ -229,6 +231,16 @@ void SidePanel::setNpcChatText(int32_t templateId, const std::string& line) {
 }
 
 void SidePanel::paintCombineAnimation(CanvasGraphics& g) {
+    // The map's backdrop over the whole screen hides the world: only the NPC shows on it.
+    if (!GameCanvas::lowGraphics) {
+        g.translate(-g.getTranslateX(), -g.getTranslateY());
+        g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+        try {
+            MapBackground::paintMapBackground(g);
+        } catch (const std::exception&) {
+            // No backdrop loaded yet: the overlay stands on the world.
+        }
+    }
     paintCombineScene(g);
     const bool marker = (GameCanvas::tickCount & 3) == 0;
     if (marker) g.drawImage(markerImage, animationX, animationY + 15, G::BOTTOM | G::HCENTER);

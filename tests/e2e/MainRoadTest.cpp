@@ -1126,6 +1126,39 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                                me->bag[0]->quantity == DemoScript::POTIONS + DemoScript::BOX_POTIONS;
                     },
                     "s6-potion-moved"});
+    road.push_back({"F2, then the warden's Combine entry opens her combine", [this] {
+                        client->tapKey(Key::F2);
+                        runUntil([] { return !SidePanel::mainPanel()->isShown; }, 5);
+                        askWarden();
+                        chooseByKeys(DemoScript::COMBINE_OPTION);
+                    },
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->isShown && panel->contentType == SidePanel::CONTENT_COMBINE && panel->combineHelpLines;
+                    },
+                    "s7-combine"});
+    road.push_back({"the herbs, then the potions put in, and Return on the combine row: the animation plays",
+                    [this] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        const auto& bag = Character::myCharacter()->bag;
+                        panel->perform(SidePanel::ACTION_COMBINE_ADD, bag[1]);
+                        panel->perform(SidePanel::ACTION_COMBINE_ADD, bag[0]);
+                        toRow(2);
+                        client->tapKey(Key::Return);
+                    },
+                    [frameSeen] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return frameSeen(-81, {1, 2, 1, 0}) && panel->animationMode == 0 && panel->animationKind == 1 &&
+                               panel->orbitRadius < 90;
+                    },
+                    "s8-combine-animation", 0, 2});
+    road.push_back({"at its end the bag shows beside the panel again", [] {},
+                    [] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return panel->animationMode == -1 && panel->panelInputEnabled && SidePanel::secondPanel &&
+                               Character::myCharacter()->bag[0]->quantity == DemoScript::POTIONS + 1;
+                    },
+                    "s9-combine-done"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
 }
