@@ -12,6 +12,7 @@
 #include "fx/TransportCapsule.h"
 #include "model/BossCharacter.h"
 #include "model/Character.h"
+#include "model/CompanionSprite.h"
 #include "model/Monster.h"
 #include "model/TaskProgressEntry.h"
 #include "net/GameMath.h"
@@ -26,6 +27,9 @@ namespace {
 
 // Put before a positive amount of the floating gain texts.
 constexpr const char* SIGN_TEXT = "+";
+// The companion sprite kind that sparkles on an experience gain, and its sparkle.
+constexpr int16_t GAIN_SPARKLE_COMPANION = 5002;
+constexpr int32_t GAIN_SPARKLE_EFFECT = 55;
 
 std::string signed_(int64_t amount, bool signAlways) {
     return (signAlways || amount >= 1 ? std::string(SIGN_TEXT) : std::string()) + std::to_string(amount);
@@ -236,9 +240,12 @@ void readExperience(Message& message) {
     own->updateLevel();
     if (own->fightMode == 3) return;
     GameScreen::addFloatingText(signed_(amount, false), own->x, own->y - own->height, 0, -4, 2);
-    if (amount > 0) {
-        // TODO(trade-companion): also at the companion sprite of kind 5002 (its kind is not kept yet).
-        ImageEffect::playAt(55, own->x, own->y, 1);
+    if (amount < 1) return;
+    // A companion sprite of the gain kind sparkles, and the own character with it.
+    const CompanionSpritePtr sprite = own->companionSprite;
+    if (sprite && sprite->spriteImageId == GAIN_SPARKLE_COMPANION) {
+        ImageEffect::playAt(GAIN_SPARKLE_EFFECT, sprite->currentX, sprite->currentY, 1);
+        ImageEffect::playAt(GAIN_SPARKLE_EFFECT, own->x, own->y, 1);
     }
 }
 

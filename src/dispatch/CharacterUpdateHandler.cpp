@@ -340,17 +340,21 @@ ItemPtr CharacterUpdateHandler::readItem(Message& message, bool unsignedOptionCo
     item->detailText = r.readUTF();
     const int32_t n = unsignedOptionCount ? r.readUnsignedByte() : r.readByte();
     if (n <= 0) return item;
+    readItemOptions(message, *item, n);
+    return item;
+}
+
+void CharacterUpdateHandler::readItemOptions(Message& message, Item& item, int32_t n) {
     // Each option takes at least two bytes: a count the body cannot hold is refused first.
-    if (n > r.available()) throw Fault(FaultKind::EndOfBody, "item options");
-    std::vector<ItemOptionPtr> options(static_cast<size_t>(n));
+    if (n > message.getReader().available()) throw Fault(FaultKind::EndOfBody, "item options");
+    std::vector<ItemOptionPtr> options(static_cast<size_t>(std::max(n, 0)));
     const auto& table = GameScreen::getInstance()->itemOptionTemplates;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t optionId = message.readUByteOrInt();
         const int32_t param = message.readUShortOrInt();
         if (optionId != -1) options[size_t(i)] = ItemOption::fromId(optionId, param, table);
     }
-    item->options = std::move(options);
-    return item;
+    item.options = std::move(options);
 }
 
 void CharacterUpdateHandler::addOwnSkill(const SkillPtr& skill) {

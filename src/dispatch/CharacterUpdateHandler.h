@@ -31,6 +31,9 @@ public:
     // One item record: null for an empty slot (template id -1). Worn items count their
     // options unsigned, bag and box items signed.
     static ItemPtr readItem(Message& message, bool unsignedOptionCount);
+    // The n options of an item record into the item: an id of -1 leaves its slot empty; a
+    // count the body cannot hold is refused before anything is read.
+    static void readItemOptions(Message& message, Item& item, int32_t n);
     // The own character when the id is its own, else the character of the map with that id.
     static CharacterPtr ownOrListed(int32_t characterId);
     // Replaces a part id of -1 by the class's default.

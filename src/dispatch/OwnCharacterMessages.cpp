@@ -18,6 +18,7 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "model/SkillTable.h"
+#include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {
@@ -72,6 +73,12 @@ void readCompanion(Message& message) {
         } else {
             pet->skillSlots[size_t(i)] = SkillTable::get(id);
         }
+    }
+    // The item tab counts its rows when it is set up: an open one takes the new record's
+    // rows, so that they can be chosen.
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (panel->isShown && panel->contentType == SidePanel::CONTENT_COMPANION && panel->tabIndex == 0) {
+        panel->setupCompanionItemList();
     }
 }
 

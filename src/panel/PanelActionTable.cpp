@@ -56,6 +56,8 @@ std::vector<PanelActionRowSpan> allPanelActions() {
         boxPanelActions(),
         combinePanelActions(),
         skillsPanelActions(),
+        tradePanelActions(),
+        companionPanelActions(),
     };
 }
 

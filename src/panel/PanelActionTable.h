@@ -50,6 +50,8 @@ PanelActionRowSpan shopPanelActions();
 PanelActionRowSpan boxPanelActions();
 PanelActionRowSpan combinePanelActions();
 PanelActionRowSpan skillsPanelActions();
+PanelActionRowSpan tradePanelActions();
+PanelActionRowSpan companionPanelActions();
 
 // Every family: the table is built from these.
 std::vector<PanelActionRowSpan> allPanelActions();

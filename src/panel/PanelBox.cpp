@@ -92,10 +92,11 @@ void SidePanel::openCompanionWithInventory() {
     if (twoPanelsFit()) {
         openSecondInventoryPanel();
     } else {
-        // TODO(trade-companion): the companion tab set whose third tab is the inventory.
+        tabNameTable[size_t(CONTENT_COMPANION)] = tabSetOf(UiText::assistTabCaptions);
     }
-    // TODO(trade-companion): the companion opener on the main panel, then show.
-    show();
+    const SidePanelPtr main = mainPanel();
+    main->openCompanionPanel();
+    main->show();
     openGuardTicks = OPEN_GUARD_TICKS;
 }
 

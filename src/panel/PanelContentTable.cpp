@@ -73,6 +73,8 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         skillsPanelContents(),
         achievementsPanelContents(),
         zonesPanelContents(),
+        tradePanelContents(),
+        companionPanelContents(),
     };
 }
 

@@ -71,6 +71,8 @@ PanelContentRowSpan combinePanelContents();
 PanelContentRowSpan skillsPanelContents();
 PanelContentRowSpan achievementsPanelContents();
 PanelContentRowSpan zonesPanelContents();
+PanelContentRowSpan tradePanelContents();
+PanelContentRowSpan companionPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

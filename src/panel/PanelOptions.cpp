@@ -272,8 +272,9 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
         // The clan tab's search, message, new name and motto.
     } else if (takeShopSaleInput(title, text)) {
         // The paged shop's sale prices and counts.
+    } else if (onTradeInput(title, text)) {
+        // The trade's count and money.
     } else {
-        // TODO(trade-companion): the trade count and trade money.
         // TODO(assist-settings): any other title goes to the assist settings input.
         return;
     }
@@ -326,9 +327,7 @@ void SidePanel::fireOptionsRow() {
         case 0: openMissionList(); break;
         case 1: requests.requestNpcMenu(NPC_MENU_VALUE); break;
         case 2: openTopicList(); break;
-        case 3:
-            // TODO(trade-companion): the companion with its inventory.
-            break;
+        case 3: openCompanionWithInventory(); break;
         case 4:
             requests.sendPanelChoice103(SERVER_ITEMS_KIND, 0);
             NoticeBox::showWait();

@@ -415,4 +415,8 @@ void SidePanel::perform(int32_t actionId, const ObjectPtr& param) {
     if (const PanelActionRow* row = PanelActionTable::find(actionId)) row->action(*this, param);
 }
 
+SidePanel::TabSet SidePanel::tabSetOf(const std::vector<std::vector<std::string>>& lists) { return captionSet(lists); }
+
+SidePanel::TabName SidePanel::tabNameOf(const std::vector<std::string>& lines) { return captionOf(lines); }
+
 }  // namespace rpg

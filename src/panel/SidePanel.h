@@ -885,6 +885,63 @@ public:
     void paintZoneHeader(CanvasGraphics& g);
     void paintZoneList(CanvasGraphics& g);
     void fireZoneList();
+    // ---- the trade (content 13, PanelTrade.cpp) ----
+    // Each side offers items and gold and locks its offer; with both locked the own player
+    // may accept. The own offer is always the main panel's; the partner's is the second
+    // panel's when there is one.
+    ObjectVector<ItemPtr> ownOffer;
+    ObjectVector<ItemPtr> partnerOffer;
+    int32_t ownOfferMoney = 0;
+    int32_t partnerOfferMoney = 0;
+    bool ownOfferLocked = false;
+    bool partnerOfferLocked = false;
+    bool tradeAccepted = false;
+    static constexpr int32_t ACTION_TRADE_ACCEPT = 7002;
+    static constexpr int32_t ACTION_ITEM_DETAILS = 8000;
+    // The trade request's index of the money slot.
+    static constexpr int32_t TRADE_MONEY_SLOT = 255;
+    // Opens the trade with the partner (none when it is not on the map) on this panel,
+    // with the partner's offer in a second panel when two fit.
+    void openTrade(const CharacterPtr& partner);
+    // n + 3 rows: the items, the money row, the lock row, the last row.
+    void setupTradeOfferList(bool own);
+    void paintTradeOffer(CanvasGraphics& g, bool own);
+    void paintTradeHeader(CanvasGraphics& g);
+    void fireTradeRow();
+    void navigateTrade();
+    void openTradeMoneyInput();
+    void openTradeQuantityInput();
+    // The typed trade count or money, by the box's title; false for any other title.
+    bool onTradeInput(const std::string& title, const std::string& text);
+    // hide and close of a trade: the cancel request unless the own accept was sent.
+    void cancelTradeOnLeave();
+    // The partner's offer as the trade shows it: the second panel's, else the main panel's.
+    static SidePanelPtr partnerOfferPanel();
+    // A tab set and a tab caption from caption lines of the interface texts.
+    static TabSet tabSetOf(const std::vector<std::vector<std::string>>& lists);
+    static TabName tabNameOf(const std::vector<std::string>& lines);
+
+    // ---- the companion (content 21, PanelCompanion.cpp) ----
+    // The captions of the command rows; row r sends mode r.
+    std::vector<std::string> companionCommands;
+    static constexpr int32_t ACTION_COMPANION_TAKE_BACK = 2006;
+    static constexpr int32_t ACTION_COMPANION_MERGE = 888351;
+    static constexpr int32_t COMPANION_MERGE_ROW = 5;
+    void openCompanionPanel();
+    void setupCompanionItemList();
+    void setupCompanionItemListTall();
+    void setupCompanionCommandList();
+    void paintCompanionItems(CanvasGraphics& g);
+    void paintCompanionItemsStyled(CanvasGraphics& g);
+    void paintCompanionCommands(CanvasGraphics& g);
+    void paintCompanionHeader(CanvasGraphics& g);
+    void paintCompanionCommandsHeader(CanvasGraphics& g);
+    void fireCompanionRow();
+    void fireCompanionCommandRow();
+    // The caption of a companion mode; null for a mode outside the command list.
+    const std::string* companionCommandAt(int32_t mode) const;
+    // The width of a gauge's fill clipped to value / maximum of the fill image's width.
+    static int32_t gaugeClipWidth(int32_t value, int32_t maximum, int32_t fillWidth);
 
     static void resetStatics();
 

@@ -66,7 +66,7 @@ void SidePanel::leaveContent() {
     if (contentType == CONTENT_SHOP) Character::myCharacter()->restoreLook();
     if (contentType == CONTENT_TRADE) {
         chatBox.reset();
-        // TODO(trade-companion): the trade-cancel request unless the own accept was sent.
+        cancelTradeOnLeave();
     }
     // Leaving the ranking tells the server no row was chosen.
     if (contentType == CONTENT_RANKING) RequestService::getInstance().sendPanelValue118(-1);
@@ -138,7 +138,7 @@ void SidePanel::close() {
     if (contentType == CONTENT_SHOP || TileMap::mapId == 45) Character::myCharacter()->restoreLook();
     if (contentType == CONTENT_TRADE) {
         chatBox.reset();
-        // TODO(trade-companion): the trade-cancel request unless the own accept was sent.
+        cancelTradeOnLeave();
     }
     Log::info(CLOSE_TEXT);
     SoundManager::getInstance()->playPanelClose();

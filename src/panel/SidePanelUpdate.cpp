@@ -209,8 +209,8 @@ void SidePanel::dispatchKeys() {
             navigateCombine();
             return;
         case CONTENT_TRADE:
-            // TODO(trade-companion): the trade navigation over both panels.
-            navigateList();
+            // The trade's own row takes its keys above.
+            navigateTrade();
             return;
         case CONTENT_COMPANION:
             if (tabIndex <= 2) navigateList();

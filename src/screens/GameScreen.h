@@ -193,7 +193,8 @@ public:
     static ImagePtr imgPopupButton, imgPopupButtonPressed;
     // The wide button of the side panel's contents, plain and pressed.
     static ImagePtr wideButtonImage, wideButtonPressedImage;
-    // The small button of the clan notices' rows, 38 x 20, plain and pressed; loaded on first use.
+    // The small button of the clan notices' and the trade's rows, 38 x 20, plain and pressed;
+    // loaded on first use.
     static ImagePtr smallButtonImage, smallButtonPressedImage;
     static void loadSmallButtons();
     static ImagePtr imgArrow, imgWorldMask;
@@ -723,6 +724,9 @@ public:
     // request of kind 3 or 4 (GameScreenPrompts.cpp).
     void showRequestPrompt(const std::string& text, int32_t a, int32_t b);
     void showPlayerRequestPrompt(int32_t characterId, int32_t ignored, const std::string& text, int32_t kind);
+    // A character on the map asks to trade: accept (11114) or refuse (2009); nothing for a
+    // character that is not on the map.
+    void showTradeInvite(int32_t characterId);
     // The two load counters; the wait text shows once both are done (2).
     static int32_t firstLoadCounter, secondLoadCounter;
     static bool isNarrowScreen();

@@ -28,4 +28,12 @@ void GameScreen::showPlayerRequestPrompt(int32_t characterId, int32_t, const std
     showYesNo(text, yes, no);
 }
 
+void GameScreen::showTradeInvite(int32_t characterId) {
+    const CharacterPtr other = findCharacter(characterId);
+    if (!other) return;
+    auto yes = std::make_shared<Command>(UiText::yesCaption, self(), ACTION_TRADE_ACCEPT, other);
+    auto no = std::make_shared<Command>(UiText::noCaption, self(), ACTION_REFUSE, other);
+    showYesNo(other->name + UiText::tradeInviteText, yes, no);
+}
+
 }  // namespace rpg

@@ -48,7 +48,7 @@ inline constexpr const char* POPUP_BUTTON_PRESSED = "/hud/popup_button_pressed";
 // The wide button (the tasks tab's world-map button), 70 x 22, plain and pressed.
 inline constexpr const char* WIDE_BUTTON = "/hud/wide_button";
 inline constexpr const char* WIDE_BUTTON_PRESSED = "/hud/wide_button_pressed";
-// The small button of the clan notices, 38 x 20, plain and pressed.
+// The small button of the clan notices and the trade rows, 38 x 20, plain and pressed.
 inline constexpr const char* SMALL_BUTTON = "/hud/small_button";
 inline constexpr const char* SMALL_BUTTON_PRESSED = "/hud/small_button_pressed";
 inline constexpr const char* ARROW = "/hud/arrow";  // frames 13 x 16

@@ -166,7 +166,18 @@
     X(skillNotLearnedCaption) X(skillRaiseCaption) X(skillMaxedCaption)                       \
     X(skillTrainedByUseText) X(skillTrainedByUseLearnText) X(skillRequirementPrefix)          \
     X(skillRequirementMiddle) X(skillRequirementSuffix) X(skillBarSlotCaption)                \
-    X(achievementCurrencyCaption) X(achievementClaimCaption) X(zoneCaption)
+    X(achievementCurrencyCaption) X(achievementClaimCaption) X(zoneCaption) \
+    /* Trade and companion contents */                                                     \
+    X(tradeInviteText) X(tradeLockCaption) X(tradeCancelCaption) X(tradeAcceptCaption)        \
+    X(tradeOwnStateCaption) X(tradeBothStateCaption) X(tradePartnerPrefix)                    \
+    X(tradeLockedWord) X(tradeUnlockedWord) X(tradePartnerLockedText)                         \
+    X(tradePartnerUnlockedText) X(tradeMoneyCaption)                                          \
+    X(tradeAcceptQuestion) X(tradeOfferLockedText) X(tradeHeaderLine1) X(tradeHeaderLine2)   \
+    X(tradeHeaderLine3)                                                                       \
+    X(tradeHeaderLine4) X(companionCommand0) X(companionCommand1) X(companionCommand2)        \
+    X(companionCommand3) X(companionCommand4) X(companionCommand5) X(companionModeQuestion)   \
+    X(companionTakeBackCaption) X(companionPowerCaption) X(companionPointsCaption)            \
+    X(companionGaugeCaption) X(companionModeCaption)
 
 namespace rpg {
 

@@ -624,6 +624,39 @@ void loadSkillsAchievementsZones() {
     UiText::zoneCaption = "Zone";
 }
 
+void loadTradeAndCompanion() {
+    UiText::tradeInviteText = " wants to trade with you.";
+    UiText::tradeLockCaption = "Lock";
+    UiText::tradeCancelCaption = "Quit";
+    UiText::tradeAcceptCaption = "Deal";
+    UiText::tradeOwnStateCaption = "My offer:";
+    UiText::tradeBothStateCaption = "Both offers:";
+    UiText::tradePartnerPrefix = "Partner:";
+    UiText::tradeLockedWord = " locked";
+    UiText::tradeUnlockedWord = " open";
+    UiText::tradePartnerLockedText = "The offer is locked";
+    UiText::tradePartnerUnlockedText = "The offer is still open";
+    UiText::tradeMoneyCaption = "Gold offered";
+    UiText::tradeAcceptQuestion = "Accept this trade?";
+    UiText::tradeOfferLockedText = "Your offer is locked: cancel the trade to change it.";
+    UiText::tradeHeaderLine1 = "Offer items";
+    UiText::tradeHeaderLine2 = "and gold, then";
+    UiText::tradeHeaderLine3 = "lock. Both locked:";
+    UiText::tradeHeaderLine4 = "make the deal.";
+    UiText::companionCommand0 = "Follow me";
+    UiText::companionCommand1 = "Guard me";
+    UiText::companionCommand2 = "Attack";
+    UiText::companionCommand3 = "Go home";
+    UiText::companionCommand4 = "Learn a skill";
+    UiText::companionCommand5 = "Merge";
+    UiText::companionModeQuestion = "Merge with your companion now?";
+    UiText::companionTakeBackCaption = "Take back";
+    UiText::companionPowerCaption = "Power";
+    UiText::companionPointsCaption = "Points";
+    UiText::companionGaugeCaption = "Energy";
+    UiText::companionModeCaption = "Mode";
+}
+
 }  // namespace
 
 void UiText::loadTextSetA() {
@@ -643,6 +676,7 @@ void UiText::loadTextSetA() {
     loadTasksAndWorldMap();
     loadClanTab();
     loadSkillsAchievementsZones();
+    loadTradeAndCompanion();
 }
 
 }  // namespace rpg

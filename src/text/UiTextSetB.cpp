@@ -623,6 +623,39 @@ void loadSkillsAchievementsZones() {
     UiText::zoneCaption = "Zone";
 }
 
+void loadTradeAndCompanion() {
+    UiText::tradeInviteText = " möchte mit dir handeln.";
+    UiText::tradeLockCaption = "Sperre";
+    UiText::tradeCancelCaption = "Ende";
+    UiText::tradeAcceptCaption = "Ja";
+    UiText::tradeOwnStateCaption = "Mein Angebot:";
+    UiText::tradeBothStateCaption = "Beide Angebote:";
+    UiText::tradePartnerPrefix = "Partner:";
+    UiText::tradeLockedWord = " gesperrt";
+    UiText::tradeUnlockedWord = " offen";
+    UiText::tradePartnerLockedText = "Das Angebot ist gesperrt";
+    UiText::tradePartnerUnlockedText = "Das Angebot ist noch offen";
+    UiText::tradeMoneyCaption = "Gold im Angebot";
+    UiText::tradeAcceptQuestion = "Diesen Handel annehmen?";
+    UiText::tradeOfferLockedText = "Dein Angebot ist gesperrt: brich den Handel ab, um es zu ändern.";
+    UiText::tradeHeaderLine1 = "Biete Dinge";
+    UiText::tradeHeaderLine2 = "und Gold, dann";
+    UiText::tradeHeaderLine3 = "sperren. Beide";
+    UiText::tradeHeaderLine4 = "gesperrt: Ja.";
+    UiText::companionCommand0 = "Folgen";
+    UiText::companionCommand1 = "Beschützen";
+    UiText::companionCommand2 = "Angreifen";
+    UiText::companionCommand3 = "Nach Hause";
+    UiText::companionCommand4 = "Fähigkeit lernen";
+    UiText::companionCommand5 = "Verschmelzen";
+    UiText::companionModeQuestion = "Jetzt mit deinem Begleiter verschmelzen?";
+    UiText::companionTakeBackCaption = "Zurücknehmen";
+    UiText::companionPowerCaption = "Stärke";
+    UiText::companionPointsCaption = "Punkte";
+    UiText::companionGaugeCaption = "Energie";
+    UiText::companionModeCaption = "Modus";
+}
+
 }  // namespace
 
 void UiText::loadTextSetB() {
@@ -642,6 +675,7 @@ void UiText::loadTextSetB() {
     loadTasksAndWorldMap();
     loadClanTab();
     loadSkillsAchievementsZones();
+    loadTradeAndCompanion();
 }
 
 }  // namespace rpg

@@ -26,6 +26,7 @@
 #include "model/TaskProgressEntry.h"
 #include "model/CompanionSprite.h"
 #include "fx/Effect.h"
+#include "fx/MapEffect.h"
 #include "fx/EffectList.h"
 #include "fx/TransportCapsule.h"
 #include "dispatch/MessageHandler.h"
@@ -745,6 +746,26 @@ TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
         }
         EXPECT_TRUE(found) << command;
     }
+}
+
+// An experience gain sparkles on a companion sprite of the gain kind and on the own
+// character; any other sprite, or none, shows nothing.
+TEST_F(CharacterMessagesTest, AnExperienceGainSparklesOnlyWithTheGainKindsSprite) {
+    const struct Case {
+        int16_t spriteKind;  // 0: no sprite
+        int sparkles;
+    } cases[] = {{5002, 2}, {5001, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        own->companionSprite.reset();
+        if (c.spriteKind != 0) {
+            own->companionSprite = std::make_shared<CompanionSprite>();
+            own->companionSprite->spriteImageId = c.spriteKind;
+        }
+        MapEffect::mapEffects.removeAllElements();
+        send(-3, Body().byte(0).i32(4));
+        EXPECT_EQ(MapEffect::mapEffects.size(), c.sparkles) << c.spriteKind;
+    }
+    own->companionSprite.reset();
 }
 
 }  // namespace

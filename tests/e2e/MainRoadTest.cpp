@@ -1028,7 +1028,8 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
                     },
                     [menuOpenWith] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
-                        return menuOpenWith(2) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
+                        // Wear, give to the companion (Ann has one), the second use.
+                        return menuOpenWith(3) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
                                panel->popupItem && panel->popupItem->itemTemplate->name == DemoScript::CAP_NAME;
                     },
                     "b2-cap-info"});
@@ -1728,6 +1729,75 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A first start while no server answers: the peer's port is closed before the client
 // starts.
+// Trading with Bo from his character menu: the trade opens, Bo's offer comes locked, the
+// own offer is locked by a tap, the accept row chosen by keys and its yes tapped; the herb
+// Bo offered arrives in the bag.
+TEST_F(MainRoadTest, AGuestTradesWithBoByTapsAndKeys) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    const auto bo = boRoad();
+    for (size_t i = 0; i < 3; ++i) road.push_back(bo[i]);
+    const auto sawTrade = [this](const ProtocolPeer::Bytes& body) {
+        bool seen = false;
+        for (const auto& frame : peer->frames()) seen |= frame.command == -86 && frame.body == body;
+        return seen;
+    };
+    road.push_back({"Down to the trade entry and Return: the trade opens on the panel",
+                    [this] {
+                        for (int i = 0; i < 2; ++i) client->tapKey(Key::Down);
+                        client->tapKey(Key::Return);
+                    },
+                    [sawTrade] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        return sawTrade({0, 0, 0, 0x01, 0xF6}) && panel->isShown &&
+                               panel->contentType == SidePanel::CONTENT_TRADE && panel->slideOffset == panel->slideTarget;
+                    },
+                    "t1-trade-open"});
+    road.push_back({"a tap on the own offer's tab; Bo's offer comes, locked",
+                    [this] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        tapAt(panel->tabBarX + panel->tabWidth + panel->tabWidth / 2, SidePanel::TAB_TOP + 10);
+                    },
+                    [] {
+                        const SidePanelPtr main = SidePanel::mainPanel();
+                        const SidePanelPtr partner = SidePanel::partnerOfferPanel();
+                        return main->tabIndex == 1 && main->partnerOfferLocked && partner->partnerOffer.size() == 1 &&
+                               partner->partnerOfferMoney == 50;
+                    },
+                    "t2-own-offer-tab", 2, 20});
+    road.push_back({"a tap on the lock row locks the own offer",
+                    [this] {
+                        const SidePanelPtr panel = SidePanel::mainPanel();
+                        tapAt(panel->contentX + 20, panel->contentY + panel->rowHeight + 10);
+                    },
+                    [sawTrade] { return SidePanel::mainPanel()->ownOfferLocked && sawTrade({5}); },
+                    "t3-own-locked"});
+    road.push_back({"Down to the accept row and Return: the panel asks",
+                    [this] {
+                        toRow(2);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        const MessageDialogPtr dialog = GameCanvas::messageDialog;
+                        return GameCanvas::currentDialog == dialog && dialog && dialog->leftCommand && !dialog->lines.empty() &&
+                               dialog->lines[0] == UiText::tradeAcceptQuestion;
+                    },
+                    "t4-accept-question"});
+    road.push_back({"its yes accepts: the trade ends and the herb is in the bag",
+                    [this] { tapCommand(GameCanvas::messageDialog->leftCommand); },
+                    [sawTrade] {
+                        const auto& bag = Character::myCharacter()->bag;
+                        return sawTrade({7}) && bag.size() > 1 && bag[1] && bag[1]->quantity == 3 &&
+                               !SidePanel::mainPanel()->isShown && !GameCanvas::currentDialog;
+                    },
+                    "t5-trade-done", 1});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+    EXPECT_FALSE(sawTrade({3})) << "an accepted trade is not cancelled";
+}
+
 class NoServerRoadTest : public MainRoadTest {
 protected:
     void SetUp() override {

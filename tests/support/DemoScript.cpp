@@ -846,6 +846,52 @@ void rewardListRules(Script& s) {
     s.keep(105, Fields(), "reward", 3);
 }
 
+// ---- Trading with Bo, and Ann's companion ----
+// Bo's trade command (-86 0) opens the trade at once (-86 1) and, two seconds later, Bo's
+// offer: a herb and 50 gold, locked (-86 6). The own lock (-86 5) needs no answer; the
+// accept (-86 7) ends the trade (-86 7) with the bag that holds the herb.
+constexpr int32_t BO_TRADE_GOLD = 50;
+constexpr int32_t BO_OFFER_MS = 2000;
+
+Fields bagAfterTrade() {
+    Fields f;
+    f.b(0).b(BAG_SLOTS);
+    item(f, POTION, DemoScript::POTIONS);
+    item(f, HERB, 3);
+    cap(f);
+    for (int slot = CAP_SLOT + 1; slot < BAG_SLOTS; ++slot) f.s(-1);
+    return f;
+}
+
+// -107 2: the companion's record: a worn tunic, its vitals and points, mode 0, a gauge half
+// full and one skill.
+Fields companionRecord() {
+    Fields f;
+    f.b(2).s(0);
+    f.b(1);
+    item(f, TUNIC, 1);
+    f.i(180).i(200).i(40).i(80).i(15);
+    f.utf("Pip").utf("Loyal friend");
+    f.l(3200).l(4);
+    f.b(0).s(60).s(120).b(1).s(6);
+    f.b(1).s(SKILL_ID);
+    return f;
+}
+
+void tradeCompanionRules(Script& s, const Fields& chosen) {
+    const Fields ask = Fields().b(0).i(DemoScript::BO_ID);
+    s.on(-86, ask, true, -86, Fields().b(1).i(DemoScript::BO_ID));
+    s.on(-86, ask, {true, "", 0, 0, BO_OFFER_MS, ""}, -86,
+         Fields().b(6).i(BO_TRADE_GOLD).b(1).s(HERB).i(1).b(0));
+    s.on(-86, Fields().b(7), true, -86, Fields().b(7));
+    s.on(-86, Fields().b(7), true, -36, bagAfterTrade());
+    // Ann has a companion: the options tab shows its row, which asks for the record.
+    s.on(-38, chosen, true, -107, Fields().b(1));
+    s.on(-107, Fields(), true, -107, companionRecord());
+    s.on(-108, Fields(), false, -25, Fields().utf("Pip nods and does as told."));
+}
+// ---- end of trading and the companion ----
+
 Fields boEnters() {
     Fields f;
     f.i(DemoScript::BO_ID).i(-1);
@@ -1305,6 +1351,8 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
 
     s.comment("The skills tab's raise of the first stat, the achievements of the options tab and the meadow's zones.");
     skillsAchievementsZonesRules(s);
+    s.comment("Trading with Bo from his menu, and Ann's companion from the options tab.");
+    tradeCompanionRules(s, chosen);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());
