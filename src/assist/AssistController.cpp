@@ -95,8 +95,9 @@ void inviteFocusToTrade() {
 
 void openZoneList() {
     RequestService::getInstance().requestZoneList();
-    // TODO(skills-achievements-zones): make the side panel's zone list content current.
-    SidePanel::mainPanel()->show();
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openZoneList();
+    panel->show();
 }
 
 // One of the two assist buttons: the touch is the button's and never the world's; a

@@ -128,8 +128,9 @@ void paintItems(SidePanel& p, CanvasGraphics& g) { p.paintCompanionItems(g); }
 void paintCommands(SidePanel& p, CanvasGraphics& g) { p.paintCompanionCommands(g); }
 void paintBag(SidePanel& p, CanvasGraphics& g) { p.paintInventory(g); }
 
-// TODO(assist-core): with the assist controller's companion-page flag the three tabs show
-// the first, second and third companion pages.
+// The assist controller's tab variant (`AssistController::extraTabs`), which would show the
+// first, second and third companion pages, is off for good: the tabs are the first page,
+// the third page and the bag.
 void itemsHeader(SidePanel& p, CanvasGraphics& g) {
     p.paintPortrait(g, pet());
     p.paintCompanionHeader(g);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "assist/AssistFeatures.h"
 #include "core/Fault.h"
 #include "fx/InfoPanel.h"
 #include "core/ObjectIdIndex.h"
@@ -193,7 +194,8 @@ void GameScreen::readZoneList(Message& message) {
     } catch (const std::exception& e) {
         Log::reportError(std::string(ZONE_LIST_FAILED_TEXT) + ": " + e.what());
     }
-    // TODO(assist-core): not while the assist feature that asks for the zone list by itself is on.
+    // The assist's zone search asks for the list by itself: its answers open nothing.
+    if (AssistFeatures::silentZoneList) return;
     const SidePanelPtr panel = SidePanel::mainPanel();
     panel->openZoneList();
     panel->show();

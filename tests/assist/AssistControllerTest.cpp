@@ -9,6 +9,7 @@
 #include "assist/AutoAttack.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
+#include "panel/SidePanel.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "assist/AssistTestSupport.h"
 #include "ui/ChatInputBox.h"
@@ -72,6 +73,14 @@ TEST_F(AssistControllerTest, KeysBGAndZSendTheirRequests) {
     EXPECT_EQ(lastMessage(), std::string(AssistTexts::TRADE_INVITED) + "Bo");
     typeKey('z');
     EXPECT_TRUE(ExtraFeatureWindow::shown);
+}
+
+TEST_F(AssistControllerTest, KeyMAsksForTheZoneListAndShowsItsContent) {
+    typeKey('m');
+    EXPECT_EQ(sentWith(29).size(), 1u);
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    EXPECT_EQ(panel->contentType, SidePanel::CONTENT_ZONES);
+    EXPECT_TRUE(panel->isShown);
 }
 
 TEST_F(AssistControllerTest, TheAssistButtonsTakeTheTouchAndActOnACompletedTap) {

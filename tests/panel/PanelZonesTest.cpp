@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
+#include "assist/AssistFeatures.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -66,6 +67,19 @@ TEST_F(ZoneListTest, TheListOpensOnTheMainPanelAndAShortListDoesNotScroll) {
     EXPECT_EQ(panel->selectedRow, 0);
     EXPECT_EQ(panel->slideOffset, 0) << "the list shows at once";
     EXPECT_EQ(GameScreen::getInstance()->zoneDetailB[1], std::optional<std::string>("BossB"));
+}
+
+// The assist's zone search asks for the list by itself: its answer is read but opens nothing.
+TEST_F(ZoneListTest, AListTheZoneSearchAskedForIsReadButOpensNoPanel) {
+    AssistFeatures::silentZoneList = true;
+    open({{0, 0, 3, 20, std::nullopt}, {1, 1, 15, 20, std::string("Boss")}});
+    EXPECT_FALSE(panel->isShown);
+    EXPECT_NE(panel->contentType, SidePanel::CONTENT_ZONES);
+    EXPECT_EQ(GameScreen::getInstance()->zoneDetailB[1], std::optional<std::string>("BossB"));
+    AssistFeatures::silentZoneList = false;
+    open({{0, 0, 3, 20, std::nullopt}});
+    EXPECT_TRUE(panel->isShown);
+    EXPECT_EQ(panel->contentType, SidePanel::CONTENT_ZONES);
 }
 
 TEST_F(ZoneListTest, AnEmptyListOpensEmptyAndItsFireDoesNothing) {
