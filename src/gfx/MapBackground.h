@@ -63,7 +63,7 @@ public:
     // How far map drawing is lifted; map objects and popups read it.
     static int32_t groundOffsetY;
     // The player's own picture, shown instead of the background while the assist switch
-    // is on. TODO(assist): set by the picture picker, which also scales it to the screen.
+    // is on. TODO(assist-settings): set by the picture picker, which also scales it to the screen.
     static ImagePtr customBackground;
 
     static void loadMapBackground(int32_t kind);

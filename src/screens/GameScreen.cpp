@@ -456,7 +456,7 @@ void GameScreen::clearMapLists() {
 std::shared_ptr<Monster> GameScreen::monsterAt(int8_t index) { return monsters.elementAt(index); }
 
 void GameScreen::addWorldNotice(const std::string& text) {
-    // TODO(assist): the boss tracker is offered every notice.
+    // TODO(assist-settings): the boss tracker is offered every notice.
     std::string notice = text;
     const std::string marker = URGENT_NOTICE_MARKER;
     if (notice.rfind(marker, 0) == 0) {
