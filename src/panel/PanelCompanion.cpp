@@ -42,8 +42,6 @@ constexpr int32_t ICON_CELL = 34;
 constexpr int32_t BAND_SELECTED = 0xF9FF4A, CELL_SELECTED = 0x919600;
 constexpr int32_t ITEM_BAND = 0xE7DFD2, ITEM_CELL = 0x987B55;
 constexpr int32_t SKILL_BAND = 0xEFECE7, SKILL_CELL = 0xB49F84;
-constexpr int32_t OPTION_STAR_LEVEL = SidePanel::OPTION_STAR_LEVEL;
-constexpr int32_t OPTION_STAR_SLOTS = SidePanel::OPTION_STAR_SLOTS;
 // The effect whose first frame stands for a skill slot without a template.
 constexpr int32_t EMPTY_SKILL_EFFECT = 98;
 // The own class whose companion takes the sixth command.
