@@ -887,7 +887,12 @@ void tradeCompanionRules(Script& s, const Fields& chosen) {
     s.on(-86, Fields().b(7), true, -36, bagAfterTrade());
     // Ann has a companion: the options tab shows its row, which asks for the record.
     s.on(-38, chosen, true, -107, Fields().b(1));
-    s.on(-107, Fields(), true, -107, companionRecord());
+    // The record hides the notice box, and the assist asks for the companion every 50
+    // ticks: answered each time, it would take down every arrival notice soon after it
+    // shows. The first request is answered; the client keeps the record.
+    Script::Rule once;
+    once.whole = true;
+    s.on(-107, Fields(), once, -107, companionRecord(), {"companion", "companion", 1});
     s.on(-108, Fields(), false, -25, Fields().utf("Pip nods and does as told."));
 }
 // ---- end of trading and the companion ----
