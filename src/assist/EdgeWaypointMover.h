@@ -4,6 +4,8 @@
 
 namespace rpg {
 
+class CanvasGraphics;
+
 // Takes the own character straight to an exit of the map and asks for the map change; also
 // the small movement and item shortcuts the exit buttons and the worker loops use.
 class EdgeWaypointMover {
@@ -35,6 +37,18 @@ public:
     // The current map is one of the special maps 85 to 91.
     static bool isSpecialMap();
     static void resetStatics();
+
+    // --- the on-screen buttons ---
+    static constexpr int32_t LEFT_BUTTON = 106, MIDDLE_BUTTON = 107, RIGHT_BUTTON = 108;
+    static constexpr int32_t ZONE_BUTTON = 109, MENU_BUTTON = 120, SPECIAL_BUTTON = 17;
+    static constexpr int32_t SPECIAL_BUTTON_ICON = 3896;
+    static constexpr int32_t BUTTON_SIZE = 16;
+    // The two packaged textures rescaled to 16 x zoom pixels.
+    static void loadEdgeButtonImages();
+    // The buttons are shown: switched on, not on an excluded map, and past the second task.
+    static bool edgeButtonsShown();
+    static void paintEdgeButtons(CanvasGraphics& g);
+    static void updateEdgeButtons();
 };
 
 }  // namespace rpg
