@@ -96,8 +96,8 @@ struct ItemAutomationTexts {
     static constexpr const char* SPECIAL_ITEM_2 = "Scroll of return";
     static constexpr const char* SPECIAL_ITEM_3 = "Portal";
     static constexpr const char* SPECIAL_ITEM_4 = "Warp";
-    static constexpr const char* EDGE_BUTTON_TEXTURE = "/assist/edge_button.png";
-    static constexpr const char* EDGE_BUTTON_PRESSED_TEXTURE = "/assist/edge_button_pressed.png";
+    static constexpr const char* EDGE_BUTTON_TEXTURE = "assist/edge_button.png";
+    static constexpr const char* EDGE_BUTTON_PRESSED_TEXTURE = "assist/edge_button_pressed.png";
 };
 
 }  // namespace rpg

@@ -18,7 +18,7 @@ PixelBuffer button(bool pressed) {
     return p;
 }
 
-std::string packaged(const char* texture) { return std::string("res") + texture; }
+std::string packaged(const char* texture) { return std::string("res/") + texture; }
 
 Register normal(packaged(rpg::ItemAutomationTexts::EDGE_BUTTON_TEXTURE), [] { return button(false); });
 Register pressed(packaged(rpg::ItemAutomationTexts::EDGE_BUTTON_PRESSED_TEXTURE), [] { return button(true); });
