@@ -43,8 +43,6 @@ StaticReset recoveryReset(StartupRank::Assist, &AutoRecovery::resetStatics);
 
 void say(const std::string& text) { InfoPanel::getInstance()->showMessage(text, 0); }
 
-std::string stateWord(bool on) { return on ? T::STATE_ON : T::STATE_OFF; }
-
 bool isPotion(const ItemPtr& item) {
     return item && item->itemTemplate && item->itemTemplate->itemType == AutoRecovery::POTION_TYPE;
 }
@@ -151,15 +149,15 @@ void AutoRecovery::showMenu() {
     const std::shared_ptr<AutoRecovery> self = getInstance();
     loadSettings();
     const std::pair<std::string, int32_t> entries[] = {
-        {T::BOARD_REQUEST + stateWord(boardRequestOn), 1},
-        {T::BOARD_ANSWER + stateWord(boardAnswerOn), 2},
-        {T::HOME_STOCK + stateWord(homeStockOn), 3},
+        {T::BOARD_REQUEST + T::stateWord(boardRequestOn), 1},
+        {T::BOARD_ANSWER + T::stateWord(boardAnswerOn), 2},
+        {T::HOME_STOCK + T::stateWord(homeStockOn), 3},
         {T::HP_LABEL + FormatUtil::formatThousands(hpBelow) + T::UNIT, 4},
         {T::HP_LABEL + std::to_string(hpPercent) + T::PERCENT, 5},
         {T::MP_LABEL + FormatUtil::formatThousands(mpBelow) + T::UNIT, 6},
         {T::MP_LABEL + std::to_string(mpPercent) + T::PERCENT, 7},
         {T::INTERVAL + std::to_string(checkIntervalSeconds) + T::SECONDS, 9},
-        {T::SAVE_SETTINGS + stateWord(saveSettings), 8},
+        {T::SAVE_SETTINGS + T::stateWord(saveSettings), 8},
     };
     ObjectVector<CommandPtr> commands;
     for (const auto& [caption, action] : entries) {
@@ -184,7 +182,7 @@ void AutoRecovery::perform(int32_t actionId, const ObjectPtr&) {
     const std::shared_ptr<AutoRecovery> self = shared_from_this();
     auto flip = [](bool& flag, const char* text, const char* key) {
         flag = !flag;
-        say(text + stateWord(flag));
+        say(text + T::stateWord(flag));
         if (saveSettings) writeFlag(key, flag);
     };
     auto clearOrAsk = [&self](int32_t& value, const char* cleared, const FeatureDialog::Texts& dialog,
@@ -215,7 +213,7 @@ void AutoRecovery::perform(int32_t actionId, const ObjectPtr&) {
             break;
         case 8:
             saveSettings = !saveSettings;
-            say(T::SAVE_SETTINGS + stateWord(saveSettings));
+            say(T::SAVE_SETTINGS + T::stateWord(saveSettings));
             writeFlag(T::KEY_SAVE, saveSettings);
             if (saveSettings) writeAll();
             break;

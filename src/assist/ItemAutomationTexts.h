@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace rpg {
 
 // The fixed texts of the item automations: recovery, item use, the collector and the exit
@@ -8,6 +10,7 @@ struct ItemAutomationTexts {
     // The state words of the feature menus.
     static constexpr const char* STATE_ON = " [on]";
     static constexpr const char* STATE_OFF = " [off]";
+    static std::string stateWord(bool on) { return on ? STATE_ON : STATE_OFF; }
 
     // --- item use ---
     static constexpr const char* BUFF_REMOVED = "Stopped keeping up ";

@@ -40,8 +40,6 @@ StaticReset collectorReset(StartupRank::Assist, &SpecialMapCollector::resetStati
 
 void say(const std::string& text) { InfoPanel::getInstance()->showMessage(text, 0); }
 
-std::string stateWord(bool on) { return on ? T::STATE_ON : T::STATE_OFF; }
-
 int32_t templateIdOf(const MapItemPtr& item) { return item->itemTemplate ? item->itemTemplate->templateId : -1; }
 
 std::string templateNameOf(const MapItemPtr& item) { return item->itemTemplate ? item->itemTemplate->name : ""; }
@@ -155,10 +153,10 @@ void SpecialMapCollector::approachAndPick() {
 void SpecialMapCollector::showMenu() {
     const std::shared_ptr<SpecialMapCollector> self = getInstance();
     std::vector<std::pair<std::string, int32_t>> entries = {
-        {T::COLLECT_ANY_TEMPLATE + stateWord(collectorOn && listMode == 0), 1},
-        {T::COLLECT_ANY_ITEM + stateWord(anyItem), 2},
-        {T::COLLECT_LISTED + stateWord(collectorOn && listMode == 1), 3},
-        {T::COLLECT_JUMP + stateWord(jumpToItems), 4},
+        {T::COLLECT_ANY_TEMPLATE + T::stateWord(collectorOn && listMode == 0), 1},
+        {T::COLLECT_ANY_ITEM + T::stateWord(anyItem), 2},
+        {T::COLLECT_LISTED + T::stateWord(collectorOn && listMode == 1), 3},
+        {T::COLLECT_JUMP + T::stateWord(jumpToItems), 4},
         {T::COLLECT_RANGE + std::to_string(searchRange) + T::COLLECT_RANGE_END, 5},
         {T::COLLECT_SHOW_LIST, 6},
         {T::COLLECT_CLEAR_LIST, 7},
