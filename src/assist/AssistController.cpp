@@ -257,7 +257,7 @@ void AssistController::perform(int32_t actionId, const ObjectPtr&) {
         case ACTION_COLLECTOR: SpecialMapCollector::showMenu(); break;
         case ACTION_DISPLAY: AssistFeatures::showDisplayToggles(); break;
         case ACTION_GRAPHICS: AssistFeatures::showGraphicsMenu(); break;
-        case ACTION_RECOVERY: AutoRecovery::showSettingsMenu(); break;
+        case ACTION_RECOVERY: AutoRecovery::showMenu(); break;
         default: break;
     }
 }

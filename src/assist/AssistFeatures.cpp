@@ -66,6 +66,7 @@ bool AssistFeatures::customBackgroundOn = false;
 bool AssistFeatures::hideMap = false;
 bool AssistFeatures::lightEntities = false;
 bool AssistFeatures::showEdgeButtons = true;
+ImagePtr AssistFeatures::edgeButtonImage, AssistFeatures::edgeButtonPressedImage;
 ObjectVector<std::shared_ptr<Character>> AssistFeatures::nearbyPlayers;
 bool AssistFeatures::showNearbyList = true;
 int32_t AssistFeatures::nearbyRowWidth = 150, AssistFeatures::nearbyRowHeight = 7;
@@ -161,6 +162,8 @@ void AssistFeatures::resetStatics() {
     repeatBuyItem.reset();
     plainBackground = customBackgroundOn = hideMap = lightEntities = false;
     showEdgeButtons = true;
+    edgeButtonImage.reset();
+    edgeButtonPressedImage.reset();
     nearbyPlayers.removeAllElements();
     showNearbyList = true;
     nearbyRowWidth = 150;

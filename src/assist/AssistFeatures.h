@@ -129,8 +129,10 @@ public:
     static bool hideMap;
     // Monsters, NPCs and map particles are not drawn; map items are plain markers.
     static bool lightEntities;
-    // TODO(item-automation): the edge buttons themselves.
+    // The exit buttons, the two small buttons and the special-item button are shown.
     static bool showEdgeButtons;
+    // 16 x 16 logical pixels, made by EdgeWaypointMover::loadEdgeButtonImages.
+    static ImagePtr edgeButtonImage, edgeButtonPressedImage;
     // The note a character text row gave (its part before the '%'), which the skills
     // content is watched for.
     static std::string skillsNoteText;

@@ -19,6 +19,7 @@
 #include "core/StaticReset.h"
 #include "ui/UiPainter.h"
 #include "assist/BossNotice.h"
+#include "assist/EdgeWaypointMover.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -269,7 +270,7 @@ void GameScreen::loadImages() {
     // The side panel loads its own images (SidePanel::loadImages). Open question: the start-up
     // list also names HUD images of the entry screens and the chat box, and which images those
     // are is not given; the screens and the box load what they draw themselves.
-    // TODO(assist): the assist features prepare their own image here.
+    EdgeWaypointMover::loadEdgeButtonImages();
 
     imgWorldButton = imgTouchMenu;
     imgWorldButtonPressed = imgTouchMenu;

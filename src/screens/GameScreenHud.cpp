@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "assist/AssistController.h"
+#include "assist/EdgeWaypointMover.h"
 #include "ui/ChatInputBox.h"
 #include "core/Fault.h"
 #include "app/FormatUtil.h"
@@ -158,6 +159,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     resetTransform(g);
     if (!hudHidden) {
         AssistController::paintAssistOverlay(g);
+        resetTransform(g);
+        EdgeWaypointMover::paintEdgeButtons(g);
         resetTransform(g);
         paintMapGauge(g);
         // Open question: the timed marks (a mark counter of the own character and of the

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "assist/AssistController.h"
+#include "assist/EdgeWaypointMover.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
@@ -72,6 +73,7 @@ void setKeyPressed(int32_t index) { GameCanvas::keysPressed[size_t(index)] = tru
 void GameScreen::handleWorldTouch() {
     if (RewardListPanel::isShown()) return;
     AssistController::updateAssistButtons();
+    EdgeWaypointMover::updateEdgeButtons();
     if (isTouchBlocked()) return;
     if (RewardListPanel::getInstance()->tapOpenButton()) return;
     const CharacterPtr me = Character::myCharacter();
@@ -214,6 +216,7 @@ void GameScreen::updateHoverHighlight() {
 void GameScreen::handleJoystickButtons() {
     if (joystickMode == 0 || isDead(*Character::myCharacter())) return;
     AssistController::updateAssistButtons();
+    EdgeWaypointMover::updateEdgeButtons();
     if (GameCanvas::isPointerIn(fireButtonX, fireButtonY, 40, 40)) {
         pressedButton = HIGHLIGHT_FIRE;
         if (GameCanvas::pointerReleased) {

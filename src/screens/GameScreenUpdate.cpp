@@ -224,7 +224,6 @@ void GameScreen::updateTileWindow() {
 
 void GameScreen::paintTouchControls(CanvasGraphics& g) {
     if (mobileFlag != 1 || Character::myCharacter()->isDead()) return;
-    // TODO(assist): the assist features' on-screen buttons.
     const int32_t centre = CanvasGraphics::HCENTER | CanvasGraphics::VCENTER;
     const ImagePtr attack = pressedButton == 5 ? imgAttackButtonPressed : imgAttackButton;
     if (attack) g.drawImage(attack, touchButtonX1 + 20, touchButtonY1 + 20, centre);
