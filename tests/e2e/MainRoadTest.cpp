@@ -1866,6 +1866,17 @@ size_t heapInUse() {
 class MainRoadSoakTest : public MainRoadTest {
 protected:
     platform::WindowSize window() const override { return {512, 300}; }
+    // The server item list's second command ends the game connection, as a player may ask;
+    // random keys and taps can reach it, and the soak wants the client to stay. The demo
+    // server here sends no server item list.
+    std::string script() const override {
+        std::istringstream lines(DemoScript::text());
+        std::string kept, line;
+        while (std::getline(lines, line)) {
+            if (line.rfind("on -103 ", 0) != 0) kept += line + "\n";
+        }
+        return kept;
+    }
 };
 
 TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
