@@ -167,6 +167,15 @@ TEST_F(AutoTrainTest, TooLittleMpForEverySkillGivesNoAttackAndAShortWait) {
     EXPECT_EQ(chosen->skillTemplate->id, 2) << "enough MP for the cheaper one";
 }
 
+TEST_F(AutoTrainTest, ThresholdsOfZeroDrinkNothingEvenWithNoMpLeft) {
+    GameScreen::potionCount = 5;
+    me->maxMp = 100;
+    me->mp = 0;
+    AutoTrain::Update();
+    EXPECT_EQ(lastMessage(), "");
+    EXPECT_TRUE(sentWith(-43).empty());
+}
+
 TEST_F(AutoTrainTest, PickModes) {
     struct Case {
         const char* what;
