@@ -61,7 +61,7 @@ public:
     std::vector<int32_t> orbitX, orbitY, orbitCos, orbitSin;
     int32_t orbitIndex = 0;
     int32_t blinkCounter = 0;
-    int32_t pickAttempts = 0;
+    int32_t pickTries = 0;
 
     // The glow of map items, also shown over a dead character.
     static ImagePtr glowImage;

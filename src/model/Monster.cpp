@@ -10,6 +10,7 @@
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
+#include "assist/AutoTrainCommands.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -345,7 +346,7 @@ void Monster::showEliteAura() {
 }
 
 void Monster::update() {
-    // TODO(assist): the per-tick monster hook.
+    AutoTrainCommands::clearEliteDeathCount(*this);
     if (heldByEffect) return;
     applyServerTables();
     if (status40 && GameCanvas::tickCount % 5 == 0) ImageEffect::playAt(113, x, y, 1);
@@ -673,7 +674,7 @@ void Monster::updateHurt() {
 }
 
 void Monster::startDying() {
-    // TODO(assist): the death hook (assistDeathTime, assistDeathCount) for a live monster.
+    AutoTrainCommands::countMonsterDeath(*this);
     hp = 0;
     killed = true;
     monsterState = DYING;

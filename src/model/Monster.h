@@ -151,14 +151,15 @@ public:
     int32_t variant = 0;
     bool isLarge = false;
     bool isPet = false;
-    int64_t assistDeathTime = 0;
+    // The training's death counter (0..10) and when the monster last started to die.
+    int64_t lastDeathTime = 0;
     // Held by a skill of the server's numbers 42 to 48: since when and for how long.
     // The five option flags the server sets one by one.
     std::array<bool, 5> monsterFlags{};
     bool holdFlag = false;
     int32_t holdDuration = 0;
     int64_t holdStart = 0, holdStartB = 0;
-    int32_t assistDeathCount = 0;
+    int32_t deathCount = 0;
 
 protected:
     bool held() const { return statusEffectId != 0 || status40 || status41; }

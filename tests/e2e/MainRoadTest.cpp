@@ -52,6 +52,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ui/ChatInputBox.h"
 #include "assist/MapTravel.h"
 #include "assist/MapTravelRunner.h"
+#include "assist/AutoTrainCommands.h"
+#include "assist/AutoTrainTexts.h"
+#include "assist/TrainingSpotKeeper.h"
 #include "fx/Info.h"
 #include "fx/InfoPanel.h"
 #include "screens/InfoMessage.h"
@@ -2196,6 +2199,64 @@ TEST(DemoScriptFile, TheCommittedClanWorldIsTheGeneratorsOutput) {
     text << file.rdbuf();
     EXPECT_EQ(text.str(), DemoScript::text(true, true))
         << "run build/test/tools/demogen/rpg-demogen tools/peer/demo.peer and commit the result";
+}
+
+// Training on the meadow by keys: t opens the keeper's menu with the slime's entry, which
+// starts the training: the character jumps to the nearest slime and strikes until it falls;
+// the pick word then picks up the herb it dropped.
+TEST_F(MainRoadTest, TheKeepersSlimeEntryTrainsOnTheSlimesAndThePickWordPicksTheirHerbs) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    size_t jumps = 0, strikes = 0;
+    road.push_back({"t opens the keeper's menu with the slime and its HP",
+                    [this] {
+                        runUntil([] { return TransportCapsule::capsules.empty(); }, 20);
+                        client->typeKey(Key::T, "t");
+                        runUntil([] { return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating(); }, 5);
+                    },
+                    [] {
+                        return GameCanvas::menu->isOpen && GameCanvas::menu->items.size() > 0 &&
+                               GameCanvas::menu->items.elementRef(0)->caption.rfind("Train on Slime (HP ", 0) == 0;
+                    },
+                    "t1-keeper-menu"});
+    road.push_back({"its slime entry starts the training: jumps to a slime and strikes until it falls",
+                    [this, &jumps, &strikes] {
+                        jumps = count(-7);
+                        strikes = count(54);
+                        client->tapKey(Key::Return);
+                        runUntil([] {
+                            for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
+                                const MonsterPtr& m = GameScreen::monsters.elementRef(i);
+                                if (m && m->deathCount > 0) return true;
+                            }
+                            return false;
+                        }, 40);
+                    },
+                    [this, &jumps, &strikes] {
+                        bool fell = false;
+                        for (int32_t i = 0; i < GameScreen::monsters.size(); ++i) {
+                            const MonsterPtr& m = GameScreen::monsters.elementRef(i);
+                            fell |= m && m->deathCount > 0;
+                        }
+                        return AutoTrainCommands::trainOn && TrainingSpotKeeper::keeperActive && count(-7) > jumps &&
+                               count(54) > strikes && fell;
+                    },
+                    "t2-training"});
+    road.push_back({"the pick word picks up the herb the slime dropped",
+                    [this] {
+                        client->typeKey(Key::R, "r");
+                        runUntil([] { return ChatInputBox::instance && ChatInputBox::instance->isOpen; }, 5);
+                        client->typeText(AutoTrainTexts::PICK_WORD);
+                        client->tick(20);
+                        client->tapKey(Key::Return);
+                        runUntil([this] { return count(-20) > 0; }, 20);
+                    },
+                    [this] { return AutoTrainCommands::pickOn && count(-20) > 0 && count(44) == 0; },
+                    "t3-pick"});
+    EXPECT_EQ(walk(road), "");
+    EXPECT_TRUE(peer->errors().empty()) << describe();
 }
 
 }  // namespace
