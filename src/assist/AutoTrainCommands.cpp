@@ -120,7 +120,7 @@ bool exactRow(const std::string& line) {
     } else if (line == T::PICK_WORD) {
         C::pickOn = !C::pickOn;
         SpecialMapCollector::collectorOn = !SpecialMapCollector::collectorOn;
-        // TODO(item-automation): the collector's any-item flag flips with its switch.
+        SpecialMapCollector::anyItem = !SpecialMapCollector::anyItem;
         say(T::PICK_SWITCH + OnOffText::Status(C::pickOn));
     } else if (line == T::OWNER_WORD) {
         flip(C::pickOwnOnly, T::OWNER_SWITCH);

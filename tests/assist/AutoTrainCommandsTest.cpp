@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assist/AutoTrainCommands.h"
+#include "assist/SpecialMapCollector.h"
 #include "assist/AutoTrainTexts.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
@@ -178,9 +179,11 @@ TEST_F(AutoTrainCommandsTest, ResetsAndPotions) {
 TEST_F(AutoTrainCommandsTest, SwitchesFlipAndSayTheirState) {
     EXPECT_TRUE(C::Chat(T::PICK_WORD));
     EXPECT_TRUE(C::pickOn);
+    EXPECT_TRUE(SpecialMapCollector::collectorOn && SpecialMapCollector::anyItem) << "the collector flips with it";
     EXPECT_EQ(lastMessage(), std::string(T::PICK_SWITCH) + "ON");
     EXPECT_TRUE(C::Chat(T::PICK_WORD));
     EXPECT_FALSE(C::pickOn);
+    EXPECT_FALSE(SpecialMapCollector::collectorOn || SpecialMapCollector::anyItem);
     EXPECT_TRUE(C::Chat(T::TRIES_WORD));
     EXPECT_FALSE(C::limitPickTries);
     EXPECT_EQ(lastMessage(), std::string(T::TRIES_SWITCH) + "10" + T::TRIES_UNLIMITED);
