@@ -4,7 +4,6 @@
 // the same run. The goal: well under 5% of a 120 fps frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -112,20 +111,10 @@ struct Scene {
     }
 };
 
-double timeMs(Scene& scene, bool assist) {
-    const auto start = std::chrono::steady_clock::now();
-    scene.tick(assist);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_AssistUpdateAndOverlayPerTick(benchmark::State& state) {
     Scene scene;
-    constexpr int BASELINE_TICKS = 2000;
-    double empty = 0;
-    for (int i = 0; i < BASELINE_TICKS; ++i) empty += timeMs(scene, false);
-    empty /= BASELINE_TICKS;
     // The share of a 120 fps frame added over the empty tick (goal: well below 0.05).
-    bench::reportOverEmpty(state, empty, [&] { return timeMs(scene, true); });
+    bench::reportTickOverEmpty(state, scene);
 }
 BENCHMARK(BM_AssistUpdateAndOverlayPerTick);
 

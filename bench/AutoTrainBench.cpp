@@ -4,7 +4,6 @@
 // reach and the items are another player's, so every tick scans both lists in full.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "BenchSupport.h"
@@ -86,20 +85,10 @@ struct Scene {
     }
 };
 
-double timeMs(Scene& scene, bool training) {
-    const auto start = std::chrono::steady_clock::now();
-    scene.tick(training);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_AutoTrainTickWithCrowdedMap(benchmark::State& state) {
     Scene scene;
-    constexpr int BASELINE_TICKS = 2000;
-    double empty = 0;
-    for (int i = 0; i < BASELINE_TICKS; ++i) empty += timeMs(scene, false);
-    empty /= BASELINE_TICKS;
     // The share of a 120 fps frame added over the empty tick (goal: well below 0.05).
-    bench::reportOverEmpty(state, empty, [&] { return timeMs(scene, true); });
+    bench::reportTickOverEmpty(state, scene);
 }
 BENCHMARK(BM_AutoTrainTickWithCrowdedMap);
 

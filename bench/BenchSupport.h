@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -126,6 +127,25 @@ void reportOverEmpty(benchmark::State& state, double emptyMs, Measure measure) {
     loaded /= double(n);
     state.counters["frame120"] = (loaded - emptyMs) / FRAME_120_MS;
     state.counters["vsEmpty"] = emptyMs > 0 ? loaded / emptyMs : 0.0;
+}
+
+// One `scene.tick(on)` in ms.
+template <class Scene>
+double tickMs(Scene& scene, bool on) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.tick(on);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A scene's tick with its feature on, reported over the mean of 2000 ticks with it off in
+// the same run (see reportOverEmpty).
+template <class Scene>
+void reportTickOverEmpty(benchmark::State& state, Scene& scene) {
+    constexpr int BASELINE_TICKS = 2000;
+    double empty = 0;
+    for (int i = 0; i < BASELINE_TICKS; ++i) empty += tickMs(scene, false);
+    empty /= BASELINE_TICKS;
+    reportOverEmpty(state, empty, [&] { return tickMs(scene, true); });
 }
 
 }  // namespace rpg::bench

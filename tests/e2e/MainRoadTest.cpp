@@ -1932,9 +1932,14 @@ TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) 
     // Flat: what the run holds later stays within a generous margin of the warm heap
     // (screens and images come and go; a leak per tick or per message would go past it).
     EXPECT_LT(highest, warm + 24u * 1024 * 1024);
-    // The client stayed, and the steady world messages did come meanwhile.
-    EXPECT_TRUE(peer->connected()) << describe();
-    EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
+    // The steady world messages came meanwhile. Random keys and taps can also choose one of
+    // the client's ways out (back to the login, the end of the game connection); the run
+    // then goes on on the entry screens, which must hold their heap just the same.
+    if (peer->connected()) {
+        EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
+    } else {
+        std::cout << "[ soak ] the random input left the game connection: " << describe() << std::endl;
+    }
     EXPECT_LE(GameScreen::monsters.size(), size_t(DemoScript::MONSTERS));
     // The map's own items and at most one drop for each kill (every fifth hit on a monster).
     const size_t kills = count(54) / size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
