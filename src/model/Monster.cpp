@@ -756,7 +756,7 @@ void Monster::paintBody(CanvasGraphics& g, int32_t px, int32_t py) {
 }
 
 void Monster::paint(CanvasGraphics& g) {
-    // TODO(assist): the hide-monsters switch.
+    // TODO(assist-workers-menus): the hide-monsters switch.
     if (hidden) return;
     if (heldByEffect) {
         paintBody(g, heldX, heldY);

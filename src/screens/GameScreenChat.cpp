@@ -27,7 +27,7 @@ void GameScreen::onChatInput(const std::string& text, const std::string& title) 
         }
         return;
     }
-    // TODO(assist): the assist's quantity input takes the text when the box asks for a
+    // TODO(assist-workers-menus): the assist's quantity input takes the text when the box asks for a
     // quantity; the box's purpose, label and mode go back to their defaults.
     if (!text.empty()) RequestService::getInstance().chat(text);
 }

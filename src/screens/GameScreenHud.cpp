@@ -227,7 +227,8 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
         // The versus bar needs the top band: the own panel shrinks to the compact box.
         paintCompactInfo(g, 1, 1, own);
     } else {
-        // TODO(assist): the assist's detailed panel, while its switch is on.
+        // The assist's detailed panel would stand here; its switch is the assist's HUD variant
+        // (`AssistController::hudVariant`), off for good, so the plain panel is the one.
         paintHpPanel(g, own);
         const GameFontPtr& font = GameFont::font12;
         const int32_t cx = hudPanelWidth / 2, top = CG::keyboardOffsetY;

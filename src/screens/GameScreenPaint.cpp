@@ -122,7 +122,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     TileMap::paintTiles(g);
     TileMap::paintWater(g);
     paintHeadsAlone(g);
-    // TODO(assist): unless the assist hides them.
+    // TODO(assist-workers-menus): unless the assist hides them.
     TileMap::paintBackgroundLayer(g, 2, 2);
     paintWorldCommand(g);
     SpecialEffectLayer::paint(3, g);

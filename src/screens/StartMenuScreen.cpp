@@ -782,7 +782,7 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             break;
         case ACTION_LOGIN: LoginScreen::canvasLoginScreen()->switchToMe(); break;
         case ACTION_OPTIONS: {
-            // TODO(assist): the assist features' display menu opens first (showDisplayMenu),
+            // TODO(assist-workers-menus): the assist features' display menu opens first (showDisplayMenu),
             // and the two entries below are then refused because a menu is open.
             ObjectVector<CommandPtr> choices;
             choices.addElement(std::make_shared<Command>(UiText::lowDetailLabel, self(), ACTION_LOW_DETAIL, nullptr));
