@@ -161,6 +161,10 @@ void AssistFeatures::resetStatics() {
     skillsNoteText.clear();
     repeatBuyItem.reset();
     plainBackground = customBackgroundOn = hideMap = lightEntities = false;
+    statRaiseIndex = -1;
+    statRaiseOwner = false;
+    statRaiseTarget = 0;
+    musicOn = false;
     showEdgeButtons = true;
     edgeButtonImage.reset();
     edgeButtonPressedImage.reset();
@@ -184,6 +188,20 @@ void AssistFeatures::showQuickMenu() {}
 void AssistFeatures::showGraphicsMenu() {}
 
 void AssistFeatures::showDisplayToggles() {}
+
+int32_t AssistFeatures::statRaiseIndex = -1;
+bool AssistFeatures::statRaiseOwner = false;
+int32_t AssistFeatures::statRaiseTarget = 0;
+
+void AssistFeatures::startStatRaise(const std::string&) {}
+
+bool AssistFeatures::musicOn = false;
+
+void AssistFeatures::pickBackgroundPicture() {}
+
+void AssistFeatures::pickMusicFile() {}
+
+void AssistFeatures::toggleMusic() { musicOn = !musicOn; }
 
 int32_t AssistFeatures::optionValue107(const std::shared_ptr<Item>& item) {
     if (!item || !item->options) return 0;

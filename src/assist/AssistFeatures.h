@@ -110,6 +110,20 @@ public:
     static void showQuickMenu();
     static void showGraphicsMenu();
     static void showDisplayToggles();
+    // TODO(assist-workers-menus): the stat raise: the base statistic 0-4 raised (-1 none),
+    // whether the companion's is watched, the wanted value; the typed text of the chat input
+    // box whose title is STAT_RAISE_TITLE starts it.
+    static constexpr const char* STAT_RAISE_TITLE = "Raise statistic to";
+    static int32_t statRaiseIndex;
+    static bool statRaiseOwner;
+    static int32_t statRaiseTarget;
+    static void startStatRaise(const std::string& text);
+    // TODO(assist-settings): the player's own background picture and music (the pickers,
+    // the loads and the music switch, which plays a loaded clip in a loop while on).
+    static bool musicOn;
+    static void pickBackgroundPicture();
+    static void pickMusicFile();
+    static void toggleMusic();
     static std::shared_ptr<Item> comboItem;
     static int32_t comboCurrent;
     // The counts the player types into the panel's assist inputs (the combine target among

@@ -4,4 +4,6 @@ namespace rpg {
 
 void AutoItemTrade::Update() {}
 
+void AutoItemTrade::startWearRun(int32_t) {}
+
 }  // namespace rpg
