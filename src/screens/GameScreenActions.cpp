@@ -24,6 +24,7 @@
 #include "screens/CountdownPopup.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
 #include "screens/ServerListScreen.h"
 
 namespace rpg {
@@ -110,8 +111,7 @@ void GameScreen::perform(int32_t actionId, const ObjectPtr& param) {
         case NPC_MENU_ACTION: {
             const NpcPtr npc = std::dynamic_pointer_cast<Npc>(param);
             if (!npc) return;
-            MapEffect::mapEffects.removeAllElements();
-            MapEffect::backEffects.removeAllElements();
+            NpcDialog::clearMapEffects();
             const int32_t chosen = GameCanvas::menu ? GameCanvas::menu->selected : 0;
             if (npc->itemRequestId != 0) {
                 if (chosen == 0) requests().pickUpItem(toShort(npc->itemRequestId));

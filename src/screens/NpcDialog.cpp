@@ -205,6 +205,16 @@ void NpcDialog::update() {
     if (replaced || displayTicks == 0) removeSelf();
 }
 
+void NpcDialog::clearMapEffects() {
+    if (const std::shared_ptr<NpcDialog> open = Character::npcDialog) {
+        const MapEffectPtr asEffect = open;
+        if (MapEffect::mapEffects.contains(asEffect) || MapEffect::backEffects.contains(asEffect))
+            Character::npcDialog.reset();
+    }
+    MapEffect::mapEffects.removeAllElements();
+    MapEffect::backEffects.removeAllElements();
+}
+
 void NpcDialog::removeSelf() {
     const std::shared_ptr<NpcDialog> self = shared_from_this();
     // A bubble that has gone is no longer the open dialogue: left in place it would keep the

@@ -87,6 +87,10 @@ public:
     // The same slot under the name the map popups and the menu read.
     static std::shared_ptr<NpcDialog>& dialogOpen;
     static std::shared_ptr<NpcDialog> openLongText;
+    // Empties the map's effect lists. The open dialogue goes with them when it was one of
+    // their bubbles: left set it would hide the HUD and hold the world's input for a bubble
+    // that is never drawn or counted down again.
+    static void clearMapEffects();
     // One speech waiting for the open one to close.
     static OptText queuedText;
     static std::shared_ptr<Npc> queuedSpeaker;

@@ -111,8 +111,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode, b
     }
     playMenuSound();
     NpcDialog::dialogOpen.reset();
-    MapEffect::mapEffects.removeAllElements();
-    MapEffect::backEffects.removeAllElements();
+    NpcDialog::clearMapEffects();
     hideNotice();
     if (commands.isEmpty()) return;
 

@@ -258,7 +258,8 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                     },
                     "s3-cap-bought"});
     road.push_back({"F2 closes the shop", [this] { client->tapKey(Key::F2); },
-                    [] { return !SidePanel::mainPanel()->isShown; }, "s4-shop-closed"});
+                    // The HUD is back: no dialogue of the warden's is left open.
+                    [] { return !SidePanel::mainPanel()->isShown && !Character::npcDialog; }, "s4-shop-closed"});
     road.push_back({"the warden's Box entry opens the box, the bag beside it",
                     [this] {
                         askWarden();

@@ -110,6 +110,22 @@ TEST_F(NpcDialogTest, AnewBubbleIsCurrentAndRegisteredAndTheOldSpeakerBubbleLeav
     EXPECT_FALSE(Character::npcDialog);
 }
 
+// A menu that opens, or an NPC's entry that is chosen, empties the effect lists; the
+// bubble that was the open dialogue goes with them, so the HUD and the world's input come
+// back (left set, nothing would ever count the bubble down again).
+TEST_F(NpcDialogTest, EmptyingTheEffectListsEndsTheDialogueOfABubbleInThem) {
+    const auto bubble = Dialog::createBubble("hello", 100, speaker());
+    Dialog::clearMapEffects();
+    EXPECT_FALSE(registered(bubble));
+    EXPECT_FALSE(Character::npcDialog);
+    // A dialogue that is not one of the lists' bubbles stays open.
+    const auto kept = std::make_shared<Dialog>();
+    Character::npcDialog = kept;
+    Dialog::clearMapEffects();
+    EXPECT_EQ(Character::npcDialog, kept);
+    Character::npcDialog.reset();
+}
+
 TEST_F(NpcDialogTest, TheNextCommandIsGuardedForTenUpdatesOnEveryPage) {
     Dialog::showSpeech("one<page>two<page>three", Dialog::LONG_TICKS, speaker());
     EXPECT_TRUE(Character::inputBlocked);
