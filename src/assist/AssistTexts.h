@@ -166,8 +166,9 @@ struct AssistTexts {
     // Resources of the start-up loading.
     static constexpr const char* LINK_TEXT_RESOURCE = "text/link.txt";
     static constexpr const char* LINK_TEXT_MISSING = "";
-    static constexpr const char* ASSIST_ICON_1 = "assist_icon_1";
-    static constexpr const char* ASSIST_ICON_2 = "assist_icon_2";
+    // The pictures on the two assist buttons (the assist menu and the assist settings).
+    static constexpr const char* ASSIST_ICON_1 = "/hud/assist_icon_1";
+    static constexpr const char* ASSIST_ICON_2 = "/hud/assist_icon_2";
     static constexpr const char* MARQUEE_KEY = "assistMarquee";
     static constexpr const char* INVENTORY_MODE_PREFERENCE = "inventoryMode";
 };

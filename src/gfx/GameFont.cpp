@@ -287,7 +287,7 @@ void GameFont::drawEngineText(CanvasGraphics& g, const std::string& text, int32_
         for (const auto& d : ring) drawEngineTextOnce(g, text, x + d[0], y + d[1], align);
         textColor_ = outlineColor_ = brightColor(style_);
     } else {
-        applyStyleColor(colourStyle > 0 ? colourStyle : style_);
+        applyStyleColor(colourStyle >= 0 ? colourStyle : style_);
     }
     drawEngineTextOnce(g, text, x - 1, y - yNudge_, align);
 }
@@ -311,7 +311,7 @@ void GameFont::drawString(CanvasGraphics& g, const std::string& text, int32_t x,
     if (CanvasGraphics::zoom == 1) {
         drawBitmap(g, decode(text), x, y, align);
     } else {
-        drawEngineText(g, text, x, y, align, 0);
+        drawEngineText(g, text, x, y, align, OWN_STYLE);
     }
 }
 
@@ -329,7 +329,7 @@ void GameFont::drawStringShadow(CanvasGraphics& g, const std::string& text, int3
     if (CanvasGraphics::zoom != 1) {
         // Without a shadow font only the text itself is drawn.
         if (shadow) drawEngineText(g, text, x, y + 1, align, shadow->style_);
-        drawEngineText(g, text, x, y, align, 0);
+        drawEngineText(g, text, x, y, align, OWN_STYLE);
         return;
     }
     const std::u32string codePoints = decode(text);

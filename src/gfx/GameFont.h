@@ -93,6 +93,9 @@ private:
     std::array<int32_t, 4> stripRect(int32_t index) const;
     int32_t alignedX(const std::u32string& text, int32_t x, int32_t align);
     void drawBitmap(CanvasGraphics& g, const std::u32string& text, int32_t x, int32_t y, int32_t align);
+    // Draws in the colour of `colourStyle`, or in the font's own with OWN_STYLE (style 0 is
+    // black, the colour of outlines and shadows, so it cannot mean "own").
+    static constexpr int32_t OWN_STYLE = -1;
     void drawEngineText(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y, int32_t align,
                         int32_t colourStyle);
     void drawEngineTextOnce(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y, int32_t align);

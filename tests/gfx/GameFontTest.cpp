@@ -191,6 +191,19 @@ TEST_F(EngineFontTest, OutlinesAreEightCopiesInTheOutlineFontsColourUnderTheText
     EXPECT_EQ(t[8].style.colour, CanvasGraphics::rgbToColor(0xFF0000));
 }
 
+// Style 0 is black: an outline or shadow in it is black, not the text's own colour (which
+// turned white text with a style-0 outline into one white smear).
+TEST_F(EngineFontTest, AnOutlineAndAShadowInStyleZeroAreBlack) {
+    GameFont font(3);
+    auto black = std::make_shared<GameFont>(int8_t(0));
+    font.drawStringEffect(g, "x", 10, 10, 0, black);
+    font.drawStringShadow(g, "x", 10, 10, 0, black);
+    auto t = texts();
+    ASSERT_EQ(t.size(), 11u);
+    for (size_t i : {0u, 7u, 9u}) EXPECT_EQ(t[i].style.colour, CanvasGraphics::rgbToColor(0x000000)) << i;
+    for (size_t i : {8u, 10u}) EXPECT_EQ(t[i].style.colour, CanvasGraphics::rgbToColor(0xFFFFFF)) << i;
+}
+
 TEST_F(EngineFontTest, BrightStylesRingThemselvesInTheirOutlineColour) {
     GameFont font(25);
     font.drawString(g, "x", 10, 10, 0);

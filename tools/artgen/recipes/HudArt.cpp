@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../Art.h"
+#include "assist/AssistTexts.h"
 #include "screens/ScreensAssets.h"
 
 namespace artgen {
@@ -16,6 +17,40 @@ constexpr int S = 4;
 PixelBuffer bar(int w, int h, uint32_t top, uint32_t bottom) {
     PixelBuffer p(w * S, h * S, 0);
     gradient(p, 0, 0, p.width, p.height, rgba(top), rgba(bottom));
+    return p;
+}
+
+// The round button drawn over the world (the focus's command, the touch menu, the assist
+// buttons): a light rim round a see-through face, so what it sits on stays visible.
+PixelBuffer worldButton() {
+    PixelBuffer p(26 * S, 26 * S, 0);
+    const float c = 13.0f * S;
+    disc(p, c, c, 12.5f * S, rgba(0x0A2A10, 200));
+    disc(p, c, c, 11.5f * S, rgba(0xC8F0C8, 220));
+    disc(p, c, c, 10.0f * S, rgba(0x1E5A2A, 70));
+    return p;
+}
+
+// The assist menu's button: a lightning bolt (the automatic helpers).
+PixelBuffer assistMenuIcon() {
+    PixelBuffer p(14 * S, 14 * S, 0);
+    const int rows[][2] = {{7, 11}, {6, 10}, {5, 9}, {4, 8}, {3, 10}, {6, 9}, {5, 8}, {4, 7}, {3, 6}, {3, 5}, {2, 4}, {2, 3}};
+    for (int y = 0; y < 12; ++y)
+        fill(p, (rows[y][0] - 1) * S, (y + 1) * S, (rows[y][1] - rows[y][0] + 2) * S, S, rgba(0x6A4A00));
+    for (int y = 0; y < 12; ++y) fill(p, rows[y][0] * S, (y + 1) * S, (rows[y][1] - rows[y][0]) * S, S, rgba(0xFFD84A));
+    return p;
+}
+
+// The assist settings' button: three sliders.
+PixelBuffer assistSettingsIcon() {
+    PixelBuffer p(14 * S, 14 * S, 0);
+    const int knobs[] = {4, 9, 6};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 2 + 4 * i;
+        fill(p, 1 * S, (y + 1) * S, 12 * S, S, rgba(0xE8F4FF));
+        fill(p, (knobs[i] - 1) * S, (y - 1) * S, 3 * S, 5 * S, rgba(0x203050));
+        fill(p, knobs[i] * S, y * S, S, 3 * S, rgba(0xFFD84A));
+    }
     return p;
 }
 
@@ -164,7 +199,9 @@ const bool registered = [] {
     Register(zoom4(sa::FRAME3), [] { return framed(36, 36, 0x101828, 0x6A7A98, 0x20283A); });
     Register(zoom4(sa::FRAME3_PRESSED), [] { return framed(36, 36, 0x101828, 0xA0B0D0, 0x404A60); });
     Register(zoom4(sa::MENU_BUTTON), [] { return framed(30, 20, 0x101828, 0x7FA0D8, 0x2E4680); });
-    Register(zoom4(sa::WORLD_BUTTON), [] { return framed(26, 26, 0x0A2A10, 0x60C070, 0x1E5A2A); });
+    Register(zoom4(sa::WORLD_BUTTON), worldButton);
+    Register(zoom4(rpg::AssistTexts::ASSIST_ICON_1), assistMenuIcon);
+    Register(zoom4(rpg::AssistTexts::ASSIST_ICON_2), assistSettingsIcon);
     Register(zoom4(sa::POPUP_BUTTON), [] { return framed(70, 24, 0x101828, 0x7FA0D8, 0x2E4680); });
     Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(70, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
     Register(zoom4(sa::SMALL_BUTTON), [] { return framed(38, 20, 0x101828, 0x7FA0D8, 0x2E4680); });
