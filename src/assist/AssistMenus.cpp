@@ -14,7 +14,7 @@
 #include "assist/AssistTexts.h"
 #include "assist/AutoAttack.h"
 #include "assist/AutoItemTrade.h"
-#include "core/IntOps.h"
+#include "assist/FeatureDialog.h"
 #include "fx/InfoPanel.h"
 #include "fx/OnOffText.h"
 #include "gfx/CanvasGraphics.h"
@@ -102,7 +102,7 @@ void takeStatRow(const std::string& text) {
     const size_t cut = text.find(M::STAT_ROW_SEPARATOR);
     const std::string_view whole(text);
     const std::string_view number = whole.substr(0, cut);
-    if (const std::optional<int32_t> index = tryParseInt(number)) F::statRaiseIndex = *index;
+    if (const std::optional<int32_t> index = FeatureDialog::number(std::string(number))) F::statRaiseIndex = *index;
     if (cut == std::string::npos) return;
     if (const std::optional<bool> owner = parseBool(whole.substr(cut + std::string_view(M::STAT_ROW_SEPARATOR).size()))) {
         F::statRaiseOwner = *owner;
