@@ -216,6 +216,22 @@ TEST_F(AssistMenusTest, TheStatRaiseClosesThePanelAndAsksForAtMostTenDigits) {
     EXPECT_EQ(box->textField->getText(), "7770000000");
 }
 
+TEST_F(AssistMenusTest, AChatLineOpenedAfterACancelledValueInputTypesTextAgain) {
+    const auto box = ChatInputBox::getInstance();
+    statRow("1|false");
+    ASSERT_EQ(box->textField->inputMode, TextField::MODE_NUMBER);
+    box->perform(ChatInputBox::CLOSE_ACTION, nullptr);
+    ASSERT_FALSE(box->isOpen) << "an empty field's close cancels";
+    screen->openChat();
+    EXPECT_TRUE(box->isOpen);
+    EXPECT_EQ(box->title, "");
+    EXPECT_EQ(box->textField->inputMode, TextField::MODE_TEXT);
+    EXPECT_EQ(box->textField->maxLength, ChatInputBox::MAX_LENGTH);
+    EXPECT_EQ(box->textField->hint, ChatInputBox::HINT);
+    for (const char c : std::string("hi 42")) box->keyPress(c);
+    EXPECT_EQ(box->textField->getText(), "hi 42");
+}
+
 // The window entries on the whole client: the window takes the size and keeps the client's
 // frame, and the preferences keep the size for the next start.
 class DisplayMenuWindowTest : public test::RpgTest {

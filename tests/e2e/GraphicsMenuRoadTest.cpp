@@ -21,9 +21,12 @@ double skyShare(const platform::PixelBuffer& shot) {
     return double(sky) / double(shot.pixels.size());
 }
 
+// The main road's fixture under a suite name of its own.
+class GraphicsMenuRoadTest : public MainRoadTest {};
+
 // On the meadow, by keys: d opens the assist's graphics menu, and fire on its first entry
 // puts the plain sky behind the map at once.
-TEST_F(MainRoadTest, DOpensTheGraphicsMenuWhosePlainSkyEntryShowsAtOnce) {
+TEST_F(GraphicsMenuRoadTest, DOpensTheGraphicsMenuWhosePlainSkyEntryShowsAtOnce) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     road.push_back(world[0]);
