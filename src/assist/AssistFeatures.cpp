@@ -183,12 +183,6 @@ void AssistFeatures::startComboLoop() {}
 
 void AssistFeatures::startUpgradeLoop() {}
 
-void AssistFeatures::showQuickMenu() {}
-
-void AssistFeatures::showGraphicsMenu() {}
-
-void AssistFeatures::showDisplayToggles() {}
-
 int32_t AssistFeatures::statRaiseIndex = -1;
 bool AssistFeatures::statRaiseOwner = false;
 int32_t AssistFeatures::statRaiseTarget = 0;
