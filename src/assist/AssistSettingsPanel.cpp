@@ -99,7 +99,9 @@ void paintBuffs(SidePanel& p, CanvasGraphics& g) {
         if (!rowShows(p, y, p.rowHeight)) continue;
         const int32_t x = p.contentX;
         const int32_t icon = T::BUFF_ICONS[size_t(i)];
+        const bool kept = P::buffKept(icon);
         g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
+        if (kept) g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
         const std::string caption = T::BUFF_CAPTIONS[size_t(i)];
         if (CanvasGraphics::zoom == 1) {
             draw(g, P::smallCaptionFont(), caption, x + 30, y);
@@ -107,8 +109,7 @@ void paintBuffs(SidePanel& p, CanvasGraphics& g) {
             font->drawStringOutline(g, caption, x + 30, y, GameFont::ALIGN_LEFT, P::listFont());
         }
         SmallImageStore::drawSmallImage(g, icon, x + 2, y + 2, 0, G::TOP | G::LEFT);
-        if (P::buffKept(icon)) {
-            g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
+        if (kept) {
             draw(g, P::highlightFont(), T::BUFF_ACTIVE, x + 30, y + 11);
             continue;
         }
