@@ -92,16 +92,28 @@ void paintHelp(SidePanel& p, CanvasGraphics& g) {
     }
 }
 
+// Each row of the list that shows, with its top.
+template <typename PaintRow>
+void forShownRows(const SidePanel& p, int32_t count, PaintRow&& paintRow) {
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t y = p.contentY + i * p.rowHeight;
+        if (rowShows(p, y, p.rowHeight)) paintRow(i, y);
+    }
+}
+
+// The row at y under black at half strength.
+void dimRow(const SidePanel& p, CanvasGraphics& g, int32_t y) {
+    g.fillRectAlpha(p.contentX, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
+}
+
 void paintBuffs(SidePanel& p, CanvasGraphics& g) {
     using P = AssistSettingsPanel;
-    for (int32_t i = 0; i < T::BUFF_COUNT; ++i) {
-        const int32_t y = p.contentY + i * p.rowHeight;
-        if (!rowShows(p, y, p.rowHeight)) continue;
+    forShownRows(p, T::BUFF_COUNT, [&](int32_t i, int32_t y) {
         const int32_t x = p.contentX;
         const int32_t icon = T::BUFF_ICONS[size_t(i)];
         const bool kept = P::buffKept(icon);
-        g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
-        if (kept) g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
+        dimRow(p, g, y);
+        if (kept) dimRow(p, g, y);
         const std::string caption = T::BUFF_CAPTIONS[size_t(i)];
         if (CanvasGraphics::zoom == 1) {
             draw(g, P::smallCaptionFont(), caption, x + 30, y);
@@ -109,48 +121,40 @@ void paintBuffs(SidePanel& p, CanvasGraphics& g) {
             font->drawStringOutline(g, caption, x + 30, y, GameFont::ALIGN_LEFT, P::listFont());
         }
         SmallImageStore::drawSmallImage(g, icon, x + 2, y + 2, 0, G::TOP | G::LEFT);
+        const int32_t n = P::buffCount(icon);
         if (kept) {
             draw(g, P::highlightFont(), T::BUFF_ACTIVE, x + 30, y + 11);
-            continue;
-        }
-        const int32_t n = P::buffCount(icon);
-        if (n < 1) {
+        } else if (n < 1) {
             draw(g, P::listFont(), T::BUFF_NONE, x + 30, y + 11);
         } else {
             draw(g, P::accentFont(), T::BUFF_COUNT_LABEL + std::to_string(n), x + 30, y + 11);
         }
-    }
+    });
 }
 
 void paintFeatures(SidePanel& p, CanvasGraphics& g) {
     using P = AssistSettingsPanel;
-    for (int32_t i = 0; i < T::FEATURE_COUNT; ++i) {
-        const int32_t y = p.contentY + i * p.rowHeight;
-        if (!rowShows(p, y, p.rowHeight)) continue;
-        const int32_t x = p.contentX;
-        g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
+    forShownRows(p, T::FEATURE_COUNT, [&](int32_t i, int32_t y) {
         const std::string state = OnOffText::statusText(featureFlag(i));
         const std::string status = T::STATUS_PREFIX + state;
-        if (status.find(T::ON_MARKER) != std::string::npos) {
-            g.fillRectAlpha(x, y, p.contentWidth - 1, p.rowHeight - 1, BLACK, 0);
-        }
-        draw(g, P::captionFont(), std::to_string(i + 1) + T::NUMBER_JOINER + T::FEATURE_LABELS[size_t(i)], x + 5, y);
-        draw(g, state == T::ON_MARKER ? P::accentFont() : P::plainFont(), status, x + 5, y + 11);
-    }
+        dimRow(p, g, y);
+        if (status.find(T::ON_MARKER) != std::string::npos) dimRow(p, g, y);
+        const int32_t x = p.contentX + 5;
+        draw(g, P::captionFont(), std::to_string(i + 1) + T::NUMBER_JOINER + T::FEATURE_LABELS[size_t(i)], x, y);
+        draw(g, state == T::ON_MARKER ? P::accentFont() : P::plainFont(), status, x, y + 11);
+    });
 }
 
 void paintValues(SidePanel& p, CanvasGraphics& g) {
     using P = AssistSettingsPanel;
     const std::vector<AssistInfoRow> rows = AssistInfoList::rows();
-    for (int32_t i = 0; i < int32_t(rows.size()); ++i) {
-        const int32_t y = p.contentY + i * p.rowHeight;
-        if (!rowShows(p, y, p.rowHeight)) continue;
+    forShownRows(p, int32_t(rows.size()), [&](int32_t i, int32_t y) {
         const bool selected = i == p.selectedRow;
         g.setColor(selected ? SELECTED_VALUE_ROW : VALUE_ROW);
         g.fillRoundRect(p.contentX, y, p.contentWidth - 1, p.rowHeight - 1, VALUE_CORNER);
         draw(g, selected ? P::highlightFont() : P::listFont(), rows[size_t(i)].text, p.contentX + p.contentWidth / 2,
              y + 5, GameFont::ALIGN_CENTER);
-    }
+    });
 }
 }  // namespace
 

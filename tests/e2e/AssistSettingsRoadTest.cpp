@@ -8,10 +8,12 @@
 namespace rpg {
 namespace {
 
+class AssistSettingsRoadTest : public MainRoadTest {};
+
 // The assist settings page by taps: the second assist button opens it on its help page, a
 // tap on the switches' tab and one on the idle hop's row set the character hopping at
 // once, and the value tab's walk speed, typed as 7, makes it walk faster.
-TEST_F(MainRoadTest, TheSecondAssistButtonOpensTheSettingsWhoseRowsActByTaps) {
+TEST_F(AssistSettingsRoadTest, TheSecondAssistButtonOpensTheSettingsWhoseRowsActByTaps) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     road.push_back(world[0]);
