@@ -4,6 +4,7 @@
 #include "app/LocalStore.h"
 #include "app/Main.h"
 #include "assist/AssistFeatures.h"
+#include "assist/AssistSettingsPanel.h"
 #include "assist/AssistTexts.h"
 #include "assist/AutoAttack.h"
 #include "assist/AutoItemTrade.h"
@@ -118,9 +119,12 @@ void assistButton(int32_t x, int32_t id, void (*onTap)()) {
     }
 }
 
+// The settings page opens on its first tab, whichever the player left it on.
 void openAssistSettings() {
-    // TODO(assist-settings): the assist settings content (26) on tab 0.
-    SidePanel::mainPanel()->show();
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    if (size_t(SidePanel::CONTENT_ASSIST) < panel->rememberedTab.size()) panel->rememberedTab[SidePanel::CONTENT_ASSIST] = -1;
+    AssistSettingsPanel::openSettings(0);
+    panel->show();
 }
 }  // namespace
 

@@ -75,6 +75,8 @@ std::vector<PanelContentRowSpan> allPanelContents() {
         zonesPanelContents(),
         tradePanelContents(),
         companionPanelContents(),
+        // The assist settings page.
+        assistSettingsPanelContents(),
     };
 }
 

@@ -73,6 +73,8 @@ PanelContentRowSpan achievementsPanelContents();
 PanelContentRowSpan zonesPanelContents();
 PanelContentRowSpan tradePanelContents();
 PanelContentRowSpan companionPanelContents();
+// The assist settings page.
+PanelContentRowSpan assistSettingsPanelContents();
 
 // Every family: the table is built from these.
 std::vector<PanelContentRowSpan> allPanelContents();

@@ -15,6 +15,7 @@
 #include "app/Midlet.h"
 #include "app/SecretStore.h"
 #include "assist/AssistFeatures.h"
+#include "assist/AssistSettingsInput.h"
 #include "core/IntOps.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
@@ -275,7 +276,8 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
     } else if (onTradeInput(title, text)) {
         // The trade's count and money.
     } else {
-        // TODO(assist-settings): any other title goes to the assist settings input.
+        // Any other title is one of the assist settings' values (or nobody's).
+        AssistSettingsInput::applyInput(text);
         return;
     }
     // The assist's count inputs: a text that is no number stores nothing and says so.

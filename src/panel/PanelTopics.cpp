@@ -81,8 +81,8 @@ void noRowAction(SidePanel&) {}
 
 constexpr int32_t ANY = PanelContentTable::ANY_TAB;
 
-// TODO(assist-settings): the assist settings' tab 4 (content 26) paints paintBossList, sets
-// up refreshBossList and opens the sightings by openBossSightings.
+// The boss-name list is the assist settings page's tab 4, which that page paints, counts and
+// opens the sightings from (paintBossList, openBossSightings).
 const PanelContentRow rows[] = {
     {SidePanel::CONTENT_TOPICS, ANY, &paintTopics, nullptr, &fireTopics, nullptr, nullptr, "the topic list"},
     {SidePanel::CONTENT_TOPIC_TEXT, ANY, &paintTopicText, nullptr, &noRowAction, nullptr, nullptr, "a topic's text"},

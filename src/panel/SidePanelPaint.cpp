@@ -6,6 +6,7 @@
 #include "screens/ClanIconPicker.h"
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
+#include "assist/AssistSettingsPanel.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -74,6 +75,31 @@ const std::string* oneTitle(const SidePanel& p) {
         case SidePanel::CONTENT_TOPICS: return &UiText::listMenuEntryE;
         case SidePanel::CONTENT_TOPIC_TEXT: return &UiText::panelListTitleA;
         default: return nullptr;
+    }
+}
+
+// The boxes and captions of a tab set along the tab bar, the current tab in its own colour.
+void paintTabBoxes(const SidePanel& p, CanvasGraphics& g, const SidePanel::TabSet& names) {
+    const int32_t count = int32_t(names.size());
+    for (int32_t i = 0; i < count; ++i) {
+        const bool selected = i == p.tabIndex;
+        const int32_t x = p.tabBarX + i * p.tabWidth;
+        // The tab's box: its colour inside a one-pixel rim.
+        g.setColor(SidePanel::FRAME_OUTER);
+        g.fillRect(x, SidePanel::TAB_TOP, p.tabWidth - 1, SidePanel::TAB_HEIGHT);
+        g.setColor(selected ? SidePanel::TAB_SELECTED : SidePanel::TAB_NORMAL);
+        g.fillRect(x + 1, SidePanel::TAB_TOP + 1, p.tabWidth - 3, SidePanel::TAB_HEIGHT - 2);
+        if (i == p.hoveredTab) g.drawImage(SidePanel::markerImage, x + p.tabWidth / 2, 62, G::HCENTER | G::VCENTER);
+        const SidePanel::TabName& name = names[size_t(i)];
+        const std::string first = name[0].value_or(std::string());
+        const std::string second = name[1].value_or(std::string());
+        const int32_t style = selected ? 12 : 14;
+        if (second.empty()) {
+            text(g, style, first, x + p.tabWidth / 2, 59, GameFont::ALIGN_CENTER);
+        } else {
+            text(g, style, first, x + p.tabWidth / 2, 53, GameFont::ALIGN_CENTER);
+            text(g, style, second, x + p.tabWidth / 2, 64, GameFont::ALIGN_CENTER);
+        }
     }
 }
 }  // namespace
@@ -184,7 +210,8 @@ void SidePanel::paintStatsHeader(CanvasGraphics& g) {
 }
 
 void SidePanel::paintTabBar(CanvasGraphics& g) {
-    // TODO(assist-settings): type 26 first draws the assist settings' own tab set.
+    // The assist settings page draws its own tab set first, then the frame's runs as usual.
+    if (contentType == CONTENT_ASSIST) paintTabBoxes(*this, g, AssistSettingsPanel::tabCaptions());
     if (const std::string* title = oneTitle(*this)) {
         g.setColor(SEPARATOR);
         g.fillRect(panelX + 1, SEPARATOR_Y, panelWidth - 2, 1);
@@ -192,27 +219,7 @@ void SidePanel::paintTabBar(CanvasGraphics& g) {
         return;
     }
     if (tabIndex == 3 && mainHasFiveTabs()) g.translate(-slideOffset, 0);
-    const int32_t count = tabCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const bool selected = i == tabIndex;
-        const int32_t x = tabBarX + i * tabWidth;
-        // The tab's box: its colour inside a one-pixel rim.
-        g.setColor(FRAME_OUTER);
-        g.fillRect(x, TAB_TOP, tabWidth - 1, TAB_HEIGHT);
-        g.setColor(selected ? TAB_SELECTED : TAB_NORMAL);
-        g.fillRect(x + 1, TAB_TOP + 1, tabWidth - 3, TAB_HEIGHT - 2);
-        if (i == hoveredTab) g.drawImage(markerImage, x + tabWidth / 2, 62, G::HCENTER | G::VCENTER);
-        const TabName& name = tabNames[size_t(i)];
-        const std::string first = name[0].value_or(std::string());
-        const std::string second = name[1].value_or(std::string());
-        const int32_t style = selected ? 12 : 14;
-        if (second.empty()) {
-            text(g, style, first, x + tabWidth / 2, 59, GameFont::ALIGN_CENTER);
-        } else {
-            text(g, style, first, x + tabWidth / 2, 53, GameFont::ALIGN_CENTER);
-            text(g, style, second, x + tabWidth / 2, 64, GameFont::ALIGN_CENTER);
-        }
-    }
+    paintTabBoxes(*this, g, tabNames);
     // The clan tab's marker blinks while the game screen has a new notice.
     if (contentType == CONTENT_MAIN && mainHasFiveTabs() && GameScreen::newsMarker && GameCanvas::tickCount % 4 == 0) {
         g.drawImage(markerImage, tabBarX + 3 * tabWidth + tabWidth / 2, 77, G::HCENTER | G::VCENTER);

@@ -55,7 +55,13 @@ public:
     WindowSize windowPixels() const { return windowPixels_; }
     const FrameFit& frameFit() const { return fit_; }
     void setWindowOverride(std::optional<WindowSize> size) { windowOverride_ = size; }
-    void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    // The frames a second the loop paces itself to. Only a rate from MIN_FRAME_RATE to
+    // MAX_FRAME_RATE is taken (a rate of 0 or less would divide by it, a huge one spin the
+    // loop); anything else keeps the rate in force.
+    static constexpr int DEFAULT_FRAME_RATE = 120, MIN_FRAME_RATE = 10, MAX_FRAME_RATE = 1000;
+    void setTargetFrameRate(int framesPerSecond) {
+        if (framesPerSecond >= MIN_FRAME_RATE && framesPerSecond <= MAX_FRAME_RATE) targetFrameRate_ = framesPerSecond;
+    }
     int targetFrameRate() const { return targetFrameRate_; }
     // Multiplies the number of fixed ticks per second. Only a finite scale of 0 or more is
     // taken: a negative one would drive the tick accumulator below zero, so that no tick ran
@@ -155,7 +161,7 @@ private:
     WindowSize windowPixels_{};
     FrameFit fit_{};
     std::optional<WindowSize> injectedResize_;
-    int targetFrameRate_ = 120;
+    int targetFrameRate_ = DEFAULT_FRAME_RATE;
     float timeScale_ = 1.0f;
     bool started_ = false;
     bool quitRequested_ = false;

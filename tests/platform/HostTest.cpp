@@ -109,6 +109,19 @@ TEST_F(HostTest, OnlyAFiniteTimeScaleOfZeroOrMoreIsTaken) {
     EXPECT_EQ(app.ticks, 2 + platform::MAX_TICKS_PER_FRAME) << "no upper bound: the per-frame cap holds";
 }
 
+// A rate of 0 or less would divide the frame's pace by it; a huge one spins the loop.
+TEST_F(HostTest, OnlyAFrameRateFromTenToAThousandIsTaken) {
+    EXPECT_EQ(host.targetFrameRate(), platform::Host::DEFAULT_FRAME_RATE);
+    for (const int rate : {10, 1000, 60}) {
+        host.setTargetFrameRate(rate);
+        EXPECT_EQ(host.targetFrameRate(), rate);
+    }
+    for (const int bad : {9, 0, -60, 1001, 1 << 30}) {
+        host.setTargetFrameRate(bad);
+        EXPECT_EQ(host.targetFrameRate(), 60) << bad;
+    }
+}
+
 TEST_F(HostTest, AKeyIsHeldByNameFromItsPressToItsRelease) {
     EXPECT_EQ(host.isKeyHeld("escape"), false);
     EXPECT_EQ(host.isKeyHeld("no such key"), std::nullopt);
