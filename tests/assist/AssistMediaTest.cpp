@@ -102,6 +102,12 @@ TEST_F(AssistMediaTest, APictureLoadsAndEveryRefusalKeepsTheOldOne) {
         EXPECT_EQ(MapBackground::customBackground, old) << c.name;
         EXPECT_TRUE(log.contains(std::string(c.log) + c.path.string())) << c.name;
     }
+    // A JPEG loads too (16 x 8, made by the platform's own encoder).
+    const fs::path jpeg = fs::path(RPG_SOURCE_DIR) / "tests" / "data" / "two-colours.jpg";
+    EXPECT_TRUE(AssistFeatures::loadBackgroundPicture(jpeg.string()));
+    ASSERT_TRUE(MapBackground::customBackground);
+    EXPECT_EQ(MapBackground::customBackground->width(), 16);
+    EXPECT_EQ(MapBackground::customBackground->height(), 8);
     // The largest side allowed loads.
     EXPECT_TRUE(AssistFeatures::loadBackgroundPicture(picture("edge.png", 4096, 1).string()));
     EXPECT_EQ(MapBackground::customBackground->width(), 4096);
