@@ -117,15 +117,14 @@ void OpenFileDialog::relist() {
     entries.insert(entries.end(), folders.begin(), folders.end());
     entries.insert(entries.end(), files.begin(), files.end());
     list.setup(int32_t(entries.size()), ROW_HEIGHT, boxX + 4, listY, boxWidth - 8, listHeight, true, 1);
-    if (entries.empty() && notice.empty()) notice = EMPTY_TEXT;
+    if (folders.empty() && files.empty() && notice.empty()) notice = EMPTY_TEXT;
 }
 
 void OpenFileDialog::nextFilter(int32_t step) {
     if (filters.size() < 2) return;
     const auto count = int32_t(filters.size());
     filterIndex = size_t(((int32_t(filterIndex) + step) % count + count) % count);
-    const std::string keep = notice == UNREADABLE_TEXT ? notice : "";
-    notice = keep;
+    notice.clear();
     relist();
     select(std::min(selected, int32_t(entries.size()) - 1));
 }

@@ -112,6 +112,17 @@ TEST_F(OpenFileDialogTest, KeysEnterAFolderAndChooseAFile) {
     EXPECT_EQ(results[0], std::vector<std::string>{(root / "alpha" / "inner.png").string()});
 }
 
+TEST_F(OpenFileDialogTest, AFolderWithNothingToShowSaysSo) {
+    fs::create_directories(root / "empty");
+    test::writeBytes(root / "empty" / "notes.txt", {1});
+    typeLine("empty");
+    EXPECT_EQ(names(), std::vector<std::string>{".."});
+    EXPECT_EQ(dialog->notice, OpenFileDialog::EMPTY_TEXT);
+    client->tapKey(Key::Right);
+    EXPECT_EQ(names(), (std::vector<std::string>{"..", "notes.txt"}));
+    EXPECT_TRUE(dialog->notice.empty());
+}
+
 TEST_F(OpenFileDialogTest, UpAtTheParentRowLeavesTheFolder) {
     client->tapKey(Key::Up);
     EXPECT_EQ(dialog->selected, 0);
