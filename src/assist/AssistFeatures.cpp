@@ -164,7 +164,6 @@ void AssistFeatures::resetStatics() {
     statRaiseIndex = -1;
     statRaiseOwner = false;
     statRaiseTarget = 0;
-    musicOn = false;
     showEdgeButtons = true;
     edgeButtonImage.reset();
     edgeButtonPressedImage.reset();
@@ -188,14 +187,6 @@ bool AssistFeatures::statRaiseOwner = false;
 int32_t AssistFeatures::statRaiseTarget = 0;
 
 void AssistFeatures::startStatRaise(const std::string&) {}
-
-bool AssistFeatures::musicOn = false;
-
-void AssistFeatures::pickBackgroundPicture() {}
-
-void AssistFeatures::pickMusicFile() {}
-
-void AssistFeatures::toggleMusic() { musicOn = !musicOn; }
 
 int32_t AssistFeatures::optionValue107(const std::shared_ptr<Item>& item) {
     if (!item || !item->options) return 0;

@@ -7,7 +7,9 @@
 
 #include "core/Object.h"
 #include "core/ObjectVector.h"
+#include "fx/AudioSource.h"
 #include "gfx/Fwd.h"
+#include "platform/Audio.h"
 #include "ui/ActionListener.h"
 
 namespace rpg {
@@ -120,12 +122,27 @@ public:
     static bool statRaiseOwner;
     static int32_t statRaiseTarget;
     static void startStatRaise(const std::string& text);
-    // TODO(assist-settings): the player's own background picture and music (the pickers,
-    // the loads and the music switch, which plays a loaded clip in a loop while on).
+    // --- the player's own background picture and music (AssistMedia.cpp) ---
+    // A picture file larger than this, or of more pixels a side, is refused unread.
+    static constexpr uint64_t MAX_PICTURE_BYTES = uint64_t(16) * 1024 * 1024;
+    static constexpr uint32_t MAX_PICTURE_SIDE = 4096;
+    // While on, a loaded clip loops on the music player; off, it is stopped.
     static bool musicOn;
+    // The source of the player's music; it holds the last clip loaded.
+    static AudioSource musicPlayer;
+    // The open-file dialog (a phone's gallery picker) for a picture, then its load.
     static void pickBackgroundPicture();
+    // The picture at the path becomes the background picture; a file that is too large or
+    // does not decode changes nothing (false).
+    static bool loadBackgroundPicture(const std::string& path);
+    // The open-file dialog (a phone's file picker) for music, then its load.
     static void pickMusicFile();
+    // Starts a LoadMusicTask on the path.
+    static void startMusicLoad(const std::string& path);
+    // The format the extension names (any case); Unknown for any other.
+    static platform::AudioFormat audioFormatOf(const std::string& path);
     static void toggleMusic();
+    static void resetMediaStatics();
     static std::shared_ptr<Item> comboItem;
     static int32_t comboCurrent;
     // The counts the player types into the panel's assist inputs (the combine target among

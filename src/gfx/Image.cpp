@@ -80,6 +80,12 @@ ImagePtr Image::createImage(const ByteArray& bytes, int32_t offset, int32_t leng
     return createImage(ByteArray(bytes.begin() + offset, bytes.begin() + offset + length));
 }
 
+ImagePtr Image::createImage(const platform::PixelBuffer& pixels) {
+    auto image = std::make_shared<Image>();
+    image->adopt(pixels);
+    return image;
+}
+
 ImagePtr Image::createImage(int32_t width, int32_t height) {
     auto image = std::make_shared<Image>();
     image->adopt(platform::PixelBuffer(std::max(0, width), std::max(0, height)));

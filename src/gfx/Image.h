@@ -43,6 +43,8 @@ public:
     static ImagePtr createImage(const ByteArray& bytes, int32_t offset, int32_t length);
     // A blank w x h image.
     static ImagePtr createImage(int32_t width, int32_t height);
+    // The decoded pixels as an image (a picture the caller decoded and checked itself).
+    static ImagePtr createImage(const platform::PixelBuffer& pixels);
     // From 0xRRGGBB entries; entry 0 is the bottom-left pixel and rows run upward.
     static ImagePtr createRGBImage(const std::vector<int32_t>& rgb, int32_t width, int32_t height, bool ignored);
     // A copy of the source rectangle (texture pixels, top-down); transform 2 mirrors the

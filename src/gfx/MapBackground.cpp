@@ -539,15 +539,14 @@ void MapBackground::paintGameScreenExtras(CanvasGraphics& g, int32_t n, int32_t 
 }
 
 void MapBackground::paintCustomBackground(CanvasGraphics& g) {
+    // The screen's own coordinates, whatever the world paint left translated.
+    g.translate(-g.getTranslateX(), -g.getTranslateY());
     if (!customBackground) {
         fillScreen(g, PLAIN_SKY);
         return;
     }
-    // The picture arrives scaled to cover the screen; its middle is shown, the rest cropped.
-    const int32_t w = customBackground->getWidth(), h = customBackground->getHeight();
-    const int32_t sw = std::min(w, GameCanvas::screenWidth), sh = std::min(h, GameCanvas::screenHeight);
-    g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.drawRegion(customBackground, (w - sw) / 2, (h - sh) / 2, sw, sh, CanvasGraphics::TRANS_NONE, 0, 0, 0);
+    // Whatever its size, the picture covers the screen exactly, stretched as it must be.
+    g.drawImageStretched(customBackground, 0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
 }
 
 void MapBackground::paintLowGraphics(CanvasGraphics& g) {

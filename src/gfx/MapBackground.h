@@ -62,8 +62,8 @@ public:
     static int32_t baseColor;
     // How far map drawing is lifted; map objects and popups read it.
     static int32_t groundOffsetY;
-    // The player's own picture, shown instead of the background while the assist switch
-    // is on. TODO(assist-settings): set by the picture picker, which also scales it to the screen.
+    // The player's own picture, stretched over the whole screen instead of the background
+    // while the assist switch is on; none until the player loads one.
     static ImagePtr customBackground;
 
     static void loadMapBackground(int32_t kind);

@@ -22,7 +22,65 @@ std::optional<std::pair<uint32_t, uint32_t>> pngHeaderSize(const uint8_t* data, 
     };
     return std::make_pair(be32(16), be32(20));
 }
+
+// Width and height of a JPEG from its first frame header, when the data is a JPEG.
+std::optional<std::pair<uint32_t, uint32_t>> jpegHeaderSize(const uint8_t* data, size_t size) {
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xFF) return std::nullopt;
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;  // a fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // no length follows these
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image end or data before any frame
+        const size_t length = size_t(data[at + 2]) << 8 | data[at + 3];
+        if (length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > size) return std::nullopt;
+            const uint32_t height = uint32_t(data[at + 5]) << 8 | data[at + 6];
+            const uint32_t width = uint32_t(data[at + 7]) << 8 | data[at + 8];
+            return std::make_pair(width, height);
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
 }  // namespace
+
+std::optional<std::pair<uint32_t, uint32_t>> encodedPictureSize(const uint8_t* data, size_t size) {
+    if (data == nullptr) return std::nullopt;
+    if (auto png = pngHeaderSize(data, size)) return png;
+    return jpegHeaderSize(data, size);
+}
+
+std::optional<PixelBuffer> decodePicture(const uint8_t* data, size_t size, uint32_t maxSide) {
+    if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
+    const bool png = pngHeaderSize(data, size).has_value();
+    const auto header = encodedPictureSize(data, size);
+    if (!header || header->first == 0 || header->second == 0 || header->first > maxSide || header->second > maxSide) {
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (rw == nullptr) return std::nullopt;
+    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (loaded == nullptr) return std::nullopt;
+    // The decoder's size must be the header's: what was checked is what is kept.
+    if (uint32_t(loaded->w) != header->first || uint32_t(loaded->h) != header->second) {
+        SDL_FreeSurface(loaded);
+        return std::nullopt;
+    }
+    PixelBuffer out = takeSurfacePixels(loaded);
+    if (out.empty()) return std::nullopt;
+    return out;
+}
 
 std::optional<PixelBuffer> decodeImage(const uint8_t* data, size_t size, int64_t maxPixels) {
     if (data == nullptr || size == 0) return std::nullopt;

@@ -15,6 +15,24 @@ constexpr int MUSIC_CHANNEL = 0;
 constexpr int MAX_CLIPS = 4096;
 
 int mixVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * float(MIX_MAX_VOLUME) + 0.5f); }
+
+class SdlFileClip final : public FileClip {
+public:
+    SdlFileClip(std::filesystem::path path, Mix_Music* music, std::weak_ptr<bool> deviceLife)
+        : path_(std::move(path)), music_(music), deviceLife_(std::move(deviceLife)) {}
+    ~SdlFileClip() override {
+        if (!deviceLife_.expired()) Mix_FreeMusic(music_);
+    }
+    SdlFileClip(const SdlFileClip&) = delete;
+    SdlFileClip& operator=(const SdlFileClip&) = delete;
+    const std::filesystem::path& path() const override { return path_; }
+    Mix_Music* music() const { return music_; }
+
+private:
+    std::filesystem::path path_;
+    Mix_Music* music_;
+    std::weak_ptr<bool> deviceLife_;
+};
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -34,7 +52,12 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    playingFile_.reset();
+    deviceLife_.reset();
     for (Mix_Chunk* c : chunks_) {
         if (c != nullptr) Mix_FreeChunk(c);
     }
@@ -109,5 +132,49 @@ bool SdlAudio::isPlaying(int32_t index) const {
     }
     return false;
 }
+
+FileClipPtr SdlAudio::openFileClip(const std::filesystem::path& path, AudioFormat format, std::string& error) {
+    if (!open_) {
+        error = "the audio device is not open";
+        return nullptr;
+    }
+    // The file is opened by its own name: nothing of the path is read as an address.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr) {
+        error = std::string("cannot open the file: ") + SDL_GetError();
+        return nullptr;
+    }
+    Mix_Music* music = nullptr;
+    switch (format) {
+        case AudioFormat::Mpeg: music = Mix_LoadMUSType_RW(rw, MUS_MP3, 1); break;
+        case AudioFormat::Wav: music = Mix_LoadMUSType_RW(rw, MUS_WAV, 1); break;
+        case AudioFormat::OggVorbis: music = Mix_LoadMUSType_RW(rw, MUS_OGG, 1); break;
+        case AudioFormat::Unknown: music = Mix_LoadMUS_RW(rw, 1); break;
+    }
+    if (music == nullptr) {
+        error = std::string("the file does not decode: ") + Mix_GetError();
+        return nullptr;
+    }
+    return std::make_shared<SdlFileClip>(path, music, deviceLife_);
+}
+
+void SdlAudio::playFileClip(const FileClipPtr& clip, bool loop) {
+    const auto* file = dynamic_cast<const SdlFileClip*>(clip.get());
+    if (!open_ || file == nullptr) return;
+    Mix_HaltMusic();
+    if (Mix_PlayMusic(file->music(), loop ? -1 : 1) != 0) {
+        platformLog(LogLevel::Warning, std::string("cannot play the file: ") + Mix_GetError());
+        playingFile_.reset();
+        return;
+    }
+    playingFile_ = clip;
+}
+
+void SdlAudio::stopFileClip() {
+    if (open_) Mix_HaltMusic();
+    playingFile_.reset();
+}
+
+bool SdlAudio::isFileClipPlaying() const { return open_ && playingFile_ && Mix_PlayingMusic() != 0; }
 
 }  // namespace rpg::platform

@@ -37,6 +37,12 @@ public:
     // Whether any channel plays that clip.
     bool isPlaying(int32_t index) const;
 
+    // Files play as the mixer's music stream, read from the file while they play.
+    FileClipPtr openFileClip(const std::filesystem::path& path, AudioFormat format, std::string& error) override;
+    void playFileClip(const FileClipPtr& clip, bool loop) override;
+    void stopFileClip() override;
+    bool isFileClipPlaying() const override;
+
 private:
     Mix_Chunk* chunk(int32_t index) const;
 
@@ -44,6 +50,10 @@ private:
     bool subsystemStarted_ = false;
     std::string error_;
     std::vector<Mix_Chunk*> chunks_;
+    // The clip on the music stream, kept open while it plays.
+    FileClipPtr playingFile_;
+    // Expires with the device: a clip that outlives it no longer frees its stream.
+    std::shared_ptr<bool> deviceLife_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rpg::platform
