@@ -61,26 +61,19 @@ void report(benchmark::State& state, double framing, double copying, size_t byte
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-// One request framed and enciphered into the send buffer, placed where the sender thread
-// places it, and memcpy of the same frame's bytes from the writer's buffer into another.
-void BM_FrameAndEncipher(benchmark::State& state) {
-    const auto message = request(bodySize(state));
-    const size_t size = FrameCodec::frameSize(*message);
-    StreamCipher cipher;
-    cipher.setKey(benchKey());
-    std::vector<uint8_t> buffer(size + FrameCodec::FRAME_SLACK);
-    uint8_t* const frame = FrameCodec::frameAt(*message, buffer.data());
+// Framing + cipher against memcpy of the same body out of the writer's buffer into another
+// buffer, timed in turns of a batch each (a batch between readings of the clock, which
+// costs about as much as a small frame).
+template <class Encode>
+void frameAgainstCopy(benchmark::State& state, Message& message, Encode encode) {
+    const size_t size = FrameCodec::frameSize(message);
     std::vector<uint8_t> copy(size);
-    const auto* body = reinterpret_cast<const uint8_t*>(message->writtenBody().data());
-    // A batch between readings of the clock, which costs about as much as a small frame.
+    const auto* body = reinterpret_cast<const uint8_t*>(message.writtenBody().data());
     constexpr int BATCH = 32;
     double framing = 0, copying = 0;
     for (auto _ : state) {
         const auto a = Clock::now();
-        for (int i = 0; i < BATCH; ++i) {
-            FrameCodec::encodeInto(*message, &cipher, frame);
-            benchmark::DoNotOptimize(frame);
-        }
+        for (int i = 0; i < BATCH; ++i) encode();
         const auto b = Clock::now();
         for (int i = 0; i < BATCH; ++i) {
             std::memcpy(copy.data(), body, size - 3);
@@ -93,7 +86,35 @@ void BM_FrameAndEncipher(benchmark::State& state) {
     }
     report(state, framing, copying, size * BATCH);
 }
+
+// One request framed and enciphered as the sender thread sends a request nobody else holds:
+// in the writer's own buffer, from which it is sent. (Enciphering the same buffer again
+// each time costs what enciphering it once does.)
+void BM_FrameAndEncipher(benchmark::State& state) {
+    const auto message = request(bodySize(state));
+    StreamCipher cipher;
+    cipher.setKey(benchKey());
+    frameAgainstCopy(state, *message, [&] {
+        const auto frame = FrameCodec::encodeInPlace(*message, &cipher);
+        benchmark::DoNotOptimize(frame.data());
+    });
+}
 BENCHMARK(BM_FrameAndEncipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
+
+// The same for a request someone else still holds, which must stay as it is: framed and
+// enciphered into the send buffer, placed where the sender thread places it.
+void BM_FrameAndEncipherHeldRequest(benchmark::State& state) {
+    const auto message = request(bodySize(state));
+    StreamCipher cipher;
+    cipher.setKey(benchKey());
+    std::vector<uint8_t> buffer(FrameCodec::frameSize(*message) + FrameCodec::FRAME_SLACK);
+    uint8_t* const frame = FrameCodec::frameAt(*message, buffer.data());
+    frameAgainstCopy(state, *message, [&] {
+        FrameCodec::encodeInto(*message, &cipher, frame);
+        benchmark::DoNotOptimize(frame);
+    });
+}
+BENCHMARK(BM_FrameAndEncipherHeldRequest)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
 // A stream of enciphered frames of one size read from memory through the receiver's decoder
 // (a body each, from the body pool as the receiver's are, deciphered as it is copied out),

@@ -27,6 +27,19 @@ void FrameCodec::encodeInto(const Message& message, StreamCipher* cipher, uint8_
     }
 }
 
+std::span<const uint8_t> FrameCodec::encodeInPlace(Message& message, StreamCipher* cipher) {
+    if (!message.hasWriter() || frameSize(message) == 0) return {};
+    const std::span<int8_t> room = message.getWriter().withRoomBefore(3);
+    if (room.empty()) return {};
+    auto* const frame = reinterpret_cast<uint8_t*>(room.data());
+    const size_t length = room.size() - 3;
+    frame[0] = uint8_t(message.command);
+    frame[1] = uint8_t(length >> 8);
+    frame[2] = uint8_t(length);
+    if (cipher != nullptr && cipher->hasKey()) cipher->apply(frame, room.size());
+    return {frame, room.size()};
+}
+
 uint8_t* FrameCodec::frameAt(const Message& message, uint8_t* buffer) {
     const auto body = reinterpret_cast<uintptr_t>(message.writtenBody().data());
     return buffer + ((body - 3 - reinterpret_cast<uintptr_t>(buffer)) & (FRAME_SLACK - 1));

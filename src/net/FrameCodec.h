@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "net/Fwd.h"
@@ -30,6 +31,13 @@ public:
     // Writes the frame, enciphered when the cipher has a key, into `frame`, which has room
     // for frameSize bytes. The body is read where the writer holds it.
     static void encodeInto(const Message& message, StreamCipher* cipher, uint8_t* frame);
+    // Lays the frame out in the message's own buffer: the head in the writer's head room,
+    // then all of it enciphered where it lies when the cipher has a key. Returns the frame's
+    // bytes, to be sent from there; the message is spent (its written bytes are now the
+    // frame's), so only a message nobody else holds may be sent this way. Empty, and the
+    // message unchanged, when it has no writer's buffer (a received message, a closed
+    // writer) or its body is longer than its length field can say.
+    static std::span<const uint8_t> encodeInPlace(Message& message, StreamCipher* cipher);
     // Where in a buffer of frameSize + FRAME_SLACK bytes the message's frame goes so that
     // its body lies at the same offset from a 32-byte boundary as the writer's bytes: the
     // copy then reads and writes whole vectors.

@@ -7,14 +7,14 @@
 
 namespace rpg {
 
-MessageWriter::MessageWriter() : buffer_(size_t(INITIAL_CAPACITY)) {}
+MessageWriter::MessageWriter() : buffer_(HEAD_ROOM + size_t(INITIAL_CAPACITY)) {}
 
 void MessageWriter::ensureRoom(int32_t count) {
     if (closed_) throwFault(FaultKind::NullAccess, "write after close");
     if (int64_t(position_) + count <= capacity_) return;
     const int64_t grown = int64_t(count) + capacity_ + 1024;
     if (grown > INT32_MAX) throwFault(FaultKind::IndexOutOfRange, "request body too large");
-    buffer_.resize(size_t(grown));
+    buffer_.resize(HEAD_ROOM + size_t(grown));
     capacity_ = int32_t(grown);
 }
 
@@ -64,13 +64,14 @@ void MessageWriter::write(const ByteArray* bytes, int32_t offset, int32_t count)
         throwIndexFault(int64_t(offset) + count, bytes->size());
     }
     ensureRoom(count);
-    std::copy_n(bytes->begin() + offset, count, buffer_.begin() + position_);
+    std::copy_n(bytes->begin() + offset, count, buffer_.begin() + long(HEAD_ROOM) + position_);
     position_ += count;
 }
 
 std::optional<ByteArray> MessageWriter::toByteArray() const {
     if (position_ == 0) return std::nullopt;
-    return ByteArray(buffer_.begin(), buffer_.begin() + position_);
+    const auto body = buffer_.begin() + long(HEAD_ROOM);
+    return ByteArray(body, body + position_);
 }
 
 void MessageWriter::close() {

@@ -11,10 +11,15 @@
 namespace rpg {
 
 // Big-endian writer of a request body. The buffer starts at 2048 bytes and, when a write
-// would not fit, is replaced by one of (bytes added + capacity + 1024).
+// would not fit, is replaced by one of (bytes added + capacity + 1024). It keeps a few bytes
+// of head room before the body, where the frame's head is laid when the request is sent
+// from this buffer itself.
 class MessageWriter {
 public:
     static constexpr int32_t INITIAL_CAPACITY = 2048;
+    // The bytes before the body, room for a frame's head (command and 2-byte length) that
+    // keeps the body on the allocation's own alignment.
+    static constexpr size_t HEAD_ROOM = 16;
     // The most a 16-bit length can say, for a text and for a whole body.
     static constexpr int32_t MAX_LENGTH = 65535;
 
@@ -36,7 +41,14 @@ public:
     std::optional<ByteArray> toByteArray() const;
     // What was written, in place (empty once closed): framing reads it without a copy.
     std::span<const int8_t> written() const {
-        return {buffer_.data(), std::min(size_t(position_), buffer_.size())};
+        if (buffer_.empty()) return {};
+        return {buffer_.data() + HEAD_ROOM, std::min(size_t(position_), buffer_.size() - HEAD_ROOM)};
+    }
+    // The last `head` bytes of the head room (at most HEAD_ROOM) and what was written after
+    // them, for a frame to be laid out in place (empty once closed).
+    std::span<int8_t> withRoomBefore(size_t head) {
+        if (buffer_.empty() || head > HEAD_ROOM) return {};
+        return {buffer_.data() + (HEAD_ROOM - head), head + std::min(size_t(position_), buffer_.size() - HEAD_ROOM)};
     }
     void close();
 
@@ -47,7 +59,7 @@ public:
 
 private:
     void ensureRoom(int32_t count);
-    void put(uint8_t byte) { buffer_[size_t(position_++)] = int8_t(byte); }
+    void put(uint8_t byte) { buffer_[HEAD_ROOM + size_t(position_++)] = int8_t(byte); }
 
     ByteArray buffer_;
     int32_t position_ = 0;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -401,10 +402,32 @@ void Session::runConnect(const std::shared_ptr<Connection>& conn, const std::str
     reportFor(conn, Event::ConnectOK);
     // The key request goes out in plain before the sender may write anything.
     Message keyRequest(KEY_EXCHANGE);
-    writeFrame(*conn, keyRequest);
+    writeFrame(*conn, keyRequest, true);
 }
 
 // ---- The sender thread ----
+
+namespace {
+
+// Whether the sender thread holds the only reference to a request it took from the queue:
+// no other thread can reach it then. Whatever an earlier holder did with it came before
+// that holder let go of it, a release of the count; the fence orders it before what the
+// caller does next. (ThreadSanitizer does not model the fence, which GCC warns of; no test
+// reads a request after letting it go.)
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+bool heldByNobodyElse(const MessagePtr& message) {
+    if (message.use_count() != 1) return false;
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return true;
+}
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
 
 void Session::runSender(const std::shared_ptr<Connection>& conn) {
     for (;;) {
@@ -416,8 +439,9 @@ void Session::runSender(const std::shared_ptr<Connection>& conn) {
             message = sendQueue_.front();
             sendQueue_.pop_front();
         }
+        const bool sole = heldByNobodyElse(message);
         try {
-            writeFrame(*conn, *message);
+            writeFrame(*conn, *message, sole);
         } catch (const std::exception& e) {
             Log::plain(std::string("send failed: ") + e.what());
         }
@@ -437,7 +461,7 @@ bool Session::writeAll(Connection& conn, const uint8_t* bytes, size_t count) {
     return true;
 }
 
-bool Session::writeFrame(Connection& conn, const Message& message) {
+bool Session::writeFrame(Connection& conn, Message& message, bool sole) {
     if (conn.keySet.load(std::memory_order_acquire)) {
         // Taken up only when the receiver installed another one: a new key starts afresh.
         std::lock_guard lock(conn.keyMutex);
@@ -449,13 +473,19 @@ bool Session::writeFrame(Connection& conn, const Message& message) {
                          std::to_string(message.writtenBody().size()) + " bytes");
         return false;
     }
-    // Each thread that writes frames (the connect thread its key request, then the sender)
-    // keeps its own buffer.
-    thread_local std::vector<uint8_t> buffer;
-    if (buffer.size() < size + FrameCodec::FRAME_SLACK) buffer.resize(size + FrameCodec::FRAME_SLACK);
-    uint8_t* const frame = FrameCodec::frameAt(message, buffer.data());
-    FrameCodec::encodeInto(message, &conn.sendCipher, frame);
-    const bool written = writeAll(conn, frame, size);
+    std::span<const uint8_t> frame = sole ? FrameCodec::encodeInPlace(message, &conn.sendCipher)
+                                          : std::span<const uint8_t>();
+    if (frame.empty()) {
+        // A message someone else still holds must stay as it is: its frame is made in a
+        // buffer that each thread that writes frames (the connect thread its key request,
+        // then the sender) keeps for itself.
+        thread_local std::vector<uint8_t> buffer;
+        if (buffer.size() < size + FrameCodec::FRAME_SLACK) buffer.resize(size + FrameCodec::FRAME_SLACK);
+        uint8_t* const at = FrameCodec::frameAt(message, buffer.data());
+        FrameCodec::encodeInto(message, &conn.sendCipher, at);
+        frame = {at, size};
+    }
+    const bool written = writeAll(conn, frame.data(), frame.size());
     sentBytes_ += int32_t(size) - 3 + 5;
     if (!written && verbose()) Log::error(std::string(name()) + " write failed: " + std::strerror(errno));
     return written;

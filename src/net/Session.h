@@ -147,7 +147,9 @@ private:
     // Closes this connection unless it already is; true when this call closed it.
     bool closeConnection(const std::shared_ptr<Connection>& conn);
 
-    bool writeFrame(Connection& conn, const Message& message);
+    // Sends the message's frame. A message nobody else holds (`sole`) is framed and
+    // enciphered in its own buffer and sent from there; it is spent afterwards.
+    bool writeFrame(Connection& conn, Message& message, bool sole);
     bool writeAll(Connection& conn, const uint8_t* bytes, size_t count);
     // False when the key cannot be used: the connection then ends as a lost stream.
     bool handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message);

@@ -31,6 +31,7 @@ void StreamCipher::setKey(std::shared_ptr<const ByteArray> key) {
     stream_.clear();
     aligned_.reset();
     alignedAt_.clear();
+    positionAt_.clear();
     layout_ = Layout{};
     if (period_ == 0) return;
     stream_.resize(LEAD + period_ + TRAIL);
@@ -42,7 +43,6 @@ void StreamCipher::setKey(std::shared_ptr<const ByteArray> key) {
     layout_.key = stream_.data() + LEAD;
     layout_.period = period_;
     layout_.step64 = 64 % period_;
-    layout_.step128 = 128 % period_;
     if (period_ > ALIGNED_KEY_MAX) return;
     // A position p lands on a 32-byte boundary of copy r at offsets j with j + r = p modulo
     // the period and j = 0 modulo 32: with gcd(period, 32) copies, every p has one such j
@@ -65,7 +65,10 @@ void StreamCipher::setKey(std::shared_ptr<const ByteArray> key) {
         for (size_t j = 0; j < wrap; j += VECTOR_ALIGN) alignedAt_[(j + r) % period_] = uint32_t(j);
     }
     layout_.aligned = aligned_.get();
+    positionAt_.resize(wrap / VECTOR_ALIGN);
+    for (size_t j = 0; j < wrap; j += VECTOR_ALIGN) positionAt_[j / VECTOR_ALIGN] = uint32_t(j % period_);
     layout_.alignedAt = alignedAt_.data();
+    layout_.positionAt = positionAt_.data();
     layout_.copyMask = copies - 1;
     layout_.copyLength = copyLength;
     layout_.wrap = wrap;
@@ -82,14 +85,54 @@ typedef uint8_t V32 __attribute__((vector_size(32)));
 #define RPG_INLINE inline
 #endif
 
+// `from` XOR the key bytes at `key`, a vector of V of each read unaligned. (Vectors pass
+// by reference: a vector by value would change the ABI across the AVX2 boundary.)
+template <class V>
+RPG_INLINE void loadXor(V& out, const uint8_t* from, const uint8_t* key) {
+    V k;
+    std::memcpy(&out, from, sizeof out);
+    std::memcpy(&k, key, sizeof k);
+    out ^= k;
+}
+
+template <class V>
+RPG_INLINE void store(uint8_t* at, const V& v) {
+    std::memcpy(at, &v, sizeof v);
+}
+
 // One vector of `from` XOR the key bytes at `key`, stored at `to`; none of them aligned.
 template <class V>
 RPG_INLINE void xorVector(const uint8_t* from, const uint8_t* key, uint8_t* to) {
-    V a, k;
-    std::memcpy(&a, from, sizeof a);
-    std::memcpy(&k, key, sizeof k);
-    a ^= k;
-    std::memcpy(to, &a, sizeof a);
+    V a;
+    loadXor(a, from, key);
+    store(to, a);
+}
+
+// A run of sizeof(T) to 2 sizeof(T) bytes as two pieces of T that overlap: both are read
+// before either is written, so the run may be in place.
+template <class T>
+RPG_INLINE void xorPair(const uint8_t* from, uint8_t* to, size_t count, const uint8_t* key) {
+    const size_t last = count - sizeof(T);
+    T a, b;
+    loadXor(a, from, key);
+    loadXor(b, from + last, key + last);
+    store(to, a);
+    store(to + last, b);
+}
+
+// A run shorter than a vector of V; `key` holds the key bytes of the whole run.
+template <class V>
+RPG_INLINE void xorFew(const uint8_t* from, uint8_t* to, size_t count, const uint8_t* key) {
+#if defined(__GNUC__) || defined(__clang__)
+    if constexpr (sizeof(V) > 16) {
+        if (count >= 16) return xorPair<V16>(from, to, count, key);
+    }
+#endif
+    if constexpr (sizeof(V) > 8) {
+        if (count >= 8) return xorPair<uint64_t>(from, to, count, key);
+    }
+    if (count >= 4) return xorPair<uint32_t>(from, to, count, key);
+    for (size_t i = 0; i < count; ++i) to[i] = uint8_t(from[i] ^ key[i]);
 }
 
 // The position `by` bytes on from `at` (both within a period), within one period again.
@@ -102,13 +145,14 @@ RPG_INLINE size_t advance(size_t at, size_t by, size_t period) {
     return at;
 }
 
-// The run in vectors of V from position `at`; returns the position after it.
+// The run in vectors of V from position `at`; returns the position after it. `to` is
+// `from` itself (in place) or does not overlap it.
 //
 // A long run stores on vector boundaries of `to` (a store across a cache line costs two)
-// and reads its key on 32-byte boundaries where the key is laid out for it, 64 bytes a
-// step; its first and last vectors are stored unaligned and overlap the ones beside them,
-// which write the same bytes again. Bytes in place cannot be XORed twice, so a run in
-// place takes the plain way.
+// and reads its key on 32-byte boundaries where the key is laid out for it, 128 bytes a
+// step. Its first and last vectors are unaligned and overlap the ones beside them: they
+// are read and enciphered before the loop and stored after it, so that a byte in place is
+// never read after it was written, and the overlapping bytes get the same values twice.
 template <class V>
 RPG_INLINE size_t xorKernel(const uint8_t* from, uint8_t* to, size_t count, const StreamCipher::Layout& layout,
                             size_t at) {
@@ -116,62 +160,62 @@ RPG_INLINE size_t xorKernel(const uint8_t* from, uint8_t* to, size_t count, cons
     static_assert(64 % W == 0 && W <= StreamCipher::LEAD && STEP <= StreamCipher::TRAIL);
     const uint8_t* const key = layout.key;
     const size_t period = layout.period;
-    if (from != to && count >= 64) {
-        xorVector<V>(from, key + at, to);
-        size_t i = W - (reinterpret_cast<uintptr_t>(to) & (W - 1));
-        size_t k = advance(at, i, period);
-        if (i + 64 <= count) {
-            if (layout.aligned != nullptr && i + STEP <= count) {
-                const uint8_t* const copy = layout.aligned + (k & layout.copyMask) * layout.copyLength;
-                const size_t wrap = layout.wrap;
-                size_t j = layout.alignedAt[k];
-                const size_t steps = (count - i) / STEP;
-                const uint8_t* a = from + i;
-                uint8_t* b = to + i;
-                for (size_t n = 0; n < steps; ++n) {
-                    for (size_t v = 0; v < STEP; v += W) xorVector<V>(a + v, copy + j + v, b + v);
-                    a += STEP;
-                    b += STEP;
-                    j += STEP;
-                    if (j >= wrap) j -= wrap;
-                }
-                i += steps * STEP;
-                k = advance(k, (steps % period) * layout.step128 % period, period);
-            } else {
-                for (; i + 64 <= count; i += 64) {
-                    for (size_t v = 0; v < 64; v += W) xorVector<V>(from + i + v, key + k + v, to + i + v);
-                    k += layout.step64;
-                    if (k >= period) k -= period;
-                }
-            }
-        }
-        // Under 128 bytes left: whole vectors, then one that ends where the run does (its
-        // key may start up to a vector before position k, which the lead stretch holds).
-        const size_t rest = count - i;
-        size_t v = 0;
-        for (; v + W < rest; v += W) xorVector<V>(from + i + v, key + k + v, to + i + v);
-        if (rest > 0) {
-            const ptrdiff_t last = ptrdiff_t(k + rest) - ptrdiff_t(W);
-            xorVector<V>(from + count - W, key + last, to + count - W);
-        }
-        return advance(k, rest, period);
-    }
-    if (from != to && count >= W) {
-        // One vector, or two that overlap.
-        xorVector<V>(from, key + at, to);
-        xorVector<V>(from + count - W, key + at + count - W, to + count - W);
+    // The key stretch past the period holds the key bytes of any run up to 2 vectors.
+    if (count < W) {
+        xorFew<V>(from, to, count, key + at);
         return advance(at, count, period);
     }
-    size_t i = 0;
-    for (; i + W <= count; i += W) {
-        xorVector<V>(from + i, key + at, to + i);
-        at = advance(at, W, period);
+    if (count <= 2 * W) {
+        xorPair<V>(from, to, count, key + at);
+        return advance(at, count, period);
     }
-    for (; i < count; ++i) {
-        to[i] = uint8_t(from[i] ^ key[at]);
-        if (++at == period) at = 0;
+    // The last vector's key is known only after the loop; its bytes are read before it.
+    V head, tail;
+    loadXor(head, from, key + at);
+    std::memcpy(&tail, from + count - W, W);
+    size_t i = W - (reinterpret_cast<uintptr_t>(to) & (W - 1));
+    size_t k = advance(at, i, period);
+    if (layout.aligned != nullptr && i + STEP <= count) {
+        const size_t r = k & layout.copyMask;
+        const uint8_t* const copy = layout.aligned + r * layout.copyLength;
+        const size_t wrap = layout.wrap;
+        size_t j = layout.alignedAt[k];
+        const size_t steps = (count - i) / STEP;
+        const uint8_t* a = from + i;
+        uint8_t* b = to + i;
+        const auto oneStep = [&] {
+            for (size_t v = 0; v < STEP; v += W) xorVector<V>(a + v, copy + j + v, b + v);
+            a += STEP;
+            b += STEP;
+            j += STEP;
+            if (j >= wrap) j -= wrap;
+        };
+        // Two steps a round, which halves what the loop's own counting costs.
+        for (size_t n = 0; n + 2 <= steps; n += 2) {
+            oneStep();
+            oneStep();
+        }
+        if (steps % 2 != 0) oneStep();
+        i += steps * STEP;
+        k = r + layout.positionAt[j / 32];
+        if (k >= period) k -= period;
+    } else {
+        for (; i + 64 <= count; i += 64) {
+            for (size_t v = 0; v < 64; v += W) xorVector<V>(from + i + v, key + k + v, to + i + v);
+            k += layout.step64;
+            if (k >= period) k -= period;
+        }
     }
-    return at;
+    // Under 128 bytes left: the whole vectors among them; the last vector covers the rest
+    // (its key may start up to a vector before position k, which the lead stretch holds).
+    const size_t rest = count - i;
+    for (size_t v = 0; v + W <= rest; v += W) xorVector<V>(from + i + v, key + k + v, to + i + v);
+    V tailKey;
+    std::memcpy(&tailKey, key + (ptrdiff_t(k + rest) - ptrdiff_t(W)), W);
+    tail ^= tailKey;
+    store(to, head);
+    store(to + count - W, tail);
+    return advance(k, rest, period);
 }
 
 using XorRun = size_t (*)(const uint8_t*, uint8_t*, size_t, const StreamCipher::Layout&, size_t);

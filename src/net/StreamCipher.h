@@ -46,13 +46,15 @@ public:
     struct Layout {
         const uint8_t* key;  // the key byte at position 0, readable from LEAD before to TRAIL past the period
         size_t period;
-        size_t step64;   // how far the position moves in 64 bytes, within one period
-        size_t step128;  // and in 128
+        size_t step64;  // how far the position moves in 64 bytes, within one period
         // The key laid out again in copies starting on 32-byte boundaries: copy (p mod
         // copies) holds the key bytes from position p at the 32-byte boundary alignedAt[p]
         // of it, and the 128 after them; `aligned` is null for a longer key.
         const uint8_t* aligned;
         const uint32_t* alignedAt;
+        // positionAt[j / 32]: j modulo the period, so that copy r at offset j holds the key
+        // byte at position r + positionAt[j / 32] (less a period when that is past it).
+        const uint32_t* positionAt;
         size_t copyMask;    // copies - 1
         size_t copyLength;  // wrap + 128
         size_t wrap;        // a common multiple of the period and 32, at least 128
@@ -70,6 +72,7 @@ private:
     size_t index_ = 0;
     std::unique_ptr<uint8_t[], AlignedFree> aligned_;
     std::vector<uint32_t> alignedAt_;
+    std::vector<uint32_t> positionAt_;
     Layout layout_{};
 };
 

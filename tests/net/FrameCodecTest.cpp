@@ -167,5 +167,68 @@ TEST(FrameCodecTest, EveryKeyLengthDecodesAFrameAsItsBytewiseCipher) {
     }
 }
 
+// A request nobody else holds is framed in its writer's own buffer and sent from there: its
+// bytes are the bytewise cipher of head and body, as the frame made in a separate buffer
+// is, for keys that are laid out for aligned reads and one that is not, with the position
+// running on from frame to frame. A body too long for its length field leaves the message
+// and the cipher as they were, and a run that long still enciphers in place bytewise.
+TEST(FrameCodecTest, AFrameLaidInTheWritersBufferIsTheBytewiseCipherOfItsHeadAndBody) {
+    constexpr size_t TOO_LONG = FrameCodec::MAX_NORMAL_LENGTH + 2;  // 64 KB + 1
+    const std::vector<size_t> sizes = {0, 1, 31, 32, 33, 4096, FrameCodec::MAX_NORMAL_LENGTH, TOO_LONG, 5};
+    for (const size_t keyLength : {size_t(1), size_t(2), size_t(8), size_t(61), size_t(255)}) {
+        ByteArray keyBytes(keyLength);
+        for (size_t i = 0; i < keyLength; ++i) keyBytes[i] = int8_t(i * 83 + keyLength);
+        const auto k = std::make_shared<const ByteArray>(keyBytes);
+        const auto reference = [&](std::vector<uint8_t> bytes, size_t start) {
+            for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= uint8_t(keyBytes[(start + i) % keyLength]);
+            return bytes;
+        };
+        StreamCipher inPlace, separate;
+        inPlace.setKey(k);
+        separate.setKey(k);
+        size_t position = 0;
+        for (const size_t size : sizes) {
+            SCOPED_TRACE("key " + std::to_string(keyLength) + ", body " + std::to_string(size));
+            const ByteArray body = bodyOf(size);
+            Message message(-77);
+            message.getWriter().write(body);
+            if (size > FrameCodec::MAX_NORMAL_LENGTH) {
+                EXPECT_TRUE(FrameCodec::encodeInPlace(message, &inPlace).empty());
+                EXPECT_EQ(message.getData(), body);
+                EXPECT_EQ(size_t(inPlace.index()), position % keyLength);
+                std::vector<uint8_t> run(body.begin(), body.end());
+                const std::vector<uint8_t> expected = reference(run, position);
+                std::vector<uint8_t> copied(size);
+                separate.applyCopy(run.data(), copied.data(), size);
+                inPlace.apply(run.data(), size);
+                EXPECT_EQ(run, expected);
+                EXPECT_EQ(copied, expected);
+                position += size;
+                continue;
+            }
+            std::vector<uint8_t> plain = {uint8_t(0xB3), uint8_t(size >> 8), uint8_t(size)};
+            plain.insert(plain.end(), body.begin(), body.end());
+            const std::vector<uint8_t> expected = reference(plain, position);
+            std::vector<uint8_t> made(FrameCodec::frameSize(message));
+            FrameCodec::encodeInto(message, &separate, made.data());
+            EXPECT_EQ(made, expected);
+            const std::span<const uint8_t> frame = FrameCodec::encodeInPlace(message, &inPlace);
+            ASSERT_EQ(frame.size(), expected.size());
+            EXPECT_EQ(std::vector<uint8_t>(frame.begin(), frame.end()), expected);
+            position += expected.size();
+            EXPECT_EQ(size_t(inPlace.index()), position % keyLength);
+            EXPECT_EQ(separate.index(), inPlace.index());
+        }
+    }
+    // Without a key the frame is laid out plain, and a message without a writer's buffer has
+    // no room for one.
+    Message plain(9);
+    plain.getWriter().writeShort(0x1234);
+    const std::span<const uint8_t> frame = FrameCodec::encodeInPlace(plain, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(frame.begin(), frame.end()), (std::vector<uint8_t>{9, 0, 2, 0x12, 0x34}));
+    Message received(9, ByteArray{1, 2});
+    EXPECT_TRUE(FrameCodec::encodeInPlace(received, nullptr).empty());
+}
+
 }  // namespace
 }  // namespace rpg

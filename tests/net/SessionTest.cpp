@@ -556,5 +556,29 @@ TEST_F(SessionTest, TheCanvasConnectsTheSecondSessionOnlyWhenItIsNotConnected) {
     EXPECT_EQ(aux->port(), second.port());
 }
 
+// A request is framed in its own buffer only when nobody else holds it: one its sender
+// keeps (and sends twice) goes out from a separate buffer and stays as it was written, and
+// the stream stays in step across both ways of sending.
+TEST_F(SessionTest, ARequestItsSenderStillHoldsGoesOutTheSameAndStaysAsWritten) {
+    ProtocolPeer::Bytes body;
+    for (int i = 0; i < 300; ++i) body.push_back(uint8_t(i * 7 + 1));
+    ProtocolPeer peer;
+    peer.standardOpening(wire({0x31, 0x05, 0x77, 0x0C, 0xE2})).expect(12, body).expect(12, body).expect(13, body);
+    peer.start();
+    connect(*game, peer, *gameEvents);
+    auto kept = std::make_shared<Message>(12);
+    for (uint8_t b : body) kept->getWriter().writeByte(b);
+    const std::optional<ByteArray> written = kept->getData();
+    game->sendMessage(kept);
+    game->sendMessage(kept);
+    auto fresh = std::make_shared<Message>(13);
+    for (uint8_t b : body) fresh->getWriter().writeByte(b);
+    game->sendMessage(fresh);
+    fresh.reset();
+    ASSERT_TRUE(peer.waitForScript());
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+    EXPECT_EQ(kept->getData(), written);
+}
+
 }  // namespace
 }  // namespace rpg

@@ -18,10 +18,12 @@ std::vector<uint8_t> reference(const ByteArray& key, size_t start, const std::ve
 }
 
 TEST(StreamCipherTest, RunsOfAnyLengthMatchTheBytewiseCipherAcrossWrapsAndCalls) {
-    // Key lengths from 1 to the longest a key exchange can name; runs shorter than a vector,
-    // around the 64-byte step and longer; sources and destinations at every kind of offset
-    // from a vector boundary (a frame's body starts 3 bytes into it).
-    for (const size_t keyLength : {size_t(1), size_t(3), size_t(32), size_t(61), size_t(64), size_t(127)}) {
+    // Key lengths from 1 to the longest a key exchange can name, and a longer one that is not
+    // laid out for aligned reads; runs shorter than a vector, around the 64-byte step and
+    // longer; sources and destinations at every kind of offset from a vector boundary (a
+    // frame's body starts 3 bytes into it).
+    for (const size_t keyLength :
+         {size_t(1), size_t(3), size_t(32), size_t(61), size_t(64), size_t(127), size_t(255)}) {
         ByteArray key(keyLength);
         for (size_t i = 0; i < keyLength; ++i) key[i] = int8_t(i * 37 + 11);
         StreamCipher cipher;
