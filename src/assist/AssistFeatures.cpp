@@ -164,6 +164,7 @@ void AssistFeatures::resetStatics() {
     statRaiseIndex = -1;
     statRaiseOwner = false;
     statRaiseTarget = 0;
+    comboRoutine = upgradeRoutine = statRaiseRoutine = 0;
     musicOn = false;
     showEdgeButtons = true;
     edgeButtonImage.reset();
@@ -179,10 +180,6 @@ void AssistFeatures::resetStatics() {
         lastRevive = lastRepeatBuy = 0;
 }
 
-void AssistFeatures::startComboLoop() {}
-
-void AssistFeatures::startUpgradeLoop() {}
-
 void AssistFeatures::showQuickMenu() {}
 
 void AssistFeatures::showGraphicsMenu() {}
@@ -192,8 +189,6 @@ void AssistFeatures::showDisplayToggles() {}
 int32_t AssistFeatures::statRaiseIndex = -1;
 bool AssistFeatures::statRaiseOwner = false;
 int32_t AssistFeatures::statRaiseTarget = 0;
-
-void AssistFeatures::startStatRaise(const std::string&) {}
 
 bool AssistFeatures::musicOn = false;
 
@@ -243,8 +238,8 @@ void AssistFeatures::Update() {
         }
         companionGuardStep();
     }
-    // 3. TODO(assist-workers-menus): upgradeCurrentPercent from the side panel's description
-    // text while the upgrade loop runs.
+    // 3.
+    if (upgradeLoopOn) readUpgradePercent();
     // 4.
     if (imod(GameCanvas::tickCount, COMPANION_INFO_EVERY) == 0 && GameCanvas::tickCount != companionInfoTick) {
         companionInfoTick = GameCanvas::tickCount;
