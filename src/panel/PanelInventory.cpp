@@ -660,10 +660,8 @@ void fireRow(SidePanel& panel, bool styled) {
         } else if (item->isWearable()) {
             add(UiText::panelMenuCaptionA, SidePanel::ACTION_WEAR, item);
             if (me->hasCompanion) add(UiText::panelMenuCaptionD, SidePanel::ACTION_GIVE_COMPANION, item);
-            addWearListEntries(commands, item);
         } else {
             add(UiText::panelMenuCaptionA, SidePanel::ACTION_USE, item);
-            addTimedUseEntry(commands, item, index);
         }
     }
     if (!panel.popupItem) {
@@ -677,6 +675,14 @@ void fireRow(SidePanel& panel, bool styled) {
             add(UiText::panelMenuCaptionC, SidePanel::ACTION_SECOND_USE, panel.popupItem);
         } else {
             add(UiText::panelMenuCaptionE, SidePanel::ACTION_SELL, panel.popupItem);
+        }
+        // The assist's entries of a bag item come last, after the game's own.
+        if (container == 1) {
+            if (panel.popupItem->isWearable()) {
+                addWearListEntries(commands, panel.popupItem);
+            } else {
+                addTimedUseEntry(commands, panel.popupItem, index);
+            }
         }
     }
     if (GameCanvas::menu) {
