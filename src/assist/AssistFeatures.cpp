@@ -180,12 +180,6 @@ void AssistFeatures::resetStatics() {
         lastRevive = lastRepeatBuy = 0;
 }
 
-void AssistFeatures::showQuickMenu() {}
-
-void AssistFeatures::showGraphicsMenu() {}
-
-void AssistFeatures::showDisplayToggles() {}
-
 int32_t AssistFeatures::statRaiseIndex = -1;
 bool AssistFeatures::statRaiseOwner = false;
 int32_t AssistFeatures::statRaiseTarget = 0;

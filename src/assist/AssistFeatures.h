@@ -9,6 +9,7 @@
 #include "core/Object.h"
 #include "core/ObjectVector.h"
 #include "gfx/Fwd.h"
+#include "ui/ActionListener.h"
 
 namespace rpg {
 
@@ -26,8 +27,9 @@ struct RemoveItemEntry {
 // assist tick: the abort key, companion care, the companion refresh, the nearby-player list,
 // item removal, two anti-idle movements, the zone-by-zone boss search, two repeated chat
 // texts, a buff keeper, the skill-slot refresh, the silent zone list and automatic revival.
-// All values are class-wide; the one instance only names the features' owner.
-class AssistFeatures : public Object {
+// All values are class-wide; the one instance only names the features' owner and listens to
+// the assist's bottom menus.
+class AssistFeatures : public Object, public ActionListener {
 public:
     // --- store keys and fixed texts ---
     static constexpr const char* REMOVAL_LIST_KEY = "assistRemovalList";
@@ -114,7 +116,7 @@ public:
     // The upgrade loop's percent: in the side panel's note text, the number between the last
     // space before the first '%' and that '%'; kept as it was when there is none.
     static void readUpgradePercent();
-    // TODO(assist-workers-menus): the quick menu, the graphics menu and the display toggles.
+    // The quick menu, the graphics menu and the display toggles open in the bottom menu.
     static void showQuickMenu();
     static void showGraphicsMenu();
     static void showDisplayToggles();
@@ -170,6 +172,23 @@ public:
     // The note a character text row gave (its part before the '%'), which the skills
     // content is watched for.
     static std::string skillsNoteText;
+
+    // --- the bottom menus' actions (the start menu's display menu among them) ---
+    static constexpr int32_t ACTION_NEARBY_LIST = 1, ACTION_AUTO_REVIVE = 2, ACTION_AUTO_RELOGIN = 3,
+                             ACTION_OWN_STATS = 4, ACTION_COMPANION_STATS = 5;
+    static constexpr int32_t ACTION_PLAIN_BACKGROUND = 6, ACTION_HIDE_MAP = 7, ACTION_LIGHT_ENTITIES = 8;
+    static constexpr int32_t ACTION_WEAR_LIST_A = 9, ACTION_WEAR_LIST_B = 10, ACTION_AUTO_ATTACK = 11,
+                             ACTION_ITEM_LIST = 12;
+    static constexpr int32_t ACTION_WINDOW_SMALL = 17, ACTION_WINDOW_MEDIUM = 18, ACTION_WINDOW_LARGE = 19,
+                             ACTION_FULL_SCREEN = 20, ACTION_ZOOM_1 = 21, ACTION_ZOOM_2 = 22, ACTION_ZOOM_3 = 23;
+    // A statistic row of the side panel: its text names the statistic and its owner.
+    static constexpr int32_t ACTION_STAT_RAISE = 100;
+    // The start menu's display menu: window sizes, full screen and zoom.
+    static void showDisplayMenu();
+    void perform(int32_t actionId, const ObjectPtr& param) override;
+    // The chat box as a number input for the game screen: the title and hint given, empty,
+    // open and focused, digits only and at most 10 of them.
+    static void openValueInput(const std::string& title, const std::string& hint);
 
     // --- the nearby-player list ---
     static ObjectVector<std::shared_ptr<Character>> nearbyPlayers;

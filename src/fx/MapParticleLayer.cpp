@@ -1,6 +1,7 @@
 #include "fx/MapParticleLayer.h"
 
 #include "app/GameCanvas.h"
+#include "assist/AssistFeatures.h"
 #include "core/StaticReset.h"
 #include "fx/FxAssets.h"
 #include "gfx/CanvasGraphics.h"
@@ -61,6 +62,8 @@ void MapParticleLayer::paint(CanvasGraphics& g) const {
 }
 
 void MapParticleLayer::paintAll(CanvasGraphics& g) {
+    // The assist's light world draws no particles.
+    if (AssistFeatures::lightEntities) return;
     for (int32_t i = 0; i < layers.size(); ++i) {
         if (const std::shared_ptr<MapParticleLayer> layer = layers.elementAt(i)) layer->paint(g);
     }

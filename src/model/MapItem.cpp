@@ -212,7 +212,12 @@ void MapItem::paintOrbit(CanvasGraphics& g) {
 void MapItem::paint(CanvasGraphics& g) {
     const int8_t s = motionState;
     const int32_t iconY = s <= 0 ? y + s + 3 : y + 3;
-    if (isOrbiting() || AssistFeatures::lightEntities) {
+    // The assist's light world shows every item as the one plain marker.
+    if (AssistFeatures::lightEntities) {
+        g.drawImage(markerImageA, x, iconY, BOTTOM_CENTRE);
+        return;
+    }
+    if (isOrbiting()) {
         g.drawImage(TileMap::shadowImage, x + 3, y, CENTRE);
         g.drawImage(blinkCounter < 10 ? markerImageA : markerImageB, x, iconY, BOTTOM_CENTRE);
         return;

@@ -10,6 +10,7 @@
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
+#include "assist/AssistFeatures.h"
 #include "assist/AutoTrainCommands.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
@@ -756,8 +757,8 @@ void Monster::paintBody(CanvasGraphics& g, int32_t px, int32_t py) {
 }
 
 void Monster::paint(CanvasGraphics& g) {
-    // TODO(assist-workers-menus): the hide-monsters switch.
-    if (hidden) return;
+    // The assist's light world draws no monsters.
+    if (hidden || AssistFeatures::lightEntities) return;
     if (heldByEffect) {
         paintBody(g, heldX, heldY);
         return;

@@ -14,6 +14,8 @@
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "assist/AssistFeatures.h"
+#include "assist/AssistMenuTexts.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "fx/SmallImageStore.h"
@@ -56,8 +58,6 @@ constexpr int32_t SPECIAL_SKILL_LAST = 26;
 constexpr int32_t TRAINED_BY_USE = 4;
 // The game screen's action that only closes the command menu.
 constexpr int32_t CLOSE_MENU_ACTION = 2;
-// The assist features' action that raises a stat on its own.
-constexpr int32_t ASSIST_STAT_ACTION = 100;
 constexpr int32_t STAT_ICONS[SidePanel::STAT_ROWS] = {567, 569, 568, 721, 719};
 constexpr int32_t CRITICAL_ROW = 4;
 constexpr int32_t DAMAGE_ROW = 2;
@@ -74,8 +74,6 @@ constexpr const char* PART_GAP = " ";
 constexpr const char* AMOUNT_GAP = ": ";
 constexpr const char* ROW3_COUNTS[3] = {" x1 ", " x10 ", " x100 "};
 constexpr const char* ASSIST_CAPTION = "Raise automatically";
-constexpr const char* ASSIST_SEPARATOR = "|";
-constexpr const char* FALSE_TEXT = "false";
 constexpr const char* SECONDS = " s";
 constexpr const char* BUBBLE_TITLE = "~2~";
 constexpr const char* BUBBLE_EXTRA = "\n";
@@ -188,10 +186,12 @@ std::string purchaseCaption(int32_t row, int64_t gain, int64_t cost) {
 }
 
 CommandPtr assistCommand(SidePanel& panel) {
-    // TODO(assist-workers-menus): the assist features are this entry's listener (their
-    // automatic stat raise); until they are, the panel takes it and does nothing with it.
-    const auto param = std::make_shared<BoxedText>(std::to_string(panel.selectedRow) + ASSIST_SEPARATOR + FALSE_TEXT);
-    return command(panel, ASSIST_CAPTION, ASSIST_STAT_ACTION, param);
+    // The assist features raise the row's statistic on their own, to a value typed next; these
+    // rows are the own character's.
+    const auto param = std::make_shared<BoxedText>(std::to_string(panel.selectedRow) +
+                                                   AssistMenuTexts::STAT_ROW_SEPARATOR + AssistMenuTexts::FALSE_TEXT);
+    return std::make_shared<Command>(ASSIST_CAPTION, AssistFeatures::getInstance(), AssistFeatures::ACTION_STAT_RAISE,
+                                     param);
 }
 
 void fireSkillRow(SidePanel& panel, const Character& own) {

@@ -187,6 +187,7 @@ void GameScreen::updateKey() {
 void GameScreen::openChat() {
     const std::shared_ptr<ChatInputBox> box = ChatInputBox::getInstance();
     box->listener = self();
+    box->restoreChatForm();
     box->open(self(), "");
 }
 

@@ -10,6 +10,7 @@
 #include "fx/Info.h"
 #include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
+#include "assist/AssistFeatures.h"
 #include "core/IntOps.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
@@ -122,14 +123,19 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     TileMap::paintTiles(g);
     TileMap::paintWater(g);
     paintHeadsAlone(g);
-    // TODO(assist-workers-menus): unless the assist hides them.
-    TileMap::paintBackgroundLayer(g, 2, 2);
+    // Hiding the map hides the background objects of the two middle layers with the tiles;
+    // the front ones go too when the world is drawn light as well.
+    const bool hideMiddleObjects = AssistFeatures::hideMap;
+    const bool hideFrontObjects = AssistFeatures::hideMap && AssistFeatures::lightEntities;
+    if (!hideMiddleObjects) TileMap::paintBackgroundLayer(g, 2, 2);
     paintWorldCommand(g);
     SpecialEffectLayer::paint(3, g);
     ImageEffect::paintedCount = 0;
     eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) { effect->paint(g); });
     TransportCapsule::paintAllBack(g);
-    eachOf(npcs, [&](const NpcPtr& npc) { if (npc->hp > 0) npc->paintShadow(g); });
+    // The assist's light world draws no NPC, nor its shadow or name.
+    const bool npcsShown = !AssistFeatures::lightEntities;
+    if (npcsShown) eachOf(npcs, [&](const NpcPtr& npc) { if (npc->hp > 0) npc->paintShadow(g); });
     eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paint(g); }); });
 
     g.translate(0, lift);
@@ -178,14 +184,16 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     paintOverlayImages(g);
     // The dialogue level: its bubbles are painted by the canvas over the interface, and no
     // message fills the level's other map effects, so nothing is drawn here.
-    TileMap::paintBackgroundLayer(g, 3, 3);
+    if (!hideMiddleObjects) TileMap::paintBackgroundLayer(g, 3, 3);
     paintForegroundStrip(g);
-    eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
+    if (npcsShown) {
+        eachOf(npcs, [&](const NpcPtr& npc) { EntityGuard::paint(npc, "npc paint", g, [&] { npc->paintNpcName(g); }); });
+    }
     EffectList::paintLayer(g, 3);
     paintBubbles(g, lift);
     SpecialEffectLayer::paint(2, g);
     SpecialEffectLayer::paint(1, g);
-    TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
+    if (!hideFrontObjects) TileMap::paintBackgroundLayer(g, 4, INT32_MAX);
     MapPopup::paintAll(g);
     if (TileMap::mapId == 120) {
         paintBossBar(g);

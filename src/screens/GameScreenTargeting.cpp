@@ -496,6 +496,7 @@ bool GameScreen::tapInfoBubble(int32_t, int32_t) {
     if (!GameCanvas::isPointerIn(second->currentX + queue.boxX, second->currentY + queue.boxY, queue.boxW, queue.boxH)) {
         return false;
     }
+    ChatInputBox::getInstance()->restoreChatForm();
     ChatInputBox::getInstance()->open(self(), UiText::privateMessageTitle);
     return true;
 }

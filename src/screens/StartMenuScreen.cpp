@@ -782,8 +782,9 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             break;
         case ACTION_LOGIN: LoginScreen::canvasLoginScreen()->switchToMe(); break;
         case ACTION_OPTIONS: {
-            // TODO(assist-workers-menus): the assist features' display menu opens first (showDisplayMenu),
-            // and the two entries below are then refused because a menu is open.
+            // The assist features' display menu opens first; the detail choices offered next
+            // are then refused, as the bottom menu is already open.
+            AssistFeatures::showDisplayMenu();
             ObjectVector<CommandPtr> choices;
             choices.addElement(std::make_shared<Command>(UiText::lowDetailLabel, self(), ACTION_LOW_DETAIL, nullptr));
             choices.addElement(std::make_shared<Command>(UiText::normalDetailLabel, self(), ACTION_NORMAL_DETAIL, nullptr));

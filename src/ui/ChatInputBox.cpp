@@ -145,6 +145,12 @@ void ChatInputBox::close() {
 
 void ChatInputBox::setInputMode(int32_t mode) { textField->setInputMode(mode); }
 
+void ChatInputBox::restoreChatForm() {
+    textField->setInputMode(TextField::MODE_TEXT);
+    textField->maxLength = MAX_LENGTH;
+    textField->hint = HINT;
+}
+
 void ChatInputBox::perform(int32_t actionId, const ObjectPtr&) {
     if (actionId == SEND_ACTION) {
         send();

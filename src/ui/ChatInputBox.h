@@ -68,6 +68,9 @@ public:
     void keyPress(int32_t code);
     void paint(CanvasGraphics& g);
     void setInputMode(int32_t mode);
+    // The field as the chat line types: free text of at most MAX_LENGTH with the chat's hint,
+    // whatever number input used the box last (a cancelled one leaves its form behind).
+    void restoreChatForm();
     void perform(int32_t actionId, const ObjectPtr& param) override;
     void onKeyboardText(const std::string& text);
     void onKeyboardTextAndClose(const std::string& text);

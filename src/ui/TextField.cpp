@@ -86,7 +86,9 @@ void TextField::keyPress(int32_t code) {
 
 void TextField::insertChar(char32_t c) {
     const bool filtered = inputMode == MODE_PASSWORD || inputMode == MODE_ALPHANUMERIC;
-    if ((!filtered || isAsciiLetterOrDigit(c)) && int32_t(text_.size()) < maxLength) {
+    // A number field takes digits from the keys as it does from a paste.
+    const bool refused = inputMode == MODE_NUMBER && !(c >= '0' && c <= '9');
+    if (!refused && (!filtered || isAsciiLetterOrDigit(c)) && int32_t(text_.size()) < maxLength) {
         text_.insert(size_t(caret_), 1, c);
         ++caret_;
         updateMask();

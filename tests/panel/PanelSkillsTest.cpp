@@ -9,6 +9,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
+#include "assist/AssistFeatures.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -26,6 +27,7 @@
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
+#include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
 #include "ui/MessageDialog.h"
@@ -210,6 +212,30 @@ TEST_F(SkillsTabFireTest, TheCostTableDecidesBetweenTheDialogsAndTheMenus) {
     }
     EXPECT_TRUE(sentWith(-30).empty()) << "asking sends nothing";
     EXPECT_EQ(UiText::panelListElementQ, UiText::panelActionCaption9000);
+}
+
+// The assist entry of a statistic's menu hands the row to the assist features, which close
+// the panel and ask for the value to raise it to.
+TEST_F(SkillsTabFireTest, TheAssistEntryAsksTheAssistToRaiseTheRowsStatistic) {
+    for (const int32_t row : {1, 3}) {
+        SCOPED_TRACE(row);
+        panel->show();
+        panel->openGuardTicks = 0;
+        fire(row, row == 3 ? 52000 : 202000);
+        ASSERT_TRUE(GameCanvas::menu->isOpen);
+        const CommandPtr assist = GameCanvas::menu->items.lastElement();
+        ASSERT_EQ(assist->caption, "Raise automatically");
+        AssistFeatures::statRaiseIndex = -1;
+        AssistFeatures::statRaiseOwner = true;
+        assist->performAction();
+        EXPECT_EQ(AssistFeatures::statRaiseIndex, row);
+        EXPECT_FALSE(AssistFeatures::statRaiseOwner) << "the own character's statistic";
+        EXPECT_FALSE(panel->isShown);
+        EXPECT_TRUE(ChatInputBox::getInstance()->isOpen);
+        EXPECT_EQ(ChatInputBox::getInstance()->title, AssistFeatures::STAT_RAISE_TITLE);
+        ChatInputBox::getInstance()->close();
+    }
+    EXPECT_TRUE(sentWith(-30).empty()) << "nothing is raised before the value is typed";
 }
 
 TEST_F(SkillsTabFireTest, ThePurchasesReachTheServerAsTheirRowAndCount) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "EntryScreensSupport.h"
+#include "assist/AssistMenuTexts.h"
 #include "support/ProtocolPeer.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
@@ -453,9 +454,14 @@ TEST_F(StartMenuScreenTest, WhileADialogIsOpenTheMenuIsNotDrawn) {
     EXPECT_NE(rgbAt(play->x + 5, play->y + 5), withMenu);
 }
 
-TEST_F(StartMenuScreenTest, OptionsOfferTheGraphicsChoiceAndStoreIt) {
+// The settings entry opens the assist's display menu; the detail choice offered after it
+// finds the bottom menu taken, and only its stored value picks the highlighted entry.
+TEST_F(StartMenuScreenTest, OptionsOpenTheDisplayMenuAndTheDetailChoiceStillStores) {
     menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
     ASSERT_TRUE(GameCanvas::menu->isOpen);
+    std::vector<std::string> captions;
+    for (int32_t i = 0; i < GameCanvas::menu->items.size(); ++i) captions.push_back(GameCanvas::menu->items.elementAt(i)->caption);
+    EXPECT_EQ(captions, std::vector<std::string>(AssistMenuTexts::DISPLAY_MENU.begin(), AssistMenuTexts::DISPLAY_MENU.end()));
     EXPECT_EQ(GameCanvas::menu->selected, 1);
     menu->perform(StartMenuScreen::ACTION_LOW_DETAIL, nullptr);
     EXPECT_EQ(LocalStore::readInt(StartMenuScreen::LOW_GRAPHICS_KEY), 1);

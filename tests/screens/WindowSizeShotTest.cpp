@@ -5,6 +5,7 @@
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
+#include "assist/AssistMenuTexts.h"
 #include "dispatch/MessageHandler.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -78,8 +79,9 @@ TEST_P(WindowSizeShotTest, TheStartMenusEntriesStayInsideItsPanelAndTheScreen) {
     EXPECT_LE(box.w, Command::WIDE_WIDTH + 80);
 }
 
-// The graphics choice opens as a row of two; wherever it stands, the Settings entry that
-// opened it stays in sight, with or without a stored account (four or five entries).
+// The settings entry opens the display menu's row (window sizes, full screen, zoom);
+// wherever it stands, the Settings entry that opened it stays in sight, with or without a
+// stored account (four or five entries).
 TEST_P(WindowSizeShotTest, TheGraphicsRowLeavesItsSettingsEntryUncovered) {
     LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
     LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, "3");
@@ -105,8 +107,15 @@ TEST_P(WindowSizeShotTest, TheGraphicsRowLeavesItsSettingsEntryUncovered) {
         const bool apartUpDown = row.menuY >= settings->y + Command::SLICE_HEIGHT || row.menuY + rowH <= settings->y;
         EXPECT_TRUE(apartSideways || apartUpDown) << "row at " << row.menuX << "," << row.menuY << " entry at "
                                                   << settings->x << "," << settings->y;
+        ASSERT_EQ(row.items.size(), int32_t(AssistMenuTexts::DISPLAY_MENU.size()));
+        EXPECT_EQ(row.items.elementAt(0)->caption, AssistMenuTexts::DISPLAY_MENU[0]);
         EXPECT_GE(row.menuX, 0);
-        EXPECT_LE(row.menuX + rowW, GameCanvas::screenWidth);
+        // A row as wide as the screen starts at its left edge and scrolls sideways.
+        if (rowW + 2 <= GameCanvas::screenWidth) {
+            EXPECT_LE(row.menuX + rowW, GameCanvas::screenWidth);
+        } else {
+            EXPECT_EQ(row.menuX, 1);
+        }
         EXPECT_GE(row.menuY, 0);
         EXPECT_LE(row.menuY + rowH, GameCanvas::screenHeight + 1);
         GameCanvas::menu->isOpen = false;
