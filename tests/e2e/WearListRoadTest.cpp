@@ -1,5 +1,6 @@
 #include "e2e/MainRoadFixture.h"
 
+#include "assist/AssistTexts.h"
 #include "assist/AutoItemTrade.h"
 #include "assist/WorkerLoopTexts.h"
 
@@ -10,8 +11,9 @@ namespace {
 class WearListRoadTest : public MainRoadTest {};
 
 // The spare tunic by keys: the bag tab, the tunic's menu, its entry that puts it on the
-// assist's wear list A.
-TEST_F(WearListRoadTest, TheSpareTunicGoesOnWearListAFromItsBagMenu) {
+// assist's wear list A; then the quick menu's first entry wears every listed bag item, and
+// the server answers with the worn items and the bag without the tunic.
+TEST_F(WearListRoadTest, TheSpareTunicGoesOnWearListAAndTheQuickMenuPutsItOn) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(world[i]);
@@ -27,7 +29,7 @@ TEST_F(WearListRoadTest, TheSpareTunicGoesOnWearListAFromItsBagMenu) {
     road.push_back({"Right moves the panel to its bag tab, the spare tunic in its last slot",
                     [this] { client->tapKey(Key::Right); },
                     [spareTunic] { return SidePanel::mainPanel()->tabIndex == 1 && spareTunic() && spareTunic()->isWearable(); },
-                    "w1-bag-tab"});
+                    "wl1-bag-tab"});
     road.push_back({"the tunic's row by keys and Return: its menu offers wear list A",
                     [this, bagRow] {
                         toRow(bagRow());
@@ -39,7 +41,7 @@ TEST_F(WearListRoadTest, TheSpareTunicGoesOnWearListAFromItsBagMenu) {
                         return entry && entry->caption == WorkerLoopTexts::WEAR_LIST_A_ADD &&
                                entry->actionId == AutoItemTrade::ACTION_WEAR_A_ADD;
                     },
-                    "w2-tunic-menu"});
+                    "wl2-tunic-menu"});
     road.push_back({"Right to the wear list entry and Return: list A holds the tunic's description",
                     [this] {
                         for (int32_t i = 0; i < LIST_A_ENTRY; ++i) client->tapKey(Key::Right);
@@ -50,9 +52,33 @@ TEST_F(WearListRoadTest, TheSpareTunicGoesOnWearListAFromItsBagMenu) {
                         return tunic && !GameCanvas::menu->isOpen && AutoItemTrade::onWearList(0, *tunic) &&
                                AutoItemTrade::wearListA.size() == 1 && AutoItemTrade::wearListB.empty();
                     },
-                    "w3-on-list-a"});
-    // Putting the listed tunic on is the quick menu's first entry, which this branch does
-    // not have yet: the road ends once the tunic is on the list.
+                    "wl3-on-list-a"});
+    road.push_back({"F2 closes the panel", [this] { client->tapKey(Key::F2); },
+                    [] { return !SidePanel::mainPanel()->isShown && !GameCanvas::menu->isOpen; }, "wl4-panel-closed"});
+    road.push_back({"r opens the chat box, the quick menu's word is typed and sent: the quick menu opens",
+                    [this] {
+                        client->typeKey(Key::R, "r");
+                        runUntil([] { return ChatInputBox::instance && ChatInputBox::instance->isOpen; }, 5);
+                        client->typeText(AssistTexts::COMMANDS[3].word);
+                        // The field takes one typed character a tick.
+                        client->tick(20);
+                        client->tapKey(Key::Return);
+                    },
+                    [] {
+                        return menuShows(4) &&
+                               GameCanvas::menu->items.elementAt(0)->actionId == AssistFeatures::ACTION_WEAR_LIST_A;
+                    },
+                    "wl5-quick-menu"});
+    road.push_back({"Return on its first entry: the tunic is put on, and the server sends the worn items and the bag",
+                    [this] { client->tapKey(Key::Return); },
+                    [this, spareTunic] {
+                        const ProtocolPeer::Bytes wear = {4, uint8_t(DemoScript::SPARE_TUNIC_SLOT)};
+                        size_t asked = 0;
+                        for (const auto& frame : peer->frames()) asked += frame.command == -40 && frame.body == wear;
+                        const auto& worn = Character::myCharacter()->equipment;
+                        return asked == 1 && !spareTunic() && !worn.empty() && worn[0] && !AutoItemTrade::wearRunBusy;
+                    },
+                    "wl6-tunic-worn"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
 }
