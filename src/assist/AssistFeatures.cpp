@@ -164,6 +164,7 @@ void AssistFeatures::resetStatics() {
     statRaiseIndex = -1;
     statRaiseOwner = false;
     statRaiseTarget = 0;
+    comboRoutine = upgradeRoutine = statRaiseRoutine = 0;
     showEdgeButtons = true;
     edgeButtonImage.reset();
     edgeButtonPressedImage.reset();
@@ -178,15 +179,10 @@ void AssistFeatures::resetStatics() {
         lastRevive = lastRepeatBuy = 0;
 }
 
-void AssistFeatures::startComboLoop() {}
-
-void AssistFeatures::startUpgradeLoop() {}
-
 int32_t AssistFeatures::statRaiseIndex = -1;
 bool AssistFeatures::statRaiseOwner = false;
 int32_t AssistFeatures::statRaiseTarget = 0;
 
-void AssistFeatures::startStatRaise(const std::string&) {}
 
 int32_t AssistFeatures::optionValue107(const std::shared_ptr<Item>& item) {
     if (!item || !item->options) return 0;
@@ -228,8 +224,8 @@ void AssistFeatures::Update() {
         }
         companionGuardStep();
     }
-    // 3. TODO(assist-workers-menus): upgradeCurrentPercent from the side panel's description
-    // text while the upgrade loop runs.
+    // 3.
+    if (upgradeLoopOn) readUpgradePercent();
     // 4.
     if (imod(GameCanvas::tickCount, COMPANION_INFO_EVERY) == 0 && GameCanvas::tickCount != companionInfoTick) {
         companionInfoTick = GameCanvas::tickCount;

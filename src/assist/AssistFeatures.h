@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Routine.h"
 #include "core/Object.h"
 #include "core/ObjectVector.h"
 #include "fx/AudioSource.h"
@@ -101,27 +102,46 @@ public:
     static int32_t valueLimit;
     static int32_t upgradeCurrentPercent;
 
-    // --- the worker loops' values the tick and the overlay read ---
-    // TODO(assist-workers-menus): the combine and upgrade loops that run while these are set.
+    // --- the worker loops: routines on the main thread that repeat a request sequence
+    // until a value the server reports reaches the player's target ---
+    // The combine loop runs while this is set (its wanted value is combineTargetCount, the
+    // item worked on comboItem); the upgrade loop while upgradeLoopOn (its watched text
+    // skillsNoteText, its wanted percent noteCount).
     static bool comboLoopOn;
     static bool upgradeLoopOn;
-    // Each use starts its loop, which ends at once when its switch is off.
-    // TODO(assist-workers-menus): the combine loop.
+    // Start the loop unless its routine runs already (one routine a loop: two would send
+    // every request twice); a loop ends by itself once its switch is off.
     static void startComboLoop();
-    // TODO(assist-workers-menus): the upgrade loop.
     static void startUpgradeLoop();
+    static Routine comboLoop();
+    static Routine upgradeLoop();
+    // The upgrade loop's percent: in the side panel's note text, the number between the last
+    // space before the first '%' and that '%'; kept as it was when there is none.
+    static void readUpgradePercent();
     // The quick menu, the graphics menu and the display toggles open in the bottom menu.
     static void showQuickMenu();
     static void showGraphicsMenu();
     static void showDisplayToggles();
-    // TODO(assist-workers-menus): the stat raise: the base statistic 0-4 raised (-1 none),
-    // whether the companion's is watched, the wanted value; the typed text of the chat input
-    // box whose title is STAT_RAISE_TITLE starts it.
+    // The stat raise: the base statistic 0-4 raised (-1 none), whether the companion's is
+    // watched, the wanted value; the typed text of the chat input box whose title is
+    // STAT_RAISE_TITLE starts it. An index outside 0-4, the companion's statistic without a
+    // companion, or a text that is no number above 0 is refused with a message.
     static constexpr const char* STAT_RAISE_TITLE = "Raise statistic to";
+    static constexpr int32_t STAT_RAISE_STEP = 100;
     static int32_t statRaiseIndex;
     static bool statRaiseOwner;
     static int32_t statRaiseTarget;
     static void startStatRaise(const std::string& text);
+    static Routine statRaiseLoop();
+    // Base statistic 0-4 of a character; 0 for any other index.
+    static int64_t baseStatistic(const Character& c, int32_t index);
+    static constexpr int64_t COMBO_GOLD_FLOOR = 200000000;
+    static constexpr int32_t COMBINE_NPC = 21;
+    static constexpr int32_t UPGRADE_NPC = 5;
+    static constexpr int64_t COMBINE_WAIT_MS = 500;
+    static constexpr int64_t COMBO_STEP_MS = 100;
+    static constexpr int64_t UPGRADE_STEP_MS = 500;
+    static constexpr int64_t STAT_RAISE_STEP_MS = 100;
     // --- the player's own background picture and music (AssistMedia.cpp) ---
     // A picture file larger than this, or of more pixels a side, is refused unread.
     static constexpr uint64_t MAX_PICTURE_BYTES = uint64_t(16) * 1024 * 1024;
@@ -233,6 +253,7 @@ private:
     // The tick whose companion request went out: a tick run twice asks once.
     static int32_t companionInfoTick;
     static std::shared_ptr<AssistFeatures> instance;
+    static RoutineRunner::Id comboRoutine, upgradeRoutine, statRaiseRoutine;
     static int64_t lastRemove, lastIdleWalk, lastIdleHop, lastZoneSearch, lastServerChat, lastAutoChat, lastAutoBuff,
         lastRevive, lastRepeatBuy;
 };

@@ -213,6 +213,9 @@ public:
     void sendSellStep(int32_t step, int32_t flag, int32_t value);
     // The count goes out only when it is 2 or more.
     void buyItem(int32_t kind, int32_t id, int32_t count = 1);
+    // One order for a count of a shop item: the price kind, the template as 16 bits, the
+    // count as 32 bits.
+    void sendBuyOrder(int32_t priceKind, int32_t templateId, int32_t count);
     void sendShopExchange(int32_t kind, int32_t entryId, int32_t byteValue, int32_t first, int32_t second);
     void sendPanelChoice103(int32_t kind, int32_t value);
     void sendTradeStep(int32_t kind, int32_t characterId, int32_t slot, int32_t amount);

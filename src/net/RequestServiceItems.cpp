@@ -45,6 +45,14 @@ void RequestService::buyItem(int32_t kind, int32_t id, int32_t count) {
     });
 }
 
+void RequestService::sendBuyOrder(int32_t priceKind, int32_t templateId, int32_t count) {
+    run("buy order", 6, Road::Game, [&](MessageWriter& w) {
+        w.writeByte(priceKind);
+        w.writeShort(templateId);
+        w.writeInt(count);
+    });
+}
+
 void RequestService::sendShopExchange(int32_t kind, int32_t entryId, int32_t byteValue, int32_t first,
                                       int32_t second) {
     run("shop exchange", -100, Road::Game, [&](MessageWriter& w) {

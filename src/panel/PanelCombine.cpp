@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
+#include "assist/AssistFeatures.h"
+#include "assist/WorkerLoopTexts.h"
 #include "model/Character.h"
 #include "model/Npc.h"
 #include "net/Log.h"
@@ -34,6 +36,8 @@ constexpr int32_t ROW_HEIGHT = 24;
 constexpr int32_t HELP_LINE_STEP = 14;
 constexpr int32_t NO_NPC_PORTRAIT = 1410;
 constexpr int32_t ACTION_TAKE_OUT = 6001;
+// The assist's combine target for the item (while its combine loop is on).
+constexpr int32_t ACTION_COMBINE_COUNT = 8010;
 
 }  // namespace
 
@@ -138,7 +142,10 @@ void SidePanel::fireCombineRow() {
     }
     ObjectVector<CommandPtr> commands;
     commands.addElement(std::make_shared<Command>(UiText::combineTakeOutCaption, selfPtr(), ACTION_TAKE_OUT, popupItem));
-    // TODO(assist-workers-menus): with the assist flag on, the combine-count entry (action 8010).
+    if (AssistFeatures::comboLoopOn) {
+        commands.addElement(std::make_shared<Command>(WorkerLoopTexts::COMBINE_COUNT_CAPTION, selfPtr(),
+                                                      ACTION_COMBINE_COUNT, popupItem));
+    }
     if (GameCanvas::menu) GameCanvas::menu->startAt(commands, panelX, contentY + rowHeight + rowHeight * selectedRow - scrollOffset);
     showItemInfo(popupItem);
 }
@@ -156,11 +163,12 @@ void SidePanel::navigateCombine() {
 
 namespace {
 
-// The combine list shown again after a change; the assist's own choice follows it.
-void refreshCombine() {
+// The combine list shown again after a change; while the combine loop is on, its item is
+// the one just put in (none after a take-out).
+void refreshCombine(const ItemPtr& chosen) {
     const SidePanelPtr main = SidePanel::mainPanel();
     if (main->tabIndex == 0) main->setupCombineList();
-    // TODO(assist-workers-menus): the automatic combine's chosen item follows the list.
+    if (AssistFeatures::comboLoopOn) AssistFeatures::comboItem = chosen;
 }
 
 void putIn(SidePanel&, const ObjectPtr& param) {
@@ -168,7 +176,7 @@ void putIn(SidePanel&, const ObjectPtr& param) {
     if (!item) return;
     item->marked = true;
     SidePanel::mainPanel()->combineItems.addElement(item);
-    refreshCombine();
+    refreshCombine(item);
 }
 
 void takeOut(SidePanel&, const ObjectPtr& param) {
@@ -176,7 +184,7 @@ void takeOut(SidePanel&, const ObjectPtr& param) {
     if (!item) return;
     item->marked = false;
     SidePanel::mainPanel()->combineItems.removeElement(item);
-    refreshCombine();
+    refreshCombine(nullptr);
 }
 
 void paintList(SidePanel& panel, CanvasGraphics& g) { panel.paintCombineList(g); }
@@ -187,6 +195,11 @@ void keys(SidePanel& panel) { panel.navigateCombine(); }
 void setup(SidePanel& panel) { panel.setupCombineList(); }
 void bagSetup(SidePanel& panel) { panel.setupInventoryList(true); }
 
+void askCombineCount(SidePanel& panel, const ObjectPtr& param) {
+    if (!itemParam(param, "combine count")) return;
+    panel.openTextInput(SidePanel::COMBINE_COUNT_TITLE, SidePanel::COUNT_INPUT_HINT);
+}
+
 const PanelContentRow rows[] = {
     {SidePanel::CONTENT_COMBINE, 0, &paintList, &header, &fire, &keys, &setup, "the combine list"},
     {SidePanel::CONTENT_COMBINE, 1, &paintBag, nullptr, &fire, &keys, &bagSetup, "the combine: the own inventory beside it"},
@@ -195,6 +208,7 @@ const PanelContentRow rows[] = {
 const PanelActionRow actions[] = {
     {SidePanel::ACTION_COMBINE_ADD, &putIn, "put a bag item into the combine list"},
     {ACTION_TAKE_OUT, &takeOut, "take an item out of the combine list"},
+    {ACTION_COMBINE_COUNT, &askCombineCount, "the assist's combine target for a combine list item"},
 };
 
 }  // namespace

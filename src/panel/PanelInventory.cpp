@@ -13,6 +13,8 @@
 
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "assist/AutoItemTrade.h"
+#include "assist/WorkerLoopTexts.h"
 #include "core/IntOps.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
@@ -594,6 +596,38 @@ ItemPtr SidePanel::selectedInventoryItem(int32_t& container, int32_t& index) con
 }
 
 namespace {
+// The assist's item trade entries of a bag item's menu: the timed use (add or stop; none
+// for one template) of an item that is not worn, and for a wearable item, per wear list,
+// the entry that adds it or takes it off the list.
+void addTimedUseEntry(ObjectVector<CommandPtr>& commands, const ItemPtr& item, int32_t slot) {
+    using W = WorkerLoopTexts;
+    const std::shared_ptr<AutoItemTrade> trade = AutoItemTrade::getInstance();
+    const int32_t id = item->itemTemplate ? item->itemTemplate->templateId : 0;
+    if (id == AutoItemTrade::NO_TIMED_USE_TEMPLATE) return;
+    if (AutoItemTrade::hasTimedItem(id)) {
+        commands.addElement(std::make_shared<Command>(W::TIMED_USE_REMOVE, trade, AutoItemTrade::ACTION_REMOVE_TIMED,
+                                                      std::make_shared<BoxedInt>(id)));
+    } else {
+        const std::string name = item->itemTemplate ? item->itemTemplate->name : std::string();
+        commands.addElement(std::make_shared<Command>(W::TIMED_USE_ADD, trade, AutoItemTrade::ACTION_ASK_INTERVAL,
+                                                      std::make_shared<AutoItemTrade::Item>(id, name, slot)));
+    }
+}
+
+void addWearListEntries(ObjectVector<CommandPtr>& commands, const ItemPtr& item) {
+    using W = WorkerLoopTexts;
+    const std::shared_ptr<AutoItemTrade> trade = AutoItemTrade::getInstance();
+    const auto entry = [&](int32_t list, const char* add, int32_t addAction, const char* remove, int32_t removeAction) {
+        const bool listed = AutoItemTrade::onWearList(list, *item);
+        commands.addElement(
+            std::make_shared<Command>(listed ? remove : add, trade, listed ? removeAction : addAction, item));
+    };
+    entry(0, W::WEAR_LIST_A_ADD, AutoItemTrade::ACTION_WEAR_A_ADD, W::WEAR_LIST_A_REMOVE,
+          AutoItemTrade::ACTION_WEAR_A_REMOVE);
+    entry(1, W::WEAR_LIST_B_ADD, AutoItemTrade::ACTION_WEAR_B_ADD, W::WEAR_LIST_B_REMOVE,
+          AutoItemTrade::ACTION_WEAR_B_REMOVE);
+}
+
 void fireRow(SidePanel& panel, bool styled) {
     Log::info(FIRE_LOG_TEXT);
     const CharacterPtr me = own();
@@ -628,9 +662,6 @@ void fireRow(SidePanel& panel, bool styled) {
             if (me->hasCompanion) add(UiText::panelMenuCaptionD, SidePanel::ACTION_GIVE_COMPANION, item);
         } else {
             add(UiText::panelMenuCaptionA, SidePanel::ACTION_USE, item);
-            const int32_t id = item->itemTemplate ? item->itemTemplate->templateId : 0;
-            // TODO(assist-workers-menus): the timed-use list's entry of a styled row (not for template 457).
-            (void)id;
         }
     }
     if (!panel.popupItem) {
@@ -644,6 +675,14 @@ void fireRow(SidePanel& panel, bool styled) {
             add(UiText::panelMenuCaptionC, SidePanel::ACTION_SECOND_USE, panel.popupItem);
         } else {
             add(UiText::panelMenuCaptionE, SidePanel::ACTION_SELL, panel.popupItem);
+        }
+        // The assist's entries of a bag item come last, after the game's own.
+        if (container == 1) {
+            if (panel.popupItem->isWearable()) {
+                addWearListEntries(commands, panel.popupItem);
+            } else {
+                addTimedUseEntry(commands, panel.popupItem, index);
+            }
         }
     }
     if (GameCanvas::menu) {

@@ -16,11 +16,15 @@
 #include "app/SecretStore.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistSettingsInput.h"
+#include "assist/WorkerLoopTexts.h"
 #include "core/IntOps.h"
+#include "fx/InfoPanel.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
+#include "model/Item.h"
+#include "model/ItemTemplate.h"
 #include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/RequestService.h"
@@ -288,10 +292,25 @@ void SidePanel::onChatInput(const std::string& text, const std::string&) {
             showOk(UiText::invalidAmountText);
             return;
         }
-        if (title == COMBINE_COUNT_TITLE) AssistFeatures::combineTargetCount = *n;
-        if (title == NOTE_COUNT_TITLE) AssistFeatures::noteCount = *n;
-        if (title == BUY_COUNT_TITLE) AssistFeatures::buyCount = *n;
-        // TODO(assist-workers-menus): the info panel's line naming the count and the chosen item.
+        using W = WorkerLoopTexts;
+        const auto nameOf = [](const ItemPtr& item) {
+            return item && item->itemTemplate ? item->itemTemplate->name : std::string(W::NO_ITEM_NAME);
+        };
+        std::string line;
+        if (title == COMBINE_COUNT_TITLE) {
+            AssistFeatures::combineTargetCount = *n;
+            line = W::COMBINE_COUNT_SET + nameOf(AssistFeatures::comboItem) + W::COMBINE_COUNT_UNTIL +
+                   std::to_string(*n) + W::COMBINE_COUNT_END;
+        }
+        if (title == NOTE_COUNT_TITLE) {
+            AssistFeatures::noteCount = *n;
+            line = W::NOTE_COUNT_SET + std::to_string(*n) + W::NOTE_COUNT_END;
+        }
+        if (title == BUY_COUNT_TITLE) {
+            AssistFeatures::buyCount = *n;
+            line = W::BUY_COUNT_SET + std::to_string(*n) + W::BUY_COUNT_OF + nameOf(AssistFeatures::repeatBuyItem);
+        }
+        InfoPanel::getInstance()->showMessage(line, 0);
         closeBox();
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
+#include "assist/AutoItemTrade.h"
 #include "core/IntOps.h"
 #include "model/Character.h"
 #include "model/Npc.h"
@@ -361,6 +362,9 @@ void SidePanel::fireShopRow() {
         commands.addElement(std::make_shared<Command>(caption, self, action, popupItem));
     };
     const bool side = contentType == CONTENT_SHOP_SIDE;
+    // A row of the shop's goods that is paid with money (the assist's buy order names a
+    // currency, not an item).
+    bool moneyGoods = false;
     if ((tabIndex == tabCount() - 1 && !secondPanel) || side) {
         if (shopKind == 2) {
             popupItem = slotOf(side ? shopTab(SALE_TAB) : shopTab(tabIndex), selectedRow);
@@ -403,6 +407,7 @@ void SidePanel::fireShopRow() {
             return;
         }
         const Item& item = *popupItem;
+        moneyGoods = !item.paysWithItem;
         if (item.paysWithItem) {
             if (item.itemPriceCount > 0) {
                 add(UiText::shopExchangeCaption + AMOUNT_BEFORE + GameMath::shortAmountFine(item.itemPriceCount), ACTION_BUY_WITH_ITEM);
@@ -444,10 +449,13 @@ void SidePanel::fireShopRow() {
     }
     const auto& parts = popupItem->previewParts;
     own()->setParts(parts[0], parts[1], parts[2], parts[3]);
-    if (contentType == CONTENT_SHOP) {
-        // TODO(assist-workers-menus): the AutoItemTrade entry (action 3, a trade record of the
-        // template id, the bag index, 1 and 0) with the caption AUTO_TRADE_CAPTION.
-        (void)AUTO_TRADE_CAPTION;
+    if (contentType == CONTENT_SHOP && moneyGoods) {
+        // The assist's one-order buy: a trade record of the template, the slot, buy flag 1
+        // and no sale.
+        const int32_t id = popupItem->itemTemplate ? popupItem->itemTemplate->templateId : 0;
+        commands.addElement(std::make_shared<Command>(
+            AUTO_TRADE_CAPTION, AutoItemTrade::getInstance(), AutoItemTrade::ACTION_ASK_COUNT,
+            std::make_shared<AutoItemTrade::Item>(id, popupItem->bagIndex, 1, 0)));
     }
     if (GameCanvas::menu) GameCanvas::menu->startAt(commands, panelX, contentY + rowHeight + rowHeight * selectedRow - scrollOffset);
     showItemInfo(popupItem);

@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "assist/AssistFeatures.h"
+#include "assist/FeatureDialog.h"
 #include "ui/ChatInputBox.h"
+#include "ui/TextField.h"
 #include "fx/InfoPanel.h"
 #include "model/Character.h"
 #include "net/Log.h"
@@ -27,8 +30,13 @@ void GameScreen::onChatInput(const std::string& text, const std::string& title) 
         }
         return;
     }
-    // TODO(assist-workers-menus): the assist's quantity input takes the text when the box asks for a
-    // quantity; the box's purpose, label and mode go back to their defaults.
+    // The assist's stat-raise value; the box's title, hint and mode go back to the chat's.
+    if (title == AssistFeatures::STAT_RAISE_TITLE) {
+        if (!text.empty()) AssistFeatures::startStatRaise(text);
+        if (box) box->setInputMode(TextField::MODE_TEXT);
+        FeatureDialog::reset();
+        return;
+    }
     if (!text.empty()) RequestService::getInstance().chat(text);
 }
 

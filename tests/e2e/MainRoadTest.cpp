@@ -172,8 +172,9 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
                     },
                     [menuOpenWith] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
-                        // Wear, give to the companion (Ann has one), the second use.
-                        return menuOpenWith(3) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
+                        // Wear, give to the companion (Ann has one), the second use, then
+                        // the assist's two wear lists.
+                        return menuOpenWith(5) && panel->infoPopup && !panel->infoPopup->lines.empty() &&
                                panel->popupItem && panel->popupItem->itemTemplate->name == DemoScript::CAP_NAME;
                     },
                     "b2-cap-info"});
@@ -248,7 +249,8 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                         toRow(0);
                         client->tapKey(Key::Return);
                     },
-                    [] { return menuShows(1) && GameCanvas::menu->items.elementAt(0)->actionId == 3000; }, "s2-shop-menu"});
+                    // The purchase, then the assist's one-order buy.
+                    [] { return menuShows(2) && GameCanvas::menu->items.elementAt(0)->actionId == 3000; }, "s2-shop-menu"});
     road.push_back({"Return buys it: the server sends the bag and the money anew",
                     [this] { client->tapKey(Key::Return); },
                     [frameSeen] {

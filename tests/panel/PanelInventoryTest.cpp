@@ -274,14 +274,14 @@ TEST_F(PanelInventoryTest, EachContextOffersItsMenu) {
         int16_t templateId;
         std::vector<int32_t> ids;
     } cases[] = {
-        {"wearable", 0, false, true, false, 0, 0, 12, {2000, 2003}},
-        {"wearable with a companion", 0, false, true, true, 0, 0, 12, {2000, 2005, 2003}},
-        {"right panel", 0, false, true, false, 1, 0, 12, {2000, 3002}},
+        {"wearable", 0, false, true, false, 0, 0, 12, {2000, 2003, 4, 5}},
+        {"wearable with a companion", 0, false, true, true, 0, 0, 12, {2000, 2005, 2003, 4, 5}},
+        {"right panel", 0, false, true, false, 1, 0, 12, {2000, 3002, 4, 5}},
         {"potion beside the combine", 0, false, false, false, 0, SidePanel::CONTENT_COMBINE, 300, {6000}},
         {"potion beside the trade", 0, false, false, false, 0, SidePanel::CONTENT_TRADE, 300, {7000}},
         {"worn beside the trade", 0, true, true, false, 0, SidePanel::CONTENT_TRADE, 12, {2002}},
         {"worn", 0, true, true, false, 0, 0, 12, {2002, 2003}},
-        {"potion", 0, false, false, false, 0, 0, 300, {2001, 2003}},
+        {"potion", 0, false, false, false, 0, 0, 300, {2001, 2003, 1}},
         {"template 457, style 1", 1, false, false, false, 0, 0, 457, {2001, 2003}},
         {"template 457, style 2", 2, false, false, false, 0, 0, 457, {2001, 2003}},
         {"template 457, style 3", 3, false, false, false, 0, 0, 457, {2001, 2003}},

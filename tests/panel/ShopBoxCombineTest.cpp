@@ -108,6 +108,10 @@ protected:
     CharacterPtr own;
 };
 
+// The assist's order entry of a goods row.
+constexpr int32_t AUTO_TRADE_ACTION = 3;
+constexpr const char* AUTO_TRADE_CAPTION = "Auto trade";
+
 ItemPtr priced(int16_t id, int32_t first, int32_t second, int64_t special = 0) {
     auto it = std::make_shared<Item>();
     it->itemTemplate = TemplateTableById::get(id);
@@ -145,8 +149,13 @@ TEST_F(ShopBoxCombineTest, ShopRowMenusFollowTheKindAndThePrices) {
         SCOPED_TRACE(c.name);
         const SidePanelPtr panel = openShopWith(c.kind, priced(CAP, c.first, c.second, c.special));
         panel->fireShopRow();
-        EXPECT_EQ(menuActions(), c.actions);
-        EXPECT_EQ(menuCaptions(), c.captions);
+        // Every goods row paid with money ends with the assist's one-order buy.
+        std::vector<int32_t> actions = c.actions;
+        std::vector<std::string> captions = c.captions;
+        actions.push_back(AUTO_TRADE_ACTION);
+        captions.push_back(AUTO_TRADE_CAPTION);
+        EXPECT_EQ(menuActions(), actions);
+        EXPECT_EQ(menuCaptions(), captions);
         EXPECT_EQ(panel->popupItem, own->itemPages[0][0]);
     }
 }
@@ -214,7 +223,7 @@ TEST_F(ShopBoxCombineTest, FixedChoiceSendsTheRowNotTheItem) {
     panel->openShop(4);
     panel->selectedRow = 4;
     panel->fireShopRow();
-    ASSERT_EQ(menuActions().size(), 3u);
+    ASSERT_EQ(menuActions().size(), 4u) << "three row choices and the assist's order";
     GameCanvas::menu->items.elementAt(0)->performAction();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().command, 6);
@@ -278,7 +287,7 @@ TEST_F(ShopBoxCombineTest, WideShopShowsTheInventoryInTheSecondPanelAndPreviewsT
     panel->fireShopRow();
     EXPECT_EQ(own->bodyPart, 7);
     EXPECT_EQ(own->headPart, 1);
-    EXPECT_EQ(menuActions(), std::vector<int32_t>{3000});
+    EXPECT_EQ(menuActions(), (std::vector<int32_t>{3000, AUTO_TRADE_ACTION}));
     panel->openGuardTicks = 0;
     panel->hide();
     EXPECT_EQ(own->bodyPart, 2);

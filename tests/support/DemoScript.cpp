@@ -266,13 +266,20 @@ void item(Fields& f, int templateId, int quantity) { f.s(templateId).i(quantity)
 // The cap's record: one option, attack + CAP_ATTACK (the id and the value as 32-bit
 // numbers, the client's default width of these fields).
 void cap(Fields& f) { f.s(CAP).i(1).utf("").utf("").b(1).i(ATTACK_OPTION).i(DemoScript::CAP_ATTACK); }
-// The bag: the potions, the herbs, the cap unless it is worn, then empty slots.
-void bagSlots(Fields& f, bool withCap) {
+// The bag: the potions, the herbs, the cap unless it is worn, then empty slots; the last
+// slot holds the spare tunic until it is worn.
+void bagSlots(Fields& f, bool withCap, bool withSpareTunic = true) {
     f.b(BAG_SLOTS);
     item(f, POTION, DemoScript::POTIONS);
     item(f, HERB, 2);
     if (withCap) cap(f);
-    for (int slot = withCap ? CAP_SLOT + 1 : CAP_SLOT; slot < BAG_SLOTS; ++slot) f.s(-1);
+    for (int slot = withCap ? CAP_SLOT + 1 : CAP_SLOT; slot < BAG_SLOTS; ++slot) {
+        if (slot == DemoScript::SPARE_TUNIC_SLOT && withSpareTunic) {
+            item(f, TUNIC, 1);
+        } else {
+            f.s(-1);
+        }
+    }
 }
 
 Fields characterList() {
@@ -325,12 +332,22 @@ Fields wornItems(bool withCap = false) {
 }
 
 // -36: the whole bag.
-Fields bag(bool withCap = true) {
+Fields bag(bool withCap = true, bool withSpareTunic = true) {
     Fields f;
     f.b(0);
-    bagSlots(f, withCap);
+    bagSlots(f, withCap, withSpareTunic);
     return f;
 }
+
+// ---- the assist's wear list ----
+// Wearing the spare tunic (-40 4 with its slot, as the assist's wear run sends it): the
+// worn items, the tunic in its place, and the bag without it.
+void wearListRules(Script& s) {
+    const Fields wear = Fields().b(4).b(DemoScript::SPARE_TUNIC_SLOT);
+    s.on(-40, wear, true, -37, wornItems(false));
+    s.on(-40, wear, true, -36, bag(true, false));
+}
+// ---- end of the assist's wear list ----
 
 // The bag's items: wearing the cap (-40 4) and taking it off (-40 5) answer with the worn
 // items and the bag anew; a potion's use (-43 0) takes one potion; the herbs' second use
@@ -1358,6 +1375,8 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     skillsAchievementsZonesRules(s);
     s.comment("Trading with Bo from his menu, and Ann's companion from the options tab.");
     tradeCompanionRules(s, chosen);
+    s.comment("The assist's wear list: the spare tunic put on from the bag.");
+    wearListRules(s);
 
     s.comment("The script waits for the chosen character; then the world goes on by itself.");
     s.line("await -38 " + chosen.str());

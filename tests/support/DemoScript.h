@@ -43,6 +43,9 @@ public:
     static constexpr int POTIONS = 5;
     static constexpr const char* CAP_NAME = "Leather Cap";
     static constexpr int CAP_ATTACK = 5;
+    // The spare tunic (the worn tunic's template) in the bag's last slot, for the assist's
+    // wear list.
+    static constexpr int SPARE_TUNIC_SLOT = 3;
     static constexpr const char* DROP_QUESTION = "Drop the herbs?";
     // The second map: its ground (row 16), where one arrives, and its exit back at the left
     // wall; coming back, one arrives on the meadow just before its exit.
