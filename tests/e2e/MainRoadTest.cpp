@@ -1224,10 +1224,6 @@ TEST_F(MainRoadTest, AGuestTravelsFromTheQuarryToTheStillPondByAChatLine) {
     EXPECT_EQ(TileMap::mapName, DemoScript::POND_NAME);
 }
 
-// TODO(item-automation): the exit shortcuts and the collector by keys on the demo road (l to the
-// quarry with one map change; n and its first entry picking both herbs). The jump lands inside
-// the meadow's exit, whose own step asks for the change a second time.
-
 // The committed demo script is the generator's output, so ./run plays what the tests walk.
 TEST(DemoScriptFile, TheCommittedScriptIsTheGeneratorsOutput) {
     std::ifstream file(std::string(RPG_SOURCE_DIR) + "/tools/peer/demo.peer", std::ios::binary);
