@@ -1131,6 +1131,7 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
     // While connected: the world bytes the peer sent.
     size_t worldWhileConnected = 0;
     bool left = false;
+    int reentries = 0;
     while (tick < TICKS) {
         const int roll = random.nextInt(1000);
         if (onOptionsTab()) {
@@ -1199,13 +1200,44 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
         step();
         if (tick >= WARM_UP && warm == 0) warm = heapInUse();
         if (tick > WARM_UP) highest = std::max(highest, heapInUse());
+        if (!left && peer->connected() && showing(SelectCharacterScreen::instance) &&
+            !SelectCharacterScreen::slots.empty()) {
+            // The server's character list came while in the world: the character is chosen
+            // again, as a player would, and the soak goes on (an empty list ends it below).
+            if (held != Key::Unknown) client->releaseKey(held);
+            held = Key::Unknown;
+            ++reentries;
+            std::cout << "[ soak ] the character list came at tick " << tick << "; last inputs:" << recentInputs()
+                      << "; last requests:" << recentRequests(30) << std::endl;
+            const RoadStep chooseAgain{"the character chosen again: back in the world",
+                                       [this] {
+                                           runUntil([] { return !NoticeBox::noticeVisible; }, 5);
+                                           auto select = SelectCharacterScreen::getInstance();
+                                           tapAt(select->slotX.at(0), select->slotY.at(0));
+                                           tapCommand(select->selectCommand);
+                                       },
+                                       [] { return showing(GameScreen::instance) && !Character::waitingForMap; },
+                                       "soak-chosen-again", 3};
+            ASSERT_EQ(walk({chooseAgain}), "") << "at tick " << tick;
+        }
         if (!left && (!peer->connected() || onEntryScreens())) {
             left = true;
             worldWhileConnected = peer->wireOut().size() - worldBefore;
             const auto& shown = GameCanvas::currentScreen;
             std::cout << "[ soak ] the world was left at tick " << tick << (peer->connected() ? "" : ", disconnected")
                       << " for " << (shown ? typeid(*shown).name() : "no screen")
-                      << "; last inputs:" << recentInputs() << "; last requests:" << recentRequests(30) << std::endl;
+                      << "; last inputs:" << recentInputs() << "; last requests:" << recentRequests(30)
+                      << "; last peer events:";
+            const auto events = peer->events();
+            for (size_t i = events.size() > 12 ? events.size() - 12 : 0; i < events.size(); ++i) {
+                std::cout << " | " << events[i].substr(0, 80);
+            }
+            for (const auto& e : events) {
+                if (e.find(" with 0 ") != std::string::npos || e.find("received -38") != std::string::npos) {
+                    std::cout << " || " << e.substr(0, 120);
+                }
+            }
+            std::cout << std::endl;
         }
         ASSERT_FALSE(::testing::Test::HasFailure()) << "at tick " << tick << "; last inputs:" << recentInputs();
     }
@@ -1217,7 +1249,8 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "[ soak ] " << tick << " ticks in " << seconds << " s; heap after warm-up " << warm
               << " bytes, highest later " << highest << " bytes, " << peer->frames().size() << " requests seen, "
-              << worldWhileConnected << " world bytes while connected" << std::endl;
+              << worldWhileConnected << " world bytes while connected, " << reentries
+              << " returns from the character list" << std::endl;
     EXPECT_EQ(escaped.load(), 0) << "faults escaped the client";
     // Flat: what the run holds later stays within a generous margin of the warm heap
     // (screens and images come and go; a leak per tick or per message would go past it).
