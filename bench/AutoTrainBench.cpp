@@ -1,11 +1,14 @@
 // One tick of the automatic training, picking on, on a map of 200 monsters and 300 map
 // items, against an empty tick (the same frame without the training) measured in the same
-// run. The goal: well under 5% of a 120 fps frame. The monsters stand beyond the strike
-// reach and the items are another player's, so every tick scans both lists in full.
+// run. The goal: well under 5% of a 120 fps frame, and no allocation per tick beyond the
+// pick candidates. The character stands within its skill's reach of the first monster and
+// strikes it at the skill's pace; the items are another player's, so every tick scans the
+// item list in full and none becomes a candidate.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "AllocationCount.h"
 #include "BenchSupport.h"
 #include "assist/AutoTrain.h"
 #include "assist/AutoTrainCommands.h"
@@ -27,6 +30,8 @@ using namespace rpg;
 
 constexpr int32_t MONSTERS = 200;
 constexpr int32_t ITEMS = 300;
+// Within the strike reach of the first monster, which the training focuses and strikes.
+constexpr int32_t OWN_X = 490;
 
 struct Scene {
     platform::VirtualClock clock;
@@ -39,16 +44,18 @@ struct Scene {
         TileMap::mapId = 1;
         const CharacterPtr own = Character::myCharacter();
         own->charId = 7;
-        own->x = 400;
+        own->x = OWN_X;
         own->y = 300;
         own->hp = own->maxHp = 1000;
         own->mp = own->maxMp = 1000;
         own->actionState = Character::STATE_STAND;
         auto t = std::make_shared<SkillTemplate>();
         t->id = 2;
+        t->name = "Slash";
         auto skill = std::make_shared<Skill>();
         skill->skillTemplate = t;
         skill->cooldownMs = 500;
+        skill->rangeX = skill->rangeY = 60;
         own->learnedSkills.addElement(skill);
         own->currentSkill = skill;
         for (int32_t i = 0; i < MONSTERS; ++i) {
@@ -64,8 +71,8 @@ struct Scene {
             GameScreen::mapItems.addElement(std::make_shared<MapItem>(99, i, 1, 10 * i, 300, 0));
         }
         AutoTrainCommands::trainOn = AutoTrainCommands::pickOn = true;
-        // Beyond the reach and with jumps only on the far gap, so the target stays and no
-        // request is built per tick.
+        // Within the reach the focus stays, and only the strikes (one a cooldown) build a
+        // request.
         AutoTrainCommands::instantMove = false;
     }
     ~Scene() {
@@ -78,7 +85,7 @@ struct Scene {
         ++GameCanvas::tickCount;
         if (training) {
             AutoTrain::paused = false;
-            Character::myCharacter()->x = 400;
+            Character::myCharacter()->x = OWN_X;
             Character::myCharacter()->y = 300;
             AutoTrainCommands::Update();
         }
@@ -89,6 +96,13 @@ void BM_AutoTrainTickWithCrowdedMap(benchmark::State& state) {
     Scene scene;
     // The share of a 120 fps frame added over the empty tick (goal: well below 0.05).
     bench::reportTickOverEmpty(state, scene);
+    // The heap allocations of a training tick once the lists are warm, averaged over 1000
+    // ticks: what is left is the strike request's message every 25th tick.
+    constexpr int TICKS = 1000;
+    const int64_t allocations = bench::allocationsOf([&scene] {
+        for (int i = 0; i < TICKS; ++i) scene.tick(true);
+    });
+    state.counters["allocsPerTick"] = double(allocations) / TICKS;
 }
 BENCHMARK(BM_AutoTrainTickWithCrowdedMap);
 

@@ -100,6 +100,20 @@ bool pickStep(bool aid) {
     return true;
 }
 
+// The skill's lower-cased name holds the ranged word. The current skill is the same tick
+// after tick, so the verdict for the last name is kept: a striking tick folds no text.
+bool rangedByName(const std::string& name) {
+    static std::string lastName;
+    static bool lastRanged = false;
+    static bool known = false;
+    if (!known || name != lastName) {
+        lastName = name;
+        lastRanged = MapTravel::lowerCase(name).find(AutoTrainTexts::RANGED_SKILL_WORD) != std::string::npos;
+        known = true;
+    }
+    return lastRanged;
+}
+
 // Step 14: strike the focused monster with the best skill.
 void attack(Character& me) {
     const std::shared_ptr<GameScreen> screen = GameScreen::instance;
@@ -118,8 +132,7 @@ void attack(Character& me) {
         }
         const SkillPtr current = me.currentSkill;
         const SkillTemplate* ct = current ? current->skillTemplate.get() : nullptr;
-        const bool ranged = ct && (ct->iconId == 539 || ct->iconId == 540 ||
-                                   MapTravel::lowerCase(ct->name).find(AutoTrainTexts::RANGED_SKILL_WORD) != std::string::npos);
+        const bool ranged = ct && (ct->iconId == 539 || ct->iconId == 540 || rangedByName(ct->name));
         if (!ranged) {
             screen->approachObject(f);
             return wait();

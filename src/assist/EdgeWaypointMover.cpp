@@ -116,6 +116,9 @@ void EdgeWaypointMover::moveThroughExit(int32_t which) {
     } else {
         RequestService::getInstance().exitMap();
     }
+    // The jump lands inside the exit: held as a walk into it is, or the exit's own step
+    // would ask for the change again on the next tick.
+    Character::holdForMapChange();
 }
 
 void EdgeWaypointMover::teleportTo(int32_t x, int32_t y) {

@@ -813,6 +813,9 @@ public:
     static bool displayOptionB;
     static bool positionReportsStopped;
     static bool inputBlocked;
+    // A map change has been asked for: further position reports and input wait for the new
+    // map (or the server's move), so that standing in an exit does not ask a second time.
+    static void holdForMapChange();
     // Head id to portrait icon id, pairwise.
     static std::vector<int16_t> headIcons;
     static std::vector<int16_t> headIconIds;

@@ -257,12 +257,16 @@ bool Character::leaveByExit() {
     } else {
         requests.exitMap();
     }
+    holdForMapChange();
+    return true;
+}
+
+void Character::holdForMapChange() {
     positionReportsStopped = true;
     inputBlocked = true;
     GameCanvas::clearKeysPressed();
     GameCanvas::clearKeysHeld();
     NoticeBox::showWait();
-    return true;
 }
 
 void Character::updateOwnPosition(bool& stop) {

@@ -59,16 +59,30 @@ TEST_F(EdgeWaypointMoverTest, MovingThroughAnExitAsksForTheMapChange) {
     EXPECT_EQ(me->y, 120);
 
     requests.sent.clear();
+    Character::positionReportsStopped = false;  // as the map entry clears it
     EdgeWaypointMover::moveThroughExit(EdgeWaypointMover::RIGHT_EXIT);
     EXPECT_EQ(me->x, 420) << "no right exit: 60 px from the right edge";
     EXPECT_EQ(me->y, 120) << "on the ground";
     EXPECT_EQ(commands().back(), -23);
 
     requests.sent.clear();
+    Character::positionReportsStopped = false;
     TileMap::mapId = 0;
     screen->autoFightOn = true;
     EdgeWaypointMover::moveThroughExit(EdgeWaypointMover::LEFT_EXIT);
     EXPECT_EQ(commands(), (std::vector<int8_t>{-7, -33})) << "one position while the server fights";
+}
+
+// The jump lands inside the exit, which a walk also leaves by: the change is asked for once,
+// and the character waits for the new map as after a walk into the exit.
+TEST_F(EdgeWaypointMoverTest, AJumpIntoAnExitAsksForTheMapChangeOnce) {
+    exits({{0, 90, 40, 120}});
+    EdgeWaypointMover::moveThroughExit(EdgeWaypointMover::LEFT_EXIT);
+    ASSERT_TRUE(me->isInExitZone());
+    EXPECT_FALSE(me->leaveByExit()) << "the exit's own step asks nothing more";
+    EXPECT_EQ(count(-23), 1u);
+    EXPECT_TRUE(Character::positionReportsStopped);
+    EXPECT_TRUE(Character::inputBlocked);
 }
 
 TEST_F(EdgeWaypointMoverTest, TheSpecialMapsMoveWithoutAMapChange) {

@@ -1,5 +1,12 @@
 #include "e2e/MainRoadFixture.h"
 
+#include <array>
+#include <atomic>
+
+#include "assist/AssistTexts.h"
+#include "net/Log.h"
+#include "platform/PlatformLog.h"
+
 namespace rpg {
 namespace {
 
@@ -1005,9 +1012,12 @@ size_t heapInUse() {
 #endif
 }
 
-// A long run of random keys and taps (a fixed seed, so a failure repeats) on the client as
-// far into the road as it goes, while the peer sends world messages at a steady rate: no
-// fault, no sanitizer report, and the heap stays flat once it has warmed up.
+// A long run of random input (a fixed seed, so a failure repeats) on the client as far into
+// the road as it goes, while the peer sends world messages at a steady rate: keys held and
+// tapped, taps on the world and on the buttons, typed shortcut letters (the assist's
+// switches and menus), chat lines typed and sent (the assist's words among them), and the
+// side panel opened and used by keys. No fault, no sanitizer report, and the heap stays
+// flat once it has warmed up.
 // The soak runs on a small window (a logical screen at zoom 1), so that its many frames
 // stay quick under the sanitizers.
 class MainRoadSoakTest : public MainRoadTest {
@@ -1024,9 +1034,73 @@ protected:
         }
         return kept;
     }
+
+    // The last inputs, for the report of a fault or a way out (a ring of fixed size, so
+    // the record itself keeps the heap flat).
+    static constexpr size_t RECENT = 48;
+    std::array<std::string, RECENT> recent;
+    size_t inputs = 0;
+    int64_t tick = 0;
+    void note(std::string what) {
+        recent[inputs % RECENT] = std::to_string(tick) + ":" + std::move(what);
+        ++inputs;
+    }
+    std::string recentInputs() const {
+        std::string text;
+        for (size_t i = inputs > RECENT ? inputs - RECENT : 0; i < inputs; ++i) text += " " + recent[i % RECENT];
+        return text;
+    }
+    std::string recentRequests(size_t count) const {
+        const auto frames = peer->frames();
+        std::string text;
+        for (size_t i = frames.size() > count ? frames.size() - count : 0; i < frames.size(); ++i) {
+            text += " " + std::to_string(frames[i].command);
+        }
+        return text;
+    }
+    // The soak's one tick: the peer's clock is real, so its messages come in between.
+    void step() {
+        client->tick();
+        ++tick;
+        if (tick % 8 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void stepKey(Key key) {
+        client->pressKey(key);
+        step();
+        client->releaseKey(key);
+        step();
+    }
+    // The side panel stays off its options tab, whose entries include logging out and a new
+    // login: ways out of the game a player chooses, which would end the soak's road.
+    // Back on the entry screens (the start menu, the login, the character list).
+    static bool onEntryScreens() {
+        return showing(GameCanvas::startMenuScreen) || showing(LoginScreen::canvasLoginScreen()) ||
+               showing(SelectCharacterScreen::instance) || showing(GameCanvas::serverListScreen) ||
+               showing(SplashScreen::instance);
+    }
+    static bool onOptionsTab() {
+        const SidePanelPtr panel = SidePanel::mainPanel();
+        return panel && panel->isShown && panel->contentType == SidePanel::CONTENT_MAIN &&
+               panel->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS;
+    }
 };
 
-TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) {
+// The words of the chat line: plain chat, the travel word, and every assist word of the
+// chat table (a prefix word with a number), whatever the table holds. The time-scale word
+// is left out: it changes how many ticks a frame runs, which the soak counts.
+std::vector<std::string> soakChatLines() {
+    std::vector<std::string> lines = {"hello meadow", "", "   ", "a line of forty characters or so, typed in",
+                                      std::string(MapTravel::TRAVEL_WORD) + " " + std::to_string(DemoScript::SECOND_MAP),
+                                      AutoTrainTexts::PICK_WORD};
+    for (const auto& command : AssistTexts::COMMANDS) {
+        const std::string word = command.word;
+        if (word.rfind("/timescale", 0) == 0) continue;
+        lines.push_back(command.match == AssistTexts::Match::Equal ? word : word + "3");
+    }
+    return lines;
+}
+
+TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKeepTheHeapFlat) {
     // As far as the road goes; once the character is chosen the peer's script ends and its
     // steady world messages begin.
     auto road = entryRoad(false);
@@ -1034,56 +1108,159 @@ TEST_F(MainRoadSoakTest, TwentyThousandTicksOfRandomKeysAndTapsKeepTheHeapFlat) 
     ASSERT_EQ(walk(road), "");
     ASSERT_TRUE(runUntil([this] { return peer->waitForScript(0); })) << describe();
 
+    // Faults that escape the client are the host's log lines "<part> failed: ...".
+    std::atomic<int> escaped{0};
+    platform::setLogSink([&escaped](platform::LogLevel level, const std::string& text) {
+        if (level == platform::LogLevel::Error && text.find(" failed") != std::string::npos) ++escaped;
+        if (level == platform::LogLevel::Error) Log::reportError(text);
+    });
+
     const size_t worldBefore = peer->wireOut().size();
+    const auto started = std::chrono::steady_clock::now();
     RandomSource random;
-    random.setSeed(20261230);
-    // The keys and the part of the screen a player uses in the world: the soft keys and the
-    // buttons along the bottom (back, log out) would leave the road for the start menu.
+    // Another seed walks other inputs: RPG_SOAK_SEED=<n> (the fixed one by default).
+    const char* seedText = std::getenv("RPG_SOAK_SEED");
+    random.setSeed(seedText ? std::strtoull(seedText, nullptr, 10) : 20261230);
+    // The keys a player uses in the world and in the panel; the soft keys are left out (they
+    // lead back to the start menu), Return opens the side panel.
     const Key keys[] = {Key::Up,   Key::Down, Key::Left, Key::Right, Key::Return, Key::Space,
-                        Key::Num1, Key::Num2, Key::Num3, Key::Num5,  Key::A};
-    constexpr int TICKS = 20000;
-    constexpr int WARM_UP = 4000;
+                        Key::Num1, Key::Num2, Key::Num3, Key::Num5,  Key::A,      Key::Tab};
+    const std::vector<std::string> chatLines = soakChatLines();
+    constexpr int64_t TICKS = 50000;
+    constexpr int64_t WARM_UP = 10000;
+    const platform::WindowSize size = window();
     Key held = Key::Unknown;
-    size_t warm = 0;
-    size_t highest = 0;
-    for (int tick = 0; tick < TICKS; ++tick) {
-        const int roll = random.nextInt(100);
-        if (roll < 6) {
+    size_t warm = 0, highest = 0;
+    // While connected: the world bytes the peer sent.
+    size_t worldWhileConnected = 0;
+    bool left = false;
+    int reentries = 0;
+    while (tick < TICKS) {
+        const int roll = random.nextInt(1000);
+        if (onOptionsTab()) {
+            // Away from the options tab's ways out: whatever was held goes up, Left tabs away.
+            if (held != Key::Unknown) client->releaseKey(held);
+            held = Key::Unknown;
+            note("off the options tab");
+            stepKey(Key::Left);
+        } else if (roll < 60) {
             if (held != Key::Unknown) client->releaseKey(held);
             held = keys[random.nextInt(int32_t(std::size(keys)))];
             client->pressKey(held);
-        } else if (roll < 10 && held != Key::Unknown) {
+            note("hold " + std::to_string(int(held)));
+        } else if (roll < 100 && held != Key::Unknown) {
             client->releaseKey(held);
             held = Key::Unknown;
-        } else if (roll < 13) {
-            const platform::WindowSize size = window();
+        } else if (roll < 130) {
+            // A tap on the world, above the buttons along the bottom.
             const float x = float(random.nextInt(size.width)), y = float(random.nextInt(size.height * 2 / 3));
+            note("tap " + std::to_string(int(x)) + "," + std::to_string(int(y)));
             client->pointerDown(x, y);
-            client->tick();
+            step();
             client->pointerUp(x, y);
+        } else if (roll < 136) {
+            // A tap anywhere on the lower third: the skill bar, the exit and assist buttons.
+            const float x = float(random.nextInt(size.width));
+            const float y = float(size.height * 2 / 3 + random.nextInt(size.height / 3));
+            note("low tap " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+            client->pointerDown(x, y);
+            step();
+            client->pointerUp(x, y);
+        } else if (roll < 141) {
+            // A shortcut letter: the assist's switches and menus.
+            const int32_t letter = random.nextInt(26);
+            note(std::string("letter ") + char('a' + letter));
+            client->host().injectTypedKey(Key(int(Key::A) + letter), std::string(1, char('a' + letter)));
+            step();
+            client->releaseKey(Key(int(Key::A) + letter));
+        } else if (roll < 144) {
+            // A chat line: r opens the box, the line is typed (a character a tick) and sent.
+            const std::string& line = chatLines[size_t(random.nextInt(int32_t(chatLines.size())))];
+            note("chat '" + line + "'");
+            client->host().injectTypedKey(Key::R, "r");
+            step();
+            client->releaseKey(Key::R);
+            for (int i = 0; i < 3; ++i) step();
+            client->host().injectText(line);
+            for (size_t i = 0; i < line.size() + 2; ++i) step();
+            stepKey(Key::Return);
+        } else if (roll < 148) {
+            // The side panel: Return opens it, a few moves and choices by keys, then F2.
+            note("panel");
+            stepKey(Key::Return);
+            const int moves = 1 + random.nextInt(6);
+            for (int i = 0; i < moves; ++i) {
+                static constexpr Key panelKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return};
+                Key key = panelKeys[random.nextInt(int32_t(std::size(panelKeys)))];
+                if (onOptionsTab() && (key == Key::Return || key == Key::Right)) key = Key::Left;
+                note("panel key " + std::to_string(int(key)));
+                stepKey(key);
+            }
+            for (int i = 0; i < SidePanel::OPEN_GUARD_TICKS; ++i) step();
+            // F2 only closes the panel here: in the world it is a soft key.
+            if (SidePanel::mainPanel()->isShown) stepKey(Key::F2);
         }
-        client->tick();
-        // The peer's clock is real: let its messages come in between.
-        if (tick % 8 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (tick == WARM_UP) warm = heapInUse();
+        step();
+        if (tick >= WARM_UP && warm == 0) warm = heapInUse();
         if (tick > WARM_UP) highest = std::max(highest, heapInUse());
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "at tick " << tick;
+        if (!left && peer->connected() && showing(SelectCharacterScreen::instance) &&
+            !SelectCharacterScreen::slots.empty()) {
+            // The server's character list came while in the world: the character is chosen
+            // again, as a player would, and the soak goes on (an empty list ends it below).
+            if (held != Key::Unknown) client->releaseKey(held);
+            held = Key::Unknown;
+            ++reentries;
+            std::cout << "[ soak ] the character list came at tick " << tick << "; last inputs:" << recentInputs()
+                      << "; last requests:" << recentRequests(30) << std::endl;
+            const RoadStep chooseAgain{"the character chosen again: back in the world",
+                                       [this] {
+                                           runUntil([] { return !NoticeBox::noticeVisible; }, 5);
+                                           auto select = SelectCharacterScreen::getInstance();
+                                           tapAt(select->slotX.at(0), select->slotY.at(0));
+                                           tapCommand(select->selectCommand);
+                                       },
+                                       [] { return showing(GameScreen::instance) && !Character::waitingForMap; },
+                                       "soak-chosen-again", 3};
+            ASSERT_EQ(walk({chooseAgain}), "") << "at tick " << tick;
+        }
+        if (!left && (!peer->connected() || onEntryScreens())) {
+            left = true;
+            worldWhileConnected = peer->wireOut().size() - worldBefore;
+            const auto& shown = GameCanvas::currentScreen;
+            std::cout << "[ soak ] the world was left at tick " << tick << (peer->connected() ? "" : ", disconnected")
+                      << " for " << (shown ? typeid(*shown).name() : "no screen")
+                      << "; last inputs:" << recentInputs() << "; last requests:" << recentRequests(30)
+                      << "; last peer events:";
+            const auto events = peer->events();
+            for (size_t i = events.size() > 12 ? events.size() - 12 : 0; i < events.size(); ++i) {
+                std::cout << " | " << events[i].substr(0, 80);
+            }
+            for (const auto& e : events) {
+                if (e.find(" with 0 ") != std::string::npos || e.find("received -38") != std::string::npos) {
+                    std::cout << " || " << e.substr(0, 120);
+                }
+            }
+            std::cout << std::endl;
+        }
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "at tick " << tick << "; last inputs:" << recentInputs();
     }
     if (held != Key::Unknown) client->releaseKey(held);
     client->tick();
-    std::cout << "[ soak ] heap after warm-up " << warm << " bytes, highest later " << highest << " bytes, "
-              << peer->frames().size() << " requests seen" << std::endl;
+    platform::setLogSink(nullptr);
+    Log::installEngineSink();
+    if (!left) worldWhileConnected = peer->wireOut().size() - worldBefore;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "[ soak ] " << tick << " ticks in " << seconds << " s; heap after warm-up " << warm
+              << " bytes, highest later " << highest << " bytes, " << peer->frames().size() << " requests seen, "
+              << worldWhileConnected << " world bytes while connected, " << reentries
+              << " returns from the character list" << std::endl;
+    EXPECT_EQ(escaped.load(), 0) << "faults escaped the client";
     // Flat: what the run holds later stays within a generous margin of the warm heap
     // (screens and images come and go; a leak per tick or per message would go past it).
     EXPECT_LT(highest, warm + 24u * 1024 * 1024);
-    // The steady world messages came meanwhile. Random keys and taps can also choose one of
-    // the client's ways out (back to the login, the end of the game connection); the run
-    // then goes on on the entry screens, which must hold their heap just the same.
-    if (peer->connected()) {
-        EXPECT_GT(peer->wireOut().size(), worldBefore + 1000) << describe();
-    } else {
-        std::cout << "[ soak ] the random input left the game connection: " << describe() << std::endl;
-    }
+    // The client stayed in the world, and the steady world messages came meanwhile.
+    EXPECT_FALSE(left) << describe();
+    EXPECT_GT(worldWhileConnected, size_t(1000)) << describe();
     EXPECT_LE(GameScreen::monsters.size(), size_t(DemoScript::MONSTERS));
     // The map's own items and at most one drop for each kill (every fifth hit on a monster).
     const size_t kills = count(54) / size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
@@ -1226,10 +1403,6 @@ TEST_F(MainRoadTest, AGuestTravelsFromTheQuarryToTheStillPondByAChatLine) {
     EXPECT_TRUE(arrived) << describe();
     EXPECT_EQ(TileMap::mapName, DemoScript::POND_NAME);
 }
-
-// TODO(item-automation): the exit shortcuts and the collector by keys on the demo road (l to the
-// quarry with one map change; n and its first entry picking both herbs). The jump lands inside
-// the meadow's exit, whose own step asks for the change a second time.
 
 // The committed demo script is the generator's output, so ./run plays what the tests walk.
 TEST(DemoScriptFile, TheCommittedScriptIsTheGeneratorsOutput) {
