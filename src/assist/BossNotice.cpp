@@ -9,6 +9,7 @@
 #include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
 #include "assist/BossNoticeTexts.h"
+#include "assist/ItemAutomationTexts.h"
 #include "core/StaticReset.h"
 #include "core/Utf8.h"
 #include "data/TileMap.h"
@@ -78,7 +79,7 @@ std::tm localOf(int64_t millis) {
 
 void say(const std::string& text) { InfoPanel::getInstance()->showMessage(text, 0); }
 
-std::string captionOf(const char* label, bool on) { return std::string(label) + (on ? B::STATE_ON : B::STATE_OFF); }
+std::string captionOf(const char* label, bool on) { return label + ItemAutomationTexts::stateWord(on); }
 
 bool isBoss(const CharacterPtr& c) { return c && c->fightMode == BOSS_FIGHT_MODE; }
 
@@ -222,19 +223,16 @@ std::string BossSighting::elapsedText(int64_t since, int64_t now) {
     return seconds >= 60 ? std::to_string(seconds / 60) + B::MINUTES_UNIT : std::to_string(seconds) + B::SECONDS_UNIT;
 }
 
-std::string BossSighting::dateText(int64_t millis) {
+std::string BossSighting::hourMinuteText(int64_t millis) {
     const std::tm t = localOf(millis);
-    return digits(t.tm_year + 1900, 4) + "-" + digits(t.tm_mon + 1, 2) + "-" + digits(t.tm_mday, 2);
+    return digits(t.tm_hour, 2) + FormatUtil::MINUTES_SECONDS_SEPARATOR + digits(t.tm_min, 2);
 }
 
-std::string BossSighting::timeOfDayText(int64_t millis) {
-    const std::tm t = localOf(millis);
-    return digits(t.tm_hour, 2) + ":" + digits(t.tm_min, 2) + ":" + digits(t.tm_sec, 2);
-}
+std::string BossSighting::secondText(int64_t millis) { return digits(localOf(millis).tm_sec, 2); }
 
 std::string BossSighting::timeLine(const std::optional<int64_t>& at) {
     if (!at) return NONE_TEXT;
-    return dateText(*at) + B::FIRST_JOINER + timeOfDayText(*at) + B::SECOND_JOINER +
+    return hourMinuteText(*at) + B::FIRST_JOINER + secondText(*at) + B::SECOND_JOINER +
            elapsedText(*at, SystemUtil::currentTimeMillis()) + B::CLOSING;
 }
 

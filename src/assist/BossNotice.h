@@ -94,8 +94,8 @@ public:
     std::optional<int64_t> deathTime;
     std::string extraText = BLANK_TEXT;
 
-    // The local date and time of day and the time elapsed since, in seconds below a
-    // minute, else in minutes; the none text without a time.
+    // The local time of day and the time elapsed since, in seconds below a minute, else
+    // in minutes; the none text without a time.
     std::string appearLine() const;
     std::string deathLine() const;
     std::string mapLine() const;
@@ -103,9 +103,9 @@ public:
 
     // The elapsed part of a time line at `now`: whole seconds below 60, else whole minutes.
     static std::string elapsedText(int64_t since, int64_t now);
-    // `millis` in local time as "yyyy-MM-dd" and as "HH:mm:ss", from our own digits.
-    static std::string dateText(int64_t millis);
-    static std::string timeOfDayText(int64_t millis);
+    // `millis` in local time as "HH:mm" and as "ss", from our own digits.
+    static std::string hourMinuteText(int64_t millis);
+    static std::string secondText(int64_t millis);
 
 private:
     static std::string timeLine(const std::optional<int64_t>& at);

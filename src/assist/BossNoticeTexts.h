@@ -28,10 +28,11 @@ struct BossNoticeTexts {
     static constexpr const char* BLANK = "";
     static constexpr const char* NONE = "-";
 
-    // A time line: "2026-01-01 14:03:09 (5 min ago)".
-    static constexpr const char* FIRST_JOINER = " ";
+    // A time line, the time of day and the time since, short enough for the side panel's
+    // sighting rows: "14:03:09 (5 min)".
+    static constexpr const char* FIRST_JOINER = ":";
     static constexpr const char* SECOND_JOINER = " (";
-    static constexpr const char* CLOSING = " ago)";
+    static constexpr const char* CLOSING = ")";
     static constexpr const char* MINUTES_UNIT = " min";
     static constexpr const char* SECONDS_UNIT = " s";
 
@@ -42,11 +43,10 @@ struct BossNoticeTexts {
     // Kind-5 characters whose name begins so are never focused on by the boss focus.
     static constexpr const char* EXCLUDED_PREFIX = "Clone ";
 
-    static constexpr const char* MENU_LIST = "Boss list:";
-    static constexpr const char* MENU_LINES = "Lines to bosses:";
-    static constexpr const char* MENU_FOCUS = "Focus on bosses:";
-    static constexpr const char* STATE_ON = " on";
-    static constexpr const char* STATE_OFF = " off";
+    // The menu's captions, each followed by the assist menus' state word.
+    static constexpr const char* MENU_LIST = "Boss list";
+    static constexpr const char* MENU_LINES = "Lines to bosses";
+    static constexpr const char* MENU_FOCUS = "Focus on bosses";
 };
 
 }  // namespace rpg

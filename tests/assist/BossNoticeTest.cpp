@@ -176,7 +176,7 @@ TEST_F(BossNoticeTest, NamesKeepTheirFirstSeenPlace) {
     EXPECT_EQ(listOf("Golem")->size(), 2u);
 }
 
-TEST_F(BossNoticeTest, TimeLinesShowTheDateTheTimeOfDayAndTheElapsedTime) {
+TEST_F(BossNoticeTest, TimeLinesShowTheTimeOfDayAndTheElapsedTime) {
     // The virtual clock starts at 2026-01-01 00:00:00 UTC.
     clock().advance((14 * 3600 + 3 * 60 + 9) * 1000LL);
     BossTracker::onNoticeText(appearance("Golem", "Old Quarry"));
@@ -190,13 +190,13 @@ TEST_F(BossNoticeTest, TimeLinesShowTheDateTheTimeOfDayAndTheElapsedTime) {
                                            {(3 * 3600 + 5 * 60) * 1000LL, "185 min"}}) {
         clock().advance(c.afterMs - passed);
         passed = c.afterMs;
-        EXPECT_EQ(s.appearLine(), std::string("2026-01-01 14:03:09 (") + c.elapsed + " ago)") << c.afterMs;
+        EXPECT_EQ(s.appearLine(), std::string("14:03:09 (") + c.elapsed + ")") << c.afterMs;
     }
     EXPECT_EQ(s.deathLine(), B::NONE);
     EXPECT_EQ(BossSighting::elapsedText(0, 59'000), "59 s");
     EXPECT_EQ(BossSighting::elapsedText(0, 60'000), "1 min");
-    EXPECT_EQ(BossSighting::dateText(-1), "1969-12-31");
-    EXPECT_EQ(BossSighting::timeOfDayText(-1), "23:59:59");
+    EXPECT_EQ(BossSighting::hourMinuteText(-1), "23:59") << "the second before 1970 rounds down";
+    EXPECT_EQ(BossSighting::secondText(-1), "59");
 }
 
 TEST_F(BossNoticeTest, TheTrackerKeepsAHundredNamesAndFiftySightingsEach) {
@@ -329,7 +329,7 @@ TEST_F(BossNoticeTest, TheMenuShowsEachSwitchAndItsActionsFlipAndReport) {
     GameCanvas::menu = Menu::create();
     BossNotice::showMenu();
     ASSERT_TRUE(GameCanvas::menu->isOpen);
-    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{"Boss list: on", "Lines to bosses: off", "Focus on bosses: off"}));
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{"Boss list [on]", "Lines to bosses [off]", "Focus on bosses [off]"}));
     struct Case {
         int32_t action;
         bool* flag;
@@ -350,7 +350,7 @@ TEST_F(BossNoticeTest, TheMenuShowsEachSwitchAndItsActionsFlipAndReport) {
     EXPECT_TRUE(BossNotice::showList && BossNotice::drawLines && BossNotice::autoFocus) << "other actions do nothing";
     GameCanvas::menu->isOpen = false;
     BossNotice::showMenu();
-    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{"Boss list: on", "Lines to bosses: on", "Focus on bosses: on"}));
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{"Boss list [on]", "Lines to bosses [on]", "Focus on bosses [on]"}));
 }
 
 TEST_F(BossNoticeTest, AnOpenSightingsListIsRecountedWhenANoticeArrives) {

@@ -7,7 +7,9 @@ namespace {
 
 // The peer's boss notice on the road: a row with its age at the right edge of the world,
 // then the sighting in the side panel's boss lists.
-TEST_F(MainRoadTest, ABossNoticeFromThePeerShowsAtTheRightEdgeAndInThePanelsBossList) {
+class BossNoticeRoadTest : public MainRoadTest {};
+
+TEST_F(BossNoticeRoadTest, ABossNoticeFromThePeerShowsAtTheRightEdgeAndInThePanelsBossList) {
     auto road = entryRoad(false);
     const auto world = worldRoad();
     road.push_back(world[0]);
