@@ -29,6 +29,7 @@ std::vector<MessageRowSpan> allMessageFamilies() {
         rewardMessages(),
         smallWorldMessages(),
         tradeMessages(),
+        worldNoticeMessages(),
     };
 }
 

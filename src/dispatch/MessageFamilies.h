@@ -33,6 +33,7 @@ MessageRowSpan rewardMessages();
 MessageRowSpan smallWorldMessages();
 MessageRowSpan tradeMessages();
 MessageRowSpan loginMessages();
+MessageRowSpan worldNoticeMessages();
 
 // Every family, in no particular order: the dispatch table is built from these.
 std::vector<MessageRowSpan> allMessageFamilies();

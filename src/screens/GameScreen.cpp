@@ -457,7 +457,7 @@ void GameScreen::clearMapLists() {
 std::shared_ptr<Monster> GameScreen::monsterAt(int8_t index) { return monsters.elementAt(index); }
 
 void GameScreen::addWorldNotice(const std::string& text) {
-    // TODO(assist-settings): the boss tracker is offered every notice.
+    BossTracker::onNoticeText(text);
     std::string notice = text;
     const std::string marker = URGENT_NOTICE_MARKER;
     if (notice.rfind(marker, 0) == 0) {
@@ -476,12 +476,7 @@ void GameScreen::addWorldNotice(const std::string& text) {
         noticeWidthKnown = true;
         noticeScrollX = GameCanvas::screenWidth;
     }
-    for (const char* prefix : BOSS_NOTICE_PREFIXES) {
-        if (notice.rfind(prefix, 0) != 0) continue;
-        BossNotice::notices.addElement(std::make_shared<BossNotice>(notice));
-        if (BossNotice::notices.size() > MAX_BOSS_NOTICES) BossNotice::notices.removeElementAt(0);
-        break;
-    }
+    BossNotice::offer(notice);
     worldNotices.addElement(notice);
 }
 

@@ -58,9 +58,6 @@ public:
     static constexpr const char* CENTRE_CAPTION = "Menu";
     // A world notice starting with this is urgent (its marker is dropped).
     static constexpr const char* URGENT_NOTICE_MARKER = "!";
-    // World notices starting with one of these are boss notices.
-    static constexpr std::array<const char*, 3> BOSS_NOTICE_PREFIXES = {"Boss: ", "Boss appeared: ", "Boss defeated: "};
-    static constexpr int32_t MAX_BOSS_NOTICES = 5;
     // The own character's first skill bar is stored under this key followed by its id.
     static constexpr const char* SKILL_BAR_KEY = "skillBar";
     // The stored setting read at canvas start: the world mask is drawn only when it is 1.

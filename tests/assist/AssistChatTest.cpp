@@ -79,7 +79,7 @@ TEST_F(AssistChatTest, EachRowDoesItsOwnThing) {
         {"/revive", [] { return AssistFeatures::autoReviveOn; }, "Auto revive ON"},
         {"/attack", [] { return AutoAttack::autoAttackOn; }, "Auto attack on"},
         {"/zonelist", [] { return AssistFeatures::silentZoneList; }, "Silent zone list ON"},
-        {"/bosslist", [] { return BossNotice::showList; }, "Boss list shown"},
+        {"/bosslist", [] { return !BossNotice::showList; }, "Boss list hidden"},
         {"/spotguard", [] { return TrainingSpotKeeper::guardOn; }, "Spot guard on"},
         {"/speed 9", [] { return AssistController::moveSpeed == 9; }, "Walk speed: 9"},
         {"/sound", [] { return !GameCanvas::soundEnabled; }, ""},

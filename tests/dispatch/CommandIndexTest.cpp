@@ -82,6 +82,8 @@ const IndexRow INDEX[] = {
     {-61, Stage::Main},
     {-60, Stage::Main},
     {-59, Stage::Main},
+    // The world notice: the one command the client's own index adds.
+    {-58, Stage::Main},
     {-57, Stage::Main},
     {-53, Stage::Main},
     {-52, Stage::Main},
@@ -222,11 +224,11 @@ TEST(CommandIndexTest, TheTableHoldsExactlyTheIndex) {
     }
     EXPECT_EQ(table, indexSet());
     EXPECT_EQ(perStage[int(Stage::Pre)], 40);
-    EXPECT_EQ(perStage[int(Stage::Main)], 115);
+    EXPECT_EQ(perStage[int(Stage::Main)], 116);
     EXPECT_EQ(perStage[int(Stage::Post)], 25);
     std::set<int> distinct;
     for (const auto& entry : table) distinct.insert(entry.second);
-    EXPECT_EQ(distinct.size(), 179u);
+    EXPECT_EQ(distinct.size(), 180u);
     // Only 66 has two stages, and they are the main switch and the post stage.
     EXPECT_NE(MessageTable::find(Stage::Main, 66), nullptr);
     EXPECT_NE(MessageTable::find(Stage::Post, 66), nullptr);

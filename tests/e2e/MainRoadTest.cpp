@@ -1320,7 +1320,7 @@ TEST_F(MainRoadTest, TabThenAStrikesTheSlimeAtTheSkillsPaceUntilItFalls) {
                         for (int32_t i = 0; i < AssistFeatures::nearbyPlayers.size(); ++i) {
                             if (AssistFeatures::nearbyPlayers.elementAt(i) != bo()) continue;
                             tapAt(GameCanvas::screenWidth - AssistFeatures::nearbyRowWidth + 10,
-                                  35 + i * (AssistFeatures::nearbyRowHeight + 1) + 3);
+                                  AssistFeatures::nearbyListTop() + i * (AssistFeatures::nearbyRowHeight + 1) + 3);
                         }
                     },
                     [] {

@@ -94,9 +94,11 @@ TEST_F(AssistOverlayShotTest, BothStatBlocksAndTheNearbyList) {
         return true;
     };
     const int squareX = 512 - 132 - 9 + 3;
-    EXPECT_TRUE(near(squareX, 35 + 2 + 3, 0xFF0000)) << "Bo's red square";
-    EXPECT_TRUE(near(squareX, 35 + 2 * 10 + 2 + 3, 0x61C32A)) << "Kit's green square";
-    EXPECT_TRUE(near(squareX, 35 + 3 * 10 + 2 + 3, 0x71F4FC)) << "Ash's blue square";
+    // The boss list is shown by default, so the nearby list begins below its rows.
+    const int listTop = 85;
+    EXPECT_TRUE(near(squareX, listTop + 2 + 3, 0xFF0000)) << "Bo's red square";
+    EXPECT_TRUE(near(squareX, listTop + 2 * 10 + 2 + 3, 0x61C32A)) << "Kit's green square";
+    EXPECT_TRUE(near(squareX, listTop + 3 * 10 + 2 + 3, 0x71F4FC)) << "Ash's blue square";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "assist/BossNotice.h"
+#include "assist/BossNoticeTexts.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
@@ -361,14 +362,17 @@ TEST_F(GameScreenTest, WorldNoticesDropTheUrgentMarkerAndKeepFiveBossNotices) {
     EXPECT_TRUE(screen->urgentNotice);
     EXPECT_EQ(screen->noticeScrollX, 10);  // only the first notice sets the scroll start
     for (int i = 1; i <= 6; ++i) {
-        screen->addWorldNotice(std::string(GameScreen::BOSS_NOTICE_PREFIXES[size_t(i % 3)]) + std::to_string(i));
+        screen->addWorldNotice(std::string(BossNoticeTexts::PREFIXES[size_t(i % 3)]) + std::to_string(i) +
+                               BossNoticeTexts::SIGHT_PHRASE_1 + "Old Quarry");
     }
     ASSERT_EQ(GameScreen::worldNotices.size(), 8);
     EXPECT_EQ(GameScreen::worldNotices.elementAt(0), "first");
     EXPECT_EQ(GameScreen::worldNotices.elementAt(1), "storm ahead");
     ASSERT_EQ(BossNotice::notices.size(), 5);
-    EXPECT_EQ(BossNotice::notices.elementAt(0)->text, std::string(GameScreen::BOSS_NOTICE_PREFIXES[2]) + "2");
-    EXPECT_EQ(BossNotice::notices.elementAt(4)->text, std::string(GameScreen::BOSS_NOTICE_PREFIXES[0]) + "6");
+    EXPECT_EQ(BossNotice::notices.elementAt(0)->text,
+              std::string(BossNoticeTexts::PREFIXES[2]) + "2" + BossNoticeTexts::SIGHT_PHRASE_1 + "Old Quarry");
+    EXPECT_EQ(BossNotice::notices.elementAt(4)->text,
+              std::string(BossNoticeTexts::PREFIXES[0]) + "6" + BossNoticeTexts::SIGHT_PHRASE_1 + "Old Quarry");
     // A marker later in the text is kept.
     screen->urgentNotice = false;
     screen->addWorldNotice("a!b");

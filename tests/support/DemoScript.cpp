@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assist/BossNoticeTexts.h"
+#include "dispatch/WorldNoticeMessages.h"
 #include "data/DataAssets.h"
 #include "fx/FxAssets.h"
 #include "model/ModelAssets.h"
@@ -446,6 +448,13 @@ constexpr int SLIME_ID = 0;
 // The world notice's fireworks marker (the game screen's) and how often the world sends one.
 constexpr const char* FIREWORKS_MARKER = "[fireworks]";
 constexpr int FIREWORKS_PERIOD_MS = 60000;
+
+void bossNotices(Script& s) {
+    s.comment("A boss on the quarry every 40 s, and 20 s later Bo's kill of it (world notices).");
+    s.every(DemoScript::BOSS_PERIOD_MS, DemoScript::BOSS_FIRST_MS, WORLD_NOTICE_MESSAGE, Fields().utf(DemoScript::bossAppearanceText()));
+    s.every(DemoScript::BOSS_PERIOD_MS, DemoScript::BOSS_FIRST_MS + DemoScript::BOSS_KILL_AFTER_MS, WORLD_NOTICE_MESSAGE,
+            Fields().utf(DemoScript::bossKillText()));
+}
 
 void boSpecialSkills(Script& s) {
     s.comment("Bo's special skills: every 20 s a charge and its release at the first slime, in turn the "
@@ -1389,8 +1398,19 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
         s.every(WORLD_PERIOD_MS * 40, -25, Fields().utf("A warm wind crosses the meadow."));
         s.every(FIREWORKS_PERIOD_MS, -25, Fields().utf(std::string(FIREWORKS_MARKER) + "Fireworks over the meadow tonight!"));
         boSpecialSkills(s);
+        bossNotices(s);
     }
     return s.text();
+}
+
+// ---- boss notices ----
+
+std::string DemoScript::bossAppearanceText() {
+    return std::string(BossNoticeTexts::PREFIX_2) + BOSS_NAME + BossNoticeTexts::SIGHT_PHRASE_1 + BOSS_MAP;
+}
+
+std::string DemoScript::bossKillText() {
+    return std::string(BO_NAME) + BossNoticeTexts::KILL_PHRASE_1 + BOSS_NAME + BossNoticeTexts::KILL_PHRASE_2;
 }
 
 }  // namespace rpg::test

@@ -243,6 +243,17 @@ public:
     // Message -82: the tile-type rules of the packaged maps' legend, for each of their tile
     // sets.
     static std::vector<uint8_t> tileRulesBody();
+
+    // --- Boss notices ---
+    // Every 40 s the world tells of a boss on the quarry (-25), and 20 s later that Bo
+    // killed it: the rows at the right edge and the panel's boss lists.
+    static constexpr const char* BOSS_NAME = "Stone Golem";
+    static constexpr const char* BOSS_MAP = "Old Quarry";
+    static constexpr int32_t BOSS_PERIOD_MS = 40000;
+    static constexpr int32_t BOSS_FIRST_MS = 5000;
+    static constexpr int32_t BOSS_KILL_AFTER_MS = 20000;
+    static std::string bossAppearanceText();
+    static std::string bossKillText();
 };
 
 }  // namespace rpg::test
