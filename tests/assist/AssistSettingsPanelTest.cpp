@@ -158,6 +158,9 @@ TEST_F(AssistSettingsPanelTest, FeatureRowsSwitchTheirFlagsAndRowsTenToTwelveSay
         {10, &AssistController::centreLogo},     {11, &AssistController::showClock},
         {12, &AssistController::showMarquee},
     };
+    // The combine loop that row 2 starts stops at once (and switches itself off) while the
+    // gold is at or below its floor.
+    Character::myCharacter()->gold = AssistFeatures::COMBO_GOLD_FLOOR + 1;
     for (const Row& r : rows) {
         const bool before = *r.flag;
         const int32_t said = messageCount();
