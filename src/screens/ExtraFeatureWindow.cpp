@@ -32,7 +32,9 @@ StaticReset extraFeatureWindowReset(StartupRank::Screens, &ExtraFeatureWindow::r
 // Font styles of the window's texts.
 constexpr int32_t TITLE_STYLE = 5;
 constexpr int32_t LEVEL_STYLE = 5;
-constexpr int32_t TAB_STYLE = 5;
+// The tab captions sit low in their 20-pixel boxes: the plain face is smaller and stands
+// higher than the bold one, so the captions end on the boxes' dark bottom edge, not under it.
+constexpr int32_t TAB_STYLE = 12;
 constexpr int32_t TEXT_STYLE = 5;
 // A small face with every letter at each zoom (the small faces of the digit set would
 // show only a word's capital at zoom 1).
