@@ -34,6 +34,14 @@ constexpr const char* CURRENCY_GAP = " ";
 using PanelText::font;
 using PanelText::text;
 
+// The rows' texts stand on the pale row fill or the yellow selection, so they take dark,
+// plain-weight slots: dark green for titles, the grey of the other lists' second lines, and
+// black for the reward. The bright slots (cream, pink, yellow) vanish on both fills, and a
+// bold title would run into the reward at the row's right end.
+constexpr int32_t TITLE_SLOT = 14;
+constexpr int32_t LINE_SLOT = 16;
+constexpr int32_t REWARD_SLOT = 11;
+
 // The selected row shows its selection on the row, except a done entry still to claim,
 // whose button shows it; a claimed entry that was never done keeps the plain colour.
 int32_t rowColour(const AchievementEntry& e, bool selected) {
@@ -84,15 +92,16 @@ void SidePanel::paintAchievements(CanvasGraphics& g) {
             g.fillRect(contentX, y, contentWidth, rowHeight - 1);
             const std::string reward = std::to_string(e->reward) + CURRENCY_GAP + UiText::achievementCurrencyCaption;
             if (!e->done) {
-                text(g, 10, e->title, x, y, GameFont::ALIGN_LEFT);
-                text(g, 17, reward, rightX, y, GameFont::ALIGN_RIGHT);
-                text(g, 15, e->text, x, y + 11, GameFont::ALIGN_LEFT);
+                text(g, TITLE_SLOT, e->title, x, y, GameFont::ALIGN_LEFT);
+                text(g, REWARD_SLOT, reward, rightX, y, GameFont::ALIGN_RIGHT);
+                text(g, LINE_SLOT, e->text, x, y + 11, GameFont::ALIGN_LEFT);
             } else if (e->claimed) {
-                text(g, 17, e->title, x, y, GameFont::ALIGN_LEFT);
-                text(g, 17, e->text, x, y + 11, GameFont::ALIGN_LEFT);
+                // A taken reward greys the whole row.
+                text(g, LINE_SLOT, e->title, x, y, GameFont::ALIGN_LEFT);
+                text(g, LINE_SLOT, e->text, x, y + 11, GameFont::ALIGN_LEFT);
             } else {
-                text(g, 10, e->title, x, y, GameFont::ALIGN_LEFT);
-                text(g, 16, UiText::panelRewardLabel + reward, x, y + 11, GameFont::ALIGN_LEFT);
+                text(g, TITLE_SLOT, e->title, x, y, GameFont::ALIGN_LEFT);
+                text(g, LINE_SLOT, UiText::panelRewardLabel + reward, x, y + 11, GameFont::ALIGN_LEFT);
                 if (selected) {
                     text(g, 6, UiText::achievementClaimCaption, buttonX, y + 6, GameFont::ALIGN_CENTER);
                     text(g, 5, UiText::achievementClaimCaption, buttonX, y + 6, GameFont::ALIGN_CENTER);

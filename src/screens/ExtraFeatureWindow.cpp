@@ -32,9 +32,16 @@ StaticReset extraFeatureWindowReset(StartupRank::Screens, &ExtraFeatureWindow::r
 // Font styles of the window's texts.
 constexpr int32_t TITLE_STYLE = 5;
 constexpr int32_t LEVEL_STYLE = 5;
-constexpr int32_t TAB_STYLE = 5;
+// The tab captions sit low in their 20-pixel boxes: the plain face is smaller and stands
+// higher than the bold one, so the captions end on the boxes' dark bottom edge, not under it.
+constexpr int32_t TAB_STYLE = 12;
 constexpr int32_t TEXT_STYLE = 5;
-constexpr int32_t SMALL_STYLE = 23;
+// A small face with every letter at each zoom (the small faces of the digit set would
+// show only a word's capital at zoom 1).
+constexpr int32_t SMALL_STYLE = 14;
+// A reward's count stands on its cell's corner, light over a dark edge, to read over the frame.
+constexpr int32_t COUNT_STYLE = 3;
+constexpr int32_t COUNT_EDGE_STYLE = 5;
 constexpr int32_t HEADER_STYLE = 14;
 // The blinking captions alternate between these every 10 ticks.
 constexpr int32_t BLINK_STYLE_A = 1;
@@ -380,7 +387,6 @@ void ExtraFeatureWindow::paintFeatureWindow(CanvasGraphics& g) {
     const int32_t x = windowX, y = windowY;
     MapPopup::paintBox(g, x, y, WIDTH, HEIGHT, 0, true);
     text(g, TITLE_STYLE, UiText::featureWindowTitle, x + WIDTH / 2, y + 8, GameFont::ALIGN_CENTER);
-    if (closeImage) g.drawImage(closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
     if (currentTab == 1) {
         paintOptionTab(g);
     } else {
@@ -391,6 +397,8 @@ void ExtraFeatureWindow::paintFeatureWindow(CanvasGraphics& g) {
     MapPopup::paintBox(g, x + 75, y + 195, 60, 20, currentTab == 1 ? 1 : 0, true);
     text(g, TAB_STYLE, UiText::featureLevelsTab, x + 40, y + 201, GameFont::ALIGN_CENTER);
     text(g, TAB_STYLE, UiText::featureGoalsTab, x + 105, y + 201, GameFont::ALIGN_CENTER);
+    // Last, so the activate button that shares its corner never covers the close mark.
+    if (closeImage) g.drawImage(closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
 }
 
 void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
@@ -445,8 +453,10 @@ void ExtraFeatureWindow::paintColumn(CanvasGraphics& g, const ExtraFeatureEntry&
                                             CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         }
         if (count > 1) {
-            text(g, SMALL_STYLE, UiText::featureCountPrefix + std::to_string(count), cx + 15, top + 24,
-                 GameFont::ALIGN_RIGHT);
+            if (const GameFontPtr face = GameFont::ofStyle(COUNT_STYLE)) {
+                face->drawStringEffect(g, UiText::featureCountPrefix + std::to_string(count), cx + 15, top + 24,
+                                       GameFont::ALIGN_RIGHT, GameFont::ofStyle(COUNT_EDGE_STYLE));
+            }
         }
     };
     cell(levelReached && !e.taken, FIRST_MARK, y + 60, e.itemId, e.itemCount);

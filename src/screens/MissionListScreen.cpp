@@ -435,7 +435,12 @@ void MissionListScreen::paintDescription(CanvasGraphics& g) {
     // The canvas may have changed size since the text was laid out.
     bubble->x = x;
     bubble->y = y;
-    g.setClip(x, y, CollectionEntry::DESCRIPTION_WIDTH, descriptionOpenHeight);
+    // The open part ends at a line's foot, so no line shows only its upper half; while the
+    // area opens the lines come in one by one.
+    const int32_t step = NpcDialog::LINE_HEIGHT;
+    const int32_t shown = (descriptionOpenHeight + descriptionScroll) / step * step - descriptionScroll;
+    if (shown <= 0) return;
+    g.setClip(x, y, CollectionEntry::DESCRIPTION_WIDTH, shown);
     bubble->paintRichText(g, descriptionScroll);
     GameCanvas::resetView(g);
 }

@@ -94,9 +94,15 @@ inline constexpr int CATCH_AUTO_ICON = 4387;
 // owned) and the sparkle (11 x 11, five frames).
 inline constexpr const char* MISSION_PANEL = "/hud/mission_panel";
 inline constexpr const char* MISSION_TITLE = "/hud/mission_title";
+// The title ribbon's picture is centred on the panel's top edge; its band fills the lower
+// part, from the progress trough down to the entry's title line under it, so the title
+// stands on the band. Rows above the band are clear.
 inline constexpr int MISSION_TITLE_WIDTH = 150;
+inline constexpr int MISSION_TITLE_HEIGHT = 64;
+inline constexpr int MISSION_TITLE_BAND_TOP = 24;
+inline constexpr int MISSION_TITLE_BAND_HEIGHT = 36;
 inline constexpr int MISSION_PROGRESS_LEFT = 13;
-inline constexpr int MISSION_PROGRESS_TOP = 19;
+inline constexpr int MISSION_PROGRESS_TOP = 27;
 inline constexpr const char* MISSION_PROGRESS = "/hud/mission_progress";
 inline constexpr const char* MISSION_TAB_BUTTON = "/hud/mission_tab";
 inline constexpr const char* MISSION_CLAIM_BUTTON = "/hud/mission_claim";

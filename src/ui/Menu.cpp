@@ -11,6 +11,7 @@
 #include "ui/NoticeBox.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
+#include "core/Utf8.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -66,6 +67,51 @@ void clearBubbles() {
 }
 
 int32_t clampScroll(int32_t value) { return std::clamp(value, 0, std::max(0, Menu::scrollMax)); }
+
+// The entry face is 58 pixels wide: a word a little wider than the wrap width still fits on
+// it whole, with a pixel to spare on each side.
+constexpr int32_t WORD_ROOM = Menu::ITEM_SPAN - 4;
+
+// The caption's lines for an entry: filled word by word to `maxWidth`, breaking only between
+// words (and at the caption's own line breaks). A word wider than the wrap width keeps a
+// line of its own; only a word too wide for the entry face itself is cut, where it overflows.
+std::vector<std::string> wrapCaption(GameFont& font, const std::string& caption, int32_t maxWidth) {
+    std::vector<std::string> lines;
+    const std::u32string text = Utf8::decode(caption);
+    std::u32string line;
+    const auto flush = [&] {
+        if (!line.empty()) lines.push_back(Utf8::encode(line));
+        line.clear();
+    };
+    const auto addWord = [&](const std::u32string& word) {
+        if (word.empty()) return;
+        const std::u32string joined = line.empty() ? word : line + U' ' + word;
+        if (font.stringWidth(Utf8::encode(joined)) <= maxWidth) {
+            line = joined;
+            return;
+        }
+        flush();
+        const std::string whole = Utf8::encode(word);
+        if (font.stringWidth(whole) <= WORD_ROOM) {
+            line = word;
+            return;
+        }
+        for (const std::string& piece : font.wrapToArray(whole, WORD_ROOM)) lines.push_back(piece);
+    };
+    std::u32string word;
+    for (const char32_t c : text) {
+        if (c == U' ' || c == U'\n' || c == 8) {
+            addWord(word);
+            word.clear();
+            if (c != U' ') flush();
+        } else {
+            word += c;
+        }
+    }
+    addWord(word);
+    flush();
+    return lines;
+}
 }  // namespace
 
 void Menu::resetStatics() {
@@ -123,7 +169,7 @@ void Menu::startAt(const ObjectVector<CommandPtr>& commands, int32_t openMode, b
         Command& command = deref(entry);
         command.playsSound = false;
         command.captionLines =
-            wrapFont ? wrapFont->wrapToArray(command.caption, itemWidth - CAPTION_MARGIN) : std::vector<std::string>{};
+            wrapFont ? wrapCaption(*wrapFont, command.caption, itemWidth - CAPTION_MARGIN) : std::vector<std::string>{};
     }
     const int32_t count = items.size();
     const int32_t rowWidth = count * ITEM_SPAN;

@@ -696,6 +696,10 @@ protected:
     // an entry, the claim button claims it (the server answers with its new level) and the
     // back button returns to the world.
     std::vector<RoadStep> collectionRoad() {
+        // A picture waits for the description to open fully: the text comes in as it opens.
+        static constexpr auto descriptionOpen = [] {
+            return MissionListScreen::descriptionOpenHeight == CollectionEntry::DESCRIPTION_VISIBLE;
+        };
         std::vector<RoadStep> road;
         road.push_back({"the warden's collection entry opens the collection over the world",
                         [this] {
@@ -712,14 +716,16 @@ protected:
                         [this] { tapAt(MissionListScreen::slotX(1) + 15, MissionListScreen::slotY(1) + 15); },
                         [] {
                             const auto e = MissionListScreen::getInstance()->selectedEntry;
-                            return e && e->id == DemoScript::FIRST_COLLECTION_ID + 1 && e->previewCharacter;
+                            return e && e->id == DemoScript::FIRST_COLLECTION_ID + 1 && e->previewCharacter &&
+                                   descriptionOpen();
                         },
                         "c1c-collection-outfit", 1});
         road.push_back({"a tap on the first slot shows the tamed slime",
                         [this] { tapAt(MissionListScreen::slotX(0) + 15, MissionListScreen::slotY(0) + 15); },
                         [] {
                             const auto e = MissionListScreen::getInstance()->selectedEntry;
-                            return e && e->id == DemoScript::FIRST_COLLECTION_ID && e->previewMonster;
+                            return e && e->id == DemoScript::FIRST_COLLECTION_ID && e->previewMonster &&
+                                   descriptionOpen();
                         },
                         "c1b-collection-slime", 1});
         road.push_back({"a tap on the next arrow shows the second page",
@@ -727,13 +733,14 @@ protected:
                             tapAt(MissionListScreen::arrowX(MissionListScreen::ARROW_NEXT) + 5,
                                   MissionListScreen::arrowY() + 5);
                         },
-                        [] { return MissionListScreen::getInstance()->page == 2; }, "c2-collection-page-2", 1});
+                        [] { return MissionListScreen::getInstance()->page == 2 && descriptionOpen(); },
+                        "c2-collection-page-2", 1});
         road.push_back({"a tap on the second slot selects the seventh entry",
                         [this] { tapAt(MissionListScreen::slotX(1) + 15, MissionListScreen::slotY(1) + 15); },
                         [] {
                             const auto e = MissionListScreen::getInstance()->selectedEntry;
                             return MissionListScreen::getInstance()->page == 2 && e &&
-                                   e->id == DemoScript::FIRST_COLLECTION_ID + 6;
+                                   e->id == DemoScript::FIRST_COLLECTION_ID + 6 && descriptionOpen();
                         },
                         "c3-collection-selected", 1});
         road.push_back({"a tap on the claim button claims it: the server raises its level",

@@ -112,6 +112,10 @@ TEST_F(MainRoadTest, AGuestOpensTheCollectionFromTheWardenAndClaimsByTaps) {
         claimSent |= frame.command == 127 && frame.body == claim;
     }
     EXPECT_TRUE(opened && claimSent) << describe();
+    // Each entry has a figure for the preview field.
+    for (const CollectionEntryPtr& e : MissionListScreen::allEntries) {
+        EXPECT_TRUE(e && (e->previewCharacter || e->previewMonster)) << (e ? e->name : "no entry");
+    }
 }
 
 TEST_F(MainRoadTest, TheGuideHandPointsAtASlimeAndTheLetterGameIsPlayedByTaps) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +192,42 @@ TEST_F(AchievementsPaintTest, TheSelectedDoneRowKeepsItsColourAndShowsItsCaption
         int claimCaptions = 0;
         for (const auto& t : texts) claimCaptions += t.text == UiText::achievementClaimCaption;
         EXPECT_EQ(claimCaptions, c.selected == 1 ? 2 : 1) << "the selected button's caption is drawn twice";
+    }
+}
+
+// WCAG relative luminance and contrast: 3 is the least a large, bold label may have.
+double luminance(double r, double g, double b) {
+    const auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+double contrast(const platform::Rgba& text, int32_t fill) {
+    const double a = luminance(text.r, text.g, text.b);
+    const double b = luminance(((fill >> 16) & 0xFF) / 255.0, ((fill >> 8) & 0xFF) / 255.0, (fill & 0xFF) / 255.0);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(AchievementsPaintTest, EveryRowTextStandsOutFromItsRowInEachStateSelectedOrNot) {
+    auto& list = Character::myCharacter()->achievements;
+    list = {std::make_shared<AchievementEntry>("1. Walk", "walk text", 5, false, false),
+            std::make_shared<AchievementEntry>("2. Fight", "fight text", 10, true, false),
+            std::make_shared<AchievementEntry>("3. Rest", "rest text", 15, true, true),
+            std::make_shared<AchievementEntry>("4. Wait", "wait text", 20, false, true)};
+    panel->openAchievements();
+    for (int32_t selected = -1; selected < 4; ++selected) {
+        SCOPED_TRACE(selected);
+        panel->selectedRow = selected;
+        paint();
+        int checked = 0;
+        test::withClipOrigin(renderer, [&](const platform::RecordedCall& c, float, float oy) {
+            // The claim caption sits on its button, or on its own dark underlay when selected.
+            if (c.op != platform::RecordedCall::Op::DrawText || c.text == UiText::achievementClaimCaption) return;
+            const int row = (test::logical(c.rect.y + oy) - panel->contentY) / 24;
+            ASSERT_TRUE(row >= 0 && row < 4) << c.text;
+            const int fill = rowFill(row);
+            EXPECT_GE(contrast(c.style.colour, fill), 3.0) << "'" << c.text << "' on row " << row << " " << std::hex << fill;
+            ++checked;
+        });
+        EXPECT_EQ(checked, 10) << "two texts a row, and the two entries not done show their reward on the right";
     }
 }
 

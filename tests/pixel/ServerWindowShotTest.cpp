@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -151,6 +152,32 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     // The progress bar: green for 60 of its 120 px, grey after.
     EXPECT_EQ(at(x + 70 + 30, y + 22, 0x00FF00), 0x00FF00);
     EXPECT_EQ(at(x + 70 + 90, y + 22, 0x333333), 0x333333);
+    // The first column's status word is drawn whole at every zoom, not as its capital alone:
+    // its ink spans more than a letter.
+    {
+        const int cx = x + 37;
+        int left = 1 << 20, right = -1;
+        for (int py = y + 97; py <= y + 108; ++py) {
+            const int32_t fill = at(cx - 22, py, 0);
+            for (int px = cx - 20; px <= cx + 20; ++px) {
+                const int32_t got = at(px, py, fill);
+                if (got == fill) continue;
+                left = std::min(left, px);
+                right = std::max(right, px);
+            }
+        }
+        EXPECT_GE(right - left, 15) << "the status word's ink from " << left << " to " << right;
+    }
+    // The close mark lies over the activate button's corner, as it looks on its own.
+    ASSERT_TRUE(ExtraFeatureWindow::closeImage);
+    const int closeX = x + 428 + ExtraFeatureWindow::closeImage->getWidth() / 2;
+    const int closeY = y + 7 + ExtraFeatureWindow::closeImage->getHeight() / 2;
+    const int32_t inWindow = at(closeX, closeY, 0);
+    paintWorldAnd([&] {
+        g->drawImage(ExtraFeatureWindow::closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
+    });
+    EXPECT_EQ(at(closeX, closeY, inWindow), inWindow);
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
     ExtraFeatureWindow::currentTab = 1;
     paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
     keep("feature-window-goals");

@@ -84,6 +84,17 @@ TEST_F(MissionListShotTest, TheCollectionOverTheWorld) {
     for (int shift : {0, 8, 16}) {
         EXPECT_NEAR(int((icon >> shift) & 0xFF), int((0xE0A030u >> shift) & 0xFF), 1) << std::hex << icon;
     }
+    const auto rgbAt = [&](int32_t x, int32_t y) { return shot.at(2 * x, 2 * y) >> 8; };
+    // The board reaches past the description's right edge: its light rim, not the world.
+    const uint32_t rim = rgbAt(MissionListScreen::descriptionX() + CollectionEntry::DESCRIPTION_WIDTH + 1,
+                               MissionListScreen::descriptionY() + 40);
+    for (int shift : {0, 8, 16}) {
+        EXPECT_NEAR(int((rim >> shift) & 0xFF), int((0xC89A5Au >> shift) & 0xFF), 24) << std::hex << rim;
+    }
+    // The title line stands on the ribbon: left of the text, beside it, the band's deep red.
+    const uint32_t band = rgbAt(MissionListScreen::panelX() + 30, MissionListScreen::panelY() + 20);
+    EXPECT_GT(int(band >> 16), 0x40) << std::hex << band;
+    EXPECT_GT(int(band >> 16), 2 * int((band >> 8) & 0xFF)) << std::hex << band;
 }
 
 }  // namespace

@@ -1119,23 +1119,26 @@ std::vector<std::string> DemoScript::wardenMenu() {
 // ---- the collection: seven entries from the warden's menu, each claim answered ----
 
 namespace {
+// Every entry shows a figure in the preview: the meadow's slime, or a character in one of
+// two of the packaged outfits (Bo's, or the first: the linen tunic and trousers).
+enum class Preview { SLIME, BO, LINEN };
 struct CollectionRow {
     const char* name;
     const char* description;
     ModelAssets::PlaceholderIcon icon;
     int kind, progress, progressMax, level, owned;
-    bool slime, outfit;
+    Preview preview;
 };
 constexpr CollectionRow COLLECTION[DemoScript::COLLECTION_ENTRIES] = {
     {"Meadow Slime", "A slime of the meadow, tamed at last. It follows you and hums.", ModelAssets::ICON_HERB, 1, 3,
-     3, 2, 1, true, false},
+     3, 2, 1, Preview::SLIME},
     {"Runner's Outfit", "Bo's light clothes for the long runs across the meadow.", ModelAssets::ICON_TUNIC, 2, 1, 4, 1,
-     1, false, true},
-    {"Red Potion", "Brewed from the meadow's red flowers.", ModelAssets::ICON_POTION, 0, 0, 5, 0, 0, false, false},
-    {"Meadow Herb", "Pick ten herbs to learn where they grow.", ModelAssets::ICON_HERB, 3, 2, 10, 0, 0, false, false},
-    {"Old Blade", "Found in the quarry's stones.", ModelAssets::ICON_BLADE, 4, 0, 1, 0, 0, false, false},
-    {"Patched Trousers", "Patched at the knee, twice.", ModelAssets::ICON_TROUSERS, 5, 0, 2, 0, 0, false, false},
-    {"Warden's Thanks", "Help the warden three nights.", ModelAssets::ICON_POTION, 6, 1, 3, 0, 0, false, false},
+     1, Preview::BO},
+    {"Red Potion", "Brewed from the meadow's red flowers.", ModelAssets::ICON_POTION, 0, 0, 5, 0, 0, Preview::LINEN},
+    {"Meadow Herb", "Pick ten herbs to learn where they grow.", ModelAssets::ICON_HERB, 3, 2, 10, 0, 0, Preview::SLIME},
+    {"Old Blade", "Found in the quarry's stones.", ModelAssets::ICON_BLADE, 4, 0, 1, 0, 0, Preview::BO},
+    {"Patched Trousers", "Patched at the knee, twice.", ModelAssets::ICON_TROUSERS, 5, 0, 2, 0, 0, Preview::LINEN},
+    {"Warden's Thanks", "Help the warden three nights.", ModelAssets::ICON_POTION, 6, 1, 3, 0, 0, Preview::BO},
 };
 }  // namespace
 
@@ -1145,11 +1148,14 @@ void collectionRules(Script& s) {
     for (int i = 0; i < DemoScript::COLLECTION_ENTRIES; ++i) {
         const CollectionRow& row = COLLECTION[i];
         list.s(DemoScript::FIRST_COLLECTION_ID + i).s(icon(row.icon)).b(row.kind).b(row.progress).b(row.progressMax);
-        if (row.outfit) {
+        if (row.preview == Preview::BO) {
             // Bo's outfit: head 3, body 4, legs 5, no aura.
             list.b(1).s(3).s(4).s(5).s(-1);
+        } else if (row.preview == Preview::LINEN) {
+            // The first outfit, the linen one: head 0, body 1, legs 2, no aura.
+            list.b(1).s(0).s(1).s(2).s(-1);
         } else {
-            list.b(0).s(row.slime ? MONSTER_TEMPLATE : -1);
+            list.b(0).s(MONSTER_TEMPLATE);
         }
         list.utf(row.name).utf(row.description).b(row.level).b(row.owned);
         // Three bonuses of the one option the demo's table knows, unlocked at levels 0, 1, 2.

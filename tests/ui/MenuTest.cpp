@@ -155,6 +155,44 @@ TEST_F(MenuTest, EntriesSlideUpOneAfterTheOtherLoseTheirClickAndGetWrappedCaptio
     EXPECT_FALSE(menu->isAnimating());
 }
 
+TEST_F(MenuTest, CaptionsBreakOnlyBetweenWordsUnlessAWordIsWiderThanTheEntry) {
+    CanvasGraphics::zoom = 2;  // 3 logical pixels a code point: 16 fit the 50-pixel wrap, 18 the face
+    GameFont::font15 = std::make_shared<GameFont>(int8_t(12));
+    const struct {
+        const char* caption;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Go to Sandcastlecovered beach", {"Go to", "Sandcastlecovered", "beach"}},  // 17: whole on its own line
+        {"Abcdefghijklmnopqr", {"Abcdefghijklmnopqr"}},                              // 18 still fits the face
+        {"Abcdefghijklmnopqrstuvwxy", {"Abcdefghijklmnopqr", "stuvwxy"}},            // 25 cannot but be cut
+        {"Train on the chosen monsters", {"Train on the", "chosen monsters"}},
+        {"Two\nlines", {"Two", "lines"}},
+        {"  spaced   out  ", {"spaced out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        menu->isOpen = false;
+        auto list = entries(1, listener, {c.caption});
+        menu->startAt(list);
+        EXPECT_EQ(list.elementAt(0)->captionLines, c.lines);
+    }
+}
+
+TEST_F(MenuTest, TheWholeLastEntryComesIntoViewWhenTheRowScrollsToIt) {
+    layout(512, 300);
+    GameCanvas::isTouch = false;
+    open(9);  // 540 pixels of entries on 512: the row scrolls
+    ASSERT_EQ(Menu::scrollMax, 28);
+    for (int i = 0; i < 8; ++i) {
+        GameCanvas::keysPressed[24] = true;
+        step();
+    }
+    ASSERT_EQ(menu->selected, 8);
+    const int32_t faceLeft = menu->menuX + Menu::ITEM_SPAN * 8 + 1 - Menu::scrollPos;
+    EXPECT_GE(faceLeft, 0);
+    EXPECT_LE(faceLeft + 58, 512) << "the entry face is 58 wide";
+}
+
 TEST_F(MenuTest, OpeningAgainChangesNothingButAPositionStillMovesTheRow) {
     open(3);
     auto other = entries(5, listener);

@@ -49,12 +49,16 @@ void triangleDown(PixelBuffer& p, float cx, float y, float w, float h, uint32_t 
 
 // The panel: a dark wooden board with a lighter field over the preview and a path along
 // the arc of the five slots.
+// The board reaches past the icons' 200 pixels to hold the description's box, which stands
+// 119 to 239 pixels in from the board's left; the preview's field ends just before that box.
+constexpr int BOARD_W = 242, BOARD_H = 219;
+constexpr int FIELD_X = 28, FIELD_W = 90;
 PixelBuffer panel() {
-    PixelBuffer p(200 * S, 219 * S, 0);
-    gradient(p, 0, 0, 200 * S, 219 * S, rgba(0x5A3A22), rgba(0x3A2414));
-    ring(p, 0, 0, 200, 219, 2, rgba(0xC89A5A));
-    box(p, 28, 12, 144, 112, rgba(0x2A1A0E));
-    ring(p, 28, 12, 144, 112, 1, rgba(0x8A6A3A));
+    PixelBuffer p(BOARD_W * S, BOARD_H * S, 0);
+    gradient(p, 0, 0, BOARD_W * S, BOARD_H * S, rgba(0x5A3A22), rgba(0x3A2414));
+    ring(p, 0, 0, BOARD_W, BOARD_H, 2, rgba(0xC89A5A));
+    box(p, FIELD_X, 12, FIELD_W, 112, rgba(0x2A1A0E));
+    ring(p, FIELD_X, 12, FIELD_W, 112, 1, rgba(0x8A6A3A));
     const float centres[5][2] = {{40, 152}, {72, 172}, {101, 132}, {130, 172}, {162, 152}};
     for (int i = 0; i + 1 < 5; ++i) {
         for (int k = 0; k <= 20; ++k) {
@@ -64,15 +68,18 @@ PixelBuffer panel() {
             disc(p, x * S, y * S, 1.2f * S, rgba(0x8A6A3A));
         }
     }
-    box(p, 4, 192, 192, 24, rgba(0x2A1A0E));
+    box(p, 4, 192, BOARD_W - 8, 24, rgba(0x2A1A0E));
     return p;
 }
 
-// The ribbon over the panel's top edge with the trough of the overall progress.
+// The ribbon over the panel's top edge with the trough of the overall progress, the
+// entry's title line standing on it below the trough.
 PixelBuffer title() {
-    PixelBuffer p(sa::MISSION_TITLE_WIDTH * S, 30 * S, 0);
-    gradient(p, 0, 0, sa::MISSION_TITLE_WIDTH * S, 30 * S, rgba(0xC0402A), rgba(0x80200E));
-    ring(p, 0, 0, sa::MISSION_TITLE_WIDTH, 30, 1, rgba(0xF0C070));
+    PixelBuffer p(sa::MISSION_TITLE_WIDTH * S, sa::MISSION_TITLE_HEIGHT * S, 0);
+    const int top = sa::MISSION_TITLE_BAND_TOP, h = sa::MISSION_TITLE_BAND_HEIGHT;
+    // Deep red, so the orange title line reads on it.
+    gradient(p, 0, top * S, sa::MISSION_TITLE_WIDTH * S, h * S, rgba(0x8A2416), rgba(0x561208));
+    ring(p, 0, top, sa::MISSION_TITLE_WIDTH, h, 1, rgba(0xF0C070));
     box(p, sa::MISSION_PROGRESS_LEFT - 1, sa::MISSION_PROGRESS_TOP - 1, 126, 8, rgba(0x200804));
     return p;
 }
