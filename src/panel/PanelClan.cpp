@@ -77,6 +77,8 @@ constexpr const char* TITLE_LINE = "\n";
 constexpr const char* FIRE_LOG = "clan tab fire, button ";
 constexpr const char* ICON_LOG = "clan icon not loaded: ";
 constexpr std::array<const char*, 4> ROLE_MARKS = {" *** ", " ** ", " * ", " "};
+// Air between the header's third line and the motto beside it.
+constexpr int32_t MOTTO_GAP = 6;
 
 CharacterPtr own() { return Character::myCharacter(); }
 
@@ -451,10 +453,18 @@ void SidePanel::paintClanHeader(CanvasGraphics& g) {
     } else {
         shadowText(g, 13, 14, UiText::clanTextBLabel + FIELD_SEPARATOR + clan->textB.value_or(std::string()), x, 16);
         shadowText(g, 13, 14, UiText::clanPointsLabel + FIELD_SEPARATOR + std::to_string(clan->valueB), x, 27);
-        shadowText(g, 13, 14, UiText::clanNumberLabel + std::to_string(clan->valueA), x, 38);
     }
-    if (const GameFontPtr& font = GameFont::slot(13)) {
-        MarqueeText::paint(g, clan->slogan, x, 38, contentWidth - 70, rowHeight, *font);
+    // The own clan's third line and the motto share one line: the motto scrolls in what the
+    // line leaves free, so the two never cover each other.
+    int32_t mottoX = x;
+    if (!showingMembers) {
+        const std::string third = UiText::clanNumberLabel + std::to_string(clan->valueA);
+        shadowText(g, 13, 14, third, x, 38);
+        if (const GameFontPtr& f = GameFont::slot(13)) mottoX += f->stringWidth(third) + MOTTO_GAP;
+    }
+    const int32_t mottoWidth = x + contentWidth - 70 - mottoX;
+    if (const GameFontPtr& font = GameFont::slot(13); font && mottoWidth > 0) {
+        MarqueeText::paint(g, clan->slogan, mottoX, 38, mottoWidth, rowHeight, *font);
     }
 }
 
