@@ -29,6 +29,7 @@
 #include "panel/NoticeEntry.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
@@ -359,7 +360,14 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
             for (int32_t j = 0; j < n; ++j) {
                 g.setColor(j == selectedButton && selected ? SELECTED_ROW_FILL : BUTTON_FILL);
                 g.fillRect(left + j * tabWidth, y, tabWidth - 1, 23);
-                const std::vector<std::string>& lines = clanButtons[size_t(j)];
+                const std::vector<std::string>& caption = clanButtons[size_t(j)];
+                const GameFontPtr& font = GameFont::slot(14);
+                if (caption.empty() || !font) continue;
+                std::string rest;
+                for (size_t k = 1; k < caption.size(); ++k) rest += (k > 1 ? " " : "") + caption[k];
+                // Like a tab's caption, a button's stays inside the button.
+                const std::vector<std::string> lines =
+                    PanelTabCaption::fit(*font, caption[0], rest, tabWidth - PanelTabCaption::BOX_INSET);
                 for (size_t k = 0; k < lines.size(); ++k) {
                     // A one-line caption sits in the button's middle.
                     const int32_t lineY = lines.size() == 1 ? contentY + 6 : contentY + 11 * int32_t(k);

@@ -42,9 +42,6 @@ constexpr const char* MARKED_NAME_PREFIX = "* ";
 constexpr int32_t MARKED_NAME_ICON = 5427;
 // The current tab's caption: black, readable on the tab's green.
 constexpr int32_t SELECTED_TAB_TEXT_SLOT = 11;
-// A tab caption's line keeps off the box's rim: the box is the tab's width less one, the
-// rim one pixel on each side, and one more pixel of air on each side.
-constexpr int32_t TAB_TEXT_INSET = 5;
 
 GameFontPtr font(int32_t style) { return GameFont::slot(style); }
 
@@ -106,7 +103,7 @@ void paintTabBoxes(const SidePanel& p, CanvasGraphics& g, const SidePanel::TabSe
         const GameFontPtr f = font(style);
         if (!f) continue;
         const std::vector<std::string> lines =
-            PanelTabCaption::fit(*f, first, second, p.tabWidth - TAB_TEXT_INSET);
+            PanelTabCaption::fit(*f, first, second, p.tabWidth - PanelTabCaption::BOX_INSET);
         if (lines.size() == 1) {
             f->drawString(g, lines[0], x + p.tabWidth / 2, 59, GameFont::ALIGN_CENTER);
         } else {

@@ -143,5 +143,21 @@ TEST_F(PanelHeaderTabsPaintTest, TheOwnClansThirdLineAndTheMottoShareTheirLineWi
     EXPECT_EQ(test::logical(float(clip->x)), panel->panelX + 60);
 }
 
+TEST_F(PanelHeaderTabsPaintTest, TheClanButtonsKeepTheirCaptionsInsideTheButtons) {
+    SidePanel::setMainTabsForTask(12);
+    panel->openMainPanel();
+    panel->showingNotices = panel->showingMembers = panel->showingClanList = false;
+    panel->clanButtons = {{"Write"}, {"Ask"}, {"Clan", "members"}};
+    panel->rowCount = 1;
+    record([&](CanvasGraphics& g) { panel->paintClanTab(g); });
+    std::vector<std::string> captions;
+    for (const DrawnText& t : test::drawnTexts(renderer, {14})) {
+        if (t.slot != 14) continue;
+        captions.push_back(t.text);
+        EXPECT_LE(widthOf(t.text), panel->tabWidth - PanelTabCaption::BOX_INSET) << t.text;
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Write", "Ask", "Clan", "memb."}));
+}
+
 }  // namespace
 }  // namespace rpg

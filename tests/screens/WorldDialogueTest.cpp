@@ -12,6 +12,7 @@
 #include "model/Npc.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
+#include "platform/RecordingRenderer.h"
 #include "screens/WorldMarks.h"
 #include "support/TestFixture.h"
 
@@ -46,7 +47,22 @@ protected:
         renderer.clear();
         g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
         screen->paint(*g);
-        return test::marksOf(renderer);
+        // The markers' bars in screen pixels: a draw under a clip is recorded from the clip's
+        // origin, which would hide a translation that moved the clip with the draw.
+        std::vector<std::string> out;
+        float ox = 0, oy = 0;
+        for (const platform::RecordedCall& call : renderer.calls()) {
+            if (call.op == platform::RecordedCall::Op::PushClip) {
+                ox = float(call.clip.x);
+                oy = float(call.clip.y);
+            } else if (call.op == platform::RecordedCall::Op::PopClip) {
+                ox = oy = 0;
+            } else if (call.op == platform::RecordedCall::Op::DrawTexture && call.rect.h == 1) {
+                out.push_back(std::to_string(int(call.rect.w)) + "@" + std::to_string(int(call.rect.x + ox)) + "," +
+                              std::to_string(int(call.rect.y + oy)));
+            }
+        }
+        return out;
     }
     std::shared_ptr<GameScreen> screen;
 };
@@ -67,9 +83,9 @@ TEST_F(WorldDialogueTest, AnOpenSpeechLeavesTheWorldUnderTheCamera) {
     other->x = 250;
     other->y = 100;
     GameScreen::characters.addElement(other);
-    // The NPC (recorded from its shadow's clip, 8 above the screen), then at the ground
-    // level 8 lower the monster and the other character: all under the camera.
-    const std::vector<std::string> underCamera = {"4@50,68", "6@100,68", "7@150,68"};
+    // The NPC, then at the ground level 8 lower the monster and the other character: all
+    // under the camera.
+    const std::vector<std::string> underCamera = {"4@50,60", "6@100,68", "7@150,68"};
     ASSERT_EQ(paintFrame(), underCamera);
 
     // A speech and a placed bubble, both in the map effects, change nothing in the world.
