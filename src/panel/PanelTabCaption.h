@@ -13,8 +13,8 @@ namespace rpg::PanelTabCaption {
 // How many lines a tab box holds.
 inline constexpr size_t MAX_LINES = 2;
 // How much narrower than its tab a caption's lines are: the box is the tab's width less one,
-// its rim one pixel on each side, and one more pixel of air on each side.
-inline constexpr int32_t BOX_INSET = 5;
+// and its rim takes one pixel on each side.
+inline constexpr int32_t BOX_INSET = 3;
 // The mark that ends a word cut to fit.
 inline constexpr const char* CUT_MARK = ".";
 

@@ -49,8 +49,8 @@ TEST_F(PanelHeaderTabsPaintTest, TabCaptionsStayInsideTheirBoxesAndTheCurrentOne
     // A caption that fits is drawn as given; a one-line caption too wide takes two lines; a
     // word too wide for the box is cut and marked.
     const std::vector<Want> wanted = {
-        {"My", 0, 53, 14},   {"tasks", 0, 64, 14}, {"More", 1, 53, 11}, {"opti.", 1, 64, 11},
-        {"Short", 2, 53, 14}, {"hair", 2, 64, 14},  {"Clan", 3, 53, 14}, {"memb.", 3, 64, 14},
+        {"My", 0, 53, 14},   {"tasks", 0, 64, 14}, {"More", 1, 53, 11}, {"optio.", 1, 64, 11},
+        {"Short", 2, 53, 14}, {"hair", 2, 64, 14},  {"Clan", 3, 53, 14}, {"membe.", 3, 64, 14},
     };
     ASSERT_EQ(texts.size(), wanted.size());
     for (size_t i = 0; i < wanted.size(); ++i) {
@@ -66,7 +66,7 @@ TEST_F(PanelHeaderTabsPaintTest, TabCaptionsStayInsideTheirBoxesAndTheCurrentOne
         const int centre = t.x + GameCanvas::screenWidth / 2 + 1;
         const int boxLeft = panel->tabBarX + w.tab * panel->tabWidth;
         EXPECT_NEAR(centre, boxLeft + panel->tabWidth / 2, 1);
-        EXPECT_LE(widthOf(t.text), panel->tabWidth - 5);
+        EXPECT_LE(widthOf(t.text), panel->tabWidth - PanelTabCaption::BOX_INSET);
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(PanelHeaderTabsPaintTest, TheClanButtonsKeepTheirCaptionsInsideTheButtons
         captions.push_back(t.text);
         EXPECT_LE(widthOf(t.text), panel->tabWidth - PanelTabCaption::BOX_INSET) << t.text;
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Write", "Ask", "Clan", "memb."}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Write", "Ask", "Clan", "membe."}));
 }
 
 }  // namespace
