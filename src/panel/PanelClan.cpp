@@ -29,6 +29,7 @@
 #include "panel/NoticeEntry.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
@@ -77,6 +78,8 @@ constexpr const char* TITLE_LINE = "\n";
 constexpr const char* FIRE_LOG = "clan tab fire, button ";
 constexpr const char* ICON_LOG = "clan icon not loaded: ";
 constexpr std::array<const char*, 4> ROLE_MARKS = {" *** ", " ** ", " * ", " "};
+// Air between the header's third line and the motto beside it.
+constexpr int32_t MOTTO_GAP = 6;
 
 CharacterPtr own() { return Character::myCharacter(); }
 
@@ -357,7 +360,14 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
             for (int32_t j = 0; j < n; ++j) {
                 g.setColor(j == selectedButton && selected ? SELECTED_ROW_FILL : BUTTON_FILL);
                 g.fillRect(left + j * tabWidth, y, tabWidth - 1, 23);
-                const std::vector<std::string>& lines = clanButtons[size_t(j)];
+                const std::vector<std::string>& caption = clanButtons[size_t(j)];
+                const GameFontPtr& font = GameFont::slot(14);
+                if (caption.empty() || !font) continue;
+                std::string rest;
+                for (size_t k = 1; k < caption.size(); ++k) rest += (k > 1 ? " " : "") + caption[k];
+                // Like a tab's caption, a button's stays inside the button.
+                const std::vector<std::string> lines =
+                    PanelTabCaption::fit(*font, caption[0], rest, tabWidth - PanelTabCaption::BOX_INSET);
                 for (size_t k = 0; k < lines.size(); ++k) {
                     // A one-line caption sits in the button's middle.
                     const int32_t lineY = lines.size() == 1 ? contentY + 6 : contentY + 11 * int32_t(k);
@@ -451,10 +461,18 @@ void SidePanel::paintClanHeader(CanvasGraphics& g) {
     } else {
         shadowText(g, 13, 14, UiText::clanTextBLabel + FIELD_SEPARATOR + clan->textB.value_or(std::string()), x, 16);
         shadowText(g, 13, 14, UiText::clanPointsLabel + FIELD_SEPARATOR + std::to_string(clan->valueB), x, 27);
-        shadowText(g, 13, 14, UiText::clanNumberLabel + std::to_string(clan->valueA), x, 38);
     }
-    if (const GameFontPtr& font = GameFont::slot(13)) {
-        MarqueeText::paint(g, clan->slogan, x, 38, contentWidth - 70, rowHeight, *font);
+    // The own clan's third line and the motto share one line: the motto scrolls in what the
+    // line leaves free, so the two never cover each other.
+    int32_t mottoX = x;
+    if (!showingMembers) {
+        const std::string third = UiText::clanNumberLabel + std::to_string(clan->valueA);
+        shadowText(g, 13, 14, third, x, 38);
+        if (const GameFontPtr& f = GameFont::slot(13)) mottoX += f->stringWidth(third) + MOTTO_GAP;
+    }
+    const int32_t mottoWidth = x + contentWidth - 70 - mottoX;
+    if (const GameFontPtr& font = GameFont::slot(13); font && mottoWidth > 0) {
+        MarqueeText::paint(g, clan->slogan, mottoX, 38, mottoWidth, rowHeight, *font);
     }
 }
 

@@ -2,6 +2,7 @@
 // scroll arrows and the close button; the content painters come from PanelContentTable.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "screens/ClanIconPicker.h"
 #include "app/FormatUtil.h"
@@ -13,6 +14,7 @@
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
@@ -38,6 +40,8 @@ constexpr const char* OPEN_TEXT = " (";
 constexpr const char* CLOSE_TEXT = ")";
 constexpr const char* MARKED_NAME_PREFIX = "* ";
 constexpr int32_t MARKED_NAME_ICON = 5427;
+// The current tab's caption: black, readable on the tab's green.
+constexpr int32_t SELECTED_TAB_TEXT_SLOT = 11;
 
 GameFontPtr font(int32_t style) { return GameFont::slot(style); }
 
@@ -93,12 +97,18 @@ void paintTabBoxes(const SidePanel& p, CanvasGraphics& g, const SidePanel::TabSe
         const SidePanel::TabName& name = names[size_t(i)];
         const std::string first = name[0].value_or(std::string());
         const std::string second = name[1].value_or(std::string());
-        const int32_t style = selected ? 12 : 14;
-        if (second.empty()) {
-            text(g, style, first, x + p.tabWidth / 2, 59, GameFont::ALIGN_CENTER);
+        // The light style of the other tabs would vanish on the current tab's green: it
+        // takes a dark one. Each line stays inside the box's rim.
+        const int32_t style = selected ? SELECTED_TAB_TEXT_SLOT : 14;
+        const GameFontPtr f = font(style);
+        if (!f) continue;
+        const std::vector<std::string> lines =
+            PanelTabCaption::fit(*f, first, second, p.tabWidth - PanelTabCaption::BOX_INSET);
+        if (lines.size() == 1) {
+            f->drawString(g, lines[0], x + p.tabWidth / 2, 59, GameFont::ALIGN_CENTER);
         } else {
-            text(g, style, first, x + p.tabWidth / 2, 53, GameFont::ALIGN_CENTER);
-            text(g, style, second, x + p.tabWidth / 2, 64, GameFont::ALIGN_CENTER);
+            f->drawString(g, lines[0], x + p.tabWidth / 2, 53, GameFont::ALIGN_CENTER);
+            f->drawString(g, lines[1], x + p.tabWidth / 2, 64, GameFont::ALIGN_CENTER);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "core/Fault.h"
@@ -131,7 +132,12 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     paintWorldCommand(g);
     SpecialEffectLayer::paint(3, g);
     ImageEffect::paintedCount = 0;
-    eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) { effect->paint(g); });
+    // The NPC dialogues live in this list for their updates, but are drawn by the canvas over
+    // the interface in screen pixels: painted here they would draw a second time and undo
+    // the camera for the rest of the world.
+    eachOf(MapEffect::mapEffects, [&](const MapEffectPtr& effect) {
+        if (!std::dynamic_pointer_cast<NpcDialog>(effect)) effect->paint(g);
+    });
     TransportCapsule::paintAllBack(g);
     // The assist's light world draws no NPC, nor its shadow or name.
     const bool npcsShown = !AssistFeatures::lightEntities;

@@ -35,6 +35,9 @@
 #include "screens/CreateCharacterScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
+#include "fx/MapEffect.h"
+#include "panel/PanelPaintRecords.h"
 #include "screens/WorldMarks.h"
 
 namespace rpg {
@@ -655,6 +658,45 @@ TEST_F(GameWorldTest, EnteringTheScreenResetsTheInputAndAFreshCharacterOnTheFirs
         EXPECT_EQ(CreateCharacterScreen::justCreated, c.justCreated && c.keepsRight);
         EXPECT_FALSE(screen->tapBlocked);
     }
+}
+
+// The NPC dialogues are map effects (they are updated with them) but the canvas draws them
+// over the interface in screen pixels: an open one leaves the world under the camera.
+TEST_F(GameWorldTest, AnOpenSpeechLeavesTheWorldUnderTheCamera) {
+    GameScreen::cameraX = 100;
+    GameScreen::cameraY = 40;
+    MapBackground::groundOffsetY = 8;
+    const auto placed = [](auto entity, int32_t x) {
+        entity->x = x;
+        entity->y = 100;
+        return entity;
+    };
+    const NpcPtr npc = placed(std::make_shared<MarkNpc>(), 150);
+    GameScreen::npcs.addElement(npc);
+    GameScreen::monsters.addElement(placed(std::make_shared<MarkMonster>(), 200));
+    // The bars in screen pixels: a draw under a clip is recorded from the clip's origin,
+    // which would hide a translation that moved the clip with the draw.
+    const auto screenMarks = [this] {
+        paintFrame();
+        std::vector<std::string> out;
+        test::withClipOrigin(renderer, [&](const platform::RecordedCall& c, float ox, float oy) {
+            if (c.op != platform::RecordedCall::Op::DrawTexture || c.rect.h != 1) return;
+            out.push_back(std::to_string(int(c.rect.w)) + "@" + std::to_string(int(c.rect.x + ox)) + "," +
+                          std::to_string(int(c.rect.y + oy)));
+        });
+        return out;
+    };
+    // The NPC, then the monster at the ground level 8 lower.
+    const std::vector<std::string> underCamera = {"4@50,60", "6@100,68"};
+    ASSERT_EQ(screenMarks(), underCamera);
+    const std::shared_ptr<NpcDialog> speech = NpcDialog::createBubble("Welcome to the meadow.", 100, npc);
+    const std::shared_ptr<NpcDialog> shown = NpcDialog::createBubble("A second word.", 100, npc);
+    shown->x = 20;
+    shown->y = 200;
+    ASSERT_GE(MapEffect::mapEffects.size(), 2);
+    EXPECT_EQ(screenMarks(), underCamera);
+    EXPECT_EQ(g->getTranslateX(), 0);
+    EXPECT_EQ(g->getTranslateY(), 0);
 }
 
 }  // namespace

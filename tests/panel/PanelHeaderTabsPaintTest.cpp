@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Utf8.h"
+#include "gfx/GameFont.h"
+#include "model/Character.h"
+#include "model/Clan.h"
+#include "panel/PanelPaintRecords.h"
+#include "panel/PanelTabCaption.h"
+#include "panel/SidePanel.h"
+#include "text/UiText.h"
+
+namespace rpg {
+namespace {
+
+using test::DrawnText;
+
+// Fixed-pitch recording fonts, 10 pixels a code point at zoom 2: 5 logical pixels each.
+constexpr int GLYPH_WIDTH = 5;
+
+class PanelHeaderTabsPaintTest : public test::PanelPaintTest {
+protected:
+    void SetUp() override {
+        PanelPaintTest::SetUp();
+        renderer.setFontMetrics(float(GLYPH_WIDTH * CanvasGraphics::zoom), 24);
+        GameFont::createFonts();
+    }
+    static int widthOf(const std::string& s) { return int(Utf8::decode(s).size()) * GLYPH_WIDTH; }
+};
+
+TEST_F(PanelHeaderTabsPaintTest, TabCaptionsStayInsideTheirBoxesAndTheCurrentOneIsDark) {
+    panel->contentType = SidePanel::CONTENT_MAIN;
+    panel->tabNames = {SidePanel::tabCaption({"My", "tasks"}), SidePanel::tabCaption({"More", "options"}),
+                       SidePanel::tabCaption({"Short hair"}), SidePanel::tabCaption({"Clan members"})};
+    panel->tabWidth = 34;
+    panel->tabBarX = 10;
+    panel->tabIndex = 1;
+    record([&](CanvasGraphics& g) { panel->paintTabBar(g); });
+    const std::vector<DrawnText> texts = test::drawnTexts(renderer, {11, 12, 14});
+
+    struct Want {
+        std::string text;
+        int tab, top, slot;
+    };
+    // A caption that fits is drawn as given; a one-line caption too wide takes two lines; a
+    // word too wide for the box is cut and marked.
+    const std::vector<Want> wanted = {
+        {"My", 0, 53, 14},   {"tasks", 0, 64, 14}, {"More", 1, 53, 11}, {"optio.", 1, 64, 11},
+        {"Short", 2, 53, 14}, {"hair", 2, 64, 14},  {"Clan", 3, 53, 14}, {"membe.", 3, 64, 14},
+    };
+    ASSERT_EQ(texts.size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const DrawnText& t = texts[i];
+        const Want& w = wanted[i];
+        SCOPED_TRACE(w.text);
+        EXPECT_EQ(t.text, w.text);
+        EXPECT_EQ(t.slot, w.slot);
+        EXPECT_TRUE(test::onLine(t, w.top)) << t.y;
+        // Inside the box's one-pixel rim.
+        // A centred engine text is recorded on a label as wide as the screen whose middle
+        // is the text's centre (one pixel left of the x asked for).
+        const int centre = t.x + GameCanvas::screenWidth / 2 + 1;
+        const int boxLeft = panel->tabBarX + w.tab * panel->tabWidth;
+        EXPECT_NEAR(centre, boxLeft + panel->tabWidth / 2, 1);
+        EXPECT_LE(widthOf(t.text), panel->tabWidth - PanelTabCaption::BOX_INSET);
+    }
+}
+
+TEST_F(PanelHeaderTabsPaintTest, ACaptionFitsByRewrappingOrCuttingAndNeverGrowsPastTwoLines) {
+    const GameFontPtr f = GameFont::slot(14);
+    ASSERT_TRUE(f);
+    struct Case {
+        std::string first, second;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Bag", "", 30, {"Bag"}},
+        {"My", "bag", 30, {"My", "bag"}},
+        {"Short hair", "", 30, {"Short", "hair"}},
+        // Four words of which only one fits a line: the given line, cut.
+        {"A B C D", "", 10, {"A."}},
+        {"Wonderful", "", 30, {"Wonde."}},
+        {"W", "", 2, {"W"}},
+        {"\xC3\xA9t\xC3\xA9s", "", 15, {"\xC3\xA9t."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + "/" + c.second);
+        EXPECT_EQ(PanelTabCaption::fit(*f, c.first, c.second, c.width), c.lines);
+    }
+}
+
+TEST_F(PanelHeaderTabsPaintTest, TheOwnClansThirdLineAndTheMottoShareTheirLineWithoutCovering) {
+    auto clan = std::make_shared<Clan>();
+    clan->name = "Meadow Keepers";
+    clan->valueA = 4;
+    clan->slogan = "We keep the meadow green for every traveller who passes";
+    Character::myCharacter()->clan = clan;
+    SidePanel::setMainTabsForTask(12);
+    panel->openMainPanel();
+    ASSERT_GT(panel->contentWidth, 100);
+    panel->showingMembers = false;
+    record([&](CanvasGraphics& g) { panel->paintClanHeader(g); });
+    const std::vector<DrawnText> texts = test::drawnTexts(renderer, {13});
+    const std::string third = UiText::clanNumberLabel + "4";
+    const DrawnText* level = nullptr;
+    const DrawnText* motto = nullptr;
+    for (const DrawnText& t : texts) {
+        if (t.text == third && t.slot == 13) level = &t;
+        if (t.text == clan->slogan) motto = &t;
+    }
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(motto);
+    EXPECT_TRUE(test::onLine(*level, 38));
+    EXPECT_TRUE(test::onLine(*motto, 38));
+    // The motto's box begins past the third line; the marquee clips the motto to it.
+    const int levelEnd = level->x + widthOf(third);
+    EXPECT_GE(motto->x, levelEnd + 1);
+    // The clip in force when the motto is drawn.
+    const auto mottoClip = [&]() -> std::optional<platform::RectI> {
+        std::optional<platform::RectI> clip;
+        for (const platform::RecordedCall& c : renderer.calls()) {
+            if (c.op == platform::RecordedCall::Op::PushClip) clip = c.clip;
+            if (c.op == platform::RecordedCall::Op::PopClip) clip.reset();
+            if (c.op == platform::RecordedCall::Op::DrawText && c.text == clan->slogan) return clip;
+        }
+        return std::nullopt;
+    };
+    std::optional<platform::RectI> clip = mottoClip();
+    ASSERT_TRUE(clip);
+    EXPECT_GE(test::logical(float(clip->x)), levelEnd + 1);
+    EXPECT_EQ(test::logical(float(clip->x + clip->w)), panel->panelX + panel->contentWidth - 10);
+
+    // The member view has no third line: the motto keeps the whole box.
+    panel->showingMembers = true;
+    record([&](CanvasGraphics& g) { panel->paintClanHeader(g); });
+    clip = mottoClip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(test::logical(float(clip->x)), panel->panelX + 60);
+}
+
+TEST_F(PanelHeaderTabsPaintTest, TheClanButtonsKeepTheirCaptionsInsideTheButtons) {
+    SidePanel::setMainTabsForTask(12);
+    panel->openMainPanel();
+    panel->showingNotices = panel->showingMembers = panel->showingClanList = false;
+    panel->clanButtons = {{"Write"}, {"Ask"}, {"Clan", "members"}};
+    panel->rowCount = 1;
+    record([&](CanvasGraphics& g) { panel->paintClanTab(g); });
+    std::vector<std::string> captions;
+    for (const DrawnText& t : test::drawnTexts(renderer, {14})) {
+        if (t.slot != 14) continue;
+        captions.push_back(t.text);
+        EXPECT_LE(widthOf(t.text), panel->tabWidth - PanelTabCaption::BOX_INSET) << t.text;
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Write", "Ask", "Clan", "membe."}));
+}
+
+}  // namespace
+}  // namespace rpg
