@@ -15,6 +15,7 @@
 #include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
+#include "support/UiHarnessSupport.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -22,13 +23,10 @@ namespace {
 
 // The character screens on the headless client, with the packaged placeholder outfits as
 // the body-part table, as a player would see them after a login.
-class CharacterScreensShotTest : public test::RpgTest {
+class CharacterScreensShotTest : public test::PlainScreenClientTest {
 protected:
     void SetUp() override {
-        test::RpgTest::SetUp();
-        client = std::make_unique<test::ClientHarness>();
-        client->start();
-        UiText::setLanguage(0);
+        test::PlainScreenClientTest::SetUp();
         CharacterStateTable::loadImages();
         namespace ma = ModelAssets;
         for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
@@ -44,10 +42,6 @@ protected:
             }
         }
     }
-    void TearDown() override {
-        client.reset();
-        test::RpgTest::TearDown();
-    }
     // Written under the test's folder and copied where the team looks at screenshots.
     platform::PixelBuffer shoot(const std::string& name) {
         const auto path = dataDir() / name;
@@ -61,7 +55,6 @@ protected:
         }
         return false;
     }
-    std::unique_ptr<test::ClientHarness> client;
 };
 
 TEST_F(CharacterScreensShotTest, TheSelectScreenWithTwoCharacters) {

@@ -8,6 +8,7 @@
 #include "app/GameCanvas.h"
 #include "ui/Screen.h"
 #include "support/ClientHarness.h"
+#include "support/Screenshots.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 
@@ -25,6 +26,31 @@ class PlainScreen : public Screen {
 public:
     int leaves = 0;
     void onLeave() override { ++leaves; }
+};
+
+// The whole client on the headless host, started, in the first language; a test shows the
+// plain screen (showPlainScreen) when it has set up what must exist before a screen does,
+// and keeps pictures of what opens over it.
+class PlainScreenClientTest : public RpgTest {
+protected:
+    void SetUp() override {
+        RpgTest::SetUp();
+        client = std::make_unique<ClientHarness>();
+        client->start();
+        UiText::setLanguage(0);
+    }
+    void TearDown() override {
+        client.reset();
+        RpgTest::TearDown();
+    }
+    static void showPlainScreen() { std::make_shared<PlainScreen>()->switchToMe(); }
+    // Written under the test's folder and copied where the team looks at screenshots.
+    void shoot(const std::string& name) {
+        const auto path = dataDir() / name;
+        ASSERT_TRUE(client->writeScreenshot(path.string()));
+        keepScreenshot(path);
+    }
+    std::unique_ptr<ClientHarness> client;
 };
 
 // The whole client on the headless host at 1024 x 600 (zoom 2: a 512 x 300 logical screen)

@@ -13,33 +13,18 @@
 #include "support/Screenshots.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
+#include "support/UiHarnessSupport.h"
 #include "text/UiText.h"
 
 namespace rpg {
 namespace {
 
-class EmptyScreen final : public Screen {};
-
-class DialogScreenshotTest : public test::RpgTest {
+class DialogScreenshotTest : public test::PlainScreenClientTest {
 protected:
     void SetUp() override {
-        test::RpgTest::SetUp();
-        client = std::make_unique<test::ClientHarness>();
-        client->start();
-        UiText::setLanguage(0);
-        std::make_shared<EmptyScreen>()->switchToMe();
+        test::PlainScreenClientTest::SetUp();
+        showPlainScreen();
     }
-    void TearDown() override {
-        client.reset();
-        test::RpgTest::TearDown();
-    }
-    // Written under the test's folder and copied where the team looks at screenshots.
-    void shoot(const std::string& name) {
-        const auto path = dataDir() / name;
-        ASSERT_TRUE(client->writeScreenshot(path.string()));
-        test::keepScreenshot(path);
-    }
-    std::unique_ptr<test::ClientHarness> client;
 };
 
 TEST_F(DialogScreenshotTest, AMessageDialogOverAnEmptyScreen) {

@@ -10,6 +10,7 @@
 #include "support/MediaFiles.h"
 #include "support/Screenshots.h"
 #include "support/TestFixture.h"
+#include "support/UiHarnessSupport.h"
 #include "text/UiText.h"
 #include "ui/OpenFileDialog.h"
 #include "ui/Screen.h"
@@ -21,17 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Key;
 
-class EmptyScreen final : public Screen {};
-
 // The open-file dialog driven by keys and taps in the headless client.
-class OpenFileDialogTest : public test::RpgTest {
+class OpenFileDialogTest : public test::PlainScreenClientTest {
 protected:
     void SetUp() override {
-        test::RpgTest::SetUp();
-        client = std::make_unique<test::ClientHarness>();
-        client->start();
-        UiText::setLanguage(0);
-        std::make_shared<EmptyScreen>()->switchToMe();
+        test::PlainScreenClientTest::SetUp();
+        showPlainScreen();
         root = dataDir() / "my files";
         for (const char* folder : {"alpha", "beta dir"}) fs::create_directories(root / folder);
         for (const char* file : {"a.png", "B.PNG", "c.txt", ".hidden.png", "alpha/inner.png", "beta dir/deep.png"}) {
@@ -44,8 +40,7 @@ protected:
     }
     void TearDown() override {
         dialog.reset();
-        client.reset();
-        test::RpgTest::TearDown();
+        test::PlainScreenClientTest::TearDown();
     }
 
     std::vector<std::string> names() const {
@@ -71,7 +66,6 @@ protected:
               dialog->listY + row * OpenFileDialog::ROW_HEIGHT - dialog->list.shownY + OpenFileDialog::ROW_HEIGHT / 2);
     }
 
-    std::unique_ptr<test::ClientHarness> client;
     fs::path root;
     std::shared_ptr<OpenFileDialog> dialog;
     std::vector<std::vector<std::string>> results;
