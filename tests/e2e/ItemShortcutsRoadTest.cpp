@@ -25,12 +25,6 @@ protected:
                         "x0-meadow-exit-buttons"});
         return road;
     }
-    bool sawBody(int command, const ProtocolPeer::Bytes& body) const {
-        for (const auto& frame : peer->frames()) {
-            if (frame.command == int8_t(command) && frame.body == body) return true;
-        }
-        return false;
-    }
     // Ticks on for a while (the exit's own step would ask again within a tick or two).
     void settle(int ticks) {
         for (int i = 0; i < ticks; ++i) {
@@ -91,8 +85,8 @@ TEST_F(ItemShortcutsRoadTest, NAndTheCollectorsFirstEntryPickUpBothOfTheMeadowsI
     road.push_back({"its first entry switches it on: the character walks to each item and picks it up",
                     [this] { client->tapKey(Key::Return); },
                     [this] {
-                        return SpecialMapCollector::collectorOn && sawBody(-20, {0, DemoScript::FIRST_MAP_ITEM_ID}) &&
-                               sawBody(-20, {0, DemoScript::FIRST_MAP_ITEM_ID + 1});
+                        return SpecialMapCollector::collectorOn && peerSaw(-20, {0, DemoScript::FIRST_MAP_ITEM_ID}) &&
+                               peerSaw(-20, {0, DemoScript::FIRST_MAP_ITEM_ID + 1});
                     },
                     "n2-collected"});
     EXPECT_EQ(walk(road), "");

@@ -215,6 +215,13 @@ protected:
         return n;
     }
     bool peerSaw(int command) const { return count(command) > 0; }
+    // The frames of the command with exactly this body.
+    size_t count(int command, const ProtocolPeer::Bytes& body) const {
+        size_t n = 0;
+        for (const auto& frame : peer->frames()) n += frame.command == int8_t(command) && frame.body == body;
+        return n;
+    }
+    bool peerSaw(int command, const ProtocolPeer::Bytes& body) const { return count(command, body) > 0; }
     // A tap on a point of the world (the camera's offset taken off).
     void tapWorld(int x, int y) { tapAt(x - GameScreen::cameraX, y - GameScreen::cameraY); }
     // The own character standing (not jumping or falling) on the ground row at `groundY`.
@@ -423,8 +430,7 @@ protected:
                         },
                         [this] {
                             const ProtocolPeer::Bytes dropId = {0, uint8_t(DemoScript::FIRST_DROP_ID)};
-                            bool asked = false;
-                            for (const auto& frame : peer->frames()) asked |= frame.command == -20 && frame.body == dropId;
+                            const bool asked = peerSaw(-20, dropId);
                             return asked && dropOnGround() == nullptr;
                         },
                         "10-picked-up", 1});
@@ -635,8 +641,7 @@ protected:
                         [this] { client->tapKey(Key::Return); },
                         [this] {
                             const ProtocolPeer::Bytes wave = {64, 0, 0, 0x01, 0xF6, 0x01, 0x2D};  // Bo 502, wave 301
-                            bool sent = false;
-                            for (const auto& frame : peer->frames()) sent |= frame.command == -30 && frame.body == wave;
+                            const bool sent = peerSaw(-30, wave);
                             return sent && !SidePanel::mainPanel()->isShown && !NoticeBox::noticeVisible;
                         },
                         "b4-bo-waved"});
@@ -792,8 +797,7 @@ protected:
                         [this] {
                             const auto game = CatchGameScreen::instance;
                             const ProtocolPeer::Bytes pull = {2, 2};
-                            bool sent = false;
-                            for (const auto& frame : peer->frames()) sent |= frame.command == -127 && frame.body == pull;
+                            const bool sent = peerSaw(-127, pull);
                             if (!pullShot && game->showPullAnimation) {
                                 pullShot = true;
                                 shoot("f3-fishing-pull");

@@ -38,11 +38,8 @@ TEST_F(MainRoadTest, AGuestTalksToTheWardenByKeysAndTaps) {
     // The answers went out as the server reads them: the menu choices (32) and the name (88).
     const ProtocolPeer::Bytes firstChoice = {0, DemoScript::WARDEN_TEMPLATE, 0};
     const ProtocolPeer::Bytes guestBook = {0, 5, 0, 3, 'A', 'n', 'n'};
-    bool chose = false, signedIn = false;
-    for (const auto& frame : peer->frames()) {
-        chose |= frame.command == 32 && frame.body == firstChoice;
-        signedIn |= frame.command == 88 && frame.body == guestBook;
-    }
+    const bool chose = peerSaw(32, firstChoice);
+    const bool signedIn = peerSaw(88, guestBook);
     EXPECT_TRUE(chose) << describe();
     EXPECT_TRUE(signedIn) << describe();
 }
@@ -58,11 +55,8 @@ TEST_F(MainRoadTest, AGuestWavesToBoFromHisCharacterMenu) {
     // The menu asked for Bo's value and title and for his actions.
     const ProtocolPeer::Bytes boId = {0, 0, 0x01, 0xF6};
     const ProtocolPeer::Bytes actions = {63, 0, 0, 0x01, 0xF6};
-    bool askedValue = false, askedActions = false;
-    for (const auto& frame : peer->frames()) {
-        askedValue |= frame.command == -79 && frame.body == boId;
-        askedActions |= frame.command == -30 && frame.body == actions;
-    }
+    const bool askedValue = peerSaw(-79, boId);
+    const bool askedActions = peerSaw(-30, actions);
     EXPECT_TRUE(askedValue) << describe();
     EXPECT_TRUE(askedActions) << describe();
     // The server sent the special skills' own strips for Bo's level, drawn for the client's
@@ -90,8 +84,7 @@ TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes fishing = {0, DemoScript::WARDEN_TEMPLATE, DemoScript::FISHING_OPTION};
-    bool fished = false;
-    for (const auto& frame : peer->frames()) fished |= frame.command == 32 && frame.body == fishing;
+    const bool fished = peerSaw(32, fishing);
     EXPECT_TRUE(fished) << describe();
 }
 
@@ -106,11 +99,8 @@ TEST_F(MainRoadTest, AGuestOpensTheCollectionFromTheWardenAndClaimsByTaps) {
     const int16_t claimed = DemoScript::FIRST_COLLECTION_ID + 6;
     const ProtocolPeer::Bytes asked = {0, DemoScript::WARDEN_TEMPLATE, DemoScript::COLLECTION_OPTION};
     const ProtocolPeer::Bytes claim = {1, uint8_t(claimed >> 8), uint8_t(claimed)};
-    bool opened = false, claimSent = false;
-    for (const auto& frame : peer->frames()) {
-        opened |= frame.command == 32 && frame.body == asked;
-        claimSent |= frame.command == 127 && frame.body == claim;
-    }
+    const bool opened = peerSaw(32, asked);
+    const bool claimSent = peerSaw(127, claim);
     EXPECT_TRUE(opened && claimSent) << describe();
     // Each entry has a figure for the preview field.
     for (const CollectionEntryPtr& e : MissionListScreen::allEntries) {
@@ -147,12 +137,9 @@ TEST_F(MainRoadTest, AGuestPicksTheQuarrysBush) {
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes asked = {2}, tapped = {1}, pick = {4, 0, 0};
-    bool state = false, menu = false, picked = false;
-    for (const auto& frame : peer->frames()) {
-        state |= frame.command == -34 && frame.body == asked;
-        menu |= frame.command == -34 && frame.body == tapped;
-        picked |= frame.command == 22 && frame.body == pick;
-    }
+    const bool state = peerSaw(-34, asked);
+    const bool menu = peerSaw(-34, tapped);
+    const bool picked = peerSaw(22, pick);
     EXPECT_TRUE(state && menu && picked) << describe();
 }
 
@@ -193,8 +180,7 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
                     [this] { client->tapKey(Key::Return); },
                     [this] {
                         const ProtocolPeer::Bytes wear = {4, 2};
-                        bool asked = false;
-                        for (const auto& frame : peer->frames()) asked |= frame.command == -40 && frame.body == wear;
+                        const bool asked = peerSaw(-40, wear);
                         const auto& worn = Character::myCharacter()->equipment;
                         return asked && worn.size() == 3 && worn[2] && worn[2]->itemTemplate->name == DemoScript::CAP_NAME &&
                                !Character::myCharacter()->bag[2];
@@ -222,12 +208,9 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes use = {0, 1, 0}, secondUse = {1, 1, 1}, yes = {3, 1, 1};
-    bool used = false, asked = false, dropped = false;
-    for (const auto& frame : peer->frames()) {
-        used |= frame.command == -43 && frame.body == use;
-        asked |= frame.command == -43 && frame.body == secondUse;
-        dropped |= frame.command == -43 && frame.body == yes;
-    }
+    const bool used = peerSaw(-43, use);
+    const bool asked = peerSaw(-43, secondUse);
+    const bool dropped = peerSaw(-43, yes);
     EXPECT_TRUE(used && asked && dropped) << describe();
 }
 
@@ -238,12 +221,6 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
     const auto world = worldRoad();
     road.push_back(world[0]);
     road.push_back(world[1]);
-    const auto frameSeen = [this](int command, const ProtocolPeer::Bytes& body) {
-        for (const auto& frame : peer->frames()) {
-            if (frame.command == command && frame.body == body) return true;
-        }
-        return false;
-    };
     road.push_back({"the warden's Shop entry opens her shop, the bag beside it",
                     [this] {
                         askWarden();
@@ -264,9 +241,9 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                     [] { return menuShows(2) && GameCanvas::menu->items.elementAt(0)->actionId == 3000; }, "s2-shop-menu"});
     road.push_back({"Return buys it: the server sends the bag and the money anew",
                     [this] { client->tapKey(Key::Return); },
-                    [frameSeen] {
+                    [this] {
                         const auto& bag = Character::myCharacter()->bag;
-                        return frameSeen(6, {0, 0, 4}) && Character::myCharacter()->gold == DemoScript::MONEY_AFTER_CAP &&
+                        return peerSaw(6, {0, 0, 4}) && Character::myCharacter()->gold == DemoScript::MONEY_AFTER_CAP &&
                                bag.size() == 4 && bag[3] && bag[3]->itemTemplate->name == DemoScript::CAP_NAME;
                     },
                     "s3-cap-bought"});
@@ -293,9 +270,9 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                         runUntil([] { return GameCanvas::menu->isOpen && !GameCanvas::menu->isAnimating(); }, 5);
                         client->tapKey(Key::Return);
                     },
-                    [frameSeen] {
+                    [this] {
                         const CharacterPtr me = Character::myCharacter();
-                        return frameSeen(-40, {0, 0}) && me->box.size() == size_t(DemoScript::BOX_SLOTS) && me->box[0] &&
+                        return peerSaw(-40, {0, 0}) && me->box.size() == size_t(DemoScript::BOX_SLOTS) && me->box[0] &&
                                me->box[0]->itemTemplate->name != me->bag[0]->itemTemplate->name &&
                                me->bag[0]->quantity == DemoScript::POTIONS + DemoScript::BOX_POTIONS;
                     },
@@ -320,9 +297,9 @@ TEST_F(MainRoadTest, AGuestBuysAtTheWardensShopAndMovesAPotionOutOfTheBox) {
                         toRow(2);
                         client->tapKey(Key::Return);
                     },
-                    [frameSeen] {
+                    [this] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
-                        return frameSeen(-81, {1, 2, 1, 0}) && panel->animationMode == 0 && panel->animationKind == 1 &&
+                        return peerSaw(-81, {1, 2, 1, 0}) && panel->animationMode == 0 && panel->animationKind == 1 &&
                                panel->orbitRadius < 90;
                     },
                     "s8-combine-animation", 0, 2});
@@ -387,8 +364,7 @@ TEST_F(MainRoadTest, TheFriendsListOfTheSystemMenuAnswersBo) {
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes toBo = {0x00, 0x00, 0x01, 0xF6, 0x00, 0x02, 'h', 'i'};
-    bool sent = false;
-    for (const auto& frame : peer->frames()) sent |= frame.command == -72 && frame.body == toBo;
+    const bool sent = peerSaw(-72, toBo);
     EXPECT_TRUE(sent) << describe();
 }
 
@@ -449,8 +425,7 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes code = {0x00, 0x01, 0xE2, 0x40};
-    bool sent = false;
-    for (const auto& frame : peer->frames()) sent |= frame.command == -104 && frame.body == code;
+    const bool sent = peerSaw(-104, code);
     EXPECT_TRUE(sent) << describe();
     EXPECT_FALSE(SidePanel::mainPanel()->chatBox->isOpen);
 }
@@ -517,7 +492,7 @@ TEST_F(MainRoadTest, TheSkillsTabBuysOneRaiseAndPutsStrikeOnTheBarByKeys) {
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes raise = {16, 0, 0, 1};
     int raises = 0;
-    for (const auto& frame : peer->frames()) raises += frame.command == -30 && frame.body == raise;
+    raises += count(-30, raise);
     EXPECT_EQ(raises, 1) << describe();
 }
 
@@ -555,7 +530,7 @@ TEST_F(MainRoadTest, TheOptionsTabBringsTheAchievementsAndTheDoneOneIsClaimed) {
     EXPECT_TRUE(peer->errors().empty()) << describe();
     const ProtocolPeer::Bytes claim = {uint8_t(DemoScript::DONE_ACHIEVEMENT)};
     int claims = 0;
-    for (const auto& frame : peer->frames()) claims += frame.command == -76 && frame.body == claim;
+    claims += count(-76, claim);
     EXPECT_EQ(claims, 1) << describe();
 }
 
@@ -586,8 +561,7 @@ TEST_F(MainRoadTest, TheZonesRowListsTheMeadowsZonesAndMovesIntoTheChosenOne) {
                     },
                     [this] {
                         const ProtocolPeer::Bytes second = {1};
-                        bool asked = false;
-                        for (const auto& frame : peer->frames()) asked |= frame.command == 21 && frame.body == second;
+                        const bool asked = peerSaw(21, second);
                         return asked && !SidePanel::mainPanel()->isShown;
                     },
                     "z3-moved"});
@@ -623,11 +597,8 @@ TEST_F(MainRoadTest, ZOpensTheFeatureWindowWhoseTabsSwitchByTaps) {
     EXPECT_TRUE(peer->errors().empty()) << describe();
     // Opening asked for both parts.
     const ProtocolPeer::Bytes levels = {1}, goals = {0};
-    bool askedLevels = false, askedGoals = false;
-    for (const auto& frame : peer->frames()) {
-        askedLevels |= frame.command == 109 && frame.body == levels;
-        askedGoals |= frame.command == 110 && frame.body == goals;
-    }
+    const bool askedLevels = peerSaw(109, levels);
+    const bool askedGoals = peerSaw(110, goals);
     EXPECT_TRUE(askedLevels && askedGoals) << describe();
 }
 
@@ -897,11 +868,7 @@ TEST_F(MainRoadTest, AGuestTradesWithBoByTapsAndKeys) {
     road.push_back(world[1]);
     const auto bo = boRoad();
     for (size_t i = 0; i < 3; ++i) road.push_back(bo[i]);
-    const auto sawTrade = [this](const ProtocolPeer::Bytes& body) {
-        bool seen = false;
-        for (const auto& frame : peer->frames()) seen |= frame.command == -86 && frame.body == body;
-        return seen;
-    };
+    const auto sawTrade = [this](const ProtocolPeer::Bytes& body) { return peerSaw(-86, body); };
     road.push_back({"Down to the trade entry and Return: the trade opens on the panel",
                     [this] {
                         for (int i = 0; i < 2; ++i) client->tapKey(Key::Down);
@@ -1423,12 +1390,6 @@ TEST(DemoScriptFile, TheCommittedScriptIsTheGeneratorsOutput) {
 class ClanWorldRoadTest : public MainRoadTest {
 protected:
     std::string script() const override { return DemoScript::text(true, true); }
-    bool peerSawBody(int command, const ProtocolPeer::Bytes& body) const {
-        for (const auto& frame : peer->frames()) {
-            if (frame.command == int8_t(command) && frame.body == body) return true;
-        }
-        return false;
-    }
     static bool hasNotice(int32_t id) {
         for (int32_t i = 0; i < NoticeEntry::notices.size(); ++i) {
             if (NoticeEntry::notices.elementAt(i)->noticeId == id) return true;
@@ -1454,7 +1415,7 @@ TEST_F(ClanWorldRoadTest, AnnJoinsTheMeadowKeepersWritesToTheClanAndPromotesCid)
                     },
                     [this] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
-                        return panel->showsClanTab() && peerSawBody(-47, {0, 0}) && panel->clanList &&
+                        return panel->showsClanTab() && peerSaw(-47, {0, 0}) && panel->clanList &&
                                panel->clanList->size() == 2;
                     },
                     "c2-clan-list"});
@@ -1462,7 +1423,7 @@ TEST_F(ClanWorldRoadTest, AnnJoinsTheMeadowKeepersWritesToTheClanAndPromotesCid)
                     [this] { chooseFromItemMenu(2, 0); },
                     [this] {
                         const ClanPtr clan = Character::myCharacter()->clan;
-                        return peerSawBody(-51, {2, 0, 0, 0x0C, 0x81}) && clan &&
+                        return peerSaw(-51, {2, 0, 0, 0x0C, 0x81}) && clan &&
                                clan->id == DemoScript::MEADOW_CLAN_ID && NoticeEntry::notices.size() == 2 &&
                                SidePanel::mainPanel()->showingNotices;
                     },
@@ -1511,7 +1472,7 @@ TEST_F(ClanWorldRoadTest, AnnJoinsTheMeadowKeepersWritesToTheClanAndPromotesCid)
                     [this] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
                         const ClanMemberPtr cid = panel->ownClanMembers ? panel->ownClanMembers->elementAt(2) : nullptr;
-                        return peerSawBody(-56, {0, 0, 0x01, 0xF7, 1}) && cid && cid->role == 1;
+                        return peerSaw(-56, {0, 0, 0x01, 0xF7, 1}) && cid && cid->role == 1;
                     },
                     "c7-cid-deputy"});
     EXPECT_EQ(walk(road), "");

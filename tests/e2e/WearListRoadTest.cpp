@@ -74,7 +74,7 @@ TEST_F(WearListRoadTest, TheSpareTunicGoesOnWearListAAndTheQuickMenuPutsItOn) {
                     [this, spareTunic] {
                         const ProtocolPeer::Bytes wear = {4, uint8_t(DemoScript::SPARE_TUNIC_SLOT)};
                         size_t asked = 0;
-                        for (const auto& frame : peer->frames()) asked += frame.command == -40 && frame.body == wear;
+                        asked += count(-40, wear);
                         const auto& worn = Character::myCharacter()->equipment;
                         return asked == 1 && !spareTunic() && !worn.empty() && worn[0] && !AutoItemTrade::wearRunBusy;
                     },
