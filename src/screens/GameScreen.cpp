@@ -32,6 +32,7 @@
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
+#include "screens/NpcDialog.h"
 #include "screens/ScreenAssets.h"
 #include "screens/ScreensAssets.h"
 #include "screens/VirtualJoystick.h"
@@ -446,8 +447,7 @@ void GameScreen::clearMapLists() {
     }
     characters.removeAllElements();
     TransportCapsule::capsules.clear();
-    MapEffect::mapEffects.removeAllElements();
-    MapEffect::backEffects.removeAllElements();
+    NpcDialog::clearMapEffects();
     mapItems.removeAllElements();
     monsters.removeAllElements();
     npcs.removeAllElements();
