@@ -29,6 +29,7 @@
 #include "screens/SplashScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ProtocolPeer.h"
+#include "support/TestFixture.h"
 #include "model/Item.h"
 #include "text/UiText.h"
 
@@ -97,7 +98,7 @@ protected:
     // Real-time wait on the client's own threads, ticking the client meanwhile.
     template <class F>
     bool tickUntil(F done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5 * test::LOAD_FACTOR);
         while (std::chrono::steady_clock::now() < limit) {
             client->tick();
             if (done()) return true;

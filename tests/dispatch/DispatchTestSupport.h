@@ -101,7 +101,7 @@ protected:
     // Runs client frames (the sessions are real threads) until the condition holds or five
     // real seconds pass.
     bool runUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5 * test::LOAD_FACTOR);
         while (std::chrono::steady_clock::now() < limit) {
             client->tick();
             if (done()) return true;

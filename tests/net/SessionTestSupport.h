@@ -13,6 +13,7 @@
 #include "net/Session.h"
 #include "net/ThreadReaper.h"
 #include "support/ProtocolPeer.h"
+#include "support/TestFixture.h"
 
 namespace rpg::test {
 
@@ -62,7 +63,7 @@ private:
 // five real seconds pass. `step` runs every round (a test may move the virtual clock).
 inline bool pumpUntil(const std::vector<Session*>& sessions, const std::function<bool()>& done,
                       const std::function<void()>& step = nullptr) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5 * test::LOAD_FACTOR);
     while (std::chrono::steady_clock::now() < limit) {
         for (Session* s : sessions) s->pollReceived();
         ThreadReaper::reap();

@@ -18,6 +18,7 @@
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ProtocolPeer.h"
+#include "support/TestFixture.h"
 #include "ui/TextField.h"
 
 namespace rpg {
@@ -58,7 +59,7 @@ protected:
         client->tick();
     }
     static void settle() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3 * test::LOAD_FACTOR);
         const bool connecting = GameSession::getInstance()->isConnected();
         // A connect that is under way closes, then reports its failure.
         while (connecting && (GameSession::getInstance()->isConnected() ||

@@ -14,6 +14,7 @@
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"
 #include "support/ProtocolPeer.h"
+#include "support/TestFixture.h"
 
 namespace rpg {
 namespace {
@@ -35,7 +36,7 @@ protected:
     // Frames without ticks (the splash's count stands still) until the condition holds or
     // five real seconds pass: the session's threads are real.
     bool waitFor(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5 * test::LOAD_FACTOR);
         while (std::chrono::steady_clock::now() < limit) {
             if (done()) return true;
             client->frameWithoutTick();

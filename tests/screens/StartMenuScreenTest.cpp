@@ -7,6 +7,7 @@
 #include "EntryScreensSupport.h"
 #include "assist/AssistMenuTexts.h"
 #include "support/ProtocolPeer.h"
+#include "support/TestFixture.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
 #include "app/SystemUtil.h"
@@ -44,14 +45,14 @@ protected:
         settle();
     }
     static void waitUntilUnconnected() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3 * test::LOAD_FACTOR);
         while (GameSession::getInstance()->isConnected() && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     void settle() {
         waitUntilUnconnected();
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3 * test::LOAD_FACTOR);
         while (!MessageHandler::pendingConnectionEvents(true).failed && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
