@@ -56,6 +56,9 @@ void SidePanel::show() {
     NpcDialog::dialogOpen.reset();
     NoticeBox::hide();
     closeRequested = false;
+    // A row choice still counting down when the panel last went (a tap fires ten ticks
+    // later) belonged to that showing: run now, it would fire whatever row this one selects.
+    fireCountdown = 0;
     openGuardTicks = OPEN_GUARD_TICKS;
     isShown = true;
     SoundManager::getInstance()->playPanelOpen();

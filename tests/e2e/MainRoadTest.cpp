@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 
+#include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
 #include "net/Log.h"
 #include "platform/PlatformLog.h"
@@ -1041,14 +1042,14 @@ protected:
         client->releaseKey(key);
         step();
     }
-    // The side panel stays off its options tab, whose entries include logging out and a new
-    // login: ways out of the game a player chooses, which would end the soak's road.
     // Back on the entry screens (the start menu, the login, the character list).
     static bool onEntryScreens() {
         return showing(GameCanvas::startMenuScreen) || showing(LoginScreen::canvasLoginScreen()) ||
                showing(SelectCharacterScreen::instance) || showing(GameCanvas::serverListScreen) ||
                showing(SplashScreen::instance);
     }
+    // The side panel stays off its options tab, whose entries include logging out and a new
+    // login: ways out of the game a player chooses, which would end the soak's road.
     static bool onOptionsTab() {
         const SidePanelPtr panel = SidePanel::mainPanel();
         return panel && panel->isShown && panel->contentType == SidePanel::CONTENT_MAIN &&
@@ -1105,7 +1106,6 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
     // While connected: the world bytes the peer sent.
     size_t worldWhileConnected = 0;
     bool left = false;
-    int reentries = 0;
     while (tick < TICKS) {
         const int roll = random.nextInt(1000);
         if (onOptionsTab()) {
@@ -1163,7 +1163,9 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
             for (int i = 0; i < moves; ++i) {
                 static constexpr Key panelKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return};
                 Key key = panelKeys[random.nextInt(int32_t(std::size(panelKeys)))];
-                if (onOptionsTab() && (key == Key::Return || key == Key::Right)) key = Key::Left;
+                // The options tab's last rows log out and start a new login, and Up from its
+                // first row reaches them: there every key tabs away, so its selection stays.
+                if (onOptionsTab()) key = Key::Left;
                 note("panel key " + std::to_string(int(key)));
                 stepKey(key);
             }
@@ -1174,26 +1176,6 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
         step();
         if (tick >= WARM_UP && warm == 0) warm = heapInUse();
         if (tick > WARM_UP) highest = std::max(highest, heapInUse());
-        if (!left && peer->connected() && showing(SelectCharacterScreen::instance) &&
-            !SelectCharacterScreen::slots.empty()) {
-            // The server's character list came while in the world: the character is chosen
-            // again, as a player would, and the soak goes on (an empty list ends it below).
-            if (held != Key::Unknown) client->releaseKey(held);
-            held = Key::Unknown;
-            ++reentries;
-            std::cout << "[ soak ] the character list came at tick " << tick << "; last inputs:" << recentInputs()
-                      << "; last requests:" << recentRequests(30) << std::endl;
-            const RoadStep chooseAgain{"the character chosen again: back in the world",
-                                       [this] {
-                                           runUntil([] { return !NoticeBox::noticeVisible; }, 5);
-                                           auto select = SelectCharacterScreen::getInstance();
-                                           tapAt(select->slotX.at(0), select->slotY.at(0));
-                                           tapCommand(select->selectCommand);
-                                       },
-                                       [] { return showing(GameScreen::instance) && !Character::waitingForMap; },
-                                       "soak-chosen-again", 3};
-            ASSERT_EQ(walk({chooseAgain}), "") << "at tick " << tick;
-        }
         if (!left && (!peer->connected() || onEntryScreens())) {
             left = true;
             worldWhileConnected = peer->wireOut().size() - worldBefore;
@@ -1223,8 +1205,7 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "[ soak ] " << tick << " ticks in " << seconds << " s; heap after warm-up " << warm
               << " bytes, highest later " << highest << " bytes, " << peer->frames().size() << " requests seen, "
-              << worldWhileConnected << " world bytes while connected, " << reentries
-              << " returns from the character list" << std::endl;
+              << worldWhileConnected << " world bytes while connected" << std::endl;
     EXPECT_EQ(escaped.load(), 0) << "faults escaped the client";
     // Flat: what the run holds later stays within a generous margin of the warm heap
     // (screens and images come and go; a leak per tick or per message would go past it).
@@ -1236,6 +1217,33 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
     // The map's own items and at most one drop for each kill (every fifth hit on a monster).
     const size_t kills = count(54) / size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
     EXPECT_LE(GameScreen::mapItems.size(), size_t(DemoScript::MAP_ITEMS) + kills);
+}
+
+// Every message of the demo worlds goes out in the frame form the client reads it in: a
+// message in the other form breaks every frame after it, and the client then reads the
+// rest of the stream as messages the server never sent (a character list in the world).
+TEST(DemoScriptFile, EveryMessageOfTheDemoWorldsComesInTheFrameFormTheClientReads) {
+    ASSERT_TRUE(AssistController::largeGameDataFrames) << "the form of -28 the world is written for";
+    for (const bool clanWorld : {false, true}) {
+        std::istringstream lines(DemoScript::text(true, clanWorld));
+        std::string line;
+        size_t sends = 0;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream tokens(line);
+            std::string token, previous;
+            while (tokens >> token) {
+                if (previous == "send" || previous == "send-large") {
+                    const int command = std::stoi(token);
+                    EXPECT_EQ(previous == "send-large", GameSession::largeCommand(int8_t(command)))
+                        << (clanWorld ? "clan world: " : "") << line.substr(0, 80);
+                    ++sends;
+                }
+                previous = token;
+            }
+        }
+        EXPECT_GT(sends, size_t(100));
+    }
 }
 
 // The assist on the meadow: Tab focuses a slime and a starts the auto attack, which strikes

@@ -249,6 +249,29 @@ TEST_F(SidePanelTest, AChosenCommandRunsOnceWhenTheSlideOutEnds) {
     EXPECT_FALSE(panel->runCommandOnClose);
 }
 
+// A tap chooses its row ten ticks later; a panel closed meanwhile takes the choice with it,
+// and a later showing never runs it on the row it then selects (here the options tab's
+// second row, which would ask for the menu of the server's helper).
+TEST_F(SidePanelTest, ARowTappedJustBeforeTheCloseIsNotRunWhenThePanelShowsAgain) {
+    const SidePanelPtr panel = openMain();
+    settle(*panel);
+    panel->selectedRow = 0;
+    panel->fireCountdown = 10;
+    for (int i = 0; i < 3; ++i) panel->update();
+    panel->close();
+    ASSERT_FALSE(panel->isShown);
+    // It shows again on the tab it was left on.
+    panel->rememberedTab[SidePanel::CONTENT_MAIN] = 3;
+    panel->openMainPanel();
+    ASSERT_EQ(panel->mainTabKind(), SidePanel::MAIN_TAB_OPTIONS);
+    panel->show();
+    panel->selectedRow = 1;
+    sent.clear();
+    for (int i = 0; i < 30; ++i) panel->update();
+    EXPECT_TRUE(sent.empty()) << "first request sent: " << (sent.empty() ? 0 : int(sent[0].command));
+    EXPECT_EQ(panel->fireCountdown, 0);
+}
+
 TEST_F(SidePanelTest, AZoneChoiceGoesAfterTheSlideOutOnlyWhileTheCharacterLives) {
     for (const bool alive : {true, false}) {
         SCOPED_TRACE(alive ? "alive" : "dead");

@@ -84,12 +84,13 @@ public:
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body, const Counting& c) {
         line(ruleHead(request, match, r, c) + " send " + std::to_string(reply) + " " + body.str());
     }
-    // Answers with the 3-byte length only while the connection's value is as `condition`
-    // ("K=V") says.
+    // Answers only while the connection's value is as `condition` ("K=V") says; `large`
+    // sends the 3-byte length, which the client reads for its large commands alone (any
+    // other command in that form would break every frame after it).
     void onIf(int request, const Fields& match, bool whole, const std::string& condition, int reply,
-              const Fields& body) {
-        line(onHead(request, match, whole) + " if " + condition + " send-large " + std::to_string(reply) + " " +
-             body.str());
+              const Fields& body, bool large = true) {
+        line(onHead(request, match, whole) + " if " + condition + (large ? " send-large " : " send ") +
+             std::to_string(reply) + " " + body.str());
     }
     void on(int request, const Fields& match, const Rule& r, int reply, const Fields& body) {
         on(request, match, r, reply, body, Counting());
@@ -866,7 +867,7 @@ Fields rewardList(int claimed) {
 void rewardListRules(Script& s) {
     s.on(103, Fields(), true, 103, rewardList(-1));
     for (int e = 0; e < DemoScript::REWARD_ENTRIES; ++e) {
-        s.onIf(103, Fields(), true, "reward=" + std::to_string(e), 103, rewardList(e));
+        s.onIf(103, Fields(), true, "reward=" + std::to_string(e), 103, rewardList(e), false);
         s.on(105, Fields().i(e), true, 103, rewardList(e));
     }
     s.keep(105, Fields(), "reward", 3);
