@@ -259,7 +259,6 @@ void AssistController::paintTargetInfo(CanvasGraphics& g) {
 
 void AssistController::paintHpBar(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h, int64_t value,
                                   int64_t maximum, const std::string& name) {
-    outlined(g, highlightFont(), name, W() / 2, y - 12, GameFont::ALIGN_CENTER, outlineFont());
     g.setColor(0x808080);
     g.fillRoundRect(x - 3, y - 3, w + 6, h + 6, 12);
     g.setColor(0x2B2B2B);
@@ -269,6 +268,8 @@ void AssistController::paintHpBar(CanvasGraphics& g, int32_t x, int32_t y, int32
     g.setColor(r > 0.5f ? 0x00FF00 : r > 0.25f ? 0xFFFF00 : 0xFF0000);
     const int32_t filled = f2i(double(r) * double(w));
     if (filled > 0) g.fillRoundRect(x, y, filled, h, 8);
+    // The name's foot reaches into the bar's rim: drawn after the bar, it stays whole.
+    outlined(g, highlightFont(), name, W() / 2, y - 12, GameFont::ALIGN_CENTER, outlineFont());
     outlined(g, statusFont(), thousands(value) + T::HP_BAR_SEPARATOR + thousands(maximum), W() / 2, y + h / 2 - 5,
              GameFont::ALIGN_CENTER, thirdOutlineFont());
 }

@@ -351,14 +351,29 @@ void GameFont::drawStringShadow(CanvasGraphics& g, const std::string& text, int3
 void GameFont::drawStringOutline(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y, int32_t align,
                                  const GameFontPtr& outline) {
     const int32_t ring[8][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
-    if (outline) {
-        for (const auto& d : ring) {
-            if (CanvasGraphics::zoom == 1) {
-                outline->drawString(g, text, x + d[0], y + d[1], align);
-            } else {
-                drawEngineText(g, text, x + d[0], y + d[1], align, outline->style_);
+    if (outline && CanvasGraphics::zoom == 1) {
+        // The outline font's glyphs ring this font's glyphs where this font puts them: an
+        // outline font of other widths would otherwise drift along the line and cover the
+        // letters it should frame.
+        const std::u32string codePoints = decode(text);
+        int32_t glyphX = alignedX(codePoints, x, align);
+        for (char32_t c : codePoints) {
+            const int32_t index = glyphIndex(c);
+            if (index >= int32_t(glyphs_.size())) continue;
+            const int32_t own = glyphs_[size_t(index)][2];
+            const int32_t ringIndex = outline->glyphIndex(c);
+            if (ringIndex < int32_t(outline->glyphs_.size())) {
+                const std::array<int32_t, 4> r = outline->stripRect(ringIndex);
+                const int32_t ringX = glyphX + (own - outline->glyphs_[size_t(ringIndex)][2]) / 2;
+                for (const auto& d : ring) {
+                    g.drawRegion(outline->bitmapImage_, r[0], r[1], r[2], r[3], CanvasGraphics::TRANS_NONE,
+                                 ringX + d[0], y + d[1], CanvasGraphics::TOP | CanvasGraphics::LEFT);
+                }
             }
+            glyphX += charSpacing_ + own;
         }
+    } else if (outline) {
+        for (const auto& d : ring) drawEngineText(g, text, x + d[0], y + d[1], align, outline->style_);
     }
     drawString(g, text, x, y, align);
 }

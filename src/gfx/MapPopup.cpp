@@ -200,10 +200,6 @@ void MapPopup::paintBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int3
     auto tile = [&](int32_t row, int32_t tx, int32_t ty) {
         g.drawRegion(tiles, 0, row * TILE, TILE, TILE, CanvasGraphics::TRANS_NONE, tx, ty, 0);
     };
-    tile(TOP_LEFT, x, y);
-    tile(TOP_RIGHT, x + w - TILE, y);
-    tile(BOTTOM_LEFT, x, y + h - TILE);
-    tile(BOTTOM_RIGHT, x + w - TILE, y + h - TILE);
     const int32_t across = ceilTenths(w - 2 * TILE);
     const int32_t down = ceilTenths(h - 2 * TILE);
     for (int32_t i = 0; i < across; ++i) {
@@ -214,6 +210,12 @@ void MapPopup::paintBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int3
         tile(LEFT_EDGE, x, y + TILE + TILE * i);
         tile(RIGHT_EDGE, x + w - TILE, y + TILE + TILE * i);
     }
+    // The corners go over the edges: a side that is no whole number of tiles ends in a tile
+    // reaching into the far corners, which would otherwise break the frame there.
+    tile(TOP_LEFT, x, y);
+    tile(TOP_RIGHT, x + w - TILE, y);
+    tile(BOTTOM_LEFT, x, y + h - TILE);
+    tile(BOTTOM_RIGHT, x + w - TILE, y + h - TILE);
     g.setColor(colour == 1 ? 0xB7E8B0 : 0xFFE5C7);
     g.fillRect(x + TILE, y + TILE, w - 2 * TILE, h - 2 * TILE);
 }

@@ -46,6 +46,9 @@ constexpr const char* NOTE_COMMAND_CAPTION = "Watch";
 constexpr const char* NOTE_HINT = "Count";
 constexpr const char* BAD_BOSS_LOG = "boss sightings: no boss at index ";
 constexpr const char* SIGHTING_CAPTIONS[] = {"Seen: ", "Map: ", "Note: ", "Killed: "};
+// The sighting lines take the plain lists' dark row font: the cream of slot 10 cannot be read
+// on the rows' light fills.
+constexpr int32_t SIGHTING_FONT = 14;
 
 // The current scroll kept within 0 .. maxScroll, both offsets together.
 void clampScroll(SidePanel& p) {
@@ -326,7 +329,7 @@ void SidePanel::paintBossSightings(CanvasGraphics& g) {
             const std::string lines[] = {sighting->appearLine(), sighting->mapLine(), sighting->extraLine(),
                                          sighting->deathLine()};
             for (int32_t k = 0; k < 4; ++k) {
-                text(g, 10, std::string(SIGHTING_CAPTIONS[k]) + lines[k], contentX + 5, y + 1 + 11 * k,
+                text(g, SIGHTING_FONT, std::string(SIGHTING_CAPTIONS[k]) + lines[k], contentX + 5, y + 1 + 11 * k,
                      GameFont::ALIGN_LEFT);
             }
         }

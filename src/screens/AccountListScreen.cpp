@@ -20,6 +20,7 @@
 #include "screens/AccountStore.h"
 #include "screens/AutoLogin.h"
 #include "screens/GameScreen.h"
+#include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "ui/TextField.h"
 
@@ -173,13 +174,17 @@ void AccountListScreen::setChosenServer(const std::string& serverText) {
 
 // --- the server grid -------------------------------------------------------------------
 
+// The grid's buttons share the server list's width, so they share its fitted captions.
+static_assert(AccountListScreen::BUTTON_WIDTH == ServerListScreen::BUTTON_WIDTH);
+
 void AccountListScreen::layoutServerGrid() {
     const int32_t count = int32_t(serverButtons.size());
     const std::string chosen = textOf(serverButton->param);
     gridSelected = 0;
     for (int32_t i = 0; i < count; ++i) {
-        // The button's caption is the server's name (the list may have changed since).
-        if (chosen.rfind(serverButtons[size_t(i)]->caption, 0) == 0) {
+        // The button's parameter names its server (the list may have changed since); its
+        // caption may be that name shortened to fit.
+        if (chosen.rfind(Account::serverNameOf(textOf(serverButtons[size_t(i)]->param)), 0) == 0) {
             gridSelected = i;
             break;
         }
@@ -203,7 +208,9 @@ void AccountListScreen::switchToMe() {
                                      StartMenuScreen::serverPorts.size()});
     for (int32_t i = 0; i < int32_t(servers); ++i) {
         const size_t at = size_t(i);
-        auto server = button(StartMenuScreen::serverNames[at], ACTION_SERVER_BASE + i, BUTTON_WIDTH);
+        // A long name loses letters at its end rather than spilling over its neighbours.
+        auto server = button(ServerListScreen::fittedCaption(StartMenuScreen::serverNames[at]), ACTION_SERVER_BASE + i,
+                             BUTTON_WIDTH);
         server->param = std::make_shared<BoxedText>(Account::serverTextOf(
             StartMenuScreen::serverNames[at], StartMenuScreen::serverHosts[at], StartMenuScreen::serverPorts[at]));
         serverButtons.push_back(server);

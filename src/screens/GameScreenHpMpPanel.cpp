@@ -53,12 +53,13 @@ void paintLayer(CanvasGraphics& g, const ImagePtr& image, int32_t x, int32_t y, 
     g.restoreClip(found);
 }
 
-// A bar's number, outlined. Engine text takes the small number font, centred on the bar, so
-// that it fits inside even the thin MP bar; `y` serves the bitmap fonts and a missing font.
+// A bar's number, outlined. The number is styled engine text at every zoom, zoom 1 included
+// (whose bitmap fonts have no engine face to fall back on): the small number font, centred on
+// the bar, so that it fits inside even the thin MP bar; `y` serves a missing font.
 void paintNumber(CanvasGraphics& g, const std::string& text, int32_t x, int32_t y, const GameFontPtr& font,
                  int32_t barY, int32_t barHeight) {
     platform::TextStyle style;
-    if (platform::Renderer* renderer = CanvasGraphics::renderer(); renderer != nullptr && CanvasGraphics::zoom > 1) {
+    if (platform::Renderer* renderer = CanvasGraphics::renderer(); renderer != nullptr) {
         style.font = renderer->openFont(GfxAssets::ENGINE_FONT_PREFIX + std::to_string(CanvasGraphics::zoom) +
                                         GfxAssets::PATH_SEPARATOR + GfxAssets::BAR_NUMBER_FONT_NAME);
         const std::optional<platform::PointF> size = style.font != 0 ? renderer->measureText(text, style) : std::nullopt;

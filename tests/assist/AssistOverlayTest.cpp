@@ -74,6 +74,23 @@ TEST_F(AssistOverlayTest, TheHpBarFillsByItsShareInThreeColours) {
     }
 }
 
+TEST_F(AssistOverlayTest, TheHpBarsNameIsDrawnOverTheBarItsFootReaches) {
+    useEngineFonts();
+    AssistController::paintHpBar(*g, 100, 70, 150, 12, 80, 100, "Bo");
+    std::vector<RecordedCall::Op> order;
+    for (const RecordedCall& c : renderer.calls()) {
+        if (c.op == RecordedCall::Op::FillRoundRect) order.push_back(c.op);
+        if (c.op == RecordedCall::Op::DrawText && c.text == "Bo") {
+            order.push_back(c.op);
+            break;
+        }
+    }
+    // The three parts of the bar first, then the name (its outline copies come first).
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order.back(), RecordedCall::Op::DrawText);
+    EXPECT_EQ(texts().back(), "80 / 100") << "the value last, over the bar and the name";
+}
+
 TEST_F(AssistOverlayTest, TheTypingLineGrowsOneCodePointPer20TicksAndStartsAgain) {
     useEngineFonts();
     AssistController::showMarquee = true;

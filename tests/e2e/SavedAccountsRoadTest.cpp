@@ -13,6 +13,7 @@
 #include "gfx/SlicedButton.h"
 #include "net/GameSession.h"
 #include "platform/Input.h"
+#include "screens/Account.h"
 #include "screens/AccountListScreen.h"
 #include "screens/AccountStore.h"
 #include "screens/LoginScreen.h"
@@ -122,7 +123,9 @@ TEST_F(SavedAccountsRoadTest, AnAccountAddedByKeysAndTapsLogsInWithOneTap) {
     tapButton(accounts->serverButton);
     ASSERT_TRUE(accounts->serverGridOpen);
     ASSERT_FALSE(accounts->serverButtons.empty());
-    EXPECT_EQ(accounts->serverButtons[0]->caption, StartMenuScreen::serverNames.at(0)) << "the demo server";
+    const auto demoServer = std::dynamic_pointer_cast<BoxedText>(accounts->serverButtons[0]->param);
+    ASSERT_TRUE(demoServer);
+    EXPECT_EQ(Account::serverNameOf(demoServer->value), StartMenuScreen::serverNames.at(0)) << "the demo server";
     shoot("accounts-e2e-grid");
     tapButton(accounts->serverButtons[0]);
     client->tick();

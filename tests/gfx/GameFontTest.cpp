@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "GfxTestSupport.h"
@@ -124,6 +126,31 @@ TEST_F(GameFontTest, BitmapShadowsDrawTwiceInTheShadowFontUnlessGraphicsAreLow) 
     renderer.clear();
     font->drawStringShadow(g, "ab", 10, 10, 0, nullptr);
     EXPECT_EQ(renderer.draws().size(), 2u);
+}
+
+TEST_F(GameFontTest, BitmapOutlinesRingEachGlyphWhereTheTextPutsIt) {
+    // An outline font of other widths: its a is 1 wide, its b 2 and its c 6.
+    writeTable("res/t/narrow.dat", {{0, 0, 1, 8}, {3, 0, 2, 8}, {7, 0, 6, 8}});
+    GameFontPtr font = bitmap();
+    const auto outline = std::make_shared<GameFont>(U"abc", "/t/strip", "t/narrow.dat", 0);
+    font->drawStringOutline(g, "abc", 20, 5, GameFont::ALIGN_LEFT, outline);
+    auto d = renderer.draws();
+    ASSERT_EQ(d.size(), 3u * 8u + 3u) << "eight ring copies of each glyph, then the text";
+    // Each glyph's ring is centred on the glyph the text draws (a at 20, b at 23, c at 27),
+    // one pixel out each way.
+    const float ownX[3] = {20, 23, 27}, ownW[3] = {3, 4, 2};
+    for (size_t k = 0; k < 3; ++k) {
+        float left = 1e9f, right = -1e9f;
+        for (size_t i = 8 * k; i < 8 * k + 8; ++i) {
+            left = std::min(left, d[i].rect.x);
+            right = std::max(right, d[i].rect.x + d[i].rect.w);
+        }
+        const float ringCentre = (left + right) / 2, glyphCentre = ownX[k] + ownW[k] / 2;
+        EXPECT_LE(std::abs(ringCentre - glyphCentre), 1.0f) << "glyph " << k;
+        EXPECT_EQ(d[24 + k].rect.x, ownX[k]);
+    }
+    EXPECT_EQ(d[0].source, (platform::RectI{0, 0, 1, 8}));
+    EXPECT_FLOAT_EQ(d[0].rect.y, 4.0f);
 }
 
 // --- engine face -----------------------------------------------------------------------

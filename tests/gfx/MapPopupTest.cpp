@@ -300,12 +300,14 @@ protected:
 };
 
 TEST_F(PopupBoxTest, AFramedBoxTilesItsEdgesAndFillsItsInside) {
-    // 35 wide: ceil(15 / 10) = 2 top and bottom edge tiles; 30 high: one side tile each.
+    // 35 wide: ceil(15 / 10) = 2 top and bottom edge tiles; 30 high: one side tile each. The
+    // second edge tiles (120 to 130) reach into the right corners (125): the corners come last,
+    // over them, so the frame's corners stay whole.
     MapPopup::paintBox(g, 100, 50, 35, 30, 0, true);
     EXPECT_EQ(tileDraws(),
-              (std::vector<std::string>{"tiles 0 100 50", "tiles 2 125 50", "tiles 5 100 70", "tiles 7 125 70",
-                                        "tiles 1 110 50", "tiles 6 110 70", "tiles 1 120 50", "tiles 6 120 70",
-                                        "tiles 3 100 60", "tiles 4 125 60"}));
+              (std::vector<std::string>{"tiles 1 110 50", "tiles 6 110 70", "tiles 1 120 50", "tiles 6 120 70",
+                                        "tiles 3 100 60", "tiles 4 125 60", "tiles 0 100 50", "tiles 2 125 50",
+                                        "tiles 5 100 70", "tiles 7 125 70"}));
     EXPECT_EQ(drawn().back(), fill(0xFFE5C7, 110, 60, 15, 10));
     renderer.clear();
     MapPopup::paintBox(g, 0, 0, 20, 20, 1, true);

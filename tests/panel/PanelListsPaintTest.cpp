@@ -148,6 +148,8 @@ TEST_F(PanelListsPaintTest, TheSightingsShowFourLinesPerTallRowWithThePlaceholde
     EXPECT_FLOAT_EQ(drawn[1].y - drawn[0].y, 11.0f);
     EXPECT_NE(drawn[1].text.find("Cave"), std::string::npos);
     EXPECT_EQ(drawn[9].text.substr(drawn[9].text.size() - 1), BossSighting::NONE_TEXT);
+    // Dark ink that reads on both row fills, not the cream of slot 10.
+    for (const Line& l : drawn) EXPECT_EQ(l.slot, 14) << l.text;
 }
 
 TEST_F(PanelListsPaintTest, TheHistorySwitchFlipsAndIsStoredAndLeavesNoSelectionOnTouch) {

@@ -76,6 +76,16 @@ TEST_P(ServerWindowShotTest, TheFormOverTheWorld) {
     keep("server-form");
     // The box's fill: the input frame's colour inside its border.
     EXPECT_EQ(at(form->boxX + form->boxWidth / 2, form->boxY + 5, UiPainter::INPUT_FILL), UiPainter::INPUT_FILL);
+    // The title is written at every zoom, zoom 1 (which has no slot-0 font) included: ink
+    // other than the box's fill in the title's band.
+    ASSERT_EQ(form->titleLines.size(), 1u);
+    int ink = 0;
+    for (int y = form->boxY + 15; y < form->boxY + 27; ++y) {
+        for (int x = form->boxX + 10; x < form->boxX + form->boxWidth - 10; ++x) {
+            ink += at(x, y, UiPainter::INPUT_FILL) != UiPainter::INPUT_FILL;
+        }
+    }
+    EXPECT_GT(ink, 20);
 }
 
 TEST_P(ServerWindowShotTest, TheClanIconPickerOverThePanel) {

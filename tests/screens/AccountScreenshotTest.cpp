@@ -7,6 +7,7 @@
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
 #include "dispatch/MessageHandler.h"
+#include "gfx/GameFont.h"
 #include "gfx/SlicedButton.h"
 #include "screens/Account.h"
 #include "screens/AccountListScreen.h"
@@ -85,6 +86,31 @@ TEST_F(AccountScreenshotTest, TheListTheEditorAndTheServerGrid) {
     const platform::PixelBuffer grid = shoot("accounts-server-grid.png");
     const auto& first = screen->serverButtons[0];
     EXPECT_NE(rgb(grid, first->x + 4, first->y + 12), rgb(editor, first->x + 4, first->y + 12));
+}
+
+// Names wider than a grid button lose letters at their end instead of running over the next
+// button, and the grid still finds the chosen server by its whole name.
+TEST_F(AccountScreenshotTest, LongServerNamesFitTheirGridButtons) {
+    StartMenuScreen::serverNames = {"Local server", "Local server B", "Lokaler Server", "Dune", "Ember"};
+    screen->switchToMe();
+    screen->perform(AccountListScreen::ACTION_ADD, nullptr);
+    screen->perform(AccountListScreen::ACTION_SERVER_BASE + 2, screen->serverButtons[2]->param);
+    ASSERT_EQ(screen->serverButton->caption, "Lokaler Server");
+    screen->perform(AccountListScreen::ACTION_SERVER_GRID, nullptr);
+    EXPECT_EQ(screen->gridSelected, 2) << "the chosen server, found by its whole name";
+    const platform::PixelBuffer grid = shoot("accounts-server-grid-long-names.png");
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& b = screen->serverButtons[i];
+        ASSERT_TRUE(GameFont::font07);
+        EXPECT_LE(GameFont::font07->stringWidth(b->caption), b->width) << b->caption;
+        EXPECT_NE(b->caption, StartMenuScreen::serverNames[i]) << "shortened";
+    }
+    EXPECT_EQ(screen->serverButtons[3]->caption, "Dune");
+    // Between the first two buttons, at the captions' height, the backdrop shows, not ink.
+    const auto& first = screen->serverButtons[0];
+    const auto& second = screen->serverButtons[1];
+    const int32_t gapX = (first->x + first->width + second->x) / 2;
+    EXPECT_EQ(rgb(grid, gapX, first->y + 12), rgb(grid, gapX, first->y - 6));
 }
 
 TEST_F(AccountScreenshotTest, TheStartMenuShowsTheAccountsButtonBottomLeft) {

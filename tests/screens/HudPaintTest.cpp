@@ -121,6 +121,22 @@ TEST_F(HudPaintTest, TheOwnPanelLayersShowTheEasedAndTheRealValues) {
     EXPECT_EQ(t[4], "100");
 }
 
+// At zoom 1 the bitmap fonts have no engine face: the numbers still take the number font
+// of that zoom, so they show on the bars.
+TEST_F(HudPaintTest, TheBarNumbersShowAtZoomOneInTheNumberFont) {
+    CanvasGraphics::zoom = 1;
+    GameFont::createFonts();
+    own->maxHp = own->hp = 300;
+    own->maxMp = own->mp = 120;
+    screen->paintHpPanel(*g, own);
+    std::vector<std::string> fonts;
+    for (const RecordedCall& c : renderer.calls()) {
+        if (c.op == RecordedCall::Op::DrawText) fonts.push_back(renderer.fontName(c.style.font));
+    }
+    ASSERT_EQ(fonts.size(), 10u);
+    for (const std::string& name : fonts) EXPECT_EQ(name, "res/font/z1/numbers.json");
+}
+
 TEST_F(HudPaintTest, AMaximumOfZeroDrawsEmptyBarsWithoutDividing) {
     struct Case {
         bool exactBars;
