@@ -51,13 +51,7 @@ protected:
         MapBackground::loadMapBackground(0);
         GameScreen::getInstance();
     }
-    void paintWorldAnd(const std::function<void()>& over) {
-        g->beginFrame();
-        g->setColor(0x3A6A3A);
-        g->fillRect(0, 0, WIDTH, HEIGHT);
-        over();
-        shot = screen();
-    }
+    void paintWorldAnd(const std::function<void()>& over) { paintFrame(over); }
     static void receive(int command, MessageWriter& w) {
         Message m(command, w.toByteArray().value_or(ByteArray{}));
         if (command == 109) ExtraFeatureWindow::handleFeatureData(m);
