@@ -59,4 +59,9 @@ inline constexpr const char* NEW_MARK = "/panel/new_mark";
 inline constexpr int32_t STAT_ICON_COUNT = 5;
 inline constexpr int32_t STAT_ICONS[STAT_ICON_COUNT] = {567, 569, 568, 721, 719};
 
+// Clan emblems (small-image ids from the base on), 16 x 16 banners for the demo server's
+// clan icon sets: a green leaf, a grey pick, a blue wave and a red flame.
+inline constexpr int32_t CLAN_EMBLEM_BASE = 20500;
+inline constexpr int32_t CLAN_EMBLEMS = 4;
+
 }  // namespace rpg::PanelAssets

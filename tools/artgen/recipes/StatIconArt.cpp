@@ -1,6 +1,6 @@
-// The skills tab's stat icons: a heart (health), a drop (mana), a sword (damage), a shield
-// (armour) and a star (critical), 20 x 20 logical pixels with a dark outline, drawn at zoom 4
-// as small images so the panel's stat rows show them without a server's pictures.
+// The side panel's packaged small images: the skills tab's stat icons (a heart for health, a
+// drop for mana, a sword for damage, a shield for armour, a star for critical), 20 x 20
+// logical pixels, and the clan emblems, 16 x 16 banners; dark outlines, drawn at zoom 4.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -23,10 +23,10 @@ void box(PixelBuffer& p, int x, int y, int w, int h, uint32_t colour) { fill(p, 
 // Fills every logical pixel whose centre lies inside the shape, then rings it one pixel wide
 // in the outline colour, so each icon reads as one solid piece on the slot's dark face.
 template <class Inside>
-void outlined(PixelBuffer& p, Inside inside, uint32_t colour) {
-    auto in = [&](int x, int y) { return x >= 0 && y >= 0 && x < SIZE && y < SIZE && inside(float(x) + 0.5f, float(y) + 0.5f); };
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) {
+void outlined(PixelBuffer& p, Inside inside, uint32_t colour, int size = SIZE) {
+    auto in = [&](int x, int y) { return x >= 0 && y >= 0 && x < size && y < size && inside(float(x) + 0.5f, float(y) + 0.5f); };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             if (in(x, y)) {
                 box(p, x, y, 1, 1, colour);
             } else if (in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1)) {
@@ -116,11 +116,58 @@ PixelBuffer star() {
     return p;
 }
 
+// A clan banner: a pole on the left, a cloth with a swallowtail and the emblem's sign on it.
+PixelBuffer emblem(int which) {
+    constexpr int E = 16;
+    PixelBuffer p(E * S, E * S, 0);
+    const uint32_t cloths[pa::CLAN_EMBLEMS] = {0x3E9A4A, 0x7A7A86, 0x3A6AC8, 0xC83A32};
+    const uint32_t cloth = cloths[which % pa::CLAN_EMBLEMS];
+    box(p, 1, 0, 3, 16, OUTLINE);
+    box(p, 2, 1, 1, 15, 0xC8A060);
+    box(p, 1, 0, 3, 1, 0xE0B040);
+    // The cloth, its lower edge cut in a V.
+    outlined(p, [](float x, float y) {
+        return x >= 4 && x < 14 && y >= 2 && y < 13 && !(y >= 10 && std::fabs(x - 9.0f) < y - 9.0f);
+    }, cloth, E);
+    const uint32_t sign = 0xF4F0E0;
+    switch (which % pa::CLAN_EMBLEMS) {
+        case 0:  // a leaf
+            box(p, 8, 3, 2, 1, sign);
+            box(p, 7, 4, 4, 3, sign);
+            box(p, 8, 7, 2, 1, sign);
+            box(p, 8, 8, 1, 2, sign);
+            break;
+        case 1:  // a pick
+            box(p, 6, 4, 7, 1, sign);
+            box(p, 5, 5, 2, 1, sign);
+            box(p, 12, 5, 2, 1, sign);
+            box(p, 9, 5, 1, 5, 0xC8A060);
+            break;
+        case 2:  // a wave
+            box(p, 5, 6, 2, 1, sign);
+            box(p, 7, 5, 2, 1, sign);
+            box(p, 9, 6, 2, 1, sign);
+            box(p, 11, 5, 2, 1, sign);
+            box(p, 5, 8, 8, 1, sign);
+            break;
+        default:  // a flame
+            box(p, 8, 3, 1, 2, 0xFFD84A);
+            box(p, 7, 5, 3, 2, 0xFFD84A);
+            box(p, 6, 7, 5, 2, 0xFFD84A);
+            box(p, 8, 7, 1, 2, sign);
+            break;
+    }
+    return p;
+}
+
 struct Registrar {
     Registrar() {
         PixelBuffer (*const draws[pa::STAT_ICON_COUNT])() = {heart, drop, sword, shield, star};
         for (int i = 0; i < pa::STAT_ICON_COUNT; ++i) {
             Register(zoom4(rpg::FxAssets::smallImageName(pa::STAT_ICONS[i])), draws[i]);
+        }
+        for (int i = 0; i < pa::CLAN_EMBLEMS; ++i) {
+            Register(zoom4(rpg::FxAssets::smallImageName(pa::CLAN_EMBLEM_BASE + i)), [i] { return emblem(i); });
         }
     }
 };
