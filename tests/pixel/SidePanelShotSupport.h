@@ -12,6 +12,7 @@
 
 #include "gfx/GameFont.h"
 #include "model/Character.h"
+#include "model/ModelAssets.h"
 #include "panel/SidePanel.h"
 #include "pixel/PixelTestSupport.h"
 #include "platform/Png.h"
@@ -33,6 +34,9 @@ protected:
         SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
         SidePanel::initClass();
         SidePanel::loadImages();
+        // Head part 0 wears the demo's first packaged head as its portrait.
+        Character::headIcons = {0};
+        Character::headIconIds = {int16_t(ModelAssets::PLACEHOLDER_HEAD_BASE)};
         const CharacterPtr own = Character::myCharacter();
         own->name = "Rowan";
         own->experience = 12345;

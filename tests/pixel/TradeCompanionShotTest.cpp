@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t LOCKED_ROW = 0xD1C9BB;
 constexpr int32_t PLAIN_ROW = 0xE7DFD2;
-constexpr int32_t TUNIC_BLUE = 0x3F6FC8;
+constexpr int32_t TUNIC_BLUE = 0x3F6FC8, SKIN = 0xF2C9A0;
 
 // Headless pictures of the trade, both offers locked, on one panel (a narrow screen) and
 // with the partner's offer in a second panel, and of the companion's two tabs.
@@ -127,6 +127,8 @@ TEST_P(TradeCompanionShotTest, TheCompanionsItemsAndCommands) {
     // An item row with the tunic's icon in its cell, then the skill row's paler band.
     EXPECT_EQ(at(main->contentX + 120, main->contentY + 20, PLAIN_ROW), PLAIN_ROW);
     EXPECT_EQ(at(main->contentX + 17, main->contentY + 12 + 2, TUNIC_BLUE), TUNIC_BLUE);
+    // The companion's portrait over the header's foot: its head's face.
+    EXPECT_EQ(at(main->panelX + 25, SidePanel::HEADER_HEIGHT - 5, SKIN), SKIN);
     EXPECT_EQ(at(main->contentX + 120, main->contentY + 24 * 3 + 20, 0xEFECE7), 0xEFECE7);
 
     main->tabIndex = 1;
