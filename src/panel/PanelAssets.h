@@ -54,8 +54,9 @@ inline constexpr const char* SWITCH_ON = "/panel/switch_on";
 inline constexpr const char* SWITCH_OFF = "/panel/switch_off";
 inline constexpr const char* NEW_MARK = "/panel/new_mark";
 
-// The skills tab's stat icons (small-image ids), packaged so the rows show them before any
-// server sends pictures: health, mana, damage, armour, critical, 20 x 20 each.
+// The skills tab's stat icons (small-image ids): health, mana, damage, armour, critical,
+// 20 x 20 each. Their pictures are packaged, and the small-image store takes a packaged
+// picture before asking a server for one.
 inline constexpr int32_t STAT_ICON_COUNT = 5;
 inline constexpr int32_t STAT_ICONS[STAT_ICON_COUNT] = {567, 569, 568, 721, 719};
 
