@@ -2,6 +2,8 @@
 
 // Names of the side panel's packaged images (loaded through Image::loadImage, so drawn once
 // at zoom 4 and scaled for the current zoom), shared by the client and the art generator.
+#include <cstdint>
+
 namespace rpg::PanelAssets {
 
 // The close button, 16 x 16.
@@ -51,5 +53,16 @@ inline constexpr const char* COUNT_BADGE = "/panel/badge_count";
 inline constexpr const char* SWITCH_ON = "/panel/switch_on";
 inline constexpr const char* SWITCH_OFF = "/panel/switch_off";
 inline constexpr const char* NEW_MARK = "/panel/new_mark";
+
+// The skills tab's stat icons (small-image ids): health, mana, damage, armour, critical,
+// 20 x 20 each. Their pictures are packaged, and the small-image store takes a packaged
+// picture before asking a server for one.
+inline constexpr int32_t STAT_ICON_COUNT = 5;
+inline constexpr int32_t STAT_ICONS[STAT_ICON_COUNT] = {567, 569, 568, 721, 719};
+
+// Clan emblems (small-image ids from the base on), 16 x 16 banners for the demo server's
+// clan icon sets: a green leaf, a grey pick, a blue wave and a red flame.
+inline constexpr int32_t CLAN_EMBLEM_BASE = 20500;
+inline constexpr int32_t CLAN_EMBLEMS = 4;
 
 }  // namespace rpg::PanelAssets

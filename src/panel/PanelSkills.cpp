@@ -28,6 +28,7 @@
 #include "net/GameMath.h"
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
+#include "panel/PanelAssets.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelText.h"
 #include "panel/SidePanel.h"
@@ -58,7 +59,8 @@ constexpr int32_t SPECIAL_SKILL_LAST = 26;
 constexpr int32_t TRAINED_BY_USE = 4;
 // The game screen's action that only closes the command menu.
 constexpr int32_t CLOSE_MENU_ACTION = 2;
-constexpr int32_t STAT_ICONS[SidePanel::STAT_ROWS] = {567, 569, 568, 721, 719};
+using PanelAssets::STAT_ICONS;
+static_assert(PanelAssets::STAT_ICON_COUNT == SidePanel::STAT_ROWS);
 constexpr int32_t CRITICAL_ROW = 4;
 constexpr int32_t DAMAGE_ROW = 2;
 constexpr int32_t ARMOUR_ROW = 3;

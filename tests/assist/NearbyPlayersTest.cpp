@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameCanvas.h"
 #include "assist/AssistFeatures.h"
 #include "assist/BossNotice.h"
+#include "gfx/CanvasGraphics.h"
 #include "model/MoveStep.h"
+#include "platform/RecordingRenderer.h"
 #include "assist/AssistTestSupport.h"
 
 namespace rpg {
@@ -80,6 +83,60 @@ TEST_F(NearbyPlayersTest, ATouchOnARowJumpsUnlessTheBossListWantsATap) {
     AssistFeatures::updateNearbyTaps();
     EXPECT_EQ(sentWith(-7).size(), 2u);
     EXPECT_EQ(me->focusCharacter->name, "Kit");
+}
+
+// The list's line to a player runs from the own character's feet point (one pixel lower) to
+// the player's, both in world pixels less the camera, on the recording renderer.
+class NearbyListPaintTest : public NearbyPlayersTest {
+protected:
+    void SetUp() override {
+        NearbyPlayersTest::SetUp();
+        CanvasGraphics::setRenderer(&renderer);
+        GameCanvas::screenWidth = 400;
+        GameCanvas::screenHeight = 300;
+        g = std::make_unique<CanvasGraphics>();
+        GameScreen::cameraX = 40;
+        GameScreen::cameraY = 20;
+    }
+    // The fills drawn in one colour (a fill is a colour texture, its bytes as the context
+    // makes them from the 0xRRGGBB colour).
+    std::vector<platform::RecordedCall> fillsIn(int32_t rgb) const {
+        const uint32_t made = platform::packRgba(CanvasGraphics::rgbToColor(rgb));
+        std::vector<platform::RecordedCall> out;
+        for (const platform::RecordedCall& c : renderer.calls()) {
+            if (c.op == platform::RecordedCall::Op::DrawTexture && renderer.readPixels(c.texture).at(0, 0) == made)
+                out.push_back(c);
+        }
+        return out;
+    }
+    platform::RecordingRenderer renderer;
+    std::unique_ptr<CanvasGraphics> g;
+};
+
+TEST_F(NearbyListPaintTest, TheLineRunsFromTheOwnFeetToThePlayerLessTheCamera) {
+    // One pixel below the own character, so the line lies flat: one fill for the whole line.
+    const CharacterPtr bo = player(5, "Bo", 300);
+    bo->y = me->y + 1;
+    GameScreen::characters.removeAllElements();
+    GameScreen::characters.addElement(bo);
+    AssistFeatures::rebuildNearbyPlayers();
+    ASSERT_EQ(listed(), std::vector<std::string>{"Bo"});
+    struct Case {
+        bool focused;
+        int32_t colour;
+    };
+    for (const Case& c : {Case{false, 0xF9FF4A}, Case{true, 0xD80000}}) {
+        me->focusCharacter = c.focused ? bo : nullptr;
+        renderer.clear();
+        AssistFeatures::paintNearbyList(*g);
+        const std::vector<platform::RecordedCall> lines = fillsIn(c.colour);
+        ASSERT_EQ(lines.size(), 1u) << c.focused;
+        const platform::RecordedCall& line = lines[0];
+        const float zoom = float(CanvasGraphics::zoom);
+        EXPECT_FLOAT_EQ(line.rect.x, float(me->x - 40) * zoom) << c.focused;
+        EXPECT_FLOAT_EQ(line.rect.x + line.rect.w, float(bo->x - 40) * zoom) << c.focused;
+        EXPECT_FLOAT_EQ(line.rect.y, float(me->y - 20 + 1) * zoom) << c.focused;
+    }
 }
 
 }  // namespace

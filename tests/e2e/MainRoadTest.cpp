@@ -5,7 +5,9 @@
 
 #include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
+#include "fx/SmallImageStore.h"
 #include "net/Log.h"
+#include "panel/PanelAssets.h"
 #include "platform/PlatformLog.h"
 
 namespace rpg {
@@ -1423,8 +1425,14 @@ TEST_F(ClanWorldRoadTest, AnnJoinsTheMeadowKeepersWritesToTheClanAndPromotesCid)
                     },
                     [this] {
                         const SidePanelPtr panel = SidePanel::mainPanel();
+                        // Each listed clan's banner: its icon set asked for and in, and the
+                        // set's picture loaded by a paint, so the shot draws it.
+                        const auto bannerIn = [this](int set) {
+                            return peerSaw(-63, {uint8_t(set)}) &&
+                                   SmallImageStore::images.get(PanelAssets::CLAN_EMBLEM_BASE + set - 1) != nullptr;
+                        };
                         return panel->showsClanTab() && peerSaw(-47, {0, 0}) && panel->clanList &&
-                               panel->clanList->size() == 2;
+                               panel->clanList->size() == 2 && bannerIn(1) && bannerIn(2);
                     },
                     "c2-clan-list"});
     road.push_back({"the first clan's menu: join",

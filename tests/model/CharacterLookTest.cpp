@@ -28,6 +28,7 @@
 #include "net/Message.h"
 #include "net/RequestService.h"
 #include "screens/GameScreen.h"
+#include "support/WorldFixture.h"
 
 namespace rpg {
 namespace {
@@ -353,18 +354,7 @@ TEST_F(CharacterShotTest, AFewCharacters) {
     GameCanvas::tickCount = 1;
     GameFont::createFonts();
     CharacterStateTable::loadImages();
-    namespace ma = ModelAssets;
-    for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
-        const int32_t stride = set * ma::PLACEHOLDER_SET_STRIDE;
-        for (auto [kind, base] : {std::pair{BodyPart::KIND_HEAD, ma::PLACEHOLDER_HEAD_BASE},
-                                  std::pair{BodyPart::KIND_BODY, ma::PLACEHOLDER_BODY_BASE},
-                                  std::pair{BodyPart::KIND_LEGS, ma::PLACEHOLDER_LEG_BASE}}) {
-            auto p = std::make_shared<BodyPart>(kind);
-            for (size_t i = 0; i < p->images.size(); ++i)
-                p->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
-            GameScreen::bodyParts.push_back(p);
-        }
-    }
+    test::usePlaceholderBodyParts();
     struct Pose {
         int32_t set, x, direction, frame, state;
         const char* name;

@@ -104,6 +104,37 @@ TEST_F(BackgroundShotTest, MovingTheCameraSlidesNearLayersFurtherThanFarOnes) {
     EXPECT_EQ(nearSame, 700);
 }
 
+// A 1920 x 1080 window at zoom 2 views 960 logical pixels across: each layer the client
+// tiles sideways is wider than that, so no picture shows twice, and no row of scenery
+// repeats at the 256 pixels the scenery is laid out by.
+TEST_F(BackgroundShotTest, AWideScreenShowsEachLayerOnlyOnce) {
+    open(1920, 1080, 2);
+    GameScreen::screenWidth = GameCanvas::screenWidth;
+    GameScreen::screenHeight = GameCanvas::screenHeight;
+    GameScreen::twoThirdsHeight = 2 * GameScreen::screenHeight / 3;
+    for (int kind = 0; kind <= 19; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const platform::PixelBuffer shot = shoot(kind);
+        for (int i = 0; i < MapBackground::layerCount; ++i) {
+            EXPECT_GE(MapBackground::layerWidths[size_t(i)], GameScreen::screenWidth) << "layer " << i;
+        }
+        constexpr int SHIFT = 2 * 256;
+        int sceneryRows = 0, repeatedRows = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            bool plain = true, repeated = true;
+            for (int x = 0; x + SHIFT < shot.width; ++x) {
+                plain = plain && shot.at(x, y) == shot.at(0, y);
+                repeated = repeated && shot.at(x, y) == shot.at(x + SHIFT, y);
+            }
+            if (plain) continue;
+            ++sceneryRows;
+            repeatedRows += repeated;
+        }
+        EXPECT_GT(sceneryRows, 0);
+        EXPECT_EQ(repeatedRows, 0);
+    }
+}
+
 TEST_F(BackgroundShotTest, PopupBoxesInBothSkinsAndTheFlatBox) {
     openScreen();
     MapPopup::loadPopupImages();

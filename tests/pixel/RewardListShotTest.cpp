@@ -75,11 +75,7 @@ protected:
         GameCanvas::tickCount = 3;
     }
     void paintPanel() {
-        g->beginFrame();
-        g->setColor(0x3A6A3A);
-        g->fillRect(0, 0, WIDTH, HEIGHT);
-        panel->paint(*g);
-        shot = screen();
+        paintFrame([&] { panel->paint(*g); });
     }
     std::shared_ptr<P> panel;
 };

@@ -10,14 +10,13 @@
 #include "gfx/MapBackground.h"
 #include "data/TileMap.h"
 #include "model/AnimatedImageSet.h"
-#include "model/BodyPart.h"
-#include "model/BodyPartImage.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
-#include "model/ModelAssets.h"
+#include "model/CharacterStateTable.h"
 #include "net/Message.h"
 #include "net/MessageWriter.h"
+#include "panel/PanelAssets.h"
 #include "panel/SidePanel.h"
 #include "pixel/SidePanelShotSupport.h"
 #include "screens/ClanIconPicker.h"
@@ -31,10 +30,6 @@
 
 namespace rpg {
 namespace {
-
-ImagePtr block(int32_t w, int32_t h, int32_t rgb) {
-    return Image::createRGBImage(std::vector<int32_t>(size_t(w * h), rgb), w, h, false);
-}
 
 // Headless pictures of the server's windows over the world: the form, the clan icon picker
 // over the side panel, and both tabs of the feature window.
@@ -51,13 +46,7 @@ protected:
         MapBackground::loadMapBackground(0);
         GameScreen::getInstance();
     }
-    void paintWorldAnd(const std::function<void()>& over) {
-        g->beginFrame();
-        g->setColor(0x3A6A3A);
-        g->fillRect(0, 0, WIDTH, HEIGHT);
-        over();
-        shot = screen();
-    }
+    void paintWorldAnd(const std::function<void()>& over) { paintFrame(over); }
     static void receive(int command, MessageWriter& w) {
         Message m(command, w.toByteArray().value_or(ByteArray{}));
         if (command == 109) ExtraFeatureWindow::handleFeatureData(m);
@@ -95,20 +84,12 @@ TEST_P(ServerWindowShotTest, TheClanIconPickerOverThePanel) {
         set->priceA = i % 2 == 0 ? 200 * (i + 1) : 0;
         set->priceB = 15;
         set->images = std::make_shared<std::vector<int16_t>>(
-            std::vector<int16_t>{int16_t(ModelAssets::PLACEHOLDER_ICON_BASE + i % 4)});
+            std::vector<int16_t>{int16_t(PanelAssets::CLAN_EMBLEM_BASE + i % PanelAssets::CLAN_EMBLEMS)});
         AnimatedImageSet::setList.addElement(set);
     }
-    // A look of three plain parts, so the preview shows the character.
-    const int32_t colours[3] = {0xF0C8A0, 0x3050C0, 0x604020};
-    GameScreen::bodyParts.clear();
-    for (int k = 0; k < 3; ++k) {
-        auto part = std::make_shared<BodyPart>(k);
-        for (size_t i = 0; i < part->images.size(); ++i) {
-            part->images[i] = std::make_shared<BodyPartImage>(int16_t(700 + 20 * k + int(i)), int8_t(0), int8_t(0));
-            SmallImageStore::setImage(700 + 20 * k + int32_t(i), block(12, k == 0 ? 12 : 10, colours[k]));
-        }
-        GameScreen::bodyParts.push_back(part);
-    }
+    // The first packaged outfit, so the preview shows the character.
+    CharacterStateTable::loadImages();
+    test::usePlaceholderBodyParts();
     const CharacterPtr own = Character::myCharacter();
     own->headPart = 0;
     own->bodyPart = 1;
@@ -123,6 +104,12 @@ TEST_P(ServerWindowShotTest, TheClanIconPickerOverThePanel) {
     const ClanIconPicker& picker = *main->iconPicker;
     ASSERT_EQ(picker.slideOffset, 0);
     EXPECT_NE(at(picker.x + picker.width / 2, picker.y + 120, 0x3A6A3A), 0x3A6A3A);
+    // Each row shows its set's banner: the cloth's colour beside the pole.
+    const int32_t cloths[PanelAssets::CLAN_EMBLEMS] = {0x3E9A4A, 0x7A7A86, 0x3A6AC8, 0xC83A32};
+    for (int i = 0; i < PanelAssets::CLAN_EMBLEMS; ++i) {
+        const int y = picker.y + ClanIconPicker::HEADER_HEIGHT + ClanIconPicker::ROW_HEIGHT * i;
+        EXPECT_EQ(at(picker.x + 10 + 5, y + 3, cloths[i]), cloths[i]) << "row " << i;
+    }
 }
 
 TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {

@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "gfx/GameFont.h"
 #include "model/Character.h"
+#include "model/ModelAssets.h"
 #include "panel/SidePanel.h"
 #include "pixel/PixelTestSupport.h"
 #include "platform/Png.h"
@@ -32,6 +34,9 @@ protected:
         SidePanel::basePanelWidth = SidePanel::CANVAS_PANEL_WIDTH;
         SidePanel::initClass();
         SidePanel::loadImages();
+        // Head part 0 wears the demo's first packaged head as its portrait.
+        Character::headIcons = {0};
+        Character::headIconIds = {int16_t(ModelAssets::PLACEHOLDER_HEAD_BASE)};
         const CharacterPtr own = Character::myCharacter();
         own->name = "Rowan";
         own->experience = 12345;
@@ -48,11 +53,21 @@ protected:
             SidePanel::mainPanel()->update();
             if (SidePanel::secondPanel) SidePanel::secondPanel->update();
         }
-        g->beginFrame();
-        g->setColor(0x3A6A3A);
-        g->fillRect(0, 0, WIDTH, HEIGHT);
-        SidePanel::mainPanel()->paint(*g);
-        if (SidePanel::secondPanel) SidePanel::secondPanel->paint(*g);
+        paintFrame([&] {
+            SidePanel::mainPanel()->paint(*g);
+            if (SidePanel::secondPanel) SidePanel::secondPanel->paint(*g);
+        });
+    }
+    // The picture of `paint` over the plain ground, as a player sees it: a small image is
+    // loaded by the first paint that meets it and drawn from the next frame on, so the
+    // picture kept is the second of two frames.
+    void paintFrame(const std::function<void()>& paint) {
+        for (int frame = 0; frame < 2; ++frame) {
+            g->beginFrame();
+            g->setColor(0x3A6A3A);
+            g->fillRect(0, 0, WIDTH, HEIGHT);
+            paint();
+        }
         shot = screen();
     }
     void keep(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "model/AchievementEntry.h"
 #include "model/Character.h"
 #include "model/CharacterClassTemplate.h"
+#include "model/ModelAssets.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "panel/SidePanel.h"
@@ -47,6 +48,7 @@ TEST_P(SkillsAchievementsZonesShotTest, TheSkillsTabTheAchievementsAndTheZoneLis
         t->name = name;
         t->maxPoints = 3;
         t->type = type;
+        t->iconId = int16_t(ModelAssets::PLACEHOLDER_ICON_BASE + ModelAssets::ICON_BLADE);
         for (int l = 0; l < 3; ++l) {
             auto level = std::make_shared<Skill>();
             level->skillTemplate = t;
@@ -78,6 +80,16 @@ TEST_P(SkillsAchievementsZonesShotTest, TheSkillsTabTheAchievementsAndTheZoneLis
     EXPECT_EQ(at(main->contentX + 32, main->contentY + 2, ROW), ROW);
     EXPECT_EQ(at(main->contentX + 32, main->contentY + 30 + 2, CHOSEN), CHOSEN);
     EXPECT_EQ(at(main->contentX + main->contentWidth - 2, main->contentY + 150 + 2, NOTE), NOTE);
+    // The stat rows' packaged icons in their cells: a heart, a drop, a sword, a shield, a star.
+    const struct {
+        int x, y;
+        int32_t colour;
+    } icons[SidePanel::STAT_ROWS] = {{10, 10, 0xD8343A}, {10, 13, 0x3A7AE0}, {9, 10, 0xD0D6E0}, {9, 10, 0x3A5AA8},
+                                     {10, 12, 0xF8C830}};
+    for (int i = 0; i < SidePanel::STAT_ROWS; ++i) {
+        const int x = main->contentX + 4 + icons[i].x, y = main->contentY + 30 * i + 4 + icons[i].y;
+        EXPECT_EQ(at(x, y, icons[i].colour), icons[i].colour) << "stat row " << i;
+    }
 
     own->achievements = {std::make_shared<AchievementEntry>("1. First steps", "Walk across the meadow.", 10, true, true),
                          std::make_shared<AchievementEntry>("2. Slime hunter", "Defeat three slimes.", 20, true, false),

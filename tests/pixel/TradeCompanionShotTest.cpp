@@ -5,18 +5,22 @@
 
 #include "app/GameCanvas.h"
 #include "model/Character.h"
+#include "model/CharacterStateTable.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
+#include "model/ModelAssets.h"
 #include "model/Skill.h"
 #include "panel/SidePanel.h"
 #include "pixel/SidePanelShotSupport.h"
 #include "screens/GameScreen.h"
+#include "support/WorldFixture.h"
 
 namespace rpg {
 namespace {
 
 constexpr int32_t LOCKED_ROW = 0xD1C9BB;
 constexpr int32_t PLAIN_ROW = 0xE7DFD2;
+constexpr int32_t TUNIC_BLUE = 0x3F6FC8, SKIN = 0xF2C9A0;
 
 // Headless pictures of the trade, both offers locked, on one panel (a narrow screen) and
 // with the partner's offer in a second panel, and of the companion's two tabs.
@@ -25,14 +29,18 @@ protected:
     void SetUp() override {
         SidePanelShotFixture::SetUp();
         GameScreen::loadImages();
+        CharacterStateTable::loadImages();
+        test::usePlaceholderBodyParts();
         partner = std::make_shared<Character>();
         partner->name = "Bo";
         partner->experience = 48210;
     }
 
-    static ItemPtr item(int16_t id, const std::string& name, int32_t quantity) {
+    // An item in one of the packaged placeholder icons.
+    static ItemPtr item(int16_t id, const std::string& name, int32_t quantity, ModelAssets::PlaceholderIcon icon) {
         auto it = std::make_shared<Item>();
-        it->itemTemplate = std::make_shared<ItemTemplate>(id, 7, 0, name, "", 1, 0, 0, -1, false);
+        it->itemTemplate = std::make_shared<ItemTemplate>(
+            id, 7, 0, name, "", 1, 0, int16_t(ModelAssets::PLACEHOLDER_ICON_BASE + icon), -1, false);
         it->quantity = quantity;
         return it;
     }
@@ -40,9 +48,9 @@ protected:
     // Both offers locked: an own herb and 120 gold, the partner's potion and 50 gold.
     void lockBoth(const SidePanelPtr& main) {
         const SidePanelPtr partnerSide = SidePanel::partnerOfferPanel();
-        main->ownOffer.addElement(item(3, "Meadow Herb", 1));
+        main->ownOffer.addElement(item(3, "Meadow Herb", 1, ModelAssets::ICON_HERB));
         main->ownOfferMoney = 120;
-        partnerSide->partnerOffer.addElement(item(2, "Red Potion", 2));
+        partnerSide->partnerOffer.addElement(item(2, "Red Potion", 2, ModelAssets::ICON_POTION));
         partnerSide->partnerOfferMoney = 50;
         main->ownOfferLocked = true;
         main->partnerOfferLocked = partnerSide->partnerOfferLocked = true;
@@ -99,7 +107,7 @@ TEST_P(TradeCompanionShotTest, TheCompanionsItemsAndCommands) {
     pet->hp = 180;
     pet->maxHp = 200;
     pet->companionKind = 1;
-    pet->equipment = {item(0, "Linen Tunic", 1), nullptr, nullptr};
+    pet->equipment = {item(0, "Linen Tunic", 1, ModelAssets::ICON_TUNIC), nullptr, nullptr};
     auto skill = std::make_shared<Skill>();
     skill->text = "An empty skill slot";
     pet->skillSlots = {skill};
@@ -116,8 +124,11 @@ TEST_P(TradeCompanionShotTest, TheCompanionsItemsAndCommands) {
     paintSettled();
     keep("companion-items");
     ASSERT_EQ(main->rowCount, 4);
-    // An item row, then the skill row's paler band.
+    // An item row with the tunic's icon in its cell, then the skill row's paler band.
     EXPECT_EQ(at(main->contentX + 120, main->contentY + 20, PLAIN_ROW), PLAIN_ROW);
+    EXPECT_EQ(at(main->contentX + 17, main->contentY + 12 + 2, TUNIC_BLUE), TUNIC_BLUE);
+    // The companion's portrait over the header's foot: its head's face.
+    EXPECT_EQ(at(main->panelX + 25, SidePanel::HEADER_HEIGHT - 5, SKIN), SKIN);
     EXPECT_EQ(at(main->contentX + 120, main->contentY + 24 * 3 + 20, 0xEFECE7), 0xEFECE7);
 
     main->tabIndex = 1;

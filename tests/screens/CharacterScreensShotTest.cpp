@@ -16,6 +16,7 @@
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "support/UiHarnessSupport.h"
+#include "support/WorldFixture.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -28,19 +29,7 @@ protected:
     void SetUp() override {
         test::PlainScreenClientTest::SetUp();
         CharacterStateTable::loadImages();
-        namespace ma = ModelAssets;
-        for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
-            const int32_t stride = set * ma::PLACEHOLDER_SET_STRIDE;
-            for (auto [kind, base] : {std::pair{BodyPart::KIND_HEAD, ma::PLACEHOLDER_HEAD_BASE},
-                                      std::pair{BodyPart::KIND_BODY, ma::PLACEHOLDER_BODY_BASE},
-                                      std::pair{BodyPart::KIND_LEGS, ma::PLACEHOLDER_LEG_BASE}}) {
-                auto p = std::make_shared<BodyPart>(kind);
-                for (size_t i = 0; i < p->images.size(); ++i) {
-                    p->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
-                }
-                GameScreen::bodyParts.push_back(p);
-            }
-        }
+        test::usePlaceholderBodyParts();
     }
     // Written under the test's folder and copied where the team looks at screenshots.
     platform::PixelBuffer shoot(const std::string& name) {

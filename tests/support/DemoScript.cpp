@@ -9,6 +9,7 @@
 #include "data/DataAssets.h"
 #include "fx/FxAssets.h"
 #include "model/ModelAssets.h"
+#include "panel/PanelAssets.h"
 
 namespace rpg::test {
 
@@ -664,9 +665,17 @@ Fields& listedClan(Fields& f, int32_t id, const std::string& name, const std::st
     return f.i(id).utf(name).utf(motto).b(icon).utf(leader).utf(home).b(members).b(30).i(JOIN_DATE - 86400 * 40);
 }
 
+// The head part a clan member's row shows: each member's own outfit (parts 3s to 3s + 2 are
+// outfit s's), Ann's the first, Bo's the second and every other member's the third.
+int memberHead(int32_t id) {
+    if (id == DemoScript::CHARACTER_ID) return 0;
+    return id == DemoScript::BO_ID ? 3 : 6;
+}
+
 // A member row; the own clan's (-53) carry the fourth figure.
 Fields& clanMember(Fields& f, int32_t id, const std::string& name, int role, int level, bool fourth) {
-    f.i(id).s(0).s(-1).s(1).s(2).utf(name).b(role).utf(std::to_string(level * 410));
+    const int head = memberHead(id);
+    f.i(id).s(head).s(-1).s(head + 1).s(head + 2).utf(name).b(role).utf(std::to_string(level * 410));
     f.i(level).i(level * 12).i(level * 30);
     if (fourth) f.i(level * 5);
     return f.i(JOIN_DATE);
@@ -717,6 +726,11 @@ void clanRules(Script& s) {
     clanMember(deputy, DemoScript::CID_ID, DemoScript::CID_NAME, 1, 3, false);
     s.on(-56, Fields().i(DemoScript::CID_ID).b(1), true, -52, deputy);
     s.on(-56, Fields().i(DemoScript::CID_ID).b(-1), true, -52, Fields().b(1).b(2));
+    // The clans' icon sets (the meadow's 1, the quarry's 2): one frame each, the packaged
+    // banners.
+    for (int set = 1; set <= 2; ++set) {
+        s.on(-63, Fields().b(set), true, -63, Fields().b(set).b(1).s(PanelAssets::CLAN_EMBLEM_BASE + set - 1));
+    }
 }
 
 // The options tab's inputs: the system menu's code and the world chat text, each answered

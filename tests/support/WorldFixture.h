@@ -27,4 +27,8 @@ public:
 // top is at y 120; map id 1.
 void layFlatGroundMap();
 
+// Replaces the body-part table with the packaged placeholder outfits, as the demo server's
+// data pack sends them: parts 3s, 3s + 1 and 3s + 2 are outfit s's head, body and legs.
+void usePlaceholderBodyParts();
+
 }  // namespace rpg::test

@@ -18,7 +18,12 @@ namespace {
 namespace bg = rpg::BackgroundAssets;
 
 constexpr float PI = 3.14159265f;
-constexpr int LAYER_WIDTH = 256;
+// The client tiles each layer sideways at its own width, so a layer is as wide as a wide
+// screen's view (1920 px at zoom 2): its sun, clouds and hills show once, not as a pattern.
+// Shapes are laid out per span of 256 px, the scale the scenery is drawn at.
+constexpr int LAYER_WIDTH = 1024;
+constexpr int SPAN = 256;
+constexpr int SPANS = LAYER_WIDTH / SPAN;
 
 uint32_t opaque(uint32_t rgb) { return rgba(rgb); }
 // A clear pixel that still carries a colour: the colour the picture continues with, which
@@ -122,8 +127,14 @@ public:
     PixelBuffer p;
 };
 
-// A ridge line that repeats every tile width: a sum of waves with whole periods.
+// A ridge line that repeats every tile width: a sum of waves with whole periods over the
+// layer. `periods` counts per span; each wave is put a little off that count over the whole
+// layer, so the spans differ and the line meets itself only at the layer's edges.
 std::function<float(float)> waves(float base, std::vector<std::array<float, 3>> parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const float detune = i % 2 == 0 ? 1.0f : -1.0f;
+        parts[i][1] = std::max(1.0f, std::round(parts[i][1] * float(SPANS)) + detune);
+    }
     return [=](float x) {
         float y = base;
         for (const auto& [amplitude, periods, phase] : parts) {
@@ -312,7 +323,7 @@ PixelBuffer drawSky(int kindNumber, const Kind& k, int z) {
     pic.bands(0, float(h), k.skyTop, k.skyBottom);
     Dice dice(uint32_t(kindNumber) * 31 + 7);
     if (k.look == Look::Night || k.look == Look::Cave) {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 40 * SPANS; ++i) {
             pic.rect(dice.next() * float(LAYER_WIDTH), dice.next() * float(h) * 0.6f, 1, 1, 0xFFFFE8);
         }
         if (k.look == Look::Night) {
@@ -323,9 +334,12 @@ PixelBuffer drawSky(int kindNumber, const Kind& k, int z) {
         pic.disc(170, float(h) * 0.62f, 26, 0xFFF0B0);
     } else {
         if (k.look != Look::Clouds) pic.disc(200, 28, 12, 0xFFF8C8);
-        for (int i = 0; i < 4; ++i) {
-            const float x = 30 + 60 * float(i) + dice.next() * 20, y = 18 + dice.next() * float(h) * 0.3f;
-            pic.wrapped(x, [&](float cx) { cloud(pic, cx, y, 14 + dice.next() * 8, lighter(k.skyBottom, 0.6f)); });
+        // Clouds in loose groups: some spans hold more, some fewer.
+        for (int i = 0; i < 4 * SPANS; ++i) {
+            const float x = 30 + 60 * float(i) + dice.next() * 40, y = 18 + dice.next() * float(h) * 0.3f;
+            const float size = 14 + dice.next() * 8;
+            if (dice.next() < 0.3f) continue;
+            pic.wrapped(x, [&](float cx) { cloud(pic, cx, y, size, lighter(k.skyBottom, 0.6f)); });
         }
     }
     // Five-layer kinds have their range on the next layer; the band below this one is sky.
@@ -384,7 +398,7 @@ PixelBuffer drawHills(int kindNumber, const Kind& k, int index, int z) {
     pic.ridge(top, lighter(body, 0.12f), body);
     if (k.look == Look::Beach && index == 1) {
         // Wave crests on the water.
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 10 * SPANS; ++i) {
             const float x = dice.next() * float(LAYER_WIDTH), y = base + 22 + dice.next() * (float(h) - base - 30);
             pic.wrapped(x, [&](float cx) { pic.rect(cx, y, 10, 1.5f, lighter(body, 0.35f)); });
         }
@@ -392,7 +406,7 @@ PixelBuffer drawHills(int kindNumber, const Kind& k, int index, int z) {
     }
     const uint32_t leaves = leafColour(k, body);
     const uint32_t trunk = darker(body, 0.55f);
-    const int count = k.look == Look::Desert ? 2 : (k.look == Look::Clouds ? 0 : 6);
+    const int count = (k.look == Look::Desert ? 2 : (k.look == Look::Clouds ? 0 : 6)) * SPANS;
     for (int i = 0; i < count; ++i) {
         const float x = (float(i) + 0.3f + dice.next() * 0.4f) * float(LAYER_WIDTH) / float(count);
         const float ground = top(x) + 3;
@@ -435,14 +449,15 @@ PixelBuffer drawGround(int kindNumber, const Kind& k, int z) {
     pic.ridge(top, lighter(body, 0.1f), soil);
     const uint32_t leaves = leafColour(k, body);
     if (k.look == Look::Clouds) return pic.p;
-    for (int i = 0; roomy && i < 3; ++i) {
-        const float x = (float(i) + 0.2f + dice.next() * 0.6f) * float(LAYER_WIDTH) / 3.0f;
+    for (int i = 0; roomy && i < 3 * SPANS; ++i) {
+        const float x = (float(i) + 0.2f + dice.next() * 0.6f) * float(LAYER_WIDTH) / float(3 * SPANS);
         const float ground = top(x) + 4;
+        // One size for the tree and its copies a layer's width to either side.
+        const float size = std::min(18 + dice.next() * 6, ground / 1.6f);
         pic.wrapped(x, [&](float cx) {
             switch (k.look) {
                 case Look::Meadow:
-                    roundTree(pic, cx, ground, std::min(18 + dice.next() * 6, ground / 1.6f), leaves,
-                              darker(body, 0.6f));
+                    roundTree(pic, cx, ground, size, leaves, darker(body, 0.6f));
                     break;
                 case Look::Forest:
                 case Look::Pines:
@@ -455,7 +470,7 @@ PixelBuffer drawGround(int kindNumber, const Kind& k, int z) {
         });
     }
     // Flowers or pebbles along the lip.
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 24 * SPANS; ++i) {
         const float x = dice.next() * float(LAYER_WIDTH);
         const uint32_t speck = k.look == Look::Meadow ? (i % 2 ? 0xFFF07A : 0xFF8AB0) : lighter(body, 0.3f);
         pic.rect(x, top(x) + 3 + dice.next() * 6, 2, 2, speck);
@@ -466,9 +481,9 @@ PixelBuffer drawGround(int kindNumber, const Kind& k, int z) {
 // Kind 13's second layer is also drawn as a cloud bank beside its first.
 PixelBuffer drawCloudBank(int z) {
     Pic pic(LAYER_WIDTH, 60, z, clearOf(0xE8F8F8));
-    for (int i = 0; i < 5; ++i) {
-        const float x = 26 + 50 * float(i);
-        pic.wrapped(x, [&](float cx) { cloud(pic, cx, 36 - float(i % 2) * 8, 20, i % 2 ? 0xFFFFFF : 0xF4FCFC); });
+    for (int i = 0; i < 5 * SPANS; ++i) {
+        const float x = 26 + 50 * float(i) + float(i % 3) * 6;
+        pic.wrapped(x, [&](float cx) { cloud(pic, cx, 36 - float(i % 2) * 8, 20 - float(i % 4), i % 2 ? 0xFFFFFF : 0xF4FCFC); });
     }
     return pic.p;
 }
@@ -481,32 +496,39 @@ PixelBuffer drawHorizon(const Kind& k, int z) {
     const float horizon = float(h) * 0.6f;
     pic.bands(0, horizon, k.skyTop, k.skyBottom);
     pic.bands(horizon, float(h), lighter(k.bodies[1], 0.2f), k.bodies[1]);
-    cloud(pic, 60, 14, 16, 0xFFFFFF);
-    cloud(pic, 190, 22, 12, 0xF4FCFF);
+    for (int span = 0; span < SPANS; ++span) {
+        const float at = float(SPAN * span);
+        cloud(pic, at + 60 + float(span * 17 % 40), 14 + float(span % 2) * 6, 16 - float(span % 3) * 2, 0xFFFFFF);
+        cloud(pic, at + 190 - float(span * 23 % 50), 22, 12, 0xF4FCFF);
+    }
     pic.disc(120, horizon - 12, 9, 0xFFF8C8);
     pic.rect(0, horizon, float(LAYER_WIDTH), float(h) - horizon, lighter(k.bodies[1], 0.15f));
     pic.bands(horizon, float(h), lighter(k.bodies[1], 0.2f), k.bodies[1]);
     pic.ellipse(40, horizon, 26, 8, k.bodies[2]);
     pic.ellipse(200, horizon, 18, 5, lighter(k.bodies[2], 0.15f));
     palm(pic, 36, horizon - 5, 14, darker(k.bodies[2], 0.3f), darker(k.bodies[2], 0.4f));
+    pic.ellipse(610, horizon, 34, 9, k.bodies[2]);
+    palm(pic, 600, horizon - 6, 16, darker(k.bodies[2], 0.3f), darker(k.bodies[2], 0.4f));
+    palm(pic, 620, horizon - 5, 12, darker(k.bodies[2], 0.3f), darker(k.bodies[2], 0.4f));
+    pic.ellipse(860, horizon, 14, 4, lighter(k.bodies[2], 0.15f));
     return pic.p;
 }
 
 // Kind 13's ground: islands floating over a sea of cloud that fades into the fill below.
 PixelBuffer drawCloudWorld(int z) {
     Pic pic(LAYER_WIDTH, 80, z, clearOf(0xE8F8F8));
-    for (int i = 0; i < 2; ++i) {
-        const float x = 60 + 128 * float(i), y = 22 + 8 * float(i);
+    for (int i = 0; i < 2 * SPANS; ++i) {
+        const float x = 60 + 128 * float(i) + float(i * 37 % 50), y = 22 + 8 * float(i % 2) + float(i % 3) * 3;
         pic.wrapped(x, [&](float cx) {
             pic.triangle(cx - 26, y, cx + 26, y, cx + 4, y + 26, 0x9A7A5A);
             pic.ellipse(cx, y, 28, 6, 0x6ABF4A);
             roundTree(pic, cx - 8, y - 2, 12, 0x3E9A3E, 0x6A4A2A);
-            if (i == 1) house(pic, cx + 12, y - 1, 16, 0xF8F0E0, 0x4A7AC8);
+            if (i % 3 == 1) house(pic, cx + 12, y - 1, 16, 0xF8F0E0, 0x4A7AC8);
         });
     }
     pic.ridge(waves(54, {{4, 4, 0.3f}, {2, 11, 1.0f}}), 0xC8E0EC, 0xE8F8F8);
-    for (int i = 0; i < 9; ++i) {
-        const float x = 14 + 28 * float(i);
+    for (int i = 0; i < 9 * SPANS; ++i) {
+        const float x = 14 + 28 * float(i) + float(i % 4) * 3;
         pic.wrapped(x, [&](float cx) { cloud(pic, cx, 58 + float(i % 3) * 3, 12, i % 2 ? 0xFFFFFF : 0xF0FAFC); });
     }
     return pic.p;
@@ -656,7 +678,7 @@ PixelBuffer drawSpecial(int which, int z) {
         PixelBuffer p = drawGround(40, special, z);
         Pic lanterns(LAYER_WIDTH, 100, z, 0);
         lanterns.p = p;
-        for (int i = 0; i < 4; ++i) lanterns.disc(30 + 64 * float(i), 20, 4, 0xFF6A3A);
+        for (int i = 0; i < 4 * SPANS; ++i) lanterns.disc(30 + 64 * float(i), 20, 4, 0xFF6A3A);
         return lanterns.p;
     }
     if (which == 1) return drawHills(40, special, 2, z);
