@@ -1176,8 +1176,14 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
             if (SidePanel::mainPanel()->isShown) stepKey(Key::F2);
         }
         step();
-        if (tick >= WARM_UP && warm == 0) warm = heapInUse();
-        if (tick > WARM_UP) highest = std::max(highest, heapInUse());
+        // The client's heap, every 100th tick after warm-up: the peer lives in this process
+        // and keeps every frame and byte, which is no part of the client's.
+        if (tick >= WARM_UP && tick % 100 == 0) {
+            const size_t held = heapInUse(), peerHeld = peer->recordedBytes();
+            const size_t clientHeap = held > peerHeld ? held - peerHeld : 0;
+            if (warm == 0) warm = clientHeap;
+            highest = std::max(highest, clientHeap);
+        }
         if (!left && (!peer->connected() || onEntryScreens())) {
             left = true;
             worldWhileConnected = peer->wireOut().size() - worldBefore;
@@ -1205,8 +1211,9 @@ TEST_F(MainRoadSoakTest, FiftyThousandTicksOfRandomKeysTapsChatPanelAndAssistKee
     Log::installEngineSink();
     if (!left) worldWhileConnected = peer->wireOut().size() - worldBefore;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "[ soak ] " << tick << " ticks in " << seconds << " s; heap after warm-up " << warm
-              << " bytes, highest later " << highest << " bytes, " << peer->frames().size() << " requests seen, "
+    std::cout << "[ soak ] " << tick << " ticks in " << seconds << " s; client heap after warm-up " << warm
+              << " bytes, highest later " << highest << " bytes (the peer's own records, not counted: "
+              << peer->recordedBytes() << " bytes), " << peer->frames().size() << " requests seen, "
               << worldWhileConnected << " world bytes while connected" << std::endl;
     EXPECT_EQ(escaped.load(), 0) << "faults escaped the client";
     // Flat: what the run holds later stays within a generous margin of the warm heap

@@ -711,6 +711,22 @@ std::vector<std::string> ProtocolPeer::events() const {
     return events_;
 }
 
+size_t ProtocolPeer::recordedBytes() const {
+    // A string's own buffer holds short texts inside the object; longer ones take
+    // capacity + 1 bytes of heap.
+    const auto textBytes = [](const std::vector<std::string>& texts) {
+        size_t bytes = texts.capacity() * sizeof(std::string);
+        for (const auto& t : texts) {
+            if (t.capacity() > std::string().capacity()) bytes += t.capacity() + 1;
+        }
+        return bytes;
+    };
+    std::lock_guard lock(mutex_);
+    size_t bytes = frames_.capacity() * sizeof(Frame) + wireIn_.capacity() + wireOut_.capacity();
+    for (const auto& f : frames_) bytes += f.body.capacity();
+    return bytes + textBytes(events_) + textBytes(errors_);
+}
+
 std::vector<std::string> ProtocolPeer::errors() const {
     std::lock_guard lock(mutex_);
     return errors_;

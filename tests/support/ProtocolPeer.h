@@ -146,6 +146,9 @@ public:
     std::vector<std::string> errors() const;
     // Every line the log of tools/peer shows for the clients so far.
     std::vector<std::string> events() const;
+    // The heap bytes the peer's own records (frames, wire bytes, events, errors) hold now,
+    // so a long run can tell the client's heap from what the peer keeps of it.
+    size_t recordedBytes() const;
     bool connected() const { return connected_; }
 
     // The key as the client must use it: each byte XOR the combined one before it.
