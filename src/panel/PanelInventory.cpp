@@ -259,6 +259,40 @@ bool inView(const SidePanel& p, int32_t y, int32_t height) {
     return y - p.scrollOffset >= p.contentY - height && y - p.scrollOffset <= p.contentY + p.contentHeight;
 }
 
+// The figure layout's block above its bag grid, relative to the content's top: the totals
+// box under the figure, the two slot columns beside it and the rows of worn slots past the
+// tenth under it.
+constexpr int32_t FIGURE_FEET = 70;
+constexpr int32_t TOTALS_WIDTH = 100;
+constexpr int32_t TOTALS_LINE = 10;
+constexpr int32_t TOTALS_LINES = 5;
+constexpr int32_t SLOT_STEP = 24;
+constexpr int32_t SLOT_HEIGHT = 20;
+constexpr int32_t COLUMN_SLOTS = 5;
+constexpr int32_t LOWER_SLOTS_TOP = 122;
+// A slot's outline lies 2 px outside it; 2 px more keep the outlines of two blocks apart.
+constexpr int32_t BLOCK_GAP = 4;
+
+// The totals box holds its five lines whole: the last one needs the font's full height.
+int32_t totalsHeight() { return std::max(TOTALS_LINES * TOTALS_LINE, (TOTALS_LINES - 1) * TOTALS_LINE + fontHeight(13) + 1); }
+
+// The top of the first row of bag cells, relative to the content's top. The grid sits where
+// the worn count puts it (the offset the panel update keeps, plus half the worn count in
+// 21 px steps, less 10): under 11 or 15 worn slots that is just under the block above it.
+// Other counts would put it across the worn slots, the figure and the totals box: the grid
+// then starts under that block.
+int32_t compactBagTop(int32_t wornCount) {
+    const int32_t placed = SidePanel::bagGridOffset + (wornCount / 2) * 21 - 10;
+    int32_t bottom = FIGURE_FEET + totalsHeight();
+    const int32_t column = std::min(wornCount, COLUMN_SLOTS);
+    if (column > 0) bottom = std::max(bottom, 2 + SLOT_STEP * (column - 1) + SLOT_HEIGHT);
+    if (wornCount > 2 * COLUMN_SLOTS) {
+        const int32_t lowerRows = (wornCount - 2 * COLUMN_SLOTS + COLUMN_SLOTS - 1) / COLUMN_SLOTS;
+        bottom = std::max(bottom, LOWER_SLOTS_TOP + SLOT_STEP * (lowerRows - 1) + SLOT_HEIGHT);
+    }
+    return std::max(placed, bottom + BLOCK_GAP);
+}
+
 }  // namespace
 
 void SidePanel::paintInventory(CanvasGraphics& g) {
@@ -397,7 +431,7 @@ void SidePanel::paintInventoryCompact(CanvasGraphics& g) {
         g.restoreClip(clip);
     }
     g.setColor(TOTALS_BOX);
-    g.fillRect(contentX + 35 + l, contentY + 70, 100, 50);
+    g.fillRect(contentX + 35 + l, contentY + FIGURE_FEET, TOTALS_WIDTH, totalsHeight());
     int64_t sum77 = 0, sum103 = 0, sum50 = 0, sum5 = 0, sum95 = 0, sum96 = 0;
     bool has116 = false, has106 = false;
     for (const ItemPtr& item : worn) {
@@ -446,10 +480,10 @@ void SidePanel::paintInventoryCompact(CanvasGraphics& g) {
         if (!inView(*this, y, rowHeight)) continue;
         slot(x, y, j == selectedRow, CELL_WORN, worn[size_t(j)]);
     }
-    const int32_t top = contentY + bagGridOffset + (wornCount / 2) * 21;
+    const int32_t top = contentY + compactBagTop(wornCount);
     for (int32_t i = 0; i < int32_t(bag.size()); ++i) {
         const int32_t x = contentX + 2 + (33 + l) * (i % 5);
-        const int32_t y = top + 24 * (i / 5) - 10;
+        const int32_t y = top + 24 * (i / 5);
         if (!inView(*this, y, rowHeight)) continue;
         const ItemPtr& item = bag[size_t(i)];
         slot(x, y, wornCount + i == selectedRow, CELL_BAG, item);
@@ -566,7 +600,7 @@ int32_t SidePanel::compactRowAt(bool longPress, int32_t keep) const {
     // Past the worn slots the bag grid under them is tested.
     const int32_t c = x / (33 + l);
     if (c < 0 || c > 4) return keep;
-    const int32_t f = s + GameCanvas::pointerY - contentY - bagGridOffset - (wornCount / 2) * 21 + 10;
+    const int32_t f = s + GameCanvas::pointerY - contentY - compactBagTop(wornCount);
     if (f <= -24) return keep;
     const int32_t i = c + (f / 24) * 5;
     if (i < 0 || i >= bagCount) return keep;

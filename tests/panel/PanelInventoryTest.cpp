@@ -10,6 +10,7 @@
 
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
+#include "gfx/GameFont.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
@@ -147,6 +148,46 @@ TEST_F(PanelInventoryTest, TheFigureLayoutPutsTheBagGridUnderElevenWornSlots) {
     EXPECT_EQ(int(slots[11].rect.y - slots[0].rect.y), 144);
     EXPECT_EQ(int(slots[12].rect.x - slots[11].rect.x), 34);
     EXPECT_EQ(panel->rowCount, 14);
+}
+
+// Whatever the worn count, the bag grid of the figure layout lies under the worn slots and
+// the totals box (their outlines 2 px outside them stay apart), and a tap on its first cell
+// names the first bag row. Under 11 and 15 worn slots it keeps its place at contentY + 146.
+TEST_F(PanelInventoryTest, TheFigureLayoutKeepsTheBagGridUnderTheSlotsAndTheTotals) {
+    GameFont::createFonts();
+    for (const int worn : {0, 2, 4, 7, 10, 11, 13, 15}) {
+        SCOPED_TRACE(worn);
+        fill(worn, 6);
+        const SidePanelPtr panel = openBagTab(2);
+        panel->selectedRow = -1;
+        panel->update();
+        renderer.clear();
+        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+        panel->paintInventory(*g);
+        // Recorded under the content's clip: relative to the content's top left corner.
+        std::vector<platform::RectF> slots;
+        platform::RectF totals{};
+        for (const platform::RecordedCall& c : renderer.draws()) {
+            if (c.rect.w == 31 && c.rect.h == 20) slots.push_back(c.rect);
+            if (c.rect.w == 100) totals = c.rect;
+        }
+        ASSERT_EQ(slots.size(), size_t(worn + 6));
+        ASSERT_GT(totals.h, 0.F);
+        const float bagTop = slots[size_t(worn)].y;
+        EXPECT_GE(bagTop - 2, totals.y + totals.h);
+        for (int j = 0; j < worn; ++j) EXPECT_GE(bagTop - 2, slots[size_t(j)].y + slots[size_t(j)].h + 1) << j;
+        // The totals box holds its five lines whole.
+        const GameFontPtr f = GameFont::ofStyle(13);
+        ASSERT_NE(f, nullptr);
+        EXPECT_GE(totals.y + totals.h, float(110 + f->getHeight()));
+        if (worn == 11 || worn == 15) {
+            EXPECT_EQ(int(bagTop), 146);
+        }
+        panel->scrollOffset = panel->scrollTarget = 0;
+        GameCanvas::pointerX = panel->contentX + int32_t(slots[size_t(worn)].x) + 10;
+        GameCanvas::pointerY = panel->contentY + int32_t(bagTop) + 10;
+        EXPECT_EQ(panel->compactRowAt(false, -5), worn);
+    }
 }
 
 TEST_F(PanelInventoryTest, ARowPastItsContainerEndsTheRowsWithoutAReadOutOfRange) {
