@@ -17,7 +17,10 @@
 #include "model/ItemOptionTemplate.h"
 #include "model/ItemTemplate.h"
 #include "net/Message.h"
+#include "net/GameMath.h"
 #include "net/RequestService.h"
+#include "panel/PanelPaintRecords.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
@@ -502,6 +505,58 @@ TEST_F(PanelInventoryTest, GradesCellColoursAndQualityFonts) {
     } qualities[] = {{1, 5}, {2, 2}, {3, 4}, {4, 1}, {5, 12}, {0, 12}};
     for (const Quality& q : qualities) {
         EXPECT_EQ(SidePanel::nameFontStyle(*withOptions(12, 0, Options{{{41, q.value}}}), 12), q.style) << q.value;
+    }
+}
+
+// The bag's rows on engine fonts of a fixed pitch (5 logical pixels a code point): a long
+// name, a count text and a long option line end inside the band, the name before the count;
+// a quantity too wide for the icon cell shows as the compact amount.
+class InventoryRowPaintTest : public test::PanelPaintTest {
+protected:
+    void SetUp() override {
+        PanelPaintTest::SetUp();
+        renderer.setFontMetrics(float(5 * CanvasGraphics::zoom), 24);
+        GameFont::createFonts();
+    }
+};
+
+TEST_F(InventoryRowPaintTest, RowTextsEndInsideTheBandAndQuantitiesInsideTheirCell) {
+    const CharacterPtr me = Character::myCharacter();
+    auto long_ = std::make_shared<Item>();
+    long_->itemTemplate = std::make_shared<ItemTemplate>(16, 2, 0, "Very old and patched blade", "", 1, 0, 0, -1, false);
+    long_->quantity = 1250000;
+    long_->options = std::vector<ItemOptionPtr>{
+        std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(77, "Attack +# against every foe", 0), 12),
+        std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(107, "# slots", 0), 2),
+        std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(95, "Crit +#", 0), 6)};
+    me->equipment.clear();
+    me->bag = {long_};
+    for (const int style : {0, 3}) {
+        SCOPED_TRACE(style);
+        SidePanel::panelStyle = style;
+        SidePanel::setMainTabsForTask(1);
+        panel->contentType = SidePanel::CONTENT_MAIN;
+        panel->setType(0);
+        panel->tabIndex = 1;
+        panel->setupInventoryList(true);
+        panel->scrollOffset = panel->scrollTarget = 0;
+        record([&](CanvasGraphics& g) { panel->paintInventory(g); });
+        const GameFontPtr f = GameFont::ofStyle(12);
+        ASSERT_TRUE(f);
+        const int bandRight = panel->contentX + panel->contentWidth - 2;
+        const std::vector<test::DrawnText> texts = test::drawnTexts(renderer, {});
+        const test::DrawnText* name = test::findText(texts, "#16 ");
+        const test::DrawnText* count = test::findText(texts, "2 left");
+        const test::DrawnText* line = test::findText(texts, "Attack +12");
+        ASSERT_TRUE(name && count && line);
+        for (const test::DrawnText* t : {name, count, line}) EXPECT_LE(t->x + 1 + f->stringWidth(t->text), bandRight) << t->text;
+        EXPECT_LT(name->x + 1 + f->stringWidth(name->text), count->x + 1);
+        EXPECT_NE(name->text.find(PanelTabCaption::CUT_MARK), std::string::npos);
+        // "1250000" would be 35 px wide in the 34 px cell: the compact amount in both layouts.
+        const std::string compact = GameMath::shortAmountFine(1250000);
+        ASSERT_LE(f->stringWidth(compact), 33);
+        EXPECT_FALSE(test::findText(texts, "1250000"));
+        EXPECT_TRUE(test::findText(texts, compact));
     }
 }
 
