@@ -171,5 +171,34 @@ TEST_F(PanelListsPaintTest, TheHistorySwitchFlipsAndIsStoredAndLeavesNoSelection
     EXPECT_EQ(panel->selectedRow, -1);
 }
 
+// The switch row's caption keeps clear of the switch at the row's right end: a caption too
+// wide for the room before it takes two lines.
+TEST_F(PanelListsPaintTest, TheHistorySwitchCaptionKeepsClearOfTheSwitch) {
+    SidePanel::switchOnImage = Image::createImage(30 * ZOOM, 14 * ZOOM);
+    SidePanel::switchOffImage = Image::createImage(30 * ZOOM, 14 * ZOOM);
+    panel->openMessageHistory();
+    SidePanel::showPrivateMessages = true;
+    const GameFontPtr& f = GameFont::slot(14);
+    ASSERT_TRUE(f);
+    const int32_t room = panel->contentWidth - 5 - CanvasGraphics::getImageWidth(SidePanel::switchOffImage) - 3 - 5;
+    const std::string saved = UiText::historyRowTextSet;
+    for (const std::string& caption : std::vector<std::string>{"Shown", "Private messages from every player are shown"}) {
+        SCOPED_TRACE(caption);
+        UiText::historyRowTextSet = caption;
+        paint(&SidePanel::paintMessageHistory);
+        std::vector<std::string> parts;
+        for (const Line& l : lines()) {
+            if (l.slot == 14 && l.y < float(panel->contentY + panel->rowHeight)) parts.push_back(l.text);
+        }
+        ASSERT_FALSE(parts.empty());
+        EXPECT_LE(parts.size(), 2u);
+        for (const std::string& part : parts) EXPECT_LE(f->stringWidth(part), room) << part;
+        if (f->stringWidth(caption) <= room) {
+            EXPECT_EQ(parts, std::vector<std::string>{caption});
+        }
+    }
+    UiText::historyRowTextSet = saved;
+}
+
 }  // namespace
 }  // namespace rpg
