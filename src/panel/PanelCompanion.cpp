@@ -59,9 +59,7 @@ void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int
     if (const GameFontPtr f = GameFont::ofStyle(style)) f->drawString(g, s, x, y, align);
 }
 
-void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const std::string& s, int32_t x, int32_t y) {
-    if (const GameFontPtr f = GameFont::ofStyle(style)) f->drawStringShadow(g, s, x, y, GameFont::ALIGN_LEFT, GameFont::ofStyle(shadow));
-}
+GameFontPtr style(int32_t s) { return GameFont::ofStyle(s); }
 
 CharacterPtr pet() { return Character::companionCharacter(); }
 
@@ -329,19 +327,20 @@ int32_t SidePanel::gaugeClipWidth(int32_t value, int32_t maximum, int32_t fillWi
 
 void SidePanel::paintCompanionHeader(CanvasGraphics& g) {
     const CharacterPtr c = pet();
-    const int32_t x = panelX + 60;
-    shadowText(g, 13, 14, UiText::companionPowerCaption + SEPARATOR_TEXT + FormatUtil::formatThousands(c->experience), x, 4);
+    std::vector<HeaderLine> lines;
+    lines.push_back({UiText::companionPowerCaption + SEPARATOR_TEXT + FormatUtil::formatThousands(c->experience), 4, style(13), style(14)});
     if (c->experience > 0) {
         // A companion whose level has a name shows its rank, any other its title.
         const bool ranked = c->level >= 0 && size_t(c->level) < c->levelNames.size();
         const std::string& title = c->viewText.empty() ? c->statusText : c->viewText;
-        shadowText(g, 13, 14, ranked ? c->levelText() : title, x, 16);
+        lines.push_back({ranked ? c->levelText() : title, 16, style(13), style(14)});
     }
     if (c->statPoints > 0) {
-        shadowText(g, 13, 14, UiText::companionPointsCaption + SEPARATOR_TEXT + std::to_string(c->statPoints), x, 27);
+        lines.push_back({UiText::companionPointsCaption + SEPARATOR_TEXT + std::to_string(c->statPoints), 27, style(13), style(14)});
     }
+    const int32_t x = paintHeaderLines(g, lines);
     if (c->maxStamina > 0) {
-        shadowText(g, 13, 14, UiText::companionGaugeCaption, x, 38);
+        paintGaugeCaption(g, {UiText::companionGaugeCaption, 38, style(13), style(14)}, x, panelX + 100);
         const ImagePtr& back = GameScreen::imgMpShown;
         const ImagePtr& fill = GameScreen::imgMpReal;
         g.drawImage(back, panelX + 100, 41, G::TOP | G::LEFT);
@@ -353,19 +352,17 @@ void SidePanel::paintCompanionHeader(CanvasGraphics& g) {
 
 void SidePanel::paintCompanionCommandsHeader(CanvasGraphics& g) {
     const CharacterPtr c = pet();
-    const int32_t x = panelX + 60;
-    shadowText(g, 3, 5, std::string(UiText::panelStatLabelA) + SEPARATOR_TEXT + std::to_string(c->hp) + OF_TEXT + std::to_string(c->maxHp),
-               x, 4);
-    shadowText(g, 3, 5, std::string(UiText::panelStatLabelB) + SEPARATOR_TEXT + std::to_string(c->mp) + OF_TEXT + std::to_string(c->maxMp),
-               x, 16);
-    shadowText(g, 13, 14,
-               UiText::panelInfoLabelM + SEPARATOR_TEXT + std::to_string(c->shownStatA) + PAIR_GAP + UiText::panelInfoLabelN +
-                   SEPARATOR_TEXT + std::to_string(c->shownStatB),
-               x, 27);
+    std::vector<HeaderLine> lines{
+        {std::string(UiText::panelStatLabelA) + SEPARATOR_TEXT + std::to_string(c->hp) + OF_TEXT + std::to_string(c->maxHp), 4, style(3), style(5)},
+        {std::string(UiText::panelStatLabelB) + SEPARATOR_TEXT + std::to_string(c->mp) + OF_TEXT + std::to_string(c->maxMp), 16, style(3), style(5)},
+        {UiText::panelInfoLabelM + SEPARATOR_TEXT + std::to_string(c->shownStatA) + PAIR_GAP + UiText::panelInfoLabelN +
+             SEPARATOR_TEXT + std::to_string(c->shownStatB),
+         27, style(13), style(14)}};
     // A mode the server set outside the command list has no line.
     if (const std::string* mode = companionCommandAt(c->companionKind)) {
-        shadowText(g, 13, 14, UiText::companionModeCaption + SEPARATOR_TEXT + *mode, x, 38);
+        lines.push_back({UiText::companionModeCaption + SEPARATOR_TEXT + *mode, 38, style(13), style(14)});
     }
+    paintHeaderLines(g, lines);
 }
 
 const std::string* SidePanel::companionCommandAt(int32_t mode) const {

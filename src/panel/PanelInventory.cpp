@@ -28,6 +28,7 @@
 #include "net/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
@@ -101,6 +102,25 @@ void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const std::str
 int32_t fontHeight(int32_t style) {
     const GameFontPtr f = GameFont::ofStyle(style);
     return f ? f->getHeight() : 0;
+}
+
+int32_t textWidth(int32_t style, const std::string& s) {
+    const GameFontPtr f = GameFont::ofStyle(style);
+    return f ? f->stringWidth(s) : 0;
+}
+
+// A line cut with a mark to end within `width` pixels.
+std::string fitted(int32_t style, const std::string& s, int32_t width) {
+    const GameFontPtr f = GameFont::ofStyle(style);
+    return f ? PanelTabCaption::cut(*f, s, std::max(0, width)) : s;
+}
+
+// A quantity in a cell `room` pixels wide: the compact amount where it is asked for, and
+// where the decimal number would run out of the cell.
+std::string quantityText(int32_t quantity, int32_t room, bool compact) {
+    std::string s = compact ? GameMath::shortAmountFine(quantity) : std::to_string(quantity);
+    if (!compact && textWidth(13, s) > room) s = GameMath::shortAmountFine(quantity);
+    return s;
 }
 
 void icon(CanvasGraphics& g, const Item& item, int32_t x, int32_t y) {
@@ -229,34 +249,78 @@ struct ItemRowPainter {
         }
         const std::vector<ItemOptionPtr> options = optionsOf(*item);
         const int32_t nameStyle = SidePanel::nameFontStyle(*item, 12);
+        // The band's texts end inside it; the count text keeps its place at x + 151 unless it
+        // would run past the band, and the name line ends before it.
+        const int32_t bandRight = p.contentX + p.contentWidth - 2;
+        int32_t nameRight = bandRight;
         for (const ItemOptionPtr& o : options) {
             const int32_t id = o->templateId();
             if (id == Item::UPGRADE_OPTION) item->paintUpgradeGlow(g, p.contentX + 18, y + 12, o->param);
-            if (id == OPTION_COUNT) text(g, 12, std::to_string(o->param) + COUNT_SUFFIX, p.contentX + 151, y, GameFont::ALIGN_LEFT);
+            if (id == OPTION_COUNT) {
+                const std::string count = std::to_string(o->param) + COUNT_SUFFIX;
+                const int32_t x = std::max(p.contentX + 41, std::min(p.contentX + 151, bandRight - textWidth(12, count)));
+                text(g, 12, fitted(12, count, bandRight - x), x, y, GameFont::ALIGN_LEFT);
+                nameRight = std::min(nameRight, x - 3);
+            }
         }
         const std::string suffix = SidePanel::upgradeSuffix(*item);
         const int32_t id = item->itemTemplate ? item->itemTemplate->templateId : 0;
         const std::string name = item->itemTemplate ? item->itemTemplate->name : std::string();
-        text(g, nameStyle, NAME_OPENING + std::to_string(id) + NAME_CLOSING + name + suffix, p.contentX + 41, y + 1,
-             GameFont::ALIGN_LEFT);
+        text(g, nameStyle, fitted(nameStyle, NAME_OPENING + std::to_string(id) + NAME_CLOSING + name + suffix, nameRight - (p.contentX + 41)),
+             p.contentX + 41, y + 1, GameFont::ALIGN_LEFT);
         if (item->options) {
             std::string line;
             if (!options.empty() && shownOnOptionLine(*options[0])) line = options[0]->getText();
             if (options.size() >= 2 && shownOnOptionLine(*options[1])) line += OPTION_SEPARATOR + options[1]->getText();
-            text(g, optionLineStyle(*item), line, p.contentX + 41, y + 11, GameFont::ALIGN_LEFT);
+            const int32_t style = optionLineStyle(*item);
+            text(g, style, fitted(style, line, bandRight - (p.contentX + 41)), p.contentX + 41, y + 11, GameFont::ALIGN_LEFT);
         }
         icon(g, *item, p.contentX + 17, y + h / 2);
         for (const ItemOptionPtr& o : options) p.paintOptionBadge(g, o->templateId(), p.contentX, y, h);
         for (const ItemOptionPtr& o : options) SidePanel::paintUpgradeSparkles(g, o->templateId(), o->param, p.contentX, y, ICON_CELL, h);
         if (item->quantity > 1) {
-            const std::string amount = compactQuantity ? GameMath::shortAmountFine(item->quantity) : std::to_string(item->quantity);
-            text(g, 13, amount, p.contentX + ICON_CELL, y + h - fontHeight(13), GameFont::ALIGN_RIGHT);
+            text(g, 13, quantityText(item->quantity, ICON_CELL - 1, compactQuantity), p.contentX + ICON_CELL, y + h - fontHeight(13),
+                 GameFont::ALIGN_RIGHT);
         }
     }
 };
 
 bool inView(const SidePanel& p, int32_t y, int32_t height) {
     return y - p.scrollOffset >= p.contentY - height && y - p.scrollOffset <= p.contentY + p.contentHeight;
+}
+
+// The figure layout's block above its bag grid, relative to the content's top: the totals
+// box under the figure, the two slot columns beside it and the rows of worn slots past the
+// tenth under it.
+constexpr int32_t FIGURE_FEET = 70;
+constexpr int32_t TOTALS_WIDTH = 100;
+constexpr int32_t TOTALS_LINE = 10;
+constexpr int32_t TOTALS_LINES = 5;
+constexpr int32_t SLOT_STEP = 24;
+constexpr int32_t SLOT_HEIGHT = 20;
+constexpr int32_t COLUMN_SLOTS = 5;
+constexpr int32_t LOWER_SLOTS_TOP = 122;
+// A slot's outline lies 2 px outside it; 2 px more keep the outlines of two blocks apart.
+constexpr int32_t BLOCK_GAP = 4;
+
+// The totals box holds its five lines whole: the last one needs the font's full height.
+int32_t totalsHeight() { return std::max(TOTALS_LINES * TOTALS_LINE, (TOTALS_LINES - 1) * TOTALS_LINE + fontHeight(13) + 1); }
+
+// The top of the first row of bag cells, relative to the content's top. The grid sits where
+// the worn count puts it (the offset the panel update keeps, plus half the worn count in
+// 21 px steps, less 10): under 11 or 15 worn slots that is just under the block above it.
+// Other counts would put it across the worn slots, the figure and the totals box: the grid
+// then starts under that block.
+int32_t compactBagTop(int32_t wornCount) {
+    const int32_t placed = SidePanel::bagGridOffset + (wornCount / 2) * 21 - 10;
+    int32_t bottom = FIGURE_FEET + totalsHeight();
+    const int32_t column = std::min(wornCount, COLUMN_SLOTS);
+    if (column > 0) bottom = std::max(bottom, 2 + SLOT_STEP * (column - 1) + SLOT_HEIGHT);
+    if (wornCount > 2 * COLUMN_SLOTS) {
+        const int32_t lowerRows = (wornCount - 2 * COLUMN_SLOTS + COLUMN_SLOTS - 1) / COLUMN_SLOTS;
+        bottom = std::max(bottom, LOWER_SLOTS_TOP + SLOT_STEP * (lowerRows - 1) + SLOT_HEIGHT);
+    }
+    return std::max(placed, bottom + BLOCK_GAP);
 }
 
 }  // namespace
@@ -362,7 +426,8 @@ void SidePanel::paintInventoryGrid(CanvasGraphics& g) {
             g.fillRoundRect(x + 3, y + 2, 30, 22, 4);
             icon(g, *item, x + 18, y + 13);
             if (item->quantity > 1) {
-                shadowText(g, 13, 5, std::to_string(item->quantity), x + 35, y + 26 - fontHeight(13), GameFont::ALIGN_RIGHT);
+                shadowText(g, 13, 5, quantityText(item->quantity, ICON_CELL - 1, false), x + 35, y + 26 - fontHeight(13),
+                           GameFont::ALIGN_RIGHT);
             }
             paintUpgradeAura(g, item, x + 1, y);
             for (const ItemOptionPtr& o : optionsOf(*item)) {
@@ -397,7 +462,7 @@ void SidePanel::paintInventoryCompact(CanvasGraphics& g) {
         g.restoreClip(clip);
     }
     g.setColor(TOTALS_BOX);
-    g.fillRect(contentX + 35 + l, contentY + 70, 100, 50);
+    g.fillRect(contentX + 35 + l, contentY + FIGURE_FEET, TOTALS_WIDTH, totalsHeight());
     int64_t sum77 = 0, sum103 = 0, sum50 = 0, sum5 = 0, sum95 = 0, sum96 = 0;
     bool has116 = false, has106 = false;
     for (const ItemPtr& item : worn) {
@@ -446,15 +511,16 @@ void SidePanel::paintInventoryCompact(CanvasGraphics& g) {
         if (!inView(*this, y, rowHeight)) continue;
         slot(x, y, j == selectedRow, CELL_WORN, worn[size_t(j)]);
     }
-    const int32_t top = contentY + bagGridOffset + (wornCount / 2) * 21;
+    const int32_t top = contentY + compactBagTop(wornCount);
     for (int32_t i = 0; i < int32_t(bag.size()); ++i) {
         const int32_t x = contentX + 2 + (33 + l) * (i % 5);
-        const int32_t y = top + 24 * (i / 5) - 10;
+        const int32_t y = top + 24 * (i / 5);
         if (!inView(*this, y, rowHeight)) continue;
         const ItemPtr& item = bag[size_t(i)];
         slot(x, y, wornCount + i == selectedRow, CELL_BAG, item);
         if (item && item->quantity > 1) {
-            shadowText(g, 13, 5, std::to_string(item->quantity), x + 29 + l, y + 21 - fontHeight(13), GameFont::ALIGN_RIGHT);
+            shadowText(g, 13, 5, quantityText(item->quantity, 29 + l, false), x + 29 + l, y + 21 - fontHeight(13),
+                       GameFont::ALIGN_RIGHT);
         }
     }
     g.translate(0, scrollOffset);
@@ -566,7 +632,7 @@ int32_t SidePanel::compactRowAt(bool longPress, int32_t keep) const {
     // Past the worn slots the bag grid under them is tested.
     const int32_t c = x / (33 + l);
     if (c < 0 || c > 4) return keep;
-    const int32_t f = s + GameCanvas::pointerY - contentY - bagGridOffset - (wornCount / 2) * 21 + 10;
+    const int32_t f = s + GameCanvas::pointerY - contentY - compactBagTop(wornCount);
     if (f <= -24) return keep;
     const int32_t i = c + (f / 24) * 5;
     if (i < 0 || i >= bagCount) return keep;

@@ -74,10 +74,6 @@ void drawText(CanvasGraphics& g, int32_t style, const std::string& text, int32_t
     if (const GameFontPtr f = font(style)) f->drawString(g, text, x, y, align);
 }
 
-void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const std::string& s, int32_t x, int32_t y) {
-    if (const GameFontPtr f = font(style)) f->drawStringShadow(g, s, x, y, GameFont::ALIGN_LEFT, font(shadow));
-}
-
 GameCanvas* canvas() { return GameCanvas::instance.get(); }
 
 void showOk(const std::string& text) {
@@ -527,13 +523,10 @@ void SidePanel::fireSettingsRow() {
 void SidePanel::paintClientInfoHeader(CanvasGraphics& g) {
     const CharacterPtr own = Character::myCharacter();
     paintPortrait(g, own);
-    const int32_t x = panelX + 60;
-    shadowText(g, 3, 5, UiText::versionLabel + HEADER_SEPARATOR + Midlet::clientVersion, x, 4);
-    shadowText(g, 13, 14, UiText::characterNameLabel + HEADER_SEPARATOR + own->name, x, 16);
-    shadowText(g, 13, 14,
-               UiText::serverNameLabel + HEADER_SEPARATOR + SERVER_OPEN + StartMenuScreen::chosenServerName() +
-                   SERVER_CLOSE,
-               x, 27);
+    paintHeaderLines(g, {{UiText::versionLabel + HEADER_SEPARATOR + Midlet::clientVersion, 4, font(3), font(5)},
+                         {UiText::characterNameLabel + HEADER_SEPARATOR + own->name, 16, font(13), font(14)},
+                         {UiText::serverNameLabel + HEADER_SEPARATOR + SERVER_OPEN + StartMenuScreen::chosenServerName() + SERVER_CLOSE,
+                          27, font(13), font(14)}});
 }
 
 }  // namespace rpg

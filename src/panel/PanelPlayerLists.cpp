@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
@@ -23,6 +24,7 @@
 #include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
 #include "panel/PanelListRows.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
@@ -250,8 +252,18 @@ void SidePanel::paintMessageHistory(CanvasGraphics& g) {
             g.drawImage(selected ? switchOnImage : switchOffImage, contentX + contentWidth - 5, y + 2, G::TOP | G::RIGHT);
             text(g, selected ? 6 : 5, showPrivateMessages ? UiText::historyButtonSet : UiText::historyButtonClear,
                  contentX + contentWidth - 22, y + 7, GameFont::ALIGN_CENTER);
-            text(g, 14, showPrivateMessages ? UiText::historyRowTextSet : UiText::historyRowTextClear, contentX + 5,
-                 y + h / 2 - 4, GameFont::ALIGN_LEFT);
+            // The caption keeps clear of the switch: over two lines, cut past that.
+            const std::string& caption = showPrivateMessages ? UiText::historyRowTextSet : UiText::historyRowTextClear;
+            const int32_t room = contentWidth - 5 - G::getImageWidth(selected ? switchOnImage : switchOffImage) - 3 - 5;
+            const GameFontPtr& f = GameFont::slot(14);
+            const std::vector<std::string> lines = f ? PanelTabCaption::fit(*f, caption, std::string(), room)
+                                                     : std::vector<std::string>{caption};
+            if (lines.size() == 1) {
+                text(g, 14, lines[0], contentX + 5, y + h / 2 - 4, GameFont::ALIGN_LEFT);
+            } else {
+                text(g, 14, lines[0], contentX + 5, y, GameFont::ALIGN_LEFT);
+                text(g, 14, lines[1], contentX + 5, y + 11, GameFont::ALIGN_LEFT);
+            }
             continue;
         }
         // Rows out of view are left to the clip: the history holds at most 21 rows.

@@ -41,17 +41,6 @@ std::vector<std::string> rewrap(GameFont& font, const std::vector<std::string>& 
     return lines;
 }
 
-std::string cut(GameFont& font, const std::string& line, int32_t width) {
-    if (font.stringWidth(line) <= width) return line;
-    const std::u32string points = Utf8::decode(line);
-    for (size_t keep = points.size(); keep-- > 1;) {
-        std::string shorter = Utf8::encode(points, keep) + CUT_MARK;
-        if (font.stringWidth(shorter) <= width) return shorter;
-    }
-    // Not even one character and the mark fit: the first character alone, as narrow as it gets.
-    return points.empty() ? std::string() : Utf8::encode(points, 1);
-}
-
 }  // namespace
 
 std::vector<std::string> fit(GameFont& font, const std::string& first, const std::string& second, int32_t width) {
@@ -64,6 +53,17 @@ std::vector<std::string> fit(GameFont& font, const std::string& first, const std
     if (lines.empty() || lines.size() > MAX_LINES) lines = given;
     for (std::string& line : lines) line = cut(font, line, width);
     return lines;
+}
+
+std::string cut(GameFont& font, const std::string& line, int32_t width) {
+    if (font.stringWidth(line) <= width) return line;
+    const std::u32string points = Utf8::decode(line);
+    for (size_t keep = points.size(); keep-- > 1;) {
+        std::string shorter = Utf8::encode(points, keep) + CUT_MARK;
+        if (font.stringWidth(shorter) <= width) return shorter;
+    }
+    // Not even one character and the mark fit: the first character alone, as narrow as it gets.
+    return points.empty() ? std::string() : Utf8::encode(points, 1);
 }
 
 }  // namespace rpg::PanelTabCaption

@@ -23,4 +23,8 @@ inline constexpr const char* CUT_MARK = ".";
 // over at most two lines; a word that still does not fit is cut and ends with the mark.
 std::vector<std::string> fit(GameFont& font, const std::string& first, const std::string& second, int32_t width);
 
+// One line in `font` inside `width` pixels: as given when it fits, else cut and ended with
+// the mark.
+std::string cut(GameFont& font, const std::string& line, int32_t width);
+
 }  // namespace rpg::PanelTabCaption

@@ -21,6 +21,7 @@
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelListRows.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -38,6 +39,7 @@ constexpr int32_t TEXT_LINE_HEIGHT = 16;
 constexpr int32_t TEXT_LINE_PITCH = 15;
 constexpr int32_t TEXT_WRAP_MARGIN = 40;
 constexpr int32_t ROW_TEXT_WRAP = 140;
+constexpr size_t ROW_TEXT_LINES = 2;
 constexpr int32_t SIGHTING_ROW_HEIGHT = 48;
 // The note of a row text stands before its '%', less the four characters just before it.
 constexpr char32_t NOTE_MARK = U'%';
@@ -233,8 +235,16 @@ void SidePanel::paintCharacterTextList(CanvasGraphics& g) {
             SmallImageStore::drawSmallImage(g, (*icons)[size_t(i)], contentX + 12, y + h / 2, G::TRANS_NONE,
                                             G::HCENTER | G::VCENTER);
         }
-        if (!font) continue;
-        const std::vector<std::string> lines = font->wrapToArray((*texts)[size_t(i)], ROW_TEXT_WRAP);
+    }
+    // The texts after every box, so that the next row's box does not cover the foot of a
+    // second line; a row holds two lines, the second cut with a mark when more would follow.
+    for (int32_t i = first; font && i < last; ++i) {
+        const int32_t y = contentY + i * rowHeight;
+        std::vector<std::string> lines = font->wrapToArray((*texts)[size_t(i)], ROW_TEXT_WRAP);
+        if (lines.size() > ROW_TEXT_LINES) {
+            lines[ROW_TEXT_LINES - 1] = PanelTabCaption::cut(*font, lines[ROW_TEXT_LINES - 1] + " " + lines[ROW_TEXT_LINES], ROW_TEXT_WRAP);
+            lines.resize(ROW_TEXT_LINES);
+        }
         for (size_t j = 0; j < lines.size(); ++j) {
             font->drawString(g, lines[j], contentX + 29, y + 1 + 11 * int32_t(j), GameFont::ALIGN_LEFT);
         }

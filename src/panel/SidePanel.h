@@ -400,6 +400,19 @@ public:
     void paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& character);
     void paintOwnHeader(CanvasGraphics& g);
     void paintStatsHeader(CanvasGraphics& g);
+    // Header lines beside the portrait that stay inside the band: a line of text in a font
+    // over its shadow font at a height. The block starts at x (panelX + 60) when its
+    // widest line ends inside the band, else as far left as that needs, never over the
+    // portrait; a line still too wide is cut with a mark. Gives the x the block starts at.
+    struct HeaderLine {
+        std::string text;
+        int32_t y;
+        GameFontPtr font, shadow;
+    };
+    int32_t paintHeaderLines(CanvasGraphics& g, const std::vector<HeaderLine>& lines) const;
+    // A gauge's caption from x that ends before the gauge at gaugeX: moved left as far as
+    // the portrait allows, then cut.
+    void paintGaugeCaption(CanvasGraphics& g, const HeaderLine& caption, int32_t x, int32_t gaugeX) const;
     void paintTabBar(CanvasGraphics& g);
     void paintBottomBand(CanvasGraphics& g);
     void paintScrollArrows(CanvasGraphics& g);

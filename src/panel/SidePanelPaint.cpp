@@ -1,5 +1,6 @@
 // The side panel's frame: the window, the header band, the bottom band, the tab bar, the
 // scroll arrows and the close button; the content painters come from PanelContentTable.
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ constexpr const char* MARKED_NAME_PREFIX = "* ";
 constexpr int32_t MARKED_NAME_ICON = 5427;
 // The current tab's caption: black, readable on the tab's green.
 constexpr int32_t SELECTED_TAB_TEXT_SLOT = 11;
+// Header lines start this far into the panel; one that would run past the band's right
+// edge (a margin inside the frame) may start as far left as the portrait's right edge.
+constexpr int32_t HEADER_TEXT_X = 60;
+constexpr int32_t HEADER_TEXT_MIN_X = 40;
+constexpr int32_t HEADER_RIGHT_MARGIN = 3;
+// A caption keeps this gap before its gauge.
+constexpr int32_t GAUGE_CAPTION_GAP = 2;
+constexpr int32_t OWN_GAUGE_X = 95;
 
 GameFontPtr font(int32_t style) { return GameFont::slot(style); }
 
@@ -175,48 +184,69 @@ void SidePanel::paintPortrait(CanvasGraphics& g, const CharacterPtr& character) 
                                     G::BOTTOM | G::HCENTER);
 }
 
+int32_t SidePanel::paintHeaderLines(CanvasGraphics& g, const std::vector<HeaderLine>& lines) const {
+    const int32_t right = panelX + panelWidth - HEADER_RIGHT_MARGIN;
+    int32_t widest = 0;
+    for (const HeaderLine& line : lines) {
+        if (line.font) widest = std::max(widest, line.font->stringWidth(line.text));
+    }
+    const int32_t x = std::max(panelX + HEADER_TEXT_MIN_X, std::min(panelX + HEADER_TEXT_X, right - widest));
+    for (const HeaderLine& line : lines) {
+        if (!line.font) continue;
+        line.font->drawStringShadow(g, PanelTabCaption::cut(*line.font, line.text, right - x), x, line.y, GameFont::ALIGN_LEFT,
+                                    line.shadow);
+    }
+    return x;
+}
+
+void SidePanel::paintGaugeCaption(CanvasGraphics& g, const HeaderLine& caption, int32_t x, int32_t gaugeX) const {
+    if (!caption.font) return;
+    const int32_t right = gaugeX - GAUGE_CAPTION_GAP;
+    x = std::max(panelX + HEADER_TEXT_MIN_X, std::min(x, right - caption.font->stringWidth(caption.text)));
+    caption.font->drawStringShadow(g, PanelTabCaption::cut(*caption.font, caption.text, right - x), x, caption.y,
+                                   GameFont::ALIGN_LEFT, caption.shadow);
+}
+
 void SidePanel::paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& character) {
     if (!character) return;
-    const int32_t x = panelX + 60;
     // Open question: the game screen's login flag byte marks the name, and which message sets
     // that byte is not known; the name shows unmarked.
     constexpr bool marked = false;
-    shadowText(g, 3, 5, (marked ? std::string(MARKED_NAME_PREFIX) : std::string()) + character->name, x, 4);
-    if (marked) SmallImageStore::drawSmallImage(g, MARKED_NAME_ICON, panelX + 55, 4, G::TRANS_NONE, G::TOP | G::LEFT);
-    const int32_t gaugeMax = character->maxStamina;
-    if (gaugeMax > 0) {
-        shadowText(g, 13, 14, GAUGE_CAPTION, x, 16);
-        g.drawImage(gaugeBackImage, panelX + 95, 19, G::TOP | G::LEFT);
-        const int32_t fillWidth = G::getImageWidth(gaugeFillImage);
-        g.setClip(panelX + 95, 19, character->stamina * fillWidth / gaugeMax, 20);
-        g.drawImage(gaugeFillImage, panelX + 95, 19, G::TOP | G::LEFT);
-    }
-    g.setClip(-g.getTranslateX(), -g.getTranslateY(), GameCanvas::screenWidth, GameCanvas::screenHeight);
+    std::vector<HeaderLine> lines;
+    lines.push_back({(marked ? std::string(MARKED_NAME_PREFIX) : std::string()) + character->name, 4, font(3), font(5)});
     if (character->experience > 0) {
         // A character whose level has a name shows its rank; any other its title: the text
         // the server gave while the panel shows it, else its own status text.
         const bool ranked = character->level >= 0 && size_t(character->level) < character->levelNames.size();
         const std::string& title = character->viewText.empty() ? character->statusText : character->viewText;
-        shadowText(g, 13, 14, ranked ? character->levelText() : title, x, 27);
+        lines.push_back({ranked ? character->levelText() : title, 27, font(13), font(14)});
     }
-    shadowText(g, 13, 14, std::string(POWER_CAPTION) + SEPARATOR_TEXT + FormatUtil::formatThousands(character->experience),
-               x, 38);
+    lines.push_back({std::string(POWER_CAPTION) + SEPARATOR_TEXT + FormatUtil::formatThousands(character->experience), 38, font(13), font(14)});
+    // The lines inside the header's clip; the gauge's caption starts with them.
+    const int32_t x = paintHeaderLines(g, lines);
+    if (marked) SmallImageStore::drawSmallImage(g, MARKED_NAME_ICON, panelX + 55, 4, G::TRANS_NONE, G::TOP | G::LEFT);
+    const int32_t gaugeMax = character->maxStamina;
+    if (gaugeMax > 0) {
+        paintGaugeCaption(g, {GAUGE_CAPTION, 16, font(13), font(14)}, x, panelX + OWN_GAUGE_X);
+        g.drawImage(gaugeBackImage, panelX + OWN_GAUGE_X, 19, G::TOP | G::LEFT);
+        const int32_t fillWidth = G::getImageWidth(gaugeFillImage);
+        g.setClip(panelX + OWN_GAUGE_X, 19, character->stamina * fillWidth / gaugeMax, 20);
+        g.drawImage(gaugeFillImage, panelX + OWN_GAUGE_X, 19, G::TOP | G::LEFT);
+    }
+    g.setClip(-g.getTranslateX(), -g.getTranslateY(), GameCanvas::screenWidth, GameCanvas::screenHeight);
 }
 
 void SidePanel::paintOwnHeader(CanvasGraphics& g) { paintCharacterHeader(g, Character::myCharacter()); }
 
 void SidePanel::paintStatsHeader(CanvasGraphics& g) {
     const CharacterPtr own = Character::myCharacter();
-    const int32_t x = panelX + 60;
-    shadowText(g, 13, 14, std::string(HP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->hp) + OF_TEXT + std::to_string(own->maxHp),
-               x, 2);
-    shadowText(g, 13, 14, std::string(MP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->mp) + OF_TEXT + std::to_string(own->maxMp),
-               x, 14);
-    shadowText(g, 13, 14, std::string(ATTACK_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatA), x, 26);
-    shadowText(g, 13, 14,
-               std::string(DEFENCE_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatB) + OPEN_TEXT +
-                   CRITICAL_CAPTION + SEPARATOR_TEXT + std::to_string(own->baseStatC) + CLOSE_TEXT,
-               x, 38);
+    paintHeaderLines(
+        g, {{std::string(HP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->hp) + OF_TEXT + std::to_string(own->maxHp), 2, font(13), font(14)},
+            {std::string(MP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->mp) + OF_TEXT + std::to_string(own->maxMp), 14, font(13), font(14)},
+            {std::string(ATTACK_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatA), 26, font(13), font(14)},
+            {std::string(DEFENCE_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatB) + OPEN_TEXT + CRITICAL_CAPTION +
+                 SEPARATOR_TEXT + std::to_string(own->baseStatC) + CLOSE_TEXT,
+             38, font(13), font(14)}});
 }
 
 void SidePanel::paintTabBar(CanvasGraphics& g) {

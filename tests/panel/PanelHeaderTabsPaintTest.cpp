@@ -7,11 +7,13 @@
 
 #include "core/Utf8.h"
 #include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/Clan.h"
 #include "panel/PanelPaintRecords.h"
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
+#include "screens/GameScreen.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -157,6 +159,82 @@ TEST_F(PanelHeaderTabsPaintTest, TheClanButtonsKeepTheirCaptionsInsideTheButtons
         EXPECT_LE(widthOf(t.text), panel->tabWidth - PanelTabCaption::BOX_INSET) << t.text;
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"Write", "Ask", "Clan", "membe."}));
+}
+
+// The header's lines start beside the portrait at x 60 and end inside the band: a block
+// whose widest line would run past the band's edge starts further left, never over the
+// portrait (x 40), and a line still too wide is cut and marked. A gauge's caption ends
+// before its gauge. (A left-aligned engine text is recorded a pixel left of its x.)
+TEST_F(PanelHeaderTabsPaintTest, HeaderLinesStayInsideTheBandAndGaugeCaptionsBeforeTheirGauges) {
+    panel->setType(0);
+    const int right = panel->panelX + panel->panelWidth - 3;
+    const CharacterPtr own = Character::myCharacter();
+    own->hp = own->maxHp = 300;
+    own->mp = own->maxMp = 120;
+    own->shownStatA = 20;
+    const GameFontPtr f = GameFont::slot(13);
+    ASSERT_TRUE(f);
+    // "Defence: 3 (Critical: 5)" is wider than the room from x 60: the block starts where
+    // it ends at the band's edge. Five more digits would need a start left of the
+    // portrait's edge: the block starts there and the line is cut.
+    struct Case {
+        int32_t defence, critical;
+        int x;
+    };
+    const int fitted = right - f->stringWidth("Defence: 3 (Critical: 5)");
+    ASSERT_GT(fitted, 40);
+    ASSERT_LT(fitted, 60);
+    for (const Case& c : {Case{3, 5, fitted}, Case{1234567, 99, 40}}) {
+        SCOPED_TRACE(c.defence);
+        own->shownStatB = c.defence;
+        own->baseStatC = c.critical;
+        record([&](CanvasGraphics& g) { panel->paintStatsHeader(g); });
+        int lines = 0;
+        for (const DrawnText& t : test::drawnTexts(renderer, {13})) {
+            if (t.slot != 13) continue;
+            ++lines;
+            EXPECT_EQ(t.x + 1, c.x) << t.text;
+            EXPECT_LE(t.x + 1 + f->stringWidth(t.text), right) << t.text;
+        }
+        EXPECT_EQ(lines, 4);
+    }
+    const std::vector<DrawnText> cutLines = test::drawnTexts(renderer, {13});
+    EXPECT_TRUE(test::findText(cutLines, "Defence: 1234567 (Critic"));
+
+    // Lines that fit keep their place at x 60.
+    own->name = "Rowan";
+    own->experience = 12345;
+    own->maxStamina = 0;
+    record([&](CanvasGraphics& g) { panel->paintOwnHeader(g); });
+    const std::vector<DrawnText> ownLines = test::drawnTexts(renderer, {13});
+    const DrawnText* power = test::findText(ownLines, "Power: 12,345");
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->x + 1, panel->panelX + 60);
+
+    // The companion's gauge caption: a long one moves left, then is cut before the gauge.
+    const CharacterPtr pet = Character::companionCharacter();
+    pet->experience = 0;
+    pet->maxStamina = 10;
+    pet->stamina = 5;
+    GameScreen::imgMpShown = Image::createImage(40, 4);
+    GameScreen::imgMpReal = Image::createImage(40, 4);
+    const std::string saved = UiText::companionGaugeCaption;
+    for (const char* caption : {"Pep", "Energy", "Energy left today"}) {
+        SCOPED_TRACE(caption);
+        UiText::companionGaugeCaption = caption;
+        record([&](CanvasGraphics& g) { panel->paintCompanionHeader(g); });
+        std::optional<DrawnText> drawn;
+        for (const DrawnText& t : test::drawnTexts(renderer, {13, 14})) {
+            if (test::onLine(t, 38) && t.slot != 14) drawn = t;
+        }
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->x + 1, panel->panelX + 40);
+        EXPECT_LE(drawn->x + 1 + f->stringWidth(drawn->text), panel->panelX + 100 - 2);
+        if (std::string(caption) == "Pep") {
+            EXPECT_EQ(drawn->x + 1, panel->panelX + 60);
+        }
+    }
+    UiText::companionGaugeCaption = saved;
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
+#include "gfx/GameFont.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemOptionTemplate.h"
 #include "model/ItemTemplate.h"
 #include "net/Message.h"
+#include "net/GameMath.h"
 #include "net/RequestService.h"
+#include "panel/PanelPaintRecords.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
@@ -147,6 +151,46 @@ TEST_F(PanelInventoryTest, TheFigureLayoutPutsTheBagGridUnderElevenWornSlots) {
     EXPECT_EQ(int(slots[11].rect.y - slots[0].rect.y), 144);
     EXPECT_EQ(int(slots[12].rect.x - slots[11].rect.x), 34);
     EXPECT_EQ(panel->rowCount, 14);
+}
+
+// Whatever the worn count, the bag grid of the figure layout lies under the worn slots and
+// the totals box (their outlines 2 px outside them stay apart), and a tap on its first cell
+// names the first bag row. Under 11 and 15 worn slots it keeps its place at contentY + 146.
+TEST_F(PanelInventoryTest, TheFigureLayoutKeepsTheBagGridUnderTheSlotsAndTheTotals) {
+    GameFont::createFonts();
+    for (const int worn : {0, 2, 4, 7, 10, 11, 13, 15}) {
+        SCOPED_TRACE(worn);
+        fill(worn, 6);
+        const SidePanelPtr panel = openBagTab(2);
+        panel->selectedRow = -1;
+        panel->update();
+        renderer.clear();
+        g->setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+        panel->paintInventory(*g);
+        // Recorded under the content's clip: relative to the content's top left corner.
+        std::vector<platform::RectF> slots;
+        platform::RectF totals{};
+        for (const platform::RecordedCall& c : renderer.draws()) {
+            if (c.rect.w == 31 && c.rect.h == 20) slots.push_back(c.rect);
+            if (c.rect.w == 100) totals = c.rect;
+        }
+        ASSERT_EQ(slots.size(), size_t(worn + 6));
+        ASSERT_GT(totals.h, 0.F);
+        const float bagTop = slots[size_t(worn)].y;
+        EXPECT_GE(bagTop - 2, totals.y + totals.h);
+        for (int j = 0; j < worn; ++j) EXPECT_GE(bagTop - 2, slots[size_t(j)].y + slots[size_t(j)].h + 1) << j;
+        // The totals box holds its five lines whole.
+        const GameFontPtr f = GameFont::ofStyle(13);
+        ASSERT_NE(f, nullptr);
+        EXPECT_GE(totals.y + totals.h, float(110 + f->getHeight()));
+        if (worn == 11 || worn == 15) {
+            EXPECT_EQ(int(bagTop), 146);
+        }
+        panel->scrollOffset = panel->scrollTarget = 0;
+        GameCanvas::pointerX = panel->contentX + int32_t(slots[size_t(worn)].x) + 10;
+        GameCanvas::pointerY = panel->contentY + int32_t(bagTop) + 10;
+        EXPECT_EQ(panel->compactRowAt(false, -5), worn);
+    }
 }
 
 TEST_F(PanelInventoryTest, ARowPastItsContainerEndsTheRowsWithoutAReadOutOfRange) {
@@ -461,6 +505,58 @@ TEST_F(PanelInventoryTest, GradesCellColoursAndQualityFonts) {
     } qualities[] = {{1, 5}, {2, 2}, {3, 4}, {4, 1}, {5, 12}, {0, 12}};
     for (const Quality& q : qualities) {
         EXPECT_EQ(SidePanel::nameFontStyle(*withOptions(12, 0, Options{{{41, q.value}}}), 12), q.style) << q.value;
+    }
+}
+
+// The bag's rows on engine fonts of a fixed pitch (5 logical pixels a code point): a long
+// name, a count text and a long option line end inside the band, the name before the count;
+// a quantity too wide for the icon cell shows as the compact amount.
+class InventoryRowPaintTest : public test::PanelPaintTest {
+protected:
+    void SetUp() override {
+        PanelPaintTest::SetUp();
+        renderer.setFontMetrics(float(5 * CanvasGraphics::zoom), 24);
+        GameFont::createFonts();
+    }
+};
+
+TEST_F(InventoryRowPaintTest, RowTextsEndInsideTheBandAndQuantitiesInsideTheirCell) {
+    const CharacterPtr me = Character::myCharacter();
+    auto long_ = std::make_shared<Item>();
+    long_->itemTemplate = std::make_shared<ItemTemplate>(16, 2, 0, "Very old and patched blade", "", 1, 0, 0, -1, false);
+    long_->quantity = 1250000;
+    long_->options = std::vector<ItemOptionPtr>{
+        std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(77, "Attack +# against every foe", 0), 12),
+        std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(107, "# slots", 0), 2),
+        std::make_shared<ItemOption>(std::make_shared<ItemOptionTemplate>(95, "Crit +#", 0), 6)};
+    me->equipment.clear();
+    me->bag = {long_};
+    for (const int style : {0, 3}) {
+        SCOPED_TRACE(style);
+        SidePanel::panelStyle = style;
+        SidePanel::setMainTabsForTask(1);
+        panel->contentType = SidePanel::CONTENT_MAIN;
+        panel->setType(0);
+        panel->tabIndex = 1;
+        panel->setupInventoryList(true);
+        panel->scrollOffset = panel->scrollTarget = 0;
+        record([&](CanvasGraphics& g) { panel->paintInventory(g); });
+        const GameFontPtr f = GameFont::ofStyle(12);
+        ASSERT_TRUE(f);
+        const int bandRight = panel->contentX + panel->contentWidth - 2;
+        const std::vector<test::DrawnText> texts = test::drawnTexts(renderer, {});
+        const test::DrawnText* name = test::findText(texts, "#16 ");
+        const test::DrawnText* count = test::findText(texts, "2 left");
+        const test::DrawnText* line = test::findText(texts, "Attack +12");
+        ASSERT_TRUE(name && count && line);
+        for (const test::DrawnText* t : {name, count, line}) EXPECT_LE(t->x + 1 + f->stringWidth(t->text), bandRight) << t->text;
+        EXPECT_LT(name->x + 1 + f->stringWidth(name->text), count->x + 1);
+        EXPECT_NE(name->text.find(PanelTabCaption::CUT_MARK), std::string::npos);
+        // "1250000" would be 35 px wide in the 34 px cell: the compact amount in both layouts.
+        const std::string compact = GameMath::shortAmountFine(1250000);
+        ASSERT_LE(f->stringWidth(compact), 33);
+        EXPECT_FALSE(test::findText(texts, "1250000"));
+        EXPECT_TRUE(test::findText(texts, compact));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/Character.h"
 #include "model/SidePanelRecord.h"
 #include "panel/RankingEntry.h"
+#include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
 #include "support/TestFixture.h"
@@ -111,17 +112,30 @@ TEST_F(PanelListsPaintTest, ALongTopicWrapsAtTheWidthLessFortyAndItsLinesStandFi
     for (size_t i = 1; i < drawn.size(); ++i) EXPECT_FLOAT_EQ(drawn[i].y - drawn[i - 1].y, 15.0f) << i;
 }
 
-TEST_F(PanelListsPaintTest, ARowTextOfTheTextListWrapsAt140IntoLinesElevenApart) {
+// A row holds two lines: a longer text ends on the second, cut with the mark; the texts are
+// drawn after every row's boxes, so the next row's box leaves the second line whole.
+TEST_F(PanelListsPaintTest, ARowTextOfTheTextListWrapsAt140IntoTwoLinesElevenApart) {
     const CharacterPtr own = Character::myCharacter();
-    own->tabRowTexts = {{"Fire bolt: ten percent more damage for every point put into it"}};
-    own->tabRowIcons = {{0}};
+    own->tabRowTexts = {{"Fire bolt: ten percent more damage for every point put into it, and the burn lasts longer too",
+                         "Ice wall"}};
+    own->tabRowIcons = {{0, 0}};
     panel->openCharacterTextList();
     paint(&SidePanel::paintCharacterTextList);
-    const std::vector<std::string> expected = GameFont::slot(14)->wrapToArray(own->tabRowTexts[0][0], 140);
+    const std::vector<std::string> wrapped = GameFont::slot(14)->wrapToArray(own->tabRowTexts[0][0], 140);
+    ASSERT_GT(wrapped.size(), 2u);
     const std::vector<Line> drawn = lines();
-    ASSERT_EQ(drawn.size(), expected.size());
-    ASSERT_GT(drawn.size(), 1u);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].text, wrapped[0]);
+    EXPECT_EQ(drawn[1].text.substr(drawn[1].text.size() - 1), PanelTabCaption::CUT_MARK);
+    EXPECT_LE(GameFont::slot(14)->stringWidth(drawn[1].text), 140);
     EXPECT_FLOAT_EQ(drawn[1].y - drawn[0].y, 11.0f);
+    EXPECT_EQ(drawn[2].text, "Ice wall");
+    bool textSeen = false, fillAfterText = false;
+    for (const RecordedCall& c : renderer.calls()) {
+        textSeen |= c.op == RecordedCall::Op::DrawText;
+        fillAfterText |= textSeen && c.op == RecordedCall::Op::DrawTexture;
+    }
+    EXPECT_FALSE(fillAfterText);
 
     own->tabRowTexts = {{}};
     panel->openCharacterTextList();
@@ -171,6 +185,35 @@ TEST_F(PanelListsPaintTest, TheHistorySwitchFlipsAndIsStoredAndLeavesNoSelection
     EXPECT_TRUE(SidePanel::showPrivateMessages);
     EXPECT_EQ(LocalStore::readInt(SidePanel::PRIVATE_MESSAGES_KEY), 1);
     EXPECT_EQ(panel->selectedRow, -1);
+}
+
+// The switch row's caption keeps clear of the switch at the row's right end: a caption too
+// wide for the room before it takes two lines.
+TEST_F(PanelListsPaintTest, TheHistorySwitchCaptionKeepsClearOfTheSwitch) {
+    SidePanel::switchOnImage = Image::createImage(30 * ZOOM, 14 * ZOOM);
+    SidePanel::switchOffImage = Image::createImage(30 * ZOOM, 14 * ZOOM);
+    panel->openMessageHistory();
+    SidePanel::showPrivateMessages = true;
+    const GameFontPtr& f = GameFont::slot(14);
+    ASSERT_TRUE(f);
+    const int32_t room = panel->contentWidth - 5 - CanvasGraphics::getImageWidth(SidePanel::switchOffImage) - 3 - 5;
+    const std::string saved = UiText::historyRowTextSet;
+    for (const std::string& caption : std::vector<std::string>{"Shown", "Private messages from every player are shown"}) {
+        SCOPED_TRACE(caption);
+        UiText::historyRowTextSet = caption;
+        paint(&SidePanel::paintMessageHistory);
+        std::vector<std::string> parts;
+        for (const Line& l : lines()) {
+            if (l.slot == 14 && l.y < float(panel->contentY + panel->rowHeight)) parts.push_back(l.text);
+        }
+        ASSERT_FALSE(parts.empty());
+        EXPECT_LE(parts.size(), 2u);
+        for (const std::string& part : parts) EXPECT_LE(f->stringWidth(part), room) << part;
+        if (f->stringWidth(caption) <= room) {
+            EXPECT_EQ(parts, std::vector<std::string>{caption});
+        }
+    }
+    UiText::historyRowTextSet = saved;
 }
 
 }  // namespace
