@@ -83,6 +83,7 @@ TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
     for (auto& step : fishingRoad()) road.push_back(step);
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    EXPECT_TRUE(pullShot && pullInView) << describe();
     const ProtocolPeer::Bytes fishing = {0, DemoScript::WARDEN_TEMPLATE, DemoScript::FISHING_OPTION};
     const bool fished = peerSaw(32, fishing);
     EXPECT_TRUE(fished) << describe();
