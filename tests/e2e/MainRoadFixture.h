@@ -861,6 +861,14 @@ protected:
                         [] { return showing(GameScreen::instance) && !GameScreen::hudHidden &&
                                     !GameScreen::instance->catchSpotMode; },
                         "f5-fishing-left"});
+        road.push_back({"walk right along the bank through its exit back to the meadow",
+                        [this] {
+                            client->pressKey(Key::Right);
+                            runUntil([this] { return peerSaw(-23); }, 30);
+                            client->releaseKey(Key::Right);
+                        },
+                        [] { return onMap(DemoScript::FIRST_MAP) && standsOn(DemoScript::START_Y); },
+                        "f6-fishing-back-on-meadow"});
         return road;
     }
 
