@@ -84,6 +84,10 @@ inline constexpr const char* CATCH_BAIT_ICON = "/hud/catch_bait";
 // The small images inside the pull and the auto-play buttons.
 inline constexpr int CATCH_PULL_ICON = 540;
 inline constexpr int CATCH_AUTO_ICON = 4387;
+// Small images of fish (20 x 14) the client packages for a server's catches: a perch, a
+// carp, a trout and a pike, in that order from the first id.
+inline constexpr int32_t CATCH_FISH_ICON_BASE = 20410;
+enum CatchFish : int32_t { FISH_PERCH, FISH_CARP, FISH_TROUT, FISH_PIKE, CATCH_FISH_KINDS };
 
 // The mission list: its panel, the title ribbon with the trough of the overall progress and
 // that progress bar, the tab, claim and back buttons, the tab mark (17 x 17, flipped in the

@@ -62,6 +62,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "screens/InfoMessage.h"
 #include "core/RandomSource.h"
 #include "screens/CatchGameScreen.h"
+#include "data/DataAssets.h"
+#include "fx/FrameImage.h"
+#include "gfx/MapBackground.h"
+#include "support/CanvasRecording.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "screens/RewardListPanel.h"
 #include "screens/CollectionEntry.h"
@@ -769,17 +773,54 @@ protected:
         return road;
     }
 
+    // Whether the catch game plays in the view: the own character stands inside the screen,
+    // and every target in the air is inside it too, over water where it drops onto the line.
+    static bool catchSpotInView() {
+        const auto game = CatchGameScreen::instance;
+        const CharacterPtr me = Character::myCharacter();
+        const int W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+        const int dx = -GameScreen::cameraX, dy = MapBackground::groundOffsetY - GameScreen::cameraY;
+        const auto inside = [&](int x, int y) { return x >= 0 && x < W && y >= 0 && y < H; };
+        if (!game || !me || !inside(me->x + dx, me->y + dy - 1)) return false;
+        const int tile = 24, waterRow = (game->dropLineY + 10) / tile;
+        for (const CatchGameTarget& t : game->targets) {
+            if (!t.visible) continue;
+            if (!inside(t.x + dx, t.y + dy)) return false;
+            const int col = t.x / tile;
+            if (col < 0 || col >= TileMap::mapWidth || waterRow < 0 || waterRow >= TileMap::mapHeight) return false;
+            if (TileMap::tiles[size_t(col + waterRow * TileMap::mapWidth)] != DataAssets::tile::WATER) return false;
+        }
+        return true;
+    }
+
+    // Whether a paint of the pull draws the rod whole inside the screen and the line from it
+    // across the water, its first piece (the one at the rod) inside the screen too.
+    static bool pullDrawnInView() {
+        const auto calls = test::recordCanvasPaint(*Midlet::canvas);
+        const float W = float(GameCanvas::screenWidth * CanvasGraphics::zoom);
+        const float H = float(GameCanvas::screenHeight * CanvasGraphics::zoom);
+        const auto inside = [&](const platform::RecordedCall& c) {
+            const platform::PointF at = c.transform.apply({c.rect.x, c.rect.y});
+            return at.x >= 0 && at.y >= 0 && at.x + c.rect.w <= W && at.y + c.rect.h <= H;
+        };
+        const auto rod = test::drawsOf(calls, CatchGameScreen::rodStrip->image);
+        const auto line = test::drawsOf(calls, CatchGameScreen::lineStrip->image);
+        return rod.size() == 1 && inside(rod[0]) && line.size() > 1 && inside(line[0]);
+    }
+
     std::vector<RoadStep> fishingRoad() {
         std::vector<RoadStep> road;
-        road.push_back({"the warden's last entry starts a fishing turn",
+        road.push_back({"the warden's last entry takes one to the reed bank and starts a fishing turn there",
                         [this] {
                             askWarden();
                             chooseByKeys(DemoScript::FISHING_OPTION);
                         },
                         [] {
                             const auto game = CatchGameScreen::instance;
-                            return CatchGameScreen::isCurrent() && game->state == CatchGameScreen::AIMING &&
-                                   int(game->targets.size()) == DemoScript::FISHING_TARGETS;
+                            return TileMap::mapId == DemoScript::FISHING_MAP && !Character::waitingForMap &&
+                                   CatchGameScreen::isCurrent() &&
+                                   game->state == CatchGameScreen::AIMING &&
+                                   int(game->targets.size()) == DemoScript::FISHING_TARGETS && catchSpotInView();
                         },
                         "f1-fishing-aim"});
         road.push_back({"two taps send two catches down onto the line",
@@ -791,15 +832,19 @@ protected:
                                 client->tick(2);
                             }
                         },
-                        [] { return CatchGameScreen::instance->hookedCount() == 2; }, "f2-fishing-hooked", 1});
+                        [] { return CatchGameScreen::instance->hookedCount() == 2 && catchSpotInView(); },
+                        "f2-fishing-hooked", 1});
         road.push_back({"F1 pulls: the hooked count goes to the server, the rod shows",
                         [this] { client->tapKey(Key::F1); },
                         [this] {
                             const auto game = CatchGameScreen::instance;
                             const ProtocolPeer::Bytes pull = {2, 2};
                             const bool sent = peerSaw(-127, pull);
-                            if (!pullShot && game->showPullAnimation) {
+                            // The first frame of the pull shows a picture of the character
+                            // that is still being loaded; the shot is of the next one.
+                            if (!pullShot && game->showPullAnimation && pullTicks++ > 0) {
                                 pullShot = true;
+                                pullInView = pullDrawnInView();
                                 shoot("f3-fishing-pull");
                             }
                             return sent;
@@ -816,6 +861,14 @@ protected:
                         [] { return showing(GameScreen::instance) && !GameScreen::hudHidden &&
                                     !GameScreen::instance->catchSpotMode; },
                         "f5-fishing-left"});
+        road.push_back({"walk right along the bank through its exit back to the meadow",
+                        [this] {
+                            client->pressKey(Key::Right);
+                            runUntil([this] { return peerSaw(-23); }, 30);
+                            client->releaseKey(Key::Right);
+                        },
+                        [] { return onMap(DemoScript::FIRST_MAP) && standsOn(DemoScript::START_Y); },
+                        "f6-fishing-back-on-meadow"});
         return road;
     }
 
@@ -873,7 +926,11 @@ protected:
     bool sparkShot = false;
     // The pull's picture was taken.
     bool pullShot = false;
+    // The rod and the line of the pull were drawn in the view.
+    bool pullInView = false;
+    int pullTicks = 0;
 };
 
 }  // namespace
 }  // namespace rpg
+

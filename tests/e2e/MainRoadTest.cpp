@@ -5,7 +5,10 @@
 
 #include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
+#include "fx/FxAssets.h"
 #include "fx/SmallImageStore.h"
+#include "gfx/Image.h"
+#include "screens/ScreensAssets.h"
 #include "net/Log.h"
 #include "panel/PanelAssets.h"
 #include "platform/PlatformLog.h"
@@ -86,6 +89,16 @@ TEST_F(MainRoadTest, AGuestFishesFromTheWarden) {
     for (auto& step : fishingRoad()) road.push_back(step);
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
+    EXPECT_TRUE(pullShot && pullInView) << describe();
+    // What was caught shows as the client's own fish pictures in the result box.
+    const auto game = CatchGameScreen::instance;
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->caughtItemIds.size(), 3u);
+    for (int16_t id : game->caughtItemIds) {
+        EXPECT_TRUE(id >= ScreensAssets::CATCH_FISH_ICON_BASE &&
+                    id < ScreensAssets::CATCH_FISH_ICON_BASE + ScreensAssets::CATCH_FISH_KINDS) << id;
+        EXPECT_TRUE(Image::loadImage(FxAssets::smallImageName(id))) << id;
+    }
     const ProtocolPeer::Bytes fishing = {0, DemoScript::WARDEN_TEMPLATE, DemoScript::FISHING_OPTION};
     const bool fished = peerSaw(32, fishing);
     EXPECT_TRUE(fished) << describe();

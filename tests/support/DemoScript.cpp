@@ -10,6 +10,7 @@
 #include "fx/FxAssets.h"
 #include "model/ModelAssets.h"
 #include "panel/PanelAssets.h"
+#include "screens/ScreensAssets.h"
 
 namespace rpg::test {
 
@@ -400,6 +401,10 @@ Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16
     f.b(withExit ? 1 : 0);
     if (withExit && mapId == DemoScript::FIRST_MAP) {
         f.s(DemoScript::EXIT_LEFT).s(0).s(DemoScript::EXIT_RIGHT).s(y).flag(false).flag(false).utf("Old Quarry");
+    } else if (withExit && mapId == DemoScript::FISHING_MAP) {
+        // The reed bank's exit is at the far end of the bank, away from the water.
+        f.s(DemoScript::FISHING_EXIT_LEFT).s(0).s(DemoScript::FISHING_EXIT_RIGHT).s(y).flag(false).flag(false)
+            .utf("Green Meadow");
     } else if (withExit) {
         f.s(DemoScript::BACK_EXIT_LEFT).s(0).s(DemoScript::BACK_EXIT_RIGHT).s(y).flag(false).flag(false).utf("Green Meadow");
     }
@@ -974,20 +979,61 @@ void boRules(Script& s, const Fields& chosen) {
 }
 }  // namespace
 
-// Fishing: the warden's "Go fishing" starts a turn (-127 0); the pull (-127 2 n) catches two
-// herbs and a potion, whatever was hooked; the again button (-127 0) starts the next turn.
+// The reed bank's grid (the -28 10 answer): sky, then the bank from FISHING_BANK_COLUMN on
+// (grass on earth, with flowers, a tuft and a bush), and to its left the water, three rows
+// deep over an earth bed.
+Fields fishingGrid() {
+    const int w = DemoScript::FISHING_COLUMNS, h = DemoScript::FISHING_ROWS;
+    const int ground = DemoScript::FISHING_GROUND_Y / 24, bank = DemoScript::FISHING_BANK_COLUMN;
+    std::vector<int> cells(size_t(w * h), 0);
+    auto set = [&](int x, int y, int id) { cells[size_t(x + y * w)] = id; };
+    for (int x = 0; x < w; ++x) {
+        for (int y = ground; y < h; ++y) {
+            const bool water = x < bank && y < ground + 3;
+            set(x, y, water ? DataAssets::tile::WATER : (x >= bank && y == ground) ? DataAssets::tile::GRASS
+                                                                                    : DataAssets::tile::EARTH);
+        }
+    }
+    for (int x = bank + 4; x < w - 2; x += 6) set(x, ground - 1, DataAssets::tile::FLOWER);
+    set(bank + 7, ground - 1, DataAssets::tile::TUFT);
+    set(w - 4, ground - 1, DataAssets::tile::BUSH);
+    Fields f;
+    f.b(10).b(w).b(h);
+    for (int id : cells) f.b(id);
+    return f;
+}
+
+// Fishing: the warden's "Go fishing" takes one to the reed bank; the client, which has no
+// grid of its own for it, asks for it, and the turn (-127 0) follows once the character has
+// landed. The pull (-127 2 n) catches a perch, a carp and a trout, whatever was hooked; the
+// again button (-127 0) starts the next turn. The bank's exit leads back to the meadow.
 void fishingRules(Script& s) {
+    const std::string bank = "bank";
     Fields turn;
     turn.b(0).b(DemoScript::FISHING_TARGETS);
-    const ModelAssets::PlaceholderIcon icons[] = {ModelAssets::ICON_HERB, ModelAssets::ICON_POTION,
-                                                  ModelAssets::ICON_HERB, ModelAssets::ICON_TUNIC,
-                                                  ModelAssets::ICON_HERB};
-    for (ModelAssets::PlaceholderIcon kind : icons) turn.s(icon(kind));
+    const ScreensAssets::CatchFish fish[] = {ScreensAssets::FISH_PERCH, ScreensAssets::FISH_TROUT,
+                                             ScreensAssets::FISH_CARP, ScreensAssets::FISH_PIKE,
+                                             ScreensAssets::FISH_PERCH};
+    static_assert(std::size(fish) == DemoScript::FISHING_TARGETS);
+    for (ScreensAssets::CatchFish kind : fish) turn.s(ScreensAssets::CATCH_FISH_ICON_BASE + kind);
     turn.b(0).i(DemoScript::FISHING_PRICE).s(HERB);
-    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::FISHING_OPTION), true, -127, turn);
-    s.on(-127, Fields().b(0), true, -127, turn);
-    s.on(-127, Fields().b(2), false, -127,
-         Fields().b(1).b(3).s(icon(ModelAssets::ICON_HERB)).s(icon(ModelAssets::ICON_HERB)).s(icon(ModelAssets::ICON_POTION)));
+    s.on(32, Fields().s(DemoScript::WARDEN_TEMPLATE).b(DemoScript::FISHING_OPTION), {true, MEADOW, 0, 0, 0, bank}, -24,
+         mapInfo(DemoScript::FISHING_MAP, DemoScript::FISHING_MAP_NAME, 3, DemoScript::FISHING_SPOT_X,
+                 DemoScript::FISHING_GROUND_Y, true, {}, false, false, 0));
+    const Fields gridAsked = Fields().b(10).b(DemoScript::FISHING_MAP);
+    s.on(-28, gridAsked, true, -28, fishingGrid(), true);
+    s.on(-28, gridAsked, {true, bank, 0, 0, DemoScript::FISHING_TURN_MS, ""}, -127, turn);
+    s.on(-127, Fields().b(0), {false, bank, 0, 0, 0, ""}, -127, turn);
+    const int caught[] = {ScreensAssets::FISH_PERCH, ScreensAssets::FISH_CARP, ScreensAssets::FISH_TROUT};
+    Fields pulled;
+    pulled.b(1).b(int(std::size(caught)));
+    for (int kind : caught) pulled.s(ScreensAssets::CATCH_FISH_ICON_BASE + kind);
+    s.on(-127, Fields().b(2), {false, bank, 0, 0, 0, ""}, -127, pulled);
+    std::vector<MapMonster> meadowMonsters;
+    for (int m = 0; m < DemoScript::MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), DemoScript::MONSTER_HP});
+    s.on(-23, Fields(), {false, bank, 0, 0, 0, MEADOW}, -24,
+         mapInfo(DemoScript::FIRST_MAP, "Green Meadow", 1, DemoScript::START_X, DemoScript::START_Y, true,
+                 meadowMonsters, true, false, 0));
 }
 
 // The quarry's berry bush: its state when asked (-34 2), its menu on a tap (-34 1), and

@@ -68,11 +68,24 @@ public:
     static constexpr const char* WARDEN_TITLE = "What brings you here?";
     static constexpr const char* WARDEN_OPTIONS[] = {"Tell me about the meadow", "Show me the rules", "Can I help?",
                                                      "Sign the guest book", "Go fishing"};
-    // Fishing, the warden's last choice: a turn of five targets with the herb as bait and
-    // 10 gold for each hook beyond it; a pull catches two herbs and a potion.
+    // Fishing, the warden's last choice: it takes one to the reed bank, a map the server
+    // sends the grid of, shaped for the catch game's fixed spot: the character stands at
+    // (470, 408) on the bank's edge, with the water to its left. Once the grid is there a
+    // turn of five fish starts, with the herb as bait and 10 gold for each hook beyond it; a
+    // pull catches a perch, a carp and a trout. The bank's exit leads back to the meadow.
     static constexpr int FISHING_OPTION = 4;
     static constexpr int FISHING_TARGETS = 5;
     static constexpr int32_t FISHING_PRICE = 10;
+    static constexpr int FISHING_MAP = 4;
+    static constexpr const char* FISHING_MAP_NAME = "Reed Bank";
+    static constexpr int16_t FISHING_SPOT_X = 470;
+    static constexpr int16_t FISHING_GROUND_Y = 408;  // the bank's ground row (17)
+    static constexpr int FISHING_COLUMNS = 36, FISHING_ROWS = 22;
+    static constexpr int FISHING_BANK_COLUMN = 19;  // the first column of the bank
+    static constexpr int16_t FISHING_EXIT_LEFT = 792, FISHING_EXIT_RIGHT = 840;
+    // The turn comes this long after the client asked for the grid: the character has
+    // landed on the bank by then.
+    static constexpr int FISHING_TURN_MS = 1200;
     // The server's windows. "Name your slime" asks for a form of two fields (a name and an
     // age), answered by an info line. "Activity" tells where the feature window opens (z)
     // and sends its data: eight level columns (the player at level 3, the feature not

@@ -1,6 +1,6 @@
 // The catch game's pictures: the line and the rod (strips of four frames stacked), the
-// again, leave and bait icons, the small images of its pull and auto-play buttons, and the
-// berry bush the demo world harvests.
+// again, leave and bait icons, the small images of its pull and auto-play buttons and of the
+// fish it catches, and the berry bush the demo world harvests.
 // Plain shapes, drawn once at zoom 4.
 #include <cmath>
 #include <string>
@@ -26,27 +26,35 @@ void line(PixelBuffer& p, float x0, float y0, float x1, float y1, float width, u
     }
 }
 
-// The line across the water: a thin cord that sways a little from frame to frame.
+// The line across the water: a dark cord that sways a little from frame to frame, so that
+// it reads over the water's light crest as over the water itself.
 PixelBuffer lineStrip() {
     PixelBuffer p(30 * S, 30 * S * sa::CATCH_STRIP_FRAMES, 0);
     for (int f = 0; f < sa::CATCH_STRIP_FRAMES; ++f) {
         const float top = 30.0f * float(f);
         const float sag = 2.0f + float(f);
-        line(p, 0, top + 14, 15, top + 14 + sag, 1.0f, rgba(0xF0F0E0, 220));
-        line(p, 15, top + 14 + sag, 30, top + 14, 1.0f, rgba(0xF0F0E0, 220));
+        line(p, 0, top + 14, 15, top + 14 + sag, 1.3f, rgba(0x2A2420, 235));
+        line(p, 15, top + 14 + sag, 30, top + 14, 1.3f, rgba(0x2A2420, 235));
     }
     return p;
 }
 
-// The rod held out to the left, bending more in each frame of the pull.
+// The rod held out to the left: its butt and reel at the hands of the character (who stands
+// 83 px right of the frame's left edge and 44 px below its top), the rod up to its tip, and
+// from the tip the cord down to the line across the water (19 px above the feet). The tip
+// bends lower from frame to frame: frames 0 and 1 are the tugs of the pull, 2 and 3 the reel.
 PixelBuffer rodStrip() {
     PixelBuffer p(68 * S, 65 * S * sa::CATCH_STRIP_FRAMES, 0);
     for (int f = 0; f < sa::CATCH_STRIP_FRAMES; ++f) {
         const float top = 65.0f * float(f);
-        const float bend = 4.0f * float(f);
-        line(p, 66, top + 60, 34, top + 34, 2.5f, rgba(0x6A3A14));
-        line(p, 34, top + 34, 4, top + 12 + bend, 1.6f, rgba(0x9A6A34));
-        disc(p, 60.0f * S, (top + 55.0f) * S, 3.0f * S, rgba(0x303030));
+        const float tipX = 8.0f + 2.0f * float(f), tipY = top + 4.0f + 3.0f * float(f);
+        const float midX = 36.0f, midY = top + 16.0f + 1.5f * float(f);
+        line(p, tipX, tipY, tipX + 1.0f, top + 33.0f, 0.8f, rgba(0x2A2420, 235));
+        line(p, 67, top + 30, 50, top + 24, 2.6f, rgba(0x5A3214));
+        line(p, 50, top + 24, midX, midY, 1.9f, rgba(0x8A5A2A));
+        line(p, midX, midY, tipX, tipY, 1.3f, rgba(0xA87A44));
+        disc(p, 56.0f * S, (top + 29.0f) * S, 2.6f * S, rgba(0x303038));
+        disc(p, 56.0f * S, (top + 29.0f) * S, 1.0f * S, rgba(0xB0B0B8));
     }
     return p;
 }
@@ -111,6 +119,60 @@ PixelBuffer autoMark() {
     return p;
 }
 
+// A fish of the catch, head to the left: an outlined body, a forked tail, a fin, an eye, and
+// each kind's own colours, stripes or spots.
+struct FishLook {
+    uint32_t body, belly, fin, mark;
+    float length, depth;  // the body's half axes, in picture units
+    int stripes, spots;
+};
+
+PixelBuffer fish(const FishLook& look) {
+    PixelBuffer p(20 * S, 14 * S, 0);
+    const float cx = 8.5f, cy = 7.0f;
+    const uint32_t outline = rgba(0x1A2430);
+    auto inBody = [&](float lx, float ly, float grow) {
+        const float a = look.length + grow, b = look.depth + grow;
+        return (lx * lx) / (a * a) + (ly * ly) / (b * b) <= 1.0f;
+    };
+    auto inTail = [&](float lx, float ly, float grow) {
+        const float t = lx - look.length + 1.5f;
+        return t > -grow && t < 5.0f + grow && std::abs(ly) < t * 0.9f + 1.0f + grow && std::abs(ly) > t * 0.25f - grow;
+    };
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const float lx = (float(x) + 0.5f) / S - cx, ly = (float(y) + 0.5f) / S - cy;
+            if (inTail(lx, ly, 0.0f)) {
+                p.set(x, y, look.fin);
+            } else if (inTail(lx, ly, 0.7f) || inBody(lx, ly, 0.7f)) {
+                if (!inBody(lx, ly, 0.0f)) p.set(x, y, outline);
+            }
+            if (!inBody(lx, ly, 0.0f)) continue;
+            uint32_t c = ly > look.depth * 0.35f ? look.belly : look.body;
+            for (int i = 0; i < look.stripes; ++i) {
+                const float sx = -look.length * 0.35f + float(i) * look.length * 0.4f;
+                if (std::abs(lx - sx) < 0.6f && ly < look.depth * 0.4f) c = look.mark;
+            }
+            p.set(x, y, c);
+        }
+    }
+    for (int i = 0; i < look.spots; ++i) {
+        disc(p, (cx - 1.5f + 2.2f * float(i)) * S, (cy - 1.2f + float(i % 2) * 1.6f) * S, 0.55f * S, look.mark);
+    }
+    // The back fin and the eye.
+    line(p, cx - 1.0f, cy - look.depth - 0.2f, cx + 2.5f, cy - look.depth + 0.6f, 1.2f, look.fin);
+    disc(p, (cx - look.length + 2.2f) * S, (cy - 0.8f) * S, 1.0f * S, rgba(0xFFFFFF));
+    disc(p, (cx - look.length + 2.0f) * S, (cy - 0.8f) * S, 0.5f * S, rgba(0x101010));
+    return p;
+}
+
+const FishLook FISH_LOOKS[sa::CATCH_FISH_KINDS] = {
+    {rgba(0x6A9A3A), rgba(0xE8D890), rgba(0xE0602A), rgba(0x2A4A1A), 6.5f, 3.6f, 3, 0},  // perch
+    {rgba(0xD89A2A), rgba(0xF8E0A0), rgba(0xB0601A), rgba(0x8A5010), 6.5f, 4.2f, 0, 0},  // carp
+    {rgba(0x9AB0C0), rgba(0xF0F4F8), rgba(0x7A90A8), rgba(0xE05A8A), 7.0f, 3.2f, 0, 3},  // trout
+    {rgba(0x4A7A4A), rgba(0xD8E8B0), rgba(0x3A5A3A), rgba(0xC8E070), 8.0f, 2.6f, 0, 4},  // pike
+};
+
 // A round green bush on a short stem: the harvestable plant of the demo world.
 PixelBuffer berryBush() {
     PixelBuffer p(40 * S, 36 * S, 0);
@@ -131,6 +193,12 @@ Register baitArt(zoom4(sa::CATCH_BAIT_ICON), baitIcon);
 Register pullMarkArt(small(sa::CATCH_PULL_ICON), pullMark);
 Register autoMarkArt(small(sa::CATCH_AUTO_ICON), autoMark);
 Register bushArt(small(rpg::ModelAssets::PLACEHOLDER_BUSH), berryBush);
+const bool fishRegistered = [] {
+    for (int32_t kind = 0; kind < sa::CATCH_FISH_KINDS; ++kind) {
+        Register(small(sa::CATCH_FISH_ICON_BASE + kind), [=] { return fish(FISH_LOOKS[kind]); });
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace artgen
