@@ -75,6 +75,10 @@ public:
 private:
     // Where the panel goes beside the own character: left of it when it faces right.
     int32_t besideOwnX() const;
+    // x moved off an open side panel onto the world's side of it, where the bubble fits.
+    int32_t clearOfSidePanels(int32_t x) const;
+    // Room left between the bubble's box and a side panel's edge.
+    static constexpr int32_t SIDE_PANEL_GAP = 3;
     static void smooth(int32_t target, int32_t& shown, int32_t& fraction);
     static std::shared_ptr<InfoPanel> instance;
     static std::shared_ptr<InfoPanel> second;
