@@ -446,7 +446,10 @@ void GameCanvas::paint(CanvasGraphics& g) {
         }
         resetView(g);
         paintSidePanels(g);
-        NoticeBox::paint(g);
+        // Over the world the game screen paints the notice itself, under its windows, and
+        // the side panel then covers it like the rest of the world.
+        const bool worldCurrent = currentScreen && currentScreen == GameScreen::instance;
+        if (!worldCurrent) NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);

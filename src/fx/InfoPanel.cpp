@@ -7,6 +7,7 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
+#include "panel/SidePanel.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
@@ -62,6 +63,24 @@ int32_t InfoPanel::classHead(int32_t classIndex) const {
     return classIndex >= 0 && classIndex < CLASS_COUNT ? mascotImages[size_t(classIndex)][2] : 0;
 }
 
+// The bubble draws over the side panels: beside an open one it moves onto the world's side,
+// where it fits, so it never hides the panel's contents.
+int32_t InfoPanel::clearOfSidePanels(int32_t x) const {
+    const int32_t half = info->boxWidth / 2 + SIDE_PANEL_GAP;
+    const int32_t W = GameCanvas::screenWidth;
+    for (const SidePanelPtr& panel : {SidePanel::mainPanel(), SidePanel::secondPanel}) {
+        if (!panel || !panel->isShown) continue;
+        const int32_t left = panel->panelX, right = panel->panelX + panel->panelWidth;
+        if (x + half <= left || x - half >= right) continue;
+        if (panel->position == 0 && right + 2 * half <= W) {
+            x = right + half;
+        } else if (panel->position == 1 && left - 2 * half >= 0) {
+            x = left - half;
+        }
+    }
+    return x;
+}
+
 int32_t InfoPanel::besideOwnX() const {
     return Character::myCharacter()->direction == 1 ? ownScreenX() - 20 : ownScreenX() + 20;
 }
@@ -77,7 +96,7 @@ void InfoPanel::showMessage(const std::string& text, int32_t mode) {
     queue.addMessage(text, mode);
     if (queue.messages.size() == 1) {
         currentY = 0;
-        currentX = besideOwnX();
+        currentX = clearOfSidePanels(besideOwnX());
     }
     parked = false;
 }
@@ -115,8 +134,11 @@ void InfoPanel::update() {
             targetX = besideOwnX();
             if (targetX <= 24) targetX += queue.boxWidth / 2;
             if (targetX >= GameCanvas::screenWidth - 24) targetX -= queue.boxWidth / 2;
+            targetX = clearOfSidePanels(targetX);
             targetY = ownScreenY() - 40;
             if (n > 0) targetY = std::max(targetY, 12 * n + 22);
+            // Over an open window the bubble keeps to the top edge, above the window's body.
+            if (n > 0 && GameScreen::windowOverWorld()) targetY = 12 * n + 22;
         }
         direction = ownScreenX() < currentX ? -1 : 1;
     }

@@ -23,6 +23,8 @@ public:
     static constexpr int32_t HIDE_TICKS = 200;
     static constexpr int32_t FLY_AWAY_TICKS = 20;
     static constexpr int32_t CLASS_COUNT = 3;
+    // Room left between the bubble's box and the edge of an open side panel it keeps off.
+    static constexpr int32_t SIDE_PANEL_GAP = 3;
 
     InfoPanel();
 
@@ -75,6 +77,9 @@ public:
 private:
     // Where the panel goes beside the own character: left of it when it faces right.
     int32_t besideOwnX() const;
+    // x moved off an open side panel onto the world's side of it, where the bubble fits.
+    int32_t clearOfSidePanels(int32_t x) const;
+
     static void smooth(int32_t target, int32_t& shown, int32_t& fraction);
     static std::shared_ptr<InfoPanel> instance;
     static std::shared_ptr<InfoPanel> second;

@@ -23,6 +23,7 @@
 #include "net/RequestService.h"
 #include "screens/ScreensAssets.h"
 #include "text/UiText.h"
+#include "ui/UiPainter.h"
 
 namespace rpg {
 
@@ -32,9 +33,11 @@ StaticReset extraFeatureWindowReset(StartupRank::Screens, &ExtraFeatureWindow::r
 // Font styles of the window's texts.
 constexpr int32_t TITLE_STYLE = 5;
 constexpr int32_t LEVEL_STYLE = 5;
-// The tab captions sit low in their 20-pixel boxes: the plain face is smaller and stands
-// higher than the bold one, so the captions end on the boxes' dark bottom edge, not under it.
+// The tab captions take the plain face, smaller than the bold one; set at the boxes' top
+// + 6 their ink ended on the boxes' bottom frame, so they stand 2 px higher, clear of both
+// frames at every zoom.
 constexpr int32_t TAB_STYLE = 12;
+constexpr int32_t TAB_CAPTION_TOP = 199;
 constexpr int32_t TEXT_STYLE = 5;
 // A small face with every letter at each zoom (the small faces of the digit set would
 // show only a word's capital at zoom 1).
@@ -61,6 +64,8 @@ constexpr int32_t ROW_LINE = 0xD7CCC8;
 
 // The content area, relative to the window's corner.
 constexpr int32_t C_X = 10, C_Y = 35, C_W = 430, C_H = 150;
+// The scroll cues' middle, between a column's first status word and its second reward.
+constexpr int32_t CUE_Y = 113;
 
 constexpr auto text = &GameFont::drawInStyle;
 
@@ -395,8 +400,8 @@ void ExtraFeatureWindow::paintFeatureWindow(CanvasGraphics& g) {
     resetClip(g);
     MapPopup::paintBox(g, x + 10, y + 195, 60, 20, currentTab == 0 ? 1 : 0, true);
     MapPopup::paintBox(g, x + 75, y + 195, 60, 20, currentTab == 1 ? 1 : 0, true);
-    text(g, TAB_STYLE, UiText::featureLevelsTab, x + 40, y + 201, GameFont::ALIGN_CENTER);
-    text(g, TAB_STYLE, UiText::featureGoalsTab, x + 105, y + 201, GameFont::ALIGN_CENTER);
+    text(g, TAB_STYLE, UiText::featureLevelsTab, x + 40, y + TAB_CAPTION_TOP, GameFont::ALIGN_CENTER);
+    text(g, TAB_STYLE, UiText::featureGoalsTab, x + 105, y + TAB_CAPTION_TOP, GameFont::ALIGN_CENTER);
     // Last, so the activate button that shares its corner never covers the close mark.
     if (closeImage) g.drawImage(closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
 }
@@ -432,7 +437,18 @@ void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
         paintColumn(g, data.entries[i], cx);
     }
     g.translate(levelScroll, 0);
+    paintLevelCues(g, int32_t(data.entries.size()));
     resetClip(g);
+}
+
+void ExtraFeatureWindow::paintLevelCues(CanvasGraphics& g, int32_t columns) {
+    // A column cut by the content area's edge is the row going on: an arrowhead at that edge,
+    // between the two reward rows, says so.
+    if (columns <= 0) return;
+    const int32_t x = windowX, midY = windowY + CUE_Y;
+    const int64_t lastRight = int64_t(x) + 37 + int64_t(COLUMN_STEP) * (columns - 1) + COLUMN_STEP / 2 - levelScroll;
+    if (lastRight > x + C_X + C_W) UiPainter::paintScrollCue(g, x + C_X + C_W - 3, midY, true);
+    if (levelScroll > 0) UiPainter::paintScrollCue(g, x + C_X + 2, midY, false);
 }
 
 void ExtraFeatureWindow::paintColumn(CanvasGraphics& g, const ExtraFeatureEntry& e, int32_t cx) {

@@ -98,6 +98,7 @@ private:
     static void tapLevelColumn();
     static void paintLevelTab(CanvasGraphics& g);
     static void paintColumn(CanvasGraphics& g, const ExtraFeatureEntry& entry, int32_t cx);
+    static void paintLevelCues(CanvasGraphics& g, int32_t columns);
     static void paintOptionTab(CanvasGraphics& g);
     static void resetClip(CanvasGraphics& g);
 };

@@ -10,6 +10,7 @@
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "ui/Menu.h"
+#include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "data/MapEntry.h"
@@ -197,6 +198,17 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     }
     paintVersusBar(g, GameCanvas::screenWidth / 2, 0, std::min(GameCanvas::screenWidth / 2, 200));
     SpecialEffectLayer::paint(0, g);
+    resetTransform(g);
+}
+
+bool GameScreen::windowOverWorld() { return ExtraFeatureWindow::shown || RewardListPanel::isShown(); }
+
+void GameScreen::paintNoticeAndWindows(CanvasGraphics& g, bool worldPainted) {
+    // The notice box belongs to the world: a window opened over it covers it (the canvas
+    // paints it itself when this screen is only another screen's backdrop).
+    resetTransform(g);
+    if (GameCanvas::currentScreen.get() == this) NoticeBox::paint(g);
+    if (!worldPainted) return;
     resetTransform(g);
     ExtraFeatureWindow::paintFeatureWindow(g);
     RewardListPanel::getInstance()->paint(g);

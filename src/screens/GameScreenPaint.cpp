@@ -76,7 +76,9 @@ int32_t GameScreen::groundLift() { return MapBackground::groundOffsetY; }
 void GameScreen::paint(CanvasGraphics& g) {
     // One guard for the whole frame: a fault ends this frame's painting, the next paints again.
     try {
-        if (paintWorld(g)) paintHud(g);
+        const bool worldPainted = paintWorld(g);
+        if (worldPainted) paintHud(g);
+        paintNoticeAndWindows(g, worldPainted);
     } catch (const std::exception& e) {
         Log::reportError(std::string(PAINT_FAILED_TEXT) + ": " + e.what());
         resetTranslation(g);

@@ -47,6 +47,9 @@ StaticReset npcDialogReset(StartupRank::Screens, &NpcDialog::resetStatics);
 
 using G = CanvasGraphics;
 
+// A rule's offset below its line's y: the middle of the line's own row.
+constexpr int32_t RULE_DROP = NpcDialog::LINE_HEIGHT / 2;
+
 int64_t now() { return platform::Clock::current().currentTimeMillis(); }
 
 bool startsWith(const std::string& text, const char* marker) { return text.rfind(marker, 0) == 0; }
@@ -466,8 +469,10 @@ void NpcDialog::paintLines(CanvasGraphics& g) {
         const StyledLine line = styleOf(lines[i], fontCode);
         const int32_t lineY = y + lineOffset + LINE_HEIGHT * (int32_t(i) + 1) - buttonLift;
         if (line.rule) {
+            // Text stands below the y it is drawn at, so the rule goes through the middle of
+            // its own 12-pixel row; 6 px above that y it ran through the line before it.
             g.setColor(0x000000);
-            g.fillRect(x + 10, lineY - 6, width - 18, 1);
+            g.fillRect(x + 10, lineY + RULE_DROP, width - 18, 1);
             continue;
         }
         if (!line.drawn) continue;
@@ -508,8 +513,9 @@ void NpcDialog::paintRichText(CanvasGraphics& g, int32_t scroll) {
         if (fontCode != before || startsWith(lines[i], STYLE_MARKER)) font = richTextFont(fontCode, font);
         const int32_t lineY = y + lineOffset + LINE_HEIGHT * int32_t(i);
         if (line.rule) {
+            // As in the bubble: through the middle of the rule's own row, clear of the line above.
             g.setColor(0xFFFFFF);
-            g.fillRect(x + 10, lineY, width - 20, 1);
+            g.fillRect(x + 10, lineY + RULE_DROP, width - 20, 1);
             continue;
         }
         if (!line.drawn || !font) continue;

@@ -337,6 +337,9 @@ void TaskGuideArrow::paint(CanvasGraphics& g) {
     if (NpcDialog::openLongText || own->inCapsule || own->capsuleArrival) return;
     paintEdgeMarker(g);
     if (menuSliding() || !arrowVisible || NpcDialog::longTextScroll || !GameScreen::isCurrent()) return;
+    // A window over the world takes all input: a hand pointing through it at the world
+    // would only cover its contents.
+    if (GameScreen::windowOverWorld()) return;
     const SidePanel& p = panel();
     if (p.isShown && p.slideOffset != 0) return;
     const int32_t tx = g.getTranslateX(), ty = g.getTranslateY();

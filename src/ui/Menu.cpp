@@ -17,6 +17,7 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "text/UiText.h"
+#include "ui/UiPainter.h"
 #include "model/Character.h"
 #include "screens/NpcDialog.h"
 #include "panel/SidePanel.h"
@@ -410,6 +411,25 @@ void Menu::paint(CanvasGraphics& g) {
         }
     }
     g.translate(-g.getTranslateX(), -g.getTranslateY());
+    paintScrollCues(g);
+}
+
+void Menu::paintScrollCues(CanvasGraphics& g) const {
+    // An entry cut by a screen edge means the row goes on that way: an arrowhead at the edge,
+    // on the cut entry's middle, says so (at scroll 0 nothing else shows that more follows).
+    const int32_t count = items.size();
+    if (count <= 0) return;
+    const int32_t W = GameCanvas::screenWidth;
+    // An entry's background spans its slot less a pixel at each side.
+    const int64_t rowRight = int64_t(menuX) + int64_t(ITEM_SPAN) * count - 1 - scrollPos;
+    if (rowRight > W) {
+        const int32_t cut = std::clamp<int32_t>((W - 1 + scrollPos - menuX) / ITEM_SPAN, 0, count - 1);
+        UiPainter::paintScrollCue(g, W - 3, at(itemY, cut) + ITEM_SPAN / 2, true);
+    }
+    if (menuX + 1 - scrollPos < 0) {
+        const int32_t cut = std::clamp<int32_t>((scrollPos - menuX) / ITEM_SPAN, 0, count - 1);
+        UiPainter::paintScrollCue(g, 2, at(itemY, cut) + ITEM_SPAN / 2, false);
+    }
 }
 
 }  // namespace rpg

@@ -81,6 +81,8 @@ public:
     void update();
     void updateKey();
     void paint(CanvasGraphics& g);
+    // Arrowheads at the screen edges where the row goes on past them; part of paint.
+    void paintScrollCues(CanvasGraphics& g) const;
     bool isAnimating() const;
 
     // The bar's own commands route nothing.

@@ -141,4 +141,13 @@ void UiPainter::paintBar(int32_t x, int32_t y, int32_t w, int32_t h, CanvasGraph
     g.fillRect(x + 1, y + 1, w - 2, h - 2);
 }
 
+void UiPainter::paintScrollCue(CanvasGraphics& g, int32_t tipX, int32_t midY, bool pointsRight) {
+    // Column k from the tip is 2k + 1 pixels tall; the rim is the same head a pixel larger.
+    const int32_t back = pointsRight ? -1 : 1;
+    g.setColor(SCROLL_CUE_RIM);
+    for (int32_t j = 0; j <= SCROLL_CUE_DEPTH + 1; ++j) g.fillRect(tipX + back * (j - 1), midY - j, 1, 2 * j + 1);
+    g.setColor(SCROLL_CUE_FILL);
+    for (int32_t k = 0; k < SCROLL_CUE_DEPTH; ++k) g.fillRect(tipX + back * k, midY - k, 1, 2 * k + 1);
+}
+
 }  // namespace rpg

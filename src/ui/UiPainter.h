@@ -50,6 +50,12 @@ public:
                              const std::vector<std::string>& lines);
     static void paintBar(int32_t x, int32_t y, int32_t w, int32_t h, CanvasGraphics& g);
     static void paintDialogBackground(CanvasGraphics&) {}
+    // The sign that a sideways row goes on past an edge: a small dark arrowhead with a light
+    // rim, its tip at (tipX, midY), pointing right or left, SCROLL_CUE_DEPTH pixels deep.
+    static constexpr int32_t SCROLL_CUE_DEPTH = 5;
+    static constexpr int32_t SCROLL_CUE_FILL = 0x3B2410;
+    static constexpr int32_t SCROLL_CUE_RIM = 0xFFFFFF;
+    static void paintScrollCue(CanvasGraphics& g, int32_t tipX, int32_t midY, bool pointsRight);
 
     static void resetStatics();
 };

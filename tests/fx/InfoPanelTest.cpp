@@ -9,6 +9,8 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
+#include "panel/SidePanel.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"
 
@@ -110,6 +112,44 @@ TEST_F(InfoPanelTest, TheBubbleKeepsInsideTheScreenBesideTheOwnCharacter) {
         EXPECT_EQ(panel->targetX, r.targetX) << r.screenX << " facing " << r.direction;
         EXPECT_EQ(panel->targetY, 160);
     }
+}
+
+// Beside an open side panel the bubble moves onto the world's side of it, from its first
+// position on; over an open window it keeps to the top edge.
+TEST_F(InfoPanelTest, TheBubbleKeepsOffAnOpenSidePanelAndAboveAnOpenWindow) {
+    const CharacterPtr me = Character::myCharacter();
+    GameScreen::cameraX = 1000;
+    GameScreen::cameraY = 0;
+    me->y = 200;
+    me->x = GameScreen::cameraX + 60;
+    me->direction = -1;
+    const SidePanelPtr side = SidePanel::mainPanel();
+    side->panelX = 0;
+    side->panelWidth = 175;
+    side->position = 0;
+    side->isShown = true;
+    panel->showMessage("The flag on the map marks where your task leads.", 0);
+    const int32_t half = panel->info->boxWidth / 2 + InfoPanel::SIDE_PANEL_GAP;
+    EXPECT_EQ(panel->currentX, 175 + half);
+    GameCanvas::tickCount = 3;
+    panel->update();
+    EXPECT_EQ(panel->targetX, 175 + half);
+    const int32_t lines = int32_t(panel->info->lines.size());
+    EXPECT_EQ(panel->targetY, 160);
+    // A panel on the right pushes it left of the panel.
+    side->panelX = 480 - 175;
+    side->position = 1;
+    me->x = GameScreen::cameraX + 400;
+    panel->update();
+    EXPECT_EQ(panel->targetX, 480 - 175 - half);
+    // Closed, the bubble is back beside the character.
+    side->isShown = false;
+    panel->update();
+    EXPECT_EQ(panel->targetX, 420);
+    ExtraFeatureWindow::shown = true;
+    panel->update();
+    EXPECT_EQ(panel->targetY, 12 * lines + 22);
+    ExtraFeatureWindow::shown = false;
 }
 
 TEST_F(InfoPanelTest, SmoothingClosesAQuarterOfTheGapWithTheFractionCarried) {

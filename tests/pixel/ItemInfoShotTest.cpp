@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
+#include "gfx/MapPopup.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
@@ -75,6 +76,43 @@ TEST_P(ItemInfoShotTest, TheCapsBubbleOverTheDemoBag) {
         const bool white = at(slot.x, slot.y, 0xFFFFFF) == 0xFFFFFF;
         EXPECT_EQ(white, slot.kind == NpcDialog::StarKind::Empty) << slot.x << "," << slot.y;
     }
+}
+
+// A long text's rule runs between its title and its body, a clear pixel row at least from
+// the ink of each: the rule row is black at its left end, where the centred title is not.
+TEST_P(ItemInfoShotTest, TheLongTextsRuleRunsBetweenItsTitleAndItsBody) {
+    MapPopup::loadPopupImages();
+    NpcDialog::showLongText("~-1~Rules of the meadow\n<hr>\nKeep to the paths at night. Share the herbs you find.",
+                            NpcDialog::LONG_TICKS, nullptr);
+    const std::shared_ptr<NpcDialog> text = NpcDialog::openLongText;
+    ASSERT_NE(text, nullptr);
+    for (int i = 0; i < 5; ++i) text->update();
+    g->beginFrame();
+    g->setColor(0x3A6A3A);
+    g->fillRect(0, 0, WIDTH, HEIGHT);
+    text->paint(*g);
+    shot = screen();
+    keep("long-text-rule");
+    const int left = text->x + 12, right = text->x + text->width - 10;
+    int rule = -1;
+    for (int py = text->y + 2; py < text->y + text->height - 16 && rule < 0; ++py) {
+        if (at(left, py, 0x000000) == 0x000000) rule = py;
+    }
+    ASSERT_GE(rule, 0) << "no rule drawn";
+    const auto inked = [&](int py) {
+        for (int px = left; px <= right; ++px) {
+            if (at(px, py, 0xFFFFFF) != 0xFFFFFF) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(inked(rule - 1)) << "the title touches the rule at row " << rule;
+    EXPECT_FALSE(inked(rule + 1)) << "the body touches the rule at row " << rule;
+    bool titleAbove = false, bodyBelow = false;
+    for (int py = text->y + 2; py < rule - 1; ++py) titleAbove = titleAbove || inked(py);
+    for (int py = rule + 2; py < rule + 20; ++py) bodyBelow = bodyBelow || inked(py);
+    EXPECT_TRUE(titleAbove && bodyBelow);
+    NpcDialog::openLongText.reset();
+    NpcDialog::longTextScroll.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ItemInfoShotTest, ::testing::Values(1, 2),

@@ -165,6 +165,19 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
         }
         EXPECT_GE(right - left, 15) << "the status word's ink from " << left << " to " << right;
     }
+    // The eighth column is cut by the content's right edge: an arrowhead there says the row
+    // goes on; scrolled to its end, the cue stands at the left edge instead.
+    const int32_t cue = UiPainter::SCROLL_CUE_FILL;
+    const int rightCue = x + 10 + 430 - 3 - 2, leftCue = x + 10 + 2 + 2, cueY = y + 113;
+    EXPECT_EQ(at(rightCue, cueY, cue), cue);
+    EXPECT_NE(at(leftCue, cueY, cue), cue);
+    ASSERT_EQ(ExtraFeatureWindow::levelScrollMax, 30);
+    ExtraFeatureWindow::levelScroll = ExtraFeatureWindow::levelScrollMax;
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    keep("feature-window-levels-scrolled");
+    EXPECT_NE(at(rightCue, cueY, cue), cue);
+    EXPECT_EQ(at(leftCue, cueY, cue), cue);
+    ExtraFeatureWindow::levelScroll = 0;
     // The close mark lies over the activate button's corner, as it looks on its own.
     ASSERT_TRUE(ExtraFeatureWindow::closeImage);
     const int closeX = x + 428 + ExtraFeatureWindow::closeImage->getWidth() / 2;
@@ -175,6 +188,30 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     });
     EXPECT_EQ(at(closeX, closeY, inWindow), inWindow);
     paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    // Each tab's caption stands clear of its box's frame, a pixel at least above and below:
+    // the frame rows are those whose colour left of the caption is not the box's fill.
+    for (const int left : {x + 10, x + 75}) {
+        const int top = y + 195, inner = left + 8;
+        const int32_t fill = at(inner, top + 9, 0);
+        int frameBottom = top + 20, frameTop = top;
+        for (int py = top + 9; py < top + 20 && frameBottom == top + 20; ++py) {
+            if (at(inner, py, fill) != fill) frameBottom = py;
+        }
+        for (int py = top + 9; py > top && frameTop == top; --py) {
+            if (at(inner, py, fill) != fill) frameTop = py;
+        }
+        int highestInk = -1, lowestInk = -1;
+        for (int py = frameTop + 1; py < frameBottom; ++py) {
+            for (int px = left + 10; px <= left + 50; ++px) {
+                if (at(px, py, fill) == fill) continue;
+                if (highestInk < 0) highestInk = py;
+                lowestInk = py;
+            }
+        }
+        ASSERT_GE(highestInk, 0) << "no caption in the tab at " << left - x;
+        EXPECT_GT(highestInk, frameTop + 1) << "the caption of the tab at " << left - x << " reaches its top frame";
+        EXPECT_LT(lowestInk, frameBottom - 1) << "the caption of the tab at " << left - x << " reaches its bottom frame";
+    }
     ExtraFeatureWindow::currentTab = 1;
     paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
     keep("feature-window-goals");

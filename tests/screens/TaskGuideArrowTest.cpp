@@ -19,6 +19,7 @@
 #include "model/Waypoint.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 #include "screens/TaskGuideArrow.h"
@@ -355,6 +356,12 @@ TEST_F(TaskGuideArrowTest, ThePointerFollowsTheCameraOnlyForWorldPoints) {
     EXPECT_FLOAT_EQ(draws.back().rect.x, 185);
     EXPECT_FLOAT_EQ(draws.back().rect.y, 80);
     EXPECT_EQ(GameScreen::guideNpcKind, 7);
+    // A window open over the world hides the hand: it would point through the window.
+    ExtraFeatureWindow::shown = true;
+    renderer.clear();
+    A::paint(*g);
+    EXPECT_TRUE(renderer.draws().empty());
+    ExtraFeatureWindow::shown = false;
 }
 
 }  // namespace

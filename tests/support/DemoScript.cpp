@@ -590,9 +590,12 @@ void wardenRules(Script& s) {
          Fields().s(warden).utf("Welcome to the meadow, traveller.<page>Slimes roam the grass; strike them before "
                                 "they reach you.<page>Come back when your bag is full.")
              .s(DemoScript::WARDEN_PORTRAIT));
+    // The rules' title takes face code -1, the bubble's black plain face: the lines after a
+    // style line keep its face, so a pale one left the whole text hard to read on the white
+    // bubble, and a bold one would overrun the lines, which are wrapped in the plain face.
     s.on(32, Fields().s(warden).b(1), true, -70,
          Fields().s(DemoScript::WARDEN_PORTRAIT)
-             .utf("~3~Rules of the meadow\n<hr>\nKeep to the paths at night. Share the herbs you find. Leave the old "
+             .utf("~-1~Rules of the meadow\n<hr>\nKeep to the paths at night. Share the herbs you find. Leave the old "
                   "quarry's stones where they lie. Anyone who harms the slimes' nests answers to the warden. The full "
                   "rules are posted on the notice board and on the web.")
              .b(1).utf(DemoScript::WARDEN_LINK).utf("Open"));

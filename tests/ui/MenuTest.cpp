@@ -20,6 +20,7 @@
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
+#include "ui/UiPainter.h"
 
 namespace rpg {
 namespace {
@@ -589,8 +590,11 @@ TEST_F(MenuTest, EachEntryPaintsItsBackgroundAtTheScrolledPosition) {
     renderer.clear();
     menu->paint(g);
     std::vector<platform::RecordedCall> images;
+    const auto entryPicture = [](platform::TextureId t) {
+        return t == Menu::itemImage->texture() || t == Menu::selectedItemImage->texture();
+    };
     for (const auto& call : renderer.draws()) {
-        if (call.op == platform::RecordedCall::Op::DrawTexture) images.push_back(call);
+        if (call.op == platform::RecordedCall::Op::DrawTexture && entryPicture(call.texture)) images.push_back(call);
     }
     // Entries 9 to 11 lie right of the screen, outside the clip.
     ASSERT_EQ(images.size(), 9u);
@@ -606,6 +610,47 @@ TEST_F(MenuTest, EachEntryPaintsItsBackgroundAtTheScrolledPosition) {
     EXPECT_EQ(images[2].texture, images[0].texture);
     EXPECT_EQ(g.getTranslateX(), 0);
     EXPECT_EQ(g.getTranslateY(), 0);
+}
+
+// An entry cut by a screen edge carries an arrowhead at that edge, on the entry's middle;
+// a row that fits, or one scrolled to its end, shows none on that side.
+TEST_F(MenuTest, AnEntryCutByTheScreenEdgeCarriesAScrollCue) {
+    Menu::itemImage = Image::createImage(58, 60);
+    const float zoom = float(CanvasGraphics::zoom);
+    // Fills are drawn as a stretched pixel of their colour: the head's are one pixel wide.
+    const auto cueFills = [&] {
+        std::vector<platform::RecordedCall> fills;
+        for (const auto& call : renderer.draws()) {
+            const bool column = call.op == platform::RecordedCall::Op::DrawTexture &&
+                                call.texture != Menu::itemImage->texture() && call.rect.w == zoom;
+            if (column) fills.push_back(call);
+        }
+        return fills;
+    };
+    struct Case {
+        int entries;
+        int32_t scroll;
+        bool right, left;
+    };
+    // 480 px: 12 entries scroll 240 px; 8 fit exactly (menuX 0 + 1).
+    for (const Case c : {Case{12, 0, true, false}, Case{12, 120, true, true}, Case{12, 240, false, true},
+                         Case{8, 0, false, false}}) {
+        open(c.entries);
+        Menu::scrollPos = c.scroll;
+        CanvasGraphics g;
+        renderer.clear();
+        menu->paint(g);
+        bool right = false, left = false;
+        for (const auto& call : cueFills()) {
+            // The head's rows stand around the entries' middle, 30 px below the row's top.
+            EXPECT_NEAR(call.rect.y + call.rect.h / 2, float(Menu::itemY[0] + 30) * zoom + zoom / 2, zoom);
+            right = right || call.rect.x >= float(480 - 10) * zoom;
+            left = left || call.rect.x < 10 * zoom;
+        }
+        EXPECT_EQ(right, c.right) << c.entries << " entries at " << c.scroll;
+        EXPECT_EQ(left, c.left) << c.entries << " entries at " << c.scroll;
+        menu->isOpen = false;
+    }
 }
 
 // --- on the canvas ---------------------------------------------------------------------
