@@ -35,6 +35,9 @@ public:
         font37, font38, font39, font40, font41, font42;
     // The slot of number i (0..42): font00 to font42.
     static GameFontPtr& slot(int32_t index);
+    // Slot 0, the dark titles' font, which zoom 1 leaves empty; there slot 6's dark brown
+    // stands in, so a box's text is written at every zoom.
+    static GameFontPtr darkTextFont() { return font00 ? font00 : font06; }
     // The first slot whose font is of style code `style` (0..31; slot 5 and slot 13 repeat
     // the styles of slots 4 and 12, so styles and slot numbers part from style 5 on); null
     // for any other code. Texts named by their font style are drawn through it.

@@ -71,11 +71,12 @@ void CountdownPopup::paint(CanvasGraphics& g) {
     if (lines.empty()) return;
     g.setColor(0xFFFFFF);
     g.fillRoundRect(x, y, width, height, 8);
-    if (GameFont::font00) MarqueeText::paint(g, lines[0], x + 5, y + height / 2 - 4, width - 10, height, *GameFont::font00);
+    const GameFontPtr font = GameFont::darkTextFont();
+    if (font) MarqueeText::paint(g, lines[0], x + 5, y + height / 2 - 4, width - 10, height, *font);
     if (!yesCommand) return;
     yesCommand->paint(g);
-    if (GameFont::font00) {
-        GameFont::font00->drawStringOutline(g, std::to_string(secondsLeft), yesCommand->x + yesCommand->width / 2,
+    if (font) {
+        font->drawStringOutline(g, std::to_string(secondsLeft), yesCommand->x + yesCommand->width / 2,
                                             yesCommand->y + yesCommand->height + 5, GameFont::ALIGN_CENTER,
                                             GameFont::font01);
     }

@@ -20,10 +20,6 @@ namespace rpg {
 
 namespace {
 StaticReset inputFormDialogReset(StartupRank::Screens, &InputFormDialog::resetStatics);
-
-// The title's font: slot 0, which zoom 1 leaves empty; there the dark brown of slot 6 keeps
-// the title on the box.
-GameFontPtr titleFont() { return GameFont::font00 ? GameFont::font00 : GameFont::font06; }
 }  // namespace
 
 std::shared_ptr<InputFormDialog> InputFormDialog::instance;
@@ -42,7 +38,7 @@ void InputFormDialog::show(int32_t count, const std::string& title) {
     const int32_t h = GameCanvas::screenHeight;
     fieldCount = count;
     boxWidth = std::min(w - 20, MAX_BOX_WIDTH);
-    const GameFontPtr font = titleFont();
+    const GameFontPtr font = GameFont::darkTextFont();
     titleLines = font ? font->wrapToArray(title, boxWidth - 20) : std::vector<std::string>{title};
     const int32_t lines = int32_t(titleLines.size());
     boxX = (w - boxWidth) / 2;
@@ -169,7 +165,7 @@ void InputFormDialog::paint(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight + 1);
     UiPainter::paintPopupBox(boxX, boxY, boxWidth, boxHeight, g);
-    if (const GameFontPtr font = titleFont()) {
+    if (const GameFontPtr font = GameFont::darkTextFont()) {
         for (size_t k = 0; k < titleLines.size(); ++k) {
             font->drawString(g, titleLines[k], GameCanvas::screenWidth / 2, boxY + 15 + LINE_STEP * int32_t(k),
                              GameFont::ALIGN_CENTER);

@@ -20,6 +20,7 @@
 #include "panel/SidePanel.h"
 #include "pixel/SidePanelShotSupport.h"
 #include "screens/ClanIconPicker.h"
+#include "screens/CountdownPopup.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/InputFormDialog.h"
@@ -218,6 +219,24 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     // Even rows and odd rows in their two fills.
     EXPECT_EQ(at(x + 14, y + 77 - 30, 0xF8F3EC), 0xF8F3EC);
     EXPECT_EQ(at(x + 14, y + 77 + 38 - 30, 0xEFE7DB), 0xEFE7DB);
+}
+
+// The yes/no prompt at the top right writes its line and its seconds at every zoom; zoom 1
+// has no slot-0 font, so a prompt there was an empty white box.
+TEST_P(ServerWindowShotTest, TheCountdownPromptWritesItsLineAtEveryZoom) {
+    CountdownPopup popup;
+    popup.show("Join the duel?", std::make_shared<Command>("Yes", 1, nullptr), std::make_shared<Command>("No", 2, nullptr));
+    popup.update();
+    paintWorldAnd([&] { popup.paint(*g); });
+    keep("countdown-prompt");
+    // The yes button stands over the box's left end; the line shows right of it.
+    EXPECT_EQ(at(popup.x + popup.width - 4, popup.y + popup.height / 2, 0xFFFFFF), 0xFFFFFF);
+    const int lineFrom = popup.yesCommand->x + popup.yesCommand->width + 1;
+    int ink = 0;
+    for (int y = popup.y + 2; y < popup.y + popup.height - 2; ++y) {
+        for (int x = lineFrom; x < popup.x + popup.width - 5; ++x) ink += at(x, y, 0xFFFFFF) != 0xFFFFFF;
+    }
+    EXPECT_GT(ink, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ServerWindowShotTest, ::testing::Values(1, 2),
