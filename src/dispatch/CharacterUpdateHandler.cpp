@@ -85,7 +85,7 @@ void readOwnRecord(Message& message) {
     // A new world: the collection is asked for again when the list opens.
     MissionListScreen::allEntries = ObjectVector<CollectionEntryPtr>();
     TransportCapsule::capsules.clear();
-    GameScreen::characters.removeAllElements();
+    GameScreen::dropCharacters();
     GameScreen::mapItems.removeAllElements();
     Character::timedIcons.removeAllElements();
     TileMap::loadTileEffectImages();

@@ -226,6 +226,7 @@ void TransportCapsule::updateRising() {
                 GameScreen::holdReleaseTicks = 0;
                 Character::waitingForMap = true;
             } else if (const CharacterPtr r = GameScreen::findCharacter(riderId)) {
+                r->releaseLinks();
                 GameScreen::characters.removeElement(r);
             }
         }

@@ -154,7 +154,7 @@ std::vector<ImagePtr*> allImages() {
 void GameScreen::resetStatics() {
     firstLoadCounter = secondLoadCounter = 0;
     instance.reset();
-    characters.removeAllElements();
+    dropCharacters();
     monsters.removeAllElements();
     mapItems.removeAllElements();
     npcs.removeAllElements();
@@ -442,16 +442,20 @@ void GameScreen::clearMapLists() {
             m->lastHitter.reset();
         }
     }
-    for (int32_t i = 0; i < characters.size(); ++i) {
-        if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
-    }
-    characters.removeAllElements();
+    dropCharacters();
     TransportCapsule::capsules.clear();
     NpcDialog::clearMapEffects();
     mapItems.removeAllElements();
     monsters.removeAllElements();
     npcs.removeAllElements();
     Character::myCharacter()->moveQueue.removeAllElements();
+}
+
+void GameScreen::dropCharacters() {
+    for (int32_t i = 0; i < characters.size(); ++i) {
+        if (const CharacterPtr c = characters.elementAt(i)) c->releaseLinks();
+    }
+    characters.removeAllElements();
 }
 
 std::shared_ptr<Monster> GameScreen::monsterAt(int8_t index) { return monsters.elementAt(index); }

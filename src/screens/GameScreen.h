@@ -431,6 +431,9 @@ public:
     static void layoutChatBox();
     static void layoutSkillButtons();
     static void clearMapLists();
+    // Empties the character list, untying each character's links first: a character may hold
+    // itself or another (its focus, its skill's targets), and a tie left would keep it alive.
+    static void dropCharacters();
     // The monster at a list position (a signed byte); null outside the list.
     static std::shared_ptr<Monster> monsterAt(int8_t index);
     void addWorldNotice(const std::string& text);

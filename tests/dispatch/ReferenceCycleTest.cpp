@@ -142,6 +142,21 @@ TEST_F(ReferenceCycleTest, EveryCycleOfTheWorldIsFreedWithTheMap) {
     }
 }
 
+// The own record of a new world empties the map's characters before it reads a field, so
+// even a record cut short drops them; one that holds itself must go too.
+TEST_F(ReferenceCycleTest, ACharacterHoldingItselfGoesWithTheListTheOwnRecordEmpties) {
+    std::weak_ptr<Object> watched;
+    {
+        const CharacterPtr c = other(50);
+        handle(-4, Body().i32(50).byte(3).byte(1).byte(0).i32(50));
+        ASSERT_EQ(c->focusCharacter, c);
+        watched = c;
+    }
+    handle(-30, Body().byte(0));
+    EXPECT_EQ(GameScreen::characters.size(), 0);
+    EXPECT_TRUE(watched.expired());
+}
+
 // The own pet comes with its owner to the next map; it goes when it is called back, also
 // after it has attacked itself and its owner.
 TEST_F(ReferenceCycleTest, OwnPetThatTargetsItselfGoesWhenCalledBackOrWithItsOwner) {
