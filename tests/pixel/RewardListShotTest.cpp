@@ -98,6 +98,22 @@ TEST_P(RewardListShotTest, TheListTheHelpAndAnItemsBox) {
     keep("reward-list-help");
     const P::Rect box = panel->boxArea();
     EXPECT_EQ(at(box.x + box.w / 2, box.y + box.h - 6, 0xFFFFFF), 0xFFFFFF);
+    {
+        // The title ribbon spells its word: four letters, four separate runs of white
+        // columns across the ribbon (its gold rim and blue face hold no white).
+        const int32_t left = box.x + box.w / 2 - panel->titleW / 2, top = box.y + 3;
+        int runs = 0;
+        bool inRun = false;
+        for (int x = left * zoom; x < (left + panel->titleW) * zoom; ++x) {
+            bool white = false;
+            for (int y = (top + 1) * zoom; y < (top + panel->titleH - 1) * zoom; ++y) {
+                if ((shot.at(x, y) >> 8) == 0xFFFFFF) white = true;
+            }
+            if (white && !inRun) ++runs;
+            inRun = white;
+        }
+        EXPECT_EQ(runs, 4);
+    }
 
     panel->helpShown = false;
     panel->infoItem = P::rewardGroups[0]->rows[1]->items[1];

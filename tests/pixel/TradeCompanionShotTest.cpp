@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/GameCanvas.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
 #include "model/Item.h"
@@ -77,6 +79,22 @@ TEST_P(TradeCompanionShotTest, TheTradeWithBothOffersLockedOnOneAndOnTwoPanels) 
     EXPECT_EQ(at(main->contentX + 150, main->contentY + 20, LOCKED_ROW), LOCKED_ROW);
     EXPECT_EQ(at(main->contentX + 60, main->contentY + 24 * 3 + 4, PLAIN_ROW), PLAIN_ROW);
     EXPECT_NE(at(main->contentX + main->contentWidth - 20, main->contentY + 24 * 3 + 10, PLAIN_ROW), PLAIN_ROW);
+    {
+        // The accept caption (drawn 5 below the button's top) ends well above the button's
+        // bottom rim: its lowest inked row keeps the rim and three face rows below it.
+        const int32_t right = main->contentX + main->contentWidth - 5;
+        const int32_t top = main->contentY + 24 * 3 + 2;
+        const int32_t bottom = top + GameScreen::smallButtonImage->getHeight();
+        const int32_t ink = GameFont::styleColors[5] & 0xFFFFFF;
+        int lowestInk = -1;
+        for (int y = top * zoom; y < bottom * zoom; ++y) {
+            for (int x = (right - GameScreen::smallButtonImage->getWidth()) * zoom; x < right * zoom; ++x) {
+                if (int32_t(shot.at(x, y) >> 8) == ink) lowestInk = y;
+            }
+        }
+        ASSERT_GE(lowestInk, 0);
+        EXPECT_LE(lowestInk + 1, (bottom - 5) * zoom);
+    }
     main->close();
 
     // Wide: the partner's offer at the right edge.

@@ -7,6 +7,7 @@
 
 #include "data/TileMap.h"
 #include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "model/ModelAssets.h"
@@ -71,6 +72,11 @@ TEST_P(WorldMapShotTest, TheTasksTabAndTheWorldMapOfTheDemoPatrol) {
     // The world-map button at the bottom of the list area.
     const int32_t buttonY = panel->contentY + panel->contentHeight - 15;
     EXPECT_NE(at(panel->contentX + panel->contentWidth / 2 - 30, buttonY), SidePanel::FRAME_INNER);
+    // Its caption keeps clear of both rims, with a few pixels to spare on each side.
+    ASSERT_NE(GameScreen::wideButtonImage, nullptr);
+    const GameFontPtr captionFont = GameFont::slot(5);
+    ASSERT_NE(captionFont, nullptr);
+    EXPECT_LE(captionFont->stringWidth(UiText::worldMapButtonCaption) + 2 * 4, GameScreen::wideButtonImage->getWidth());
 
     panel->openWorldMap();
     panel->moveWorldMapCursor();

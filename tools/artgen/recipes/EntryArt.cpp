@@ -69,18 +69,18 @@ PixelBuffer splash() {
 
 PixelBuffer logo() {
     PixelBuffer p(120 * S, 40 * S, 0);
-    // A gold plate with rounded ends.
-    box(p, 12, 4, 96, 32, GOLD_DARK);
-    dot(p, 12, 20, 16, GOLD_DARK);
-    dot(p, 108, 20, 16, GOLD_DARK);
-    box(p, 12, 6, 96, 28, GOLD);
-    dot(p, 12, 20, 14, GOLD);
-    dot(p, 108, 20, 14, GOLD);
-    letters(p, "RPG", 33, 9, 3, INK);
-    dot(p, 12, 20, 6, 0xB8483A);
-    dot(p, 108, 20, 6, 0x3A7AB8);
-    dot(p, 10.5f, 18.5f, 2, CREAM);
-    dot(p, 106.5f, 18.5f, 2, CREAM);
+    // A gold plate with round ends; the ends' circles lie wholly inside the picture.
+    box(p, 20, 4, 80, 32, GOLD_DARK);
+    dot(p, 20, 20, 16, GOLD_DARK);
+    dot(p, 100, 20, 16, GOLD_DARK);
+    box(p, 20, 6, 80, 28, GOLD);
+    dot(p, 20, 20, 14, GOLD);
+    dot(p, 100, 20, 14, GOLD);
+    letters(p, "RPG", 34.5f, 9, 3, INK);
+    dot(p, 20, 20, 6, 0xB8483A);
+    dot(p, 100, 20, 6, 0x3A7AB8);
+    dot(p, 18.5f, 18.5f, 2, CREAM);
+    dot(p, 98.5f, 18.5f, 2, CREAM);
     return p;
 }
 

@@ -204,8 +204,10 @@ const bool registered = [] {
     Register(zoom4(rpg::AssistTexts::ASSIST_ICON_2), assistSettingsIcon);
     Register(zoom4(sa::POPUP_BUTTON), [] { return framed(70, 24, 0x101828, 0x7FA0D8, 0x2E4680); });
     Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(70, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
-    Register(zoom4(sa::SMALL_BUTTON), [] { return framed(38, 20, 0x101828, 0x7FA0D8, 0x2E4680); });
-    Register(zoom4(sa::SMALL_BUTTON_PRESSED), [] { return framed(38, 20, 0x5A3300, 0xFFD36B, 0xC77A12); });
+    // 22 high: a caption drawn 5 below the top (the lock and claim rows) keeps clear of the
+    // bottom rim; 38 wide so buttons 40 apart never touch.
+    Register(zoom4(sa::SMALL_BUTTON), [] { return framed(38, 22, 0x101828, 0x7FA0D8, 0x2E4680); });
+    Register(zoom4(sa::SMALL_BUTTON_PRESSED), [] { return framed(38, 22, 0x5A3300, 0xFFD36B, 0xC77A12); });
     Register(zoom4(sa::ARROW), arrow);
     Register(zoom4(sa::WORLD_MASK), worldMask);
     Register(zoom4(sa::JOYSTICK_BASE), [] { return framed(60, 60, 0x101828, 0x3A4A68, 0x20283A); });

@@ -90,14 +90,30 @@ PixelBuffer help() {
     return p;
 }
 
+// The help box's title ribbon: "HELP" in white stroked capitals.
 PixelBuffer helpRibbon() {
     PixelBuffer p(90 * S, 20 * S, 0);
     gradient(p, 0, 0, 90 * S, 20 * S, rgba(0x3A70D0), rgba(0x1E4090));
     ring(p, 0, 0, 90, 20, 1, rgba(0xF0D070));
-    stroke(p, 40, 5, 40, 15, 1.2f, rgba(0xFFFFFF));
-    stroke(p, 45, 8, 45, 15, 1.2f, rgba(0xFFFFFF));
-    disc(p, 45.0f * S, 5.0f * S, 1.2f * S, rgba(0xFFFFFF));
-    stroke(p, 50, 5, 50, 15, 1.2f, rgba(0xFFFFFF));
+    const uint32_t ink = rgba(0xFFFFFF);
+    constexpr float top = 5, middle = 10, bottom = 15;
+    float x = 24.5f;  // 41 wide: H 8, E 7, L 7, P 7 and three gaps of 4
+    stroke(p, x, top, x, bottom, 1.2f, ink);
+    stroke(p, x + 8, top, x + 8, bottom, 1.2f, ink);
+    stroke(p, x, middle, x + 8, middle, 1.2f, ink);
+    x += 12;
+    stroke(p, x, top, x, bottom, 1.2f, ink);
+    stroke(p, x, top, x + 7, top, 1.2f, ink);
+    stroke(p, x, middle, x + 6, middle, 1.2f, ink);
+    stroke(p, x, bottom, x + 7, bottom, 1.2f, ink);
+    x += 11;
+    stroke(p, x, top, x, bottom, 1.2f, ink);
+    stroke(p, x, bottom, x + 7, bottom, 1.2f, ink);
+    x += 11;
+    stroke(p, x, top, x, bottom, 1.2f, ink);
+    stroke(p, x, top, x + 7, top, 1.2f, ink);
+    stroke(p, x + 7, top, x + 7, middle, 1.2f, ink);
+    stroke(p, x, middle, x + 7, middle, 1.2f, ink);
     return p;
 }
 

@@ -137,14 +137,16 @@ PixelBuffer taskFlag() {
     return p;
 }
 
-// A wide rounded button, 70 x 22: raised, or pressed in.
+// A wide rounded button, 88 x 22: raised, or pressed in. Wide enough that the longest
+// caption drawn on it ("World map" at either zoom) keeps clear of both rims.
+constexpr float WIDE_BUTTON_WIDTH = 88.0f;
 PixelBuffer wideButton(bool pressed) {
-    PixelBuffer p(70 * S, 22 * S, 0);
+    PixelBuffer p(int(WIDE_BUTTON_WIDTH) * S, 22 * S, 0);
     const float r = 6.0f;
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const float lx = (float(x) + 0.5f) / S, ly = (float(y) + 0.5f) / S;
-            const float cx = std::clamp(lx, r, 70.0f - r), cy = std::clamp(ly, r, 22.0f - r);
+            const float cx = std::clamp(lx, r, WIDE_BUTTON_WIDTH - r), cy = std::clamp(ly, r, 22.0f - r);
             const float d = std::hypot(lx - cx, ly - cy);
             if (d > r) continue;
             const float t = ly / 22.0f;
