@@ -448,8 +448,7 @@ void GameCanvas::paint(CanvasGraphics& g) {
         paintSidePanels(g);
         // Over the world the game screen paints the notice itself, under its windows, and
         // the side panel then covers it like the rest of the world.
-        const bool worldCurrent = currentScreen && currentScreen == GameScreen::instance;
-        if (!worldCurrent) NoticeBox::paint(g);
+        if (!GameScreen::isCurrent()) NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);

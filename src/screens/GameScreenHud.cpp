@@ -207,7 +207,7 @@ void GameScreen::paintNoticeAndWindows(CanvasGraphics& g, bool worldPainted) {
     // The notice box belongs to the world: a window opened over it covers it (the canvas
     // paints it itself when this screen is only another screen's backdrop).
     resetTransform(g);
-    if (GameCanvas::currentScreen.get() == this) NoticeBox::paint(g);
+    if (isCurrent()) NoticeBox::paint(g);
     if (!worldPainted) return;
     resetTransform(g);
     ExtraFeatureWindow::paintFeatureWindow(g);
