@@ -216,10 +216,13 @@ void AssistFeatures::Update() {
     if (platform::Host* host = Main::host()) {
         if (const std::optional<bool> held = host->isKeyHeld(ABORT_KEY_NAME)) abortKeyHeld = *held;
     }
-    // 2. Companion care, only for a character that has a companion.
-    if (companionGuardOn && me->hasCompanion) {
+    // 2. Companion care: the guard keeps the farthest monster in the fight whether or not a
+    // companion is out. The potion only for one that is: an absent companion's record reads
+    // HP, MP and reserve 0, and would drink the own potions away, one every 10 s.
+    if (companionGuardOn) {
         const CharacterPtr companion = Character::companionCharacter();
-        if (companion->reserveGold < COMPANION_LOW_RESERVE || companion->mp < 1 || companion->hp < 1) {
+        if (me->hasCompanion &&
+            (companion->reserveGold < COMPANION_LOW_RESERVE || companion->mp < 1 || companion->hp < 1)) {
             if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->usePotion();
         }
         companionGuardStep();
