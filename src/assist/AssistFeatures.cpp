@@ -57,7 +57,7 @@ bool AssistFeatures::comboLoopOn = false;
 bool AssistFeatures::upgradeLoopOn = false;
 std::shared_ptr<Item> AssistFeatures::comboItem;
 int32_t AssistFeatures::comboCurrent = -1;
-int32_t AssistFeatures::combineTargetCount = 0;
+int32_t AssistFeatures::combineTargetCount = -1;
 int32_t AssistFeatures::noteCount = 0;
 int32_t AssistFeatures::buyCount = 0;
 std::shared_ptr<Item> AssistFeatures::repeatBuyItem;
@@ -157,7 +157,8 @@ void AssistFeatures::resetStatics() {
     comboLoopOn = upgradeLoopOn = false;
     comboItem.reset();
     comboCurrent = -1;
-    combineTargetCount = noteCount = buyCount = 0;
+    combineTargetCount = -1;
+    noteCount = buyCount = 0;
     skillsNoteText.clear();
     repeatBuyItem.reset();
     plainBackground = customBackgroundOn = hideMap = lightEntities = false;
