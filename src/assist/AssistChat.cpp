@@ -132,7 +132,9 @@ void act(int32_t row, const std::string& line) {
             toggle(AssistFeatures::upgradeLoopOn, T::UPGRADE_LOOP);
             AssistFeatures::startUpgradeLoop();
             break;
-        case 22: SoundManager::getInstance()->toggleSound(); break;
+        // The settings' joystick switch: flips the mode, stores it and lays the skill
+        // buttons out again.
+        case 22: SoundManager::getInstance()->toggleSkillButtonLayout(); break;
         case 23: toggle(AssistController::showOwnStats, T::OWN_STATS); break;
         case 24: toggle(AssistController::showCompanionStats, T::COMPANION_STATS); break;
         case 25: toggle(AssistFeatures::showNearbyList, T::NEARBY_LIST); break;

@@ -57,7 +57,7 @@ bool AssistFeatures::comboLoopOn = false;
 bool AssistFeatures::upgradeLoopOn = false;
 std::shared_ptr<Item> AssistFeatures::comboItem;
 int32_t AssistFeatures::comboCurrent = -1;
-int32_t AssistFeatures::combineTargetCount = 0;
+int32_t AssistFeatures::combineTargetCount = -1;
 int32_t AssistFeatures::noteCount = 0;
 int32_t AssistFeatures::buyCount = 0;
 std::shared_ptr<Item> AssistFeatures::repeatBuyItem;
@@ -157,7 +157,8 @@ void AssistFeatures::resetStatics() {
     comboLoopOn = upgradeLoopOn = false;
     comboItem.reset();
     comboCurrent = -1;
-    combineTargetCount = noteCount = buyCount = 0;
+    combineTargetCount = -1;
+    noteCount = buyCount = 0;
     skillsNoteText.clear();
     repeatBuyItem.reset();
     plainBackground = customBackgroundOn = hideMap = lightEntities = false;
@@ -216,10 +217,13 @@ void AssistFeatures::Update() {
     if (platform::Host* host = Main::host()) {
         if (const std::optional<bool> held = host->isKeyHeld(ABORT_KEY_NAME)) abortKeyHeld = *held;
     }
-    // 2. Companion care, only for a character that has a companion.
-    if (companionGuardOn && me->hasCompanion) {
+    // 2. Companion care: the guard keeps the farthest monster in the fight whether or not a
+    // companion is out. The potion only for one that is: an absent companion's record reads
+    // HP, MP and reserve 0, and would drink the own potions away, one every 10 s.
+    if (companionGuardOn) {
         const CharacterPtr companion = Character::companionCharacter();
-        if (companion->reserveGold < COMPANION_LOW_RESERVE || companion->mp < 1 || companion->hp < 1) {
+        if (me->hasCompanion &&
+            (companion->reserveGold < COMPANION_LOW_RESERVE || companion->mp < 1 || companion->hp < 1)) {
             if (const std::shared_ptr<GameScreen> screen = GameScreen::instance) screen->usePotion();
         }
         companionGuardStep();

@@ -166,7 +166,7 @@ public:
     static std::shared_ptr<Item> comboItem;
     static int32_t comboCurrent;
     // The counts the player types into the panel's assist inputs (the combine target among
-    // them).
+    // them, -1 until one is typed).
     static int32_t combineTargetCount;
     static int32_t noteCount;
     static int32_t buyCount;

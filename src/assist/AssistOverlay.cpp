@@ -16,12 +16,14 @@
 #include "assist/TrainingSpotKeeper.h"
 #include "core/IntOps.h"
 #include "core/Utf8.h"
+#include "data/MapEntry.h"
 #include "data/TileMap.h"
 #include "fx/AnimatedLogo.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
+#include "model/HarvestNpc.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/Monster.h"
@@ -84,7 +86,7 @@ void paintLogoLine(CanvasGraphics& g) {
     } else if (logo) {
         g.drawImage(logo, (W() - w) / 2, (H() - h) / 2 - 2 * h + 25, 0);
     } else {
-        AnimatedLogo::paintLogo(g, W() / 2, 25, G::HCENTER | G::VCENTER);
+        AnimatedLogo::paintLogoRaised(g, W() / 2, 25, G::HCENTER | G::VCENTER);
         outlined(g, A::statusFont(), StartMenuScreen::webLink, W() / 2, 3, GameFont::ALIGN_CENTER, A::outlineFont());
     }
 }
@@ -217,10 +219,7 @@ void AssistController::paintAssistOverlay(CanvasGraphics& g) {
     paintStatusLines(g);
     if (AssistFeatures::comboLoopOn) paintComboPanel(g);
     if (showOwnStats) paintOwnStats(g);
-    // Without a companion there are no companion values to show.
-    if (showCompanionStats && Character::myCharacter()->hasCompanion) {
-        paintCompanionStats(g, showOwnStats ? W() / 5 + 5 : 5);
-    }
+    if (showCompanionStats) paintCompanionStats(g, showOwnStats ? W() / 5 + 5 : 5);
     paintMapLines(g);
     paintTargetInfo(g);
     if (AssistFeatures::showNearbyList) AssistFeatures::paintNearbyList(g);
@@ -237,8 +236,17 @@ void AssistController::paintTargetInfo(CanvasGraphics& g) {
         return;
     }
     if (const NpcPtr npc = me->focusNpc) {
-        // NPC templates carry no kind here, so the progress line of kind-4 NPCs never shows.
-        if (npc->npcTemplate) text(g, font, npc->npcTemplate->name.value_or(""), W() / 2, 70, GameFont::ALIGN_CENTER);
+        const std::shared_ptr<NpcTemplate>& t = npc->npcTemplate;
+        if (!t) return;
+        text(g, font, t->name.value_or(""), W() / 2, 70, GameFont::ALIGN_CENTER);
+        // An NPC's kind is its template id; kind 4 is the harvest NPC, whose counts the game
+        // screen keeps.
+        if (const std::shared_ptr<HarvestNpc>& harvest = GameScreen::harvestNpc;
+            t->templateId == MapEntry::HARVEST_TEMPLATE && harvest) {
+            text(g, font,
+                 std::to_string(harvest->pieceCount) + T::PROGRESS_SEPARATOR + std::to_string(harvest->pieceMax),
+                 W() / 2, 80, GameFont::ALIGN_CENTER);
+        }
         return;
     }
     const CharacterPtr c = me->focusCharacter;

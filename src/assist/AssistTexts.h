@@ -37,7 +37,7 @@ struct AssistTexts {
         {"/remove ", Match::Prefix},      // 19 a template for the automatic removal
         {"/combo", Match::Equal},         // 20 the combine loop
         {"/upgrade", Match::Equal},       // 21 the upgrade loop
-        {"/sound", Match::Equal},         // 22 the sound switch
+        {"/joystick", Match::Equal},      // 22 the on-screen stick
         {"/mystats", Match::Equal},       // 23
         {"/petstats", Match::Equal},      // 24
         {"/nearby", Match::Equal},        // 25

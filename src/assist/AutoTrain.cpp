@@ -344,9 +344,9 @@ void AutoTrain::Update() {
     if (me->actionState == Character::STATE_DEAD || me->hp <= 0) return;
     const std::shared_ptr<GameScreen> screen = GameScreen::instance;
     if (!screen) return;
-    // A threshold of 0 is off: else a character with no MP left would drink at every chance.
-    if (GameScreen::potionCount > 0 && ((C::hpPotionPercent > 0 && me->maxHp * C::hpPotionPercent / 100 >= me->hp) ||
-                                        (C::mpPotionPercent > 0 && me->maxMp * C::mpPotionPercent / 100 >= me->mp))) {
+    // A threshold of p drinks at HP or MP of p percent or less; 0 thus at MP 0.
+    if (GameScreen::potionCount > 0 &&
+        (me->maxHp * C::hpPotionPercent / 100 >= me->hp || me->maxMp * C::mpPotionPercent / 100 >= me->mp)) {
         screen->usePotion();
     }
     const bool aid = aidActive();

@@ -21,10 +21,11 @@ Routine LoadMusicTask::run() {
         finished = true;
         co_return;
     }
+    // The clip takes the player's place (stopping what played); only the music switch
+    // starts it.
     AudioSource& player = AssistFeatures::musicPlayer;
     player.setClip(clip);
     player.loop = true;
-    if (AssistFeatures::musicOn) player.play();
     Log::info(std::string(T::MUSIC_LOADED) + filePath);
     loaded = finished = true;
 }

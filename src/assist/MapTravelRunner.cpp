@@ -250,7 +250,10 @@ void MapTravelRunner::hopByNpcMenu(const MapLink& link) {
             if (contains(caption, KEYWORD_C)) {
                 entry->performAction();
             } else {
-                requests().useItem(0, 1, findItemSlot(TOKEN_ITEM), TOKEN_ITEM);
+                // Without the item the slot is -1: its byte 255 names the item by template,
+                // and the template field carries the same -1.
+                const int32_t slot = findItemSlot(TOKEN_ITEM);
+                requests().useItem(0, 1, slot, slot);
             }
             return;
         }

@@ -728,6 +728,8 @@ void fireRow(SidePanel& panel, bool styled) {
             if (me->hasCompanion) add(UiText::panelMenuCaptionD, SidePanel::ACTION_GIVE_COMPANION, item);
         } else {
             add(UiText::panelMenuCaptionA, SidePanel::ACTION_USE, item);
+            // The list layouts offer the assist's timed use right after the use.
+            if (styled) addTimedUseEntry(commands, item, index);
         }
     }
     if (!panel.popupItem) {
@@ -742,14 +744,8 @@ void fireRow(SidePanel& panel, bool styled) {
         } else {
             add(UiText::panelMenuCaptionE, SidePanel::ACTION_SELL, panel.popupItem);
         }
-        // The assist's entries of a bag item come last, after the game's own.
-        if (container == 1) {
-            if (panel.popupItem->isWearable()) {
-                addWearListEntries(commands, panel.popupItem);
-            } else {
-                addTimedUseEntry(commands, panel.popupItem, index);
-            }
-        }
+        // The assist's wear-list entries of a wearable bag item come last.
+        if (container == 1 && panel.popupItem->isWearable()) addWearListEntries(commands, panel.popupItem);
     }
     if (GameCanvas::menu) {
         GameCanvas::menu->startAt(commands, panel.panelX,

@@ -362,9 +362,6 @@ void SidePanel::fireShopRow() {
         commands.addElement(std::make_shared<Command>(caption, self, action, popupItem));
     };
     const bool side = contentType == CONTENT_SHOP_SIDE;
-    // A row of the shop's goods that is paid with money (the assist's buy order names a
-    // currency, not an item).
-    bool moneyGoods = false;
     if ((tabIndex == tabCount() - 1 && !secondPanel) || side) {
         if (shopKind == 2) {
             popupItem = slotOf(side ? shopTab(SALE_TAB) : shopTab(tabIndex), selectedRow);
@@ -407,7 +404,6 @@ void SidePanel::fireShopRow() {
             return;
         }
         const Item& item = *popupItem;
-        moneyGoods = !item.paysWithItem;
         if (item.paysWithItem) {
             if (item.itemPriceCount > 0) {
                 add(UiText::shopExchangeCaption + AMOUNT_BEFORE + GameMath::shortAmountFine(item.itemPriceCount), ACTION_BUY_WITH_ITEM);
@@ -449,9 +445,9 @@ void SidePanel::fireShopRow() {
     }
     const auto& parts = popupItem->previewParts;
     own()->setParts(parts[0], parts[1], parts[2], parts[3]);
-    if (contentType == CONTENT_SHOP && moneyGoods) {
-        // The assist's one-order buy: a trade record of the template, the slot, buy flag 1
-        // and no sale.
+    if (contentType == CONTENT_SHOP) {
+        // The assist's one-order buy on every chosen row of the shop's own tabs: a trade
+        // record of the template, the slot, buy flag 1 and no sale.
         const int32_t id = popupItem->itemTemplate ? popupItem->itemTemplate->templateId : 0;
         commands.addElement(std::make_shared<Command>(
             AUTO_TRADE_CAPTION, AutoItemTrade::getInstance(), AutoItemTrade::ACTION_ASK_COUNT,

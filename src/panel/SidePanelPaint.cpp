@@ -27,21 +27,16 @@ namespace rpg {
 namespace {
 using G = CanvasGraphics;
 
-// Fixed texts of the header lines.
+// Fixed texts of the header lines; their captions are interface texts of the language.
 constexpr const char* SEPARATOR_TEXT = ": ";
 constexpr const char* OF_TEXT = " / ";
-constexpr const char* POWER_CAPTION = "Power";
-constexpr const char* GAUGE_CAPTION = "Energy";
-constexpr const char* HP_CAPTION = "HP";
-constexpr const char* MP_CAPTION = "MP";
-constexpr const char* ATTACK_CAPTION = "Attack";
-constexpr const char* DEFENCE_CAPTION = "Defence";
-constexpr const char* CRITICAL_CAPTION = "Critical";
 constexpr const char* OPEN_TEXT = " (";
 constexpr const char* CLOSE_TEXT = ")";
 constexpr const char* MARKED_NAME_PREFIX = "* ";
 constexpr int32_t MARKED_NAME_ICON = 5427;
-// The current tab's caption: black, readable on the tab's green.
+// The current tab's caption: black, readable on the tab's green. Slot 12, the other
+// choice, is the cyan style: on that green (0x67D988) it stands at a contrast of 1.4 to 1
+// and the player cannot read which tab is current.
 constexpr int32_t SELECTED_TAB_TEXT_SLOT = 11;
 // Header lines start this far into the panel; one that would run past the band's right
 // edge (a margin inside the frame) may start as far left as the portrait's right edge.
@@ -221,13 +216,13 @@ void SidePanel::paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& char
         const std::string& title = character->viewText.empty() ? character->statusText : character->viewText;
         lines.push_back({ranked ? character->levelText() : title, 27, font(13), font(14)});
     }
-    lines.push_back({std::string(POWER_CAPTION) + SEPARATOR_TEXT + FormatUtil::formatThousands(character->experience), 38, font(13), font(14)});
+    lines.push_back({UiText::headerPowerLabel + SEPARATOR_TEXT + FormatUtil::formatThousands(character->experience), 38, font(13), font(14)});
     // The lines inside the header's clip; the gauge's caption starts with them.
     const int32_t x = paintHeaderLines(g, lines);
     if (marked) SmallImageStore::drawSmallImage(g, MARKED_NAME_ICON, panelX + 55, 4, G::TRANS_NONE, G::TOP | G::LEFT);
     const int32_t gaugeMax = character->maxStamina;
     if (gaugeMax > 0) {
-        paintGaugeCaption(g, {GAUGE_CAPTION, 16, font(13), font(14)}, x, panelX + OWN_GAUGE_X);
+        paintGaugeCaption(g, {UiText::headerGaugeLabel, 16, font(13), font(14)}, x, panelX + OWN_GAUGE_X);
         g.drawImage(gaugeBackImage, panelX + OWN_GAUGE_X, 19, G::TOP | G::LEFT);
         const int32_t fillWidth = G::getImageWidth(gaugeFillImage);
         g.setClip(panelX + OWN_GAUGE_X, 19, character->stamina * fillWidth / gaugeMax, 20);
@@ -241,10 +236,10 @@ void SidePanel::paintOwnHeader(CanvasGraphics& g) { paintCharacterHeader(g, Char
 void SidePanel::paintStatsHeader(CanvasGraphics& g) {
     const CharacterPtr own = Character::myCharacter();
     paintHeaderLines(
-        g, {{std::string(HP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->hp) + OF_TEXT + std::to_string(own->maxHp), 2, font(13), font(14)},
-            {std::string(MP_CAPTION) + SEPARATOR_TEXT + std::to_string(own->mp) + OF_TEXT + std::to_string(own->maxMp), 14, font(13), font(14)},
-            {std::string(ATTACK_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatA), 26, font(13), font(14)},
-            {std::string(DEFENCE_CAPTION) + SEPARATOR_TEXT + std::to_string(own->shownStatB) + OPEN_TEXT + CRITICAL_CAPTION +
+        g, {{UiText::panelStatLabelA + SEPARATOR_TEXT + std::to_string(own->hp) + OF_TEXT + std::to_string(own->maxHp), 2, font(13), font(14)},
+            {UiText::panelStatLabelB + SEPARATOR_TEXT + std::to_string(own->mp) + OF_TEXT + std::to_string(own->maxMp), 14, font(13), font(14)},
+            {UiText::panelInfoLabelM + SEPARATOR_TEXT + std::to_string(own->shownStatA), 26, font(13), font(14)},
+            {UiText::panelInfoLabelN + SEPARATOR_TEXT + std::to_string(own->shownStatB) + OPEN_TEXT + UiText::panelInfoLabelT +
                  SEPARATOR_TEXT + std::to_string(own->baseStatC) + CLOSE_TEXT,
              38, font(13), font(14)}});
 }

@@ -216,12 +216,8 @@ void SidePanel::dispatchKeys() {
             if (tabIndex <= 2) navigateList();
             return;
         default:
-            // The shop's last tab is the bag: it pages the inventory after the list.
-            if ((contentType == CONTENT_SHOP || contentType == CONTENT_SHOP_SIDE || contentType == CONTENT_TEXT_LIST) &&
-                tabIndex == tabCount() - 1) {
-                navigateInventory();
-                return;
-            }
+            // The shop's keys are its own row's (its bag tab pages the inventory); the own
+            // character's text list is no shop, so its last tab is a list like the others.
             navigateList();
             return;
     }

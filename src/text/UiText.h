@@ -113,6 +113,7 @@
     X(panelFlagOffPart) X(whileDeadText) X(codeLengthText) X(alreadyAddedText)                \
     X(skillLevelLabel) X(skillMaxLevelLabel) X(skillNextLevelLabel) X(skillLineSuffix)        \
     X(taskDoneMark) X(taskNotDoneMark) X(noTaskTargetText)                                    \
+    X(headerPowerLabel) X(headerGaugeLabel)                                                   \
     /* The item info bubble's requirement line */                                           \
     X(requiredPowerCaption) X(ownPowerCaption)                                                \
     /* Other panel entries: message boxes, info messages, labels */                         \

@@ -425,6 +425,8 @@ void loadPanelLines() {
     UiText::taskNotDoneMark = "[open]";
     UiText::taskTargetTexts = {"Talk to ", " in ", ".", "Look for the target of this task."};
     UiText::noTaskTargetText = "Follow the task instructions.";
+    UiText::headerPowerLabel = "Power";
+    UiText::headerGaugeLabel = "Energy";
     UiText::panelTextList5 = {
         "Raise your level to unlock more tasks.",
         "Tasks marked open are still to do.",

@@ -424,6 +424,8 @@ void loadPanelLines() {
     UiText::taskNotDoneMark = "[offen]";
     UiText::taskTargetTexts = {"Sprich mit ", " in ", ".", "Suche das Ziel dieser Aufgabe.", "Ziel der Aufgabe"};
     UiText::noTaskTargetText = "Folge den Hinweisen der Aufgabe.";
+    UiText::headerPowerLabel = "Kraft";
+    UiText::headerGaugeLabel = "Energie";
     UiText::panelTextList5 = {
         "Steige im Level auf, um weitere Aufgaben freizuschalten.",
         "Offene Aufgaben warten noch auf dich.",

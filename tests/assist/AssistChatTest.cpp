@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LocalStore.h"
 #include "assist/AssistController.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"
@@ -39,7 +40,7 @@ const std::vector<ChainLine> CHAIN_LINES = {
     {9, "/backdrop on"},   {10, "/bossname Ogre"},    {11, "/logo"},       {12, "/zonefrom 5"},
     {13, "/zonereset"},    {14, "/zonesearch"},       {15, "/autochat hi"}, {16, "/serverchat hey"},
     {17, "/serverchaton"}, {18, "/autochaton"},       {19, "/remove 457"}, {20, "/combo"},
-    {21, "/upgrade"},      {22, "/sound"},            {23, "/mystats"},    {24, "/petstats"},
+    {21, "/upgrade"},      {22, "/joystick"},         {23, "/mystats"},    {24, "/petstats"},
     {25, "/nearby"},       {26, "/autoremove"},       {27, "/relogin"},    {28, "/revive"},
     {29, "/attack"},       {30, "/skillbar"},         {31, "/zonelist"},   {32, "/bosslist"},
     {33, "/spotguard"},    {34, "/bossfocus"},        {35, "/bosslines"},  {36, "/zone 3"},
@@ -82,9 +83,10 @@ TEST_F(AssistChatTest, EachRowDoesItsOwnThing) {
         {"/bosslist", [] { return !BossNotice::showList; }, "Boss list hidden"},
         {"/spotguard", [] { return TrainingSpotKeeper::guardOn; }, "Spot guard on"},
         {"/speed 9", [] { return AssistController::moveSpeed == 9; }, "Walk speed: 9"},
-        {"/sound", [] { return !GameCanvas::soundEnabled; }, ""},
+        {"/joystick", [] { return GameScreen::joystickMode == 1 && GameCanvas::soundEnabled; }, ""},
     };
     GameCanvas::soundEnabled = true;
+    GameScreen::joystickMode = 0;
     for (const Case& c : cases) {
         ASSERT_TRUE(AssistController::Chat(c.line)) << c.line;
         EXPECT_TRUE(c.happened()) << c.line;
@@ -92,6 +94,20 @@ TEST_F(AssistChatTest, EachRowDoesItsOwnThing) {
             EXPECT_EQ(lastMessage(), c.feedback) << c.line;
         }
     }
+}
+
+// The assist's switch of the on-screen stick: it flips the joystick mode, stores it and lays
+// the skill buttons out again; the sound stays as it was.
+TEST_F(AssistChatTest, TheJoystickCommandFlipsAndStoresTheJoystickMode) {
+    GameCanvas::soundEnabled = true;
+    GameScreen::joystickMode = 0;
+    for (const int32_t expected : {1, 0, 1}) {
+        ASSERT_TRUE(AssistController::Chat("/joystick"));
+        EXPECT_EQ(GameScreen::joystickMode, expected);
+        EXPECT_EQ(LocalStore::readInt(SoundManager::SKILL_LAYOUT_KEY), expected);
+        EXPECT_TRUE(GameCanvas::soundEnabled);
+    }
+    EXPECT_EQ(chatMessagesSent(), 0);
 }
 
 TEST_F(AssistChatTest, AZoneChangeLineSendsItsZoneAsOneByte) {

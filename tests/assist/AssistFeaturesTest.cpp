@@ -12,6 +12,7 @@
 #include "model/ItemTemplate.h"
 #include "model/Monster.h"
 #include "assist/AssistTestSupport.h"
+#include "text/UiText.h"
 
 namespace rpg {
 namespace {
@@ -160,20 +161,33 @@ TEST_F(AssistFeaturesTest, TheBuffKeeperSwitchesItselfOffOutsideTheThirdClass) {
     EXPECT_EQ(InfoPanel::getInstance()->info->messages.size(), before + 2);
 }
 
-TEST_F(AssistFeaturesTest, CompanionCareDoesNothingWithoutACompanion) {
+// Companion care keeps the farthest monster in the fight with or without a companion; the
+// potion is drunk only for a companion there is: an absent one reads HP 0.
+TEST_F(AssistFeaturesTest, CompanionCareGuardsWithoutACompanionAndDrinksOnlyForOne) {
+    UiText::setLanguage(0);
+    ASSERT_FALSE(UiText::noPotionInfo.empty());
     AssistFeatures::companionGuardOn = true;
     barSkill(2, 500, 0);
-    auto m = std::make_shared<Monster>();
-    m->x = 400;
-    m->y = 120;
-    GameScreen::monsters.addElement(m);
+    auto near = std::make_shared<Monster>();
+    near->x = 250;
+    near->y = 120;
+    auto far = std::make_shared<Monster>();
+    far->x = 400;
+    far->y = 120;
+    GameScreen::monsters.addElement(near);
+    GameScreen::monsters.addElement(far);
     me->hasCompanion = false;
-    clock().advance(5000);
+    clock().advance(15000);
     tick();
-    EXPECT_EQ(me->focusMonster, nullptr);
+    EXPECT_EQ(me->focusMonster, far) << "the farthest monster is the target";
+    EXPECT_NE(lastMessage(), UiText::noPotionInfo) << "no potion for a companion that is not there";
+    me->focusMonster.reset();
     me->hasCompanion = true;
+    Character::companionCharacter()->hp = 0;
+    clock().advance(15000);
     tick();
-    EXPECT_EQ(me->focusMonster, m) << "with a companion the farthest monster is the target";
+    EXPECT_EQ(me->focusMonster, far);
+    EXPECT_EQ(lastMessage(), UiText::noPotionInfo) << "a fallen companion asks for a potion";
 }
 
 TEST_F(AssistFeaturesTest, TheRemovalListComesBackAtStart) {

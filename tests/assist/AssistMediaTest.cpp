@@ -189,14 +189,22 @@ TEST_F(AssistMediaTest, AClipLoadsFromItsOwnPathAndPlaysOnlyWhileTheMusicIsOn) {
     EXPECT_FALSE(AssistFeatures::musicPlayer.isPlaying());
     EXPECT_EQ(fileCalls(), (std::vector<std::string>{"playFile my song #1?.wav loop", "stopFile"}));
 
-    // With the music on, the next clip takes over the source at once.
+    // With the music on, the next clip takes the source's place and stops the old one, but
+    // does not start: only the music switch plays.
     AssistFeatures::toggleMusic();
     const fs::path next = write("next.ogg", {'O', 'g', 'g', 'S', 0, 2});
     audio().clear();
     AssistFeatures::startMusicLoad(next.string());
     runFrames();
-    EXPECT_EQ(fileCalls(), (std::vector<std::string>{"openFile next.ogg", "stopFile", "playFile next.ogg loop"}));
+    EXPECT_EQ(fileCalls(), (std::vector<std::string>{"openFile next.ogg", "stopFile"}));
     EXPECT_EQ(audio().callsOf(AudioCall::Op::OpenFile).at(0).index, int32_t(AudioFormat::OggVorbis));
+    EXPECT_EQ(AssistFeatures::musicPlayer.clip()->path(), next);
+    EXPECT_FALSE(AssistFeatures::musicPlayer.isPlaying()) << "a load never starts the music, even with it on";
+    EXPECT_TRUE(AssistFeatures::musicOn);
+    audio().clear();
+    AssistFeatures::toggleMusic();
+    AssistFeatures::toggleMusic();
+    EXPECT_EQ(fileCalls(), (std::vector<std::string>{"playFile next.ogg loop"}));
 }
 
 TEST_F(AssistMediaTest, TheMusicSwitchWithoutAClipOnlyFlips) {

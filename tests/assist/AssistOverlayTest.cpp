@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
+#include "assist/AssistTexts.h"
+#include "fx/AnimatedLogo.h"
 #include "gfx/GameFont.h"
+#include "gfx/Image.h"
+#include "model/Character.h"
+#include "model/HarvestNpc.h"
+#include "model/Npc.h"
+#include "model/NpcTemplate.h"
 #include "platform/RecordingRenderer.h"
+#include "screens/GameScreen.h"
+#include "screens/LoginScreen.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -131,6 +142,77 @@ TEST_F(AssistOverlayTest, TheTrainingLineBlinksOnlyAtATimeScaleOfOneOrMore) {
     EXPECT_EQ(atHalf, std::vector<bool>(10, true)) << "below 1 the scale truncates to 0: no blink";
     EXPECT_EQ(atTwo, atOne);
     EXPECT_NE(first, second);
+}
+
+// A focused harvest NPC (template 4) shows its counts under its name; another NPC its name
+// alone.
+TEST_F(AssistOverlayTest, AFocusedHarvestNpcShowsItsCountsUnderItsName) {
+    useEngineFonts();
+    Npc::npcTemplates.assign(6, nullptr);
+    Npc::npcTemplates[4] = std::make_shared<NpcTemplate>(4, "Berry bush", 0, 0, 0);
+    Npc::npcTemplates[5] = std::make_shared<NpcTemplate>(5, "Smith", 0, 0, 0);
+    auto bush = std::make_shared<HarvestNpc>(0, Character::STATE_STAND, 120, 200, 4, 0);
+    bush->pieceCount = 3;
+    bush->pieceMax = 8;
+    GameScreen::harvestNpc = bush;
+    const CharacterPtr me = Character::myCharacter();
+    const struct Case {
+        int32_t templateId;
+        std::vector<std::string> lines;
+    } cases[] = {{4, {"Berry bush", "3" + std::string(AssistTexts::PROGRESS_SEPARATOR) + "8"}}, {5, {"Smith"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        me->focusNpc = std::make_shared<Npc>(0, Character::STATE_STAND, 120, 200, c.templateId, 0);
+        renderer.clear();
+        AssistController::paintTargetInfo(*g);
+        EXPECT_EQ(texts(), c.lines);
+        std::vector<float> ys;
+        for (const RecordedCall& call : renderer.calls()) {
+            if (call.op == RecordedCall::Op::DrawText) ys.push_back(call.rect.y);
+        }
+        if (ys.size() == 2) {
+            EXPECT_FLOAT_EQ(ys[1] - ys[0], 10.0f * CanvasGraphics::zoom) << "at y 70, then 80";
+        }
+    }
+    me->focusNpc.reset();
+    GameScreen::harvestNpc.reset();
+}
+
+// With the logo centred and no logo picture, the overlay draws the animation 10 px above
+// where the other screens would.
+TEST_F(AssistOverlayTest, TheCentredAnimatedLogoIsDrawnTenPixelsHigher) {
+    AssistController::centreLogo = true;
+    AssistController::showClock = false;
+    LoginScreen::logoImage.reset();
+    const ImagePtr frame = Image::createImage(20, 10);
+    AnimatedLogo::frames.fill(frame);
+    renderer.clear();
+    AssistController::paintAssistOverlay(*g);
+    std::vector<float> tops;
+    for (const RecordedCall& c : renderer.calls()) {
+        if (c.op == RecordedCall::Op::DrawTexture && c.rect.w == 20 && c.rect.h == 10) tops.push_back(c.rect.y);
+    }
+    // Centred on (W / 2, 15): its top at 10.
+    EXPECT_EQ(tops, std::vector<float>{10.0f});
+    AnimatedLogo::frames.fill(nullptr);
+    AssistController::centreLogo = false;
+}
+
+// The companion block shows whenever it is switched on, with or without a companion.
+TEST_F(AssistOverlayTest, TheCompanionBlockShowsWhenSwitchedOnWithoutACompanion) {
+    useEngineFonts();
+    AssistController::showClock = false;
+    Character::myCharacter()->hasCompanion = false;
+    for (const bool on : {false, true}) {
+        AssistController::showCompanionStats = on;
+        renderer.clear();
+        AssistController::paintAssistOverlay(*g);
+        const std::vector<std::string> drawn = texts();
+        const bool titled =
+            std::find(drawn.begin(), drawn.end(), AssistTexts::COMPANION_STATS_TITLE) != drawn.end();
+        EXPECT_EQ(titled, on);
+    }
+    AssistController::showCompanionStats = false;
 }
 
 }  // namespace

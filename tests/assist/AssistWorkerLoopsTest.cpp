@@ -60,6 +60,15 @@ protected:
     }
 };
 
+// No wanted value is chosen before the first input: the target reads -1 from the start, as
+// after every reset, never a wanted value of 0.
+TEST_F(AssistWorkerLoopsTest, TheCombineTargetStartsAndResetsAtMinusOne) {
+    EXPECT_EQ(A::combineTargetCount, -1);
+    A::combineTargetCount = 12;
+    A::resetStatics();
+    EXPECT_EQ(A::combineTargetCount, -1);
+}
+
 TEST_F(AssistWorkerLoopsTest, TheCombineLoopStopsAtOrBelowItsGoldFloorAndGoesOnWithNegativeGold) {
     struct Case {
         int64_t gold;

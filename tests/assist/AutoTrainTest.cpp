@@ -5,6 +5,7 @@
 
 #include "assist/AutoTrain.h"
 #include "assist/AutoTrainCommands.h"
+#include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"
@@ -167,13 +168,35 @@ TEST_F(AutoTrainTest, TooLittleMpForEverySkillGivesNoAttackAndAShortWait) {
     EXPECT_EQ(chosen->skillTemplate->id, 2) << "enough MP for the cheaper one";
 }
 
-TEST_F(AutoTrainTest, ThresholdsOfZeroDrinkNothingEvenWithNoMpLeft) {
+// The potion is drunk when HP <= maxHP x percent / 100 or MP <= maxMP x percent / 100; a
+// threshold of 0 thus drinks at MP 0 (HP 0 never gets here: a character without HP is out).
+TEST_F(AutoTrainTest, PotionThresholdsDrinkAtOrBelowTheirShareAndZeroAtNoMp) {
     GameScreen::potionCount = 5;
-    me->maxMp = 100;
-    me->mp = 0;
-    AutoTrain::Update();
-    EXPECT_EQ(lastMessage(), "");
-    EXPECT_TRUE(sentWith(-43).empty());
+    auto herb = std::make_shared<Item>();
+    herb->itemTemplate = TemplateTableById::get(77);
+    herb->quantity = 5;
+    me->bag = {herb};
+    me->maxHp = me->maxMp = 100;
+    const struct Case {
+        int32_t hpPercent, mpPercent;
+        int64_t hp, mp;
+        bool drinks;
+    } cases[] = {
+        {0, 0, 100, 0, true},  {0, 0, 100, 1, false},  {0, 0, 1, 50, false},
+        {30, 0, 30, 50, true}, {30, 0, 31, 50, false}, {0, 20, 100, 20, true}, {0, 20, 100, 21, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hpPercent) + "/" + std::to_string(c.mpPercent) + " at HP " +
+                     std::to_string(c.hp) + ", MP " + std::to_string(c.mp));
+        C::hpPotionPercent = c.hpPercent;
+        C::mpPotionPercent = c.mpPercent;
+        me->hp = c.hp;
+        me->mp = c.mp;
+        screen->lastPotionTime = 0;
+        requests.sent.clear();
+        AutoTrain::Update();
+        EXPECT_EQ(sentWith(-43).size(), c.drinks ? 1u : 0u);
+    }
 }
 
 TEST_F(AutoTrainTest, PickModes) {

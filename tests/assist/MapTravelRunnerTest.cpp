@@ -243,6 +243,15 @@ TEST_F(MapTravelRunnerTest, AnNpcMenuHopTalksToTheNpcAndChoosesItsEntries) {
         MapTravelRunner::hopTo(c.target);
         EXPECT_EQ(takeSent(), c.sent) << c.what;
     }
+    // Without item 992 the use goes out for slot -1: the slot byte 255 and -1 as the
+    // template, never the template the bag lacks.
+    Character::myCharacter()->bag.clear();
+    Character::myCharacter()->x = 200;
+    Character::myCharacter()->sentX = Character::myCharacter()->sentY = 0;
+    menuOf({"Shop"});
+    takeSent();
+    MapTravelRunner::hopTo(162);
+    EXPECT_EQ(takeSent(), (Sent{"-7:1,0,150,0,119", "33:0,10", "-43:0,1,255,255,255"}));
 }
 
 TEST_F(MapTravelRunnerTest, TheApproachPassesOverNpcsAlreadyClose) {

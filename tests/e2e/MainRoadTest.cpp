@@ -209,8 +209,9 @@ TEST_F(MainRoadTest, AGuestWearsTheCapUsesAPotionAndDropsTheHerbs) {
                         return bag[0] && bag[0]->quantity == DemoScript::POTIONS - 1;
                     },
                     "b4-potion-used"});
-    road.push_back({"the herbs' row, Return, Right to its second entry and Return: the server asks first",
-                    [this, bagRow] { chooseFromItemMenu(bagRow(1), 1); },
+    road.push_back({"the herbs' row, Return, Right past the assist's timed use (right after Use) to the second use "
+                    "and Return: the server asks first",
+                    [this, bagRow] { chooseFromItemMenu(bagRow(1), 2); },
                     [] {
                         const MessageDialogPtr dialog = GameCanvas::messageDialog;
                         return GameCanvas::currentDialog == dialog && dialog->leftCommand && !dialog->lines.empty() &&

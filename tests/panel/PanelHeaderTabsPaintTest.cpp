@@ -238,4 +238,51 @@ TEST_F(PanelHeaderTabsPaintTest, HeaderLinesStayInsideTheBandAndGaugeCaptionsBef
 }
 
 }  // namespace
+
+// The header lines name their values in the interface's language, in every language.
+TEST_F(PanelHeaderTabsPaintTest, HeaderCaptionsAreTheInterfaceTextsOfTheLanguage) {
+    panel->setType(0);
+    const CharacterPtr own = Character::myCharacter();
+    own->name = "Rowan";
+    own->hp = 250;
+    own->maxHp = 300;
+    own->mp = 80;
+    own->maxMp = 120;
+    own->shownStatA = 20;
+    own->shownStatB = 3;
+    own->baseStatC = 5;
+    own->experience = 12345;
+    own->maxStamina = 10;
+    own->stamina = 4;
+    SidePanel::gaugeBackImage = Image::createImage(40, 4);
+    SidePanel::gaugeFillImage = Image::createImage(40, 4);
+    for (const int language : {0, 2}) {
+        SCOPED_TRACE(language);
+        UiText::setLanguage(language);
+        record([&](CanvasGraphics& g) { panel->paintStatsHeader(g); });
+        std::vector<DrawnText> lines = test::drawnTexts(renderer, {13});
+        const std::string sep = ": ";
+        // A line too wide for the band is cut at its edge: its start is what shows.
+        const std::string fourth = UiText::panelInfoLabelN + sep + "3 (" + UiText::panelInfoLabelT + sep + "5)";
+        for (const std::string& want : {UiText::panelStatLabelA + sep + "250 / 300",
+                                        UiText::panelStatLabelB + sep + "80 / 120", UiText::panelInfoLabelM + sep + "20",
+                                        language == 0 ? fourth : UiText::panelInfoLabelN + sep + "3 ("}) {
+            EXPECT_TRUE(test::findText(lines, want)) << want;
+        }
+        record([&](CanvasGraphics& g) { panel->paintOwnHeader(g); });
+        lines = test::drawnTexts(renderer, {13});
+        EXPECT_TRUE(test::findText(lines, UiText::headerPowerLabel + sep + "12,345")) << UiText::headerPowerLabel;
+        const DrawnText* gauge = test::findText(lines, UiText::headerGaugeLabel);
+        ASSERT_TRUE(gauge) << UiText::headerGaugeLabel;
+        EXPECT_TRUE(test::onLine(*gauge, 16));
+    }
+    // The two sets word them apart, so a header of the second set shows none of the first's.
+    UiText::setLanguage(0);
+    const std::string power0 = UiText::headerPowerLabel, gauge0 = UiText::headerGaugeLabel;
+    UiText::setLanguage(2);
+    EXPECT_NE(UiText::headerPowerLabel, power0);
+    EXPECT_NE(UiText::headerGaugeLabel, gauge0);
+    UiText::setLanguage(0);
+}
+
 }  // namespace rpg

@@ -149,7 +149,7 @@ TEST_F(ShopBoxCombineTest, ShopRowMenusFollowTheKindAndThePrices) {
         SCOPED_TRACE(c.name);
         const SidePanelPtr panel = openShopWith(c.kind, priced(CAP, c.first, c.second, c.special));
         panel->fireShopRow();
-        // Every goods row paid with money ends with the assist's one-order buy.
+        // Every chosen row of the shop ends with the assist's one-order buy.
         std::vector<int32_t> actions = c.actions;
         std::vector<std::string> captions = c.captions;
         actions.push_back(AUTO_TRADE_ACTION);
@@ -167,13 +167,13 @@ TEST_F(ShopBoxCombineTest, ShopRowsPaidWithItemsAndEmptyRows) {
     paid->itemPriceCount = 12000;
     SidePanelPtr panel = openShopWith(3, paid);
     panel->fireShopRow();
-    EXPECT_EQ(menuActions(), std::vector<int32_t>{3005});
-    EXPECT_EQ(menuCaptions(), std::vector<std::string>{UiText::shopExchangeCaption + " 12k"});
-    // Without a count there is nothing to pay with: no purchase.
+    EXPECT_EQ(menuActions(), (std::vector<int32_t>{3005, AUTO_TRADE_ACTION}));
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{UiText::shopExchangeCaption + " 12k", AUTO_TRADE_CAPTION}));
+    // Without a count there is nothing to pay with: no purchase, only the assist's order.
     paid->itemPriceCount = 0;
     panel = openShopWith(3, paid);
     panel->fireShopRow();
-    EXPECT_TRUE(menuActions().empty());
+    EXPECT_EQ(menuActions(), std::vector<int32_t>{AUTO_TRADE_ACTION});
     // A null slot or a row past the list opens nothing and clears the popup.
     panel = openShopWith(0, nullptr);
     panel->fireShopRow();
@@ -191,7 +191,11 @@ TEST_F(ShopBoxCombineTest, KindTwoSaleTabOffersBySaleKind) {
         bool option87;
         std::vector<int32_t> actions;
     } cases[] = {
-        {0, false, {10012}}, {0, true, {10013}}, {1, false, {10014, 10018}}, {2, false, {10015}}, {3, false, {}},
+        {0, false, {10012, AUTO_TRADE_ACTION}},
+        {0, true, {10013, AUTO_TRADE_ACTION}},
+        {1, false, {10014, 10018, AUTO_TRADE_ACTION}},
+        {2, false, {10015, AUTO_TRADE_ACTION}},
+        {3, false, {AUTO_TRADE_ACTION}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.saleKind));
@@ -211,6 +215,17 @@ TEST_F(ShopBoxCombineTest, KindTwoSaleTabOffersBySaleKind) {
         clearMenu();
         panel->fireShopRow();
         EXPECT_EQ(menuActions(), c.actions);
+        // The same entry at the right edge of a wide screen (type 17) has no assist order.
+        useScreen(480, 300);
+        SidePanel::secondPanel = SidePanel::create();
+        SidePanel::secondPanel->openShopSecondPanel();
+        SidePanel::secondPanel->selectedRow = 0;
+        clearMenu();
+        SidePanel::secondPanel->fireShopRow();
+        std::vector<int32_t> side = c.actions;
+        side.pop_back();
+        EXPECT_EQ(menuActions(), side);
+        SidePanel::secondPanel.reset();
     }
 }
 
@@ -264,7 +279,7 @@ TEST_F(ShopBoxCombineTest, NarrowShopSellsFromItsBagTabInPages) {
     // Row 6 is the bag's first potion (five worn rows after the page row).
     panel->selectedRow = 6;
     panel->fireShopRow();
-    EXPECT_EQ(menuActions(), std::vector<int32_t>{SidePanel::ACTION_SELL});
+    EXPECT_EQ(menuActions(), (std::vector<int32_t>{SidePanel::ACTION_SELL, AUTO_TRADE_ACTION}));
     EXPECT_EQ(panel->popupItem, own->bag[0]);
     GameCanvas::menu->items.elementAt(0)->performAction();
     EXPECT_EQ(sent.back().command, 7);

@@ -72,7 +72,8 @@ TEST_F(ShopSalePeerTest, TheStackedSecondCurrencySaleIsByteExact) {
     ASSERT_TRUE(runUntil([] { return GameSession::getInstance()->isConnected(); }));
 
     const SidePanelPtr panel = openSaleTab();
-    ASSERT_EQ(GameCanvas::menu->items.size(), 1);
+    // The sale entry, then the assist's one-order buy that every chosen shop row offers.
+    ASSERT_EQ(GameCanvas::menu->items.size(), 2);
     ASSERT_EQ(GameCanvas::menu->items.elementAt(0)->actionId, 10013);
     GameCanvas::menu->items.elementAt(0)->performAction();
     ASSERT_TRUE(panel->chatBox && panel->chatBox->isOpen);

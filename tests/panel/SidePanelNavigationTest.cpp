@@ -8,6 +8,7 @@
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
 #include "fx/SoundManager.h"
+#include "model/Character.h"
 #include "net/Message.h"
 #include "net/RequestService.h"
 #include "panel/NoticeEntry.h"
@@ -179,6 +180,39 @@ TEST_F(SidePanelNavigationTest, KeysWrapStepAndAskForShopPages) {
         panel->shopKind = -1;
         panel->pageCounts.clear();
     }
+}
+
+// The own character's text list is no shop: its last tab is a list like the others, so a
+// page key on its first row leaves a page count that an earlier bag left behind alone.
+TEST_F(SidePanelNavigationTest, TheTextListsLastTabTakesTheListKeysNotTheBagPages) {
+    const CharacterPtr own = Character::myCharacter();
+    own->tabRowTexts = {{"a", "b"}, {"c", "d", "e"}};
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->openCharacterTextList();
+    panel->show();
+    for (int i = 0; i < 40; ++i) panel->update();
+    panel->tabNames = {{std::string("one"), std::string()}, {std::string("two"), std::string()}};
+    panel->tabSelection.assign(2, -1);
+    panel->tabScroll.assign(2, 0);
+    panel->tabIndex = 1;
+    panel->setupCharacterTextList();
+    ASSERT_EQ(panel->shopKind, -1);
+    panel->inventoryPageCount = 3;
+    panel->inventoryPage = 0;
+    const struct Case {
+        int from;
+        int32_t key;
+        int expectRow;
+    } cases[] = {{0, 24, 0}, {0, DOWN, 1}, {1, DOWN, 2}, {1, UP, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + " on row " + std::to_string(c.from));
+        panel->selectedRow = c.from;
+        key(*panel, c.key);
+        EXPECT_EQ(panel->selectedRow, c.expectRow);
+        EXPECT_EQ(panel->inventoryPage, 0) << "no bag page turns";
+        EXPECT_EQ(panel->tabIndex, 1);
+    }
+    panel->inventoryPageCount = 0;
 }
 
 TEST_F(SidePanelNavigationTest, AKeyMoveKeepsTheSelectedRowInTheMiddleOfTheView) {
