@@ -119,9 +119,9 @@ BENCHMARK(BM_FrameAndEncipherHeldRequest)->Arg(4)->Arg(16)->Arg(64)->UseManualTi
 // A stream of enciphered frames of one size read from memory through the receiver's decoder
 // (a body each, from the body pool as the receiver's are, deciphered as it is copied out),
 // and memcpy of each frame's bytes out of the same wire buffer into a body buffer. The
-// source's reads stand for the socket's, the kernel's work rather than the decoder's: the
-// same reads are timed alone in the same run and left out of the decoder's time
-// (x_memcpy); x_memcpy_with_read counts them in.
+// decoder's time counts everything it does, its own copies of the stream into its read
+// buffer included (x_memcpy). Those reads stand for the socket's as well, so they are also
+// timed alone in the same run, and x_memcpy_without_read leaves them out.
 void BM_DecodeAndDecipher(benchmark::State& state) {
     const size_t body = bodySize(state);
     // About a megabyte of frames between readings of the clock, whose own cost would
@@ -161,13 +161,13 @@ void BM_DecodeAndDecipher(benchmark::State& state) {
         while (source(readBuffer.data(), READ) > 0) benchmark::DoNotOptimize(readBuffer.data());
         const double read = seconds(c, Clock::now());
         if (decoded != FRAMES) state.SkipWithError("stream decoded wrongly");
-        framing += seconds(a, b) - read;
+        framing += seconds(a, b);
         reading += read;
         copying += seconds(b, c);
-        state.SetIterationTime(seconds(a, b) - read);
+        state.SetIterationTime(seconds(a, b));
     }
     report(state, framing, copying, size_t(FRAMES) * body);
-    state.counters["x_memcpy_with_read"] = framing + reading > 0 ? copying / (framing + reading) : 0.0;
+    state.counters["x_memcpy_without_read"] = framing - reading > 0 ? copying / (framing - reading) : 0.0;
 }
 BENCHMARK(BM_DecodeAndDecipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
