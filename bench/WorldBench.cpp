@@ -14,8 +14,8 @@
 //   (clear, copy and present) timed after each frame;
 // - perEntityUs: what one entity adds over the empty world of that size, in microseconds,
 //   and growth: that cost against the same kind's cost at 25 (1 is linear growth).
-// RPG_BENCH_SHOTS=DIR writes the last frame of each SDL case there as a PNG, so two builds
-// can be compared pixel for pixel.
+// RPG_BENCH_SHOTS=DIR writes the third frame of each SDL case there as a PNG, so two
+// builds can be compared pixel for pixel.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -253,13 +253,16 @@ struct World {
         screen->update();
         g->beginFrame();
         screen->paint(*g);
-        if (host && shotWanted) lastShot = renderer->readScreen();
+        if (host && shotWanted && ++framesDrawn == SHOT_FRAME) lastShot = renderer->readScreen();
         renderer->endFrame();
         lastDraws = recording.draws().size();
         recording.clear();
     }
     size_t lastDraws = 0;  // on the recording renderer: the draws of the last frame
     bool shotWanted = false;
+    // The frame kept for RPG_BENCH_SHOTS: a fixed one, so that runs of any length compare.
+    static constexpr int SHOT_FRAME = 3;
+    int framesDrawn = 0;
     platform::PixelBuffer lastShot;
 
     // A baseline: one screen-sized texture drawn over the whole output.
