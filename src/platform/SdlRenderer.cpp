@@ -99,8 +99,36 @@ void SdlRenderer::beginFrame() {
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clearPending_ = true;
+}
+
+void SdlRenderer::skipClearUnder(const RectF& rect) {
+    // An opaque fill of the whole output as the frame's first draw sets every pixel the clear
+    // would: the clear is left out.
+    if (!clearPending_ || !fastPaths_ || !run_.layers.empty() || !transform_.isIdentity() || clippedAway()) return;
+    const int w = outputWidth(), h = outputHeight();
+    const RectI clip = clips_.empty() ? RectI{0, 0, w, h} : clips_.back().visible;
+    const PointF o = origin();
+    const float x = rect.x + o.x, y = rect.y + o.y;
+    if (x == std::floor(x) && y == std::floor(y) && rect.w == std::floor(rect.w) && rect.h == std::floor(rect.h) &&
+        x <= 0 && y <= 0 && x + rect.w >= float(w) && y + rect.h >= float(h) && clip == RectI{0, 0, w, h}) {
+        clearPending_ = false;
+    }
+}
+
+void SdlRenderer::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // The clip of the frame's first draw is in force already; the clear covers everything.
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderer::endFrame() {
@@ -146,11 +174,36 @@ void SdlRenderer::markDirty(Texture& texture) {
         for (Device& d : row) d.dirty = true;
     }
     texture.opaqueKnown = false;
+    texture.opaqueRegions.clear();
 }
 
 void SdlRenderer::dropTinted(Texture& texture) {
     for (const Tinted& t : texture.tinted) tintedPixels_ -= int64_t(t.argb.size());
     texture.tinted.clear();
+}
+
+bool SdlRenderer::isOpaque(Texture& texture, const RectI& r) {
+    if (isOpaque(texture)) return true;
+    const PixelBuffer& p = texture.pixels;
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > p.width || r.y + r.h > p.height || r.w > 0xFFFF ||
+        r.h > 0xFFFF || r.x > 0xFFFF || r.y > 0xFFFF) {
+        return false;
+    }
+    const uint64_t key = uint64_t(r.x) | uint64_t(r.y) << 16 | uint64_t(r.w) << 32 | uint64_t(r.h) << 48;
+    for (const auto& [known, opaque] : texture.opaqueRegions) {
+        if (known == key) return opaque;
+    }
+    bool opaque = true;
+    for (int y = r.y; y < r.y + r.h && opaque; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if ((p.at(x, y) & 0xFFu) != 0xFFu) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (texture.opaqueRegions.size() < MAX_OPAQUE_REGIONS) texture.opaqueRegions.emplace_back(key, opaque);
+    return opaque;
 }
 
 bool SdlRenderer::isOpaque(Texture& texture) {
@@ -296,10 +349,11 @@ void SdlRenderer::popClip() {
 
 void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& destination, int flip, float angle,
                               PointF centre, Rgba tint) {
-    flushRun();
-    if (clippedAway()) return;
     auto it = textures_.find(id);
-    if (it == textures_.end()) return;
+    if (it == textures_.end() || clippedAway()) {
+        flushRun();
+        return;
+    }
     Texture& texture = it->second;
     // One opaque texel stretched untinted and unturned over a rectangle is a fill of its
     // colour: the same pixels, without a blend for each.
@@ -308,9 +362,12 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         source.h == 1 && angle == 0 && transform_.isIdentity() && (texels.pixels[0] & 0xFFu) == 0xFFu &&
         channel(tint.r) == 255 &&
         channel(tint.g) == 255 && channel(tint.b) == 255 && channel(tint.a) == 255) {
+        skipClearUnder(destination);
+        flushRun();
         fillOpaque(destination, texels.pixels[0]);
         return;
     }
+    flushRun();
     if (texels.empty()) return;
 
     RectF dst = destination;
@@ -370,7 +427,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     // An opaque texture copied one to one at full alpha replaces what is under it, as its
     // blend would: copied without one, the software renderer moves whole rows.
     Device& d = texture.devices[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
-    const int blend = fastPaths_ && unscaled && (tintBytes & 0xFFu) == 0xFFu && isOpaque(texture) ? 0 : 1;
+    const int blend = fastPaths_ && unscaled && (tintBytes & 0xFFu) == 0xFFu && isOpaque(texture, source) ? 0 : 1;
     if (d.blend != blend) {
         SDL_SetTextureBlendMode(device, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         d.blend = blend;
@@ -524,8 +581,9 @@ void SdlRenderer::blendRows(const uint32_t* argb, int pitch, RectI source, int x
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
-    flushRun();
     if (rect.w <= 0 || rect.h <= 0) return;
+    if (channel(colour.a) == 255) skipClearUnder(rect);
+    flushRun();
     if (channel(colour.a) != 255 || !transform_.isIdentity()) {
         // Translucent or turned: the white texture stretched, tinted and blended.
         drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
@@ -700,6 +758,7 @@ bool SdlRenderer::joinRun(TextureId texture, int x, int y, uint32_t tint) {
 }
 
 void SdlRenderer::flushRun() {
+    settleClear();
     if (run_.layers.empty()) return;
     const Run run = std::move(run_);
     run_ = Run{};

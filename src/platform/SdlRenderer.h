@@ -151,6 +151,9 @@ private:
         Device devices[2][2];
         bool opaqueKnown = false;
         bool opaque = false;  // every texel's alpha is 255
+        // Whether source rectangles drawn from it (packed x, y, w, h) are opaque: a strip of
+        // tiles holds opaque ones and others.
+        std::vector<std::pair<uint64_t, bool>> opaqueRegions;
         std::vector<Tinted> tinted;
     };
     struct ClipGroup {
@@ -175,6 +178,15 @@ private:
     static void markDirty(Texture& texture);
     void dropTinted(Texture& texture);
     bool isOpaque(Texture& texture);
+    bool isOpaque(Texture& texture, const RectI& region);
+    // The regions of one texture whose opacity is kept: a strip of 100 tiles, the largest the
+    // game draws from, and then some.
+    static constexpr size_t MAX_OPAQUE_REGIONS = 128;
+    // The frame's clear waits for its first draw: when that fills the whole output opaquely,
+    // the clear is not needed.
+    void settleClear();
+    void skipClearUnder(const RectF& rect);
+    bool clearPending_ = false;
     // The texels of `texture` enlarged and mirrored as the device copy would be, as RGBA.
     static std::vector<uint32_t> variantPixels(const PixelBuffer& pixels, int zoom, bool mirrored);
     const Tinted* tintedFor(Texture& texture, int zoom, bool mirrored, uint32_t tint);
