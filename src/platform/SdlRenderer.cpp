@@ -34,6 +34,7 @@ SdlRenderer::~SdlRenderer() {
     run_ = Run{};
     dropDeviceTextures();
     labels_.clear();
+    lastLabel_ = nullptr;
     fonts_.clear();
 }
 
@@ -474,15 +475,26 @@ uint32_t tintTexel(uint32_t rgba, uint32_t tint) {
 }
 
 // The blitter's blend of a premultiplied texel over a surface pixel, both 0xAARRGGBB:
-// each channel is the texel's plus (255 - alpha) times the pixel's / 255.
-inline uint32_t blendOver(uint32_t s, uint32_t d) {
-    const uint32_t inv = 255 - (s >> 24);
-    const uint32_t a = (s >> 24) + inv * (d >> 24) / 255;
-    const uint32_t r = ((s >> 16) & 0xFFu) + inv * ((d >> 16) & 0xFFu) / 255;
-    const uint32_t g = ((s >> 8) & 0xFFu) + inv * ((d >> 8) & 0xFFu) / 255;
-    const uint32_t b = (s & 0xFFu) + inv * (d & 0xFFu) / 255;
-    return a << 24 | r << 16 | g << 8 | b;
+// each channel is the texel's plus (255 - alpha) times the pixel's / 255, truncated. The
+// four channels are worked in the 16-bit lanes of one 64-bit word: a lane's product is at
+// most 255 * 255, and for such x, x / 255 is (x + 1 + (x >> 8)) >> 8 exactly, with no carry
+// into the next lane.
+inline uint64_t spreadLanes(uint32_t p) {
+    uint64_t v = p;
+    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
+    return (v | v << 8) & 0x00FF00FF00FF00FFull;
 }
+inline uint32_t packLanes(uint64_t v) {
+    v = (v | v >> 8) & 0x0000FFFF0000FFFFull;
+    return uint32_t(v | v >> 16);
+}
+// The blend on spread lanes: `s` spread, the pixel spread.
+inline uint64_t blendLanes(uint64_t s, uint64_t d) {
+    constexpr uint64_t LOW = 0x00FF00FF00FF00FFull, ONES = 0x0001000100010001ull;
+    const uint64_t x = d * (255 - (s >> 48));
+    return (((x + ONES + ((x >> 8) & LOW)) >> 8) & LOW) + s;
+}
+inline uint32_t blendOver(uint32_t s, uint32_t d) { return packLanes(blendLanes(spreadLanes(s), spreadLanes(d))); }
 }  // namespace
 
 const SdlRenderer::Tinted* SdlRenderer::tintedFor(Texture& texture, int zoom, bool mirrored, uint32_t tint) {
@@ -680,6 +692,7 @@ std::optional<PointF> SdlRenderer::measureText(const std::string& text, const Te
 void SdlRenderer::trimLabels() {
     if (labels_.size() < MAX_CACHED_LABELS) return;
     flushRun();
+    lastLabel_ = nullptr;
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastUsedFrame > LABEL_IDLE_FRAMES) {
             destroyTexture(it->second.texture);
@@ -696,6 +709,11 @@ void SdlRenderer::trimLabels() {
 }
 
 const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& text) {
+    // The copies of an outlined text ask for one label nine times in a row.
+    if (lastLabel_ != nullptr && lastLabelFont_ == font && lastLabelText_ == text) {
+        lastLabel_->lastUsedFrame = frame_;
+        return lastLabel_;
+    }
     std::string key = std::to_string(font);
     key += '\0';
     key += text;
@@ -714,6 +732,9 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
         it = labels_.emplace(std::move(key), entry).first;
     }
     it->second.lastUsedFrame = frame_;
+    lastLabel_ = &it->second;
+    lastLabelFont_ = font;
+    lastLabelText_ = text;
     return &it->second;
 }
 
@@ -764,6 +785,18 @@ void SdlRenderer::flushRun() {
     run_ = Run{};
     auto it = textures_.find(run.texture);
     if (it == textures_.end()) return;
+    // A run wholly outside its clip draws nothing (a list's rows below the screen).
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const Layer& l : run.layers) {
+        left = std::min(left, run.x + l.dx);
+        top = std::min(top, run.y + l.dy);
+        right = std::max(right, run.x + l.dx + it->second.pixels.width);
+        bottom = std::max(bottom, run.y + l.dy + it->second.pixels.height);
+    }
+    if (right <= run.clip.x || bottom <= run.clip.y || left >= run.clip.x + run.clip.w ||
+        top >= run.clip.y + run.clip.h) {
+        return;
+    }
     const Plate* plate = plateFor(it->second, run.layers);
     if (plate == nullptr) return;
     SDL_RenderFlush(renderer_);
@@ -788,7 +821,7 @@ void SdlRenderer::flushRun() {
         }
         std::copy(colours, colours + (to - from), row(py) + from);
     }
-    const uint32_t* b = plate->blendValues.data();
+    const uint64_t* b = plate->blendValues.data();
     for (size_t i = 0; i < plate->blendAt.size(); ++i) {
         const int px = x0 + (plate->blendAt[i] & 0xFFFF), py = y0 + (plate->blendAt[i] >> 16);
         const uint8_t n = plate->blendCounts[i];
@@ -797,7 +830,9 @@ void SdlRenderer::flushRun() {
             continue;
         }
         uint32_t* p = row(py) + px;
-        for (uint8_t k = 0; k < n; ++k) *p = blendOver(*b++, *p);
+        uint64_t lanes = spreadLanes(*p);
+        for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
+        *p = packLanes(lanes);
     }
 }
 
@@ -855,7 +890,7 @@ const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vec
             } else if (!blends.empty()) {
                 plate.blendAt.push_back(int32_t(by) << 16 | int32_t(bx));
                 plate.blendCounts.push_back(uint8_t(blends.size()));
-                plate.blendValues.insert(plate.blendValues.end(), blends.begin(), blends.end());
+                for (const uint32_t blend : blends) plate.blendValues.push_back(spreadLanes(blend));
             }
         }
     }

@@ -131,13 +131,13 @@ private:
         std::vector<Span> spans;
         std::vector<uint32_t> values;
         // The other pixels touched: y << 16 | x within the box, the count of blends that fall
-        // on each, and those blends in order.
+        // on each, and those blends in order, each channel of a texel in a 16-bit lane.
         std::vector<int32_t> blendAt;
         std::vector<uint8_t> blendCounts;
-        std::vector<uint32_t> blendValues;
+        std::vector<uint64_t> blendValues;
         uint64_t lastUsedFrame = 0;
         size_t bytes() const {
-            return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 4 +
+            return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
                    layers.size() * sizeof(Layer);
         }
     };
@@ -238,6 +238,10 @@ private:
     std::unordered_map<FontId, std::unique_ptr<FontFace>> fonts_;
     FontId nextFont_ = 1;
     std::unordered_map<std::string, Label> labels_;
+    // The label asked for last, and its font and text.
+    Label* lastLabel_ = nullptr;
+    FontId lastLabelFont_ = 0;
+    std::string lastLabelText_;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };
