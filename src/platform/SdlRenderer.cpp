@@ -856,16 +856,31 @@ const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vec
     }
     const int w = plate.right - plate.left, h = plate.bottom - plate.top;
     if (w <= 0 || h <= 0 || w > 0xFFFF || h > 0x7FFF) return nullptr;
+    // The label tinted once per colour of the run (an outlined text has two).
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tinted;
+    std::vector<const uint32_t*> layerTexels;
+    for (const Layer& l : layers) {
+        auto known = std::find_if(tinted.begin(), tinted.end(), [&](const auto& t) { return t.first == l.tint; });
+        if (known == tinted.end()) {
+            std::vector<uint32_t> texels(label.pixels.size());
+            std::transform(label.pixels.begin(), label.pixels.end(), texels.begin(),
+                           [&](uint32_t p) { return tintTexel(p, l.tint); });
+            tinted.emplace_back(l.tint, std::move(texels));
+            known = tinted.end() - 1;
+        }
+        layerTexels.push_back(known->second.data());
+    }
     std::vector<uint32_t> blends;
     for (int by = 0; by < h; ++by) {
         for (int bx = 0; bx < w; ++bx) {
             bool covered = false;  // some copy is opaque here: the pixel's colour is known
             uint32_t colour = 0;
             blends.clear();
-            for (const Layer& l : layers) {
+            for (size_t k = 0; k < layers.size(); ++k) {
+                const Layer& l = layers[k];
                 const int tx = plate.left + bx - l.dx, ty = plate.top + by - l.dy;
                 if (tx < 0 || ty < 0 || tx >= label.width || ty >= label.height) continue;
-                const uint32_t s = tintTexel(label.at(tx, ty), l.tint);
+                const uint32_t s = layerTexels[k][size_t(ty) * size_t(label.width) + size_t(tx)];
                 const uint32_t a = s >> 24;
                 if (a == 0) continue;
                 if (a == 255) {
