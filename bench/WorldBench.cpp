@@ -13,9 +13,11 @@
 // - x_copies: its cost in renderer copies, one screen-sized texture drawn over the output
 //   (clear, copy and present) timed after each frame;
 // - perEntityUs: what one entity adds over the empty world of that size, in microseconds,
-//   and growth: that cost against the same kind's cost at 25 (1 is linear growth).
-// RPG_BENCH_SHOTS=DIR writes the third frame of each SDL case there as a PNG, so two
-// builds can be compared pixel for pixel.
+//   and growth: that cost against the same kind's cost at 25 (1 is linear growth);
+// - firstMs: the mean of the first two frames, which render the crowd's labels and compile
+//   its name plates once, timed before the others.
+// RPG_BENCH_SHOTS=DIR writes the third frame of each SDL case (the first timed one) there as
+// a PNG, so two builds can be compared pixel for pixel.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -289,12 +291,22 @@ std::string sizeKey(bool sdl, int32_t width, int32_t height) {
     return (sdl ? "sdl " : "recording ") + std::to_string(width) + "x" + std::to_string(height);
 }
 
-void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd& crowd, int32_t width = 1024,
-         int32_t height = 600) {
+// Frames drawn before the timed ones.
+constexpr int WARM_UP_FRAMES = 2;
+// The smallest scale of the growth tables, against which each kind's growth is told.
+constexpr int32_t FIRST_SCALE = 25;
+
+void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd& crowd, int32_t scale = 0,
+         int32_t width = 1024, int32_t height = 600) {
     World world(sdl, width, height);
     world.populate(crowd);
     const char* shots = std::getenv("RPG_BENCH_SHOTS");
     world.shotWanted = sdl && shots != nullptr;
+    // The crowd's first frames render its labels and compile its name plates, once: they are
+    // timed apart (firstMs), and the cases time the frames of a crowd that stays.
+    const auto warm = Clock::now();
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) world.frame();
+    const double firstMs = millis(warm, Clock::now()) / WARM_UP_FRAMES;
     double frames = 0, copies = 0, floors = 0;
     int64_t n = 0;
     for (auto _ : state) {
@@ -316,6 +328,7 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
     const std::string key = sizeKey(sdl, width, height);
     state.counters["frame120"] = frameMs / FRAME_120_MS;
     state.counters["ms"] = frameMs;
+    state.counters["firstMs"] = firstMs;
     if (sdl) {
         state.counters["x_floor"] = floors > 0 ? frames / floors : 0.0;
         state.counters["x_copies"] = copies > 0 ? frames / copies : 0.0;
@@ -327,10 +340,11 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
     } else if (auto empty = emptyFrameMs.find(key); empty != emptyFrameMs.end()) {
         const double perEntityUs = (frameMs - empty->second) * 1000.0 / double(crowd.entities());
         state.counters["perEntityUs"] = perEntityUs;
+        // Each case runs more than once (the library's trial runs first), the last run counts.
         const std::string growthKey = key + " " + kind;
-        auto first = firstPerEntityUs.find(growthKey);
-        if (first == firstPerEntityUs.end()) first = firstPerEntityUs.emplace(growthKey, perEntityUs).first;
-        if (first->second > 0) state.counters["growth"] = perEntityUs / first->second;
+        if (scale == FIRST_SCALE) firstPerEntityUs[growthKey] = perEntityUs;
+        const auto first = firstPerEntityUs.find(growthKey);
+        if (first != firstPerEntityUs.end() && first->second > 0) state.counters["growth"] = perEntityUs / first->second;
     }
     if (shots != nullptr && !world.lastShot.empty()) {
         platform::writePngFile(std::string(shots) + "/" + kind + "-" + std::to_string(crowd.entities()) + "-" +
@@ -351,24 +365,30 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
 int32_t scale(const benchmark::State& state) { return int32_t(state.range(0)); }
 
 void BM_WorldEmptyRecording(benchmark::State& state) { run(state, false, "empty", {}); }
-void BM_WorldCrowdRecording(benchmark::State& state) { run(state, false, "crowd", mixed(scale(state))); }
+void BM_WorldCrowdRecording(benchmark::State& state) {
+    run(state, false, "crowd", mixed(scale(state)), scale(state));
+}
 void BM_WorldEmptySdl(benchmark::State& state) { run(state, true, "empty", {}); }
-void BM_WorldCrowdSdl(benchmark::State& state) { run(state, true, "crowd", mixed(scale(state))); }
-void BM_WorldCharactersSdl(benchmark::State& state) { run(state, true, "characters", {scale(state), 0, 0, 0}); }
-void BM_WorldMonstersSdl(benchmark::State& state) { run(state, true, "monsters", {0, scale(state), 0, 0}); }
-void BM_WorldItemsSdl(benchmark::State& state) { run(state, true, "items", {0, 0, scale(state), 0}); }
-void BM_WorldEmptySdl1080(benchmark::State& state) { run(state, true, "empty", {}, 1920, 1080); }
+void BM_WorldCrowdSdl(benchmark::State& state) { run(state, true, "crowd", mixed(scale(state)), scale(state)); }
+void BM_WorldCharactersSdl(benchmark::State& state) {
+    run(state, true, "characters", {scale(state), 0, 0, 0}, scale(state));
+}
+void BM_WorldMonstersSdl(benchmark::State& state) {
+    run(state, true, "monsters", {0, scale(state), 0, 0}, scale(state));
+}
+void BM_WorldItemsSdl(benchmark::State& state) { run(state, true, "items", {0, 0, scale(state), 0}, scale(state)); }
+void BM_WorldEmptySdl1080(benchmark::State& state) { run(state, true, "empty", {}, 0, 1920, 1080); }
 void BM_WorldCrowdSdl1080(benchmark::State& state) {
-    run(state, true, "crowd", mixed(scale(state)), 1920, 1080);
+    run(state, true, "crowd", mixed(scale(state)), scale(state), 1920, 1080);
 }
 
 void growth(benchmark::internal::Benchmark* b) {
-    for (int64_t n : {25, 50, 100, 200, 400, 800}) b->Arg(n);
+    for (int64_t n : {FIRST_SCALE, 50, 100, 200, 400, 800}) b->Arg(n);
     b->UseManualTime();
 }
 
 BENCHMARK(BM_WorldEmptyRecording)->UseManualTime();
-BENCHMARK(BM_WorldCrowdRecording)->Arg(25)->Arg(100)->Arg(400)->UseManualTime();
+BENCHMARK(BM_WorldCrowdRecording)->Arg(FIRST_SCALE)->Arg(100)->Arg(400)->UseManualTime();
 BENCHMARK(BM_WorldEmptySdl)->UseManualTime();
 BENCHMARK(BM_WorldCrowdSdl)->Apply(growth);
 BENCHMARK(BM_WorldCharactersSdl)->Apply(growth);
