@@ -65,20 +65,21 @@ public:
     // faster ones here must match pixel for pixel; tests compare the two.
     void setFastPaths(bool on) { fastPaths_ = on; }
 
-    // Rendered labels kept for reuse (a label is rasterised once per font and text, and
-    // tinted to its colour at each draw).
+    // Rendered labels kept for reuse (a label is rasterised once per font and text; on the
+    // software surface its copies are drawn from a compiled plate, elsewhere tinted to their
+    // colour at each draw).
     size_t cachedLabels() const { return labels_.size(); }
-    // Tinted texels kept for reuse, in pixels.
+    // Tinted copies of pictures other than labels kept for reuse, in pixels. The game tints
+    // few pictures at once (icons greyed, a figure flashing); 4 million pixels hold a
+    // thousand 64 x 64 pictures in several tints. Past this bound the copies unused longest
+    // go first.
     int64_t cachedTintedPixels() const { return tintedPixels_; }
-    // A label's tinted copy costs its pixels; a frame of 800 named characters, each name in
-    // its colour and its outline's, needs about 2.5 million. Past this bound the copies
-    // unused longest go first.
     static constexpr int64_t MAX_TINTED_PIXELS = 4 * 1024 * 1024;
-    // Label runs compiled into blends (see Plate), in bytes. A frame of 800 named characters,
-    // each a plate of an outline and a name, needs about 8 MB; past this bound the plates
+    // Label runs compiled into blends (see Plate), in bytes. A frame of 800 named characters
+    // with their rows in the nearby list compiles about 17 MB; past this bound the plates
     // unused longest go first.
     size_t cachedPlateBytes() const { return plateBytes_; }
-    static constexpr size_t MAX_PLATE_BYTES = size_t(24) * 1024 * 1024;
+    static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
     // The most labels one run gathers: an outlined text is nine.
     static constexpr size_t MAX_RUN_LABELS = 16;
     static constexpr size_t MAX_CACHED_LABELS = 2048;
@@ -147,7 +148,8 @@ private:
         // [zoomed][mirrored]: the pixels as stored, and enlarged `zoom` times for draws at
         // exactly that scale (the software renderer then copies them one to one instead of
         // stretching every draw); each also with its columns reversed, so a mirrored draw is
-        // a plain copy rather than a turned one, which makes a surface for every draw.
+        // a plain copy rather than a turned one, which makes a surface for every draw. At most
+        // these four copies of a texture, the enlarged ones within MAX_ZOOMED_PIXELS.
         Device devices[2][2];
         bool opaqueKnown = false;
         bool opaque = false;  // every texel's alpha is 255
