@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/RecordingRenderer.h"
+#include "platform/SdlHost.h"
 #include "text/UiText.h"
 
 namespace rpg::bench {
@@ -69,18 +70,27 @@ inline void layTiles(int32_t columns, int32_t rows, int32_t firstRow, int32_t gr
     for (int32_t i = 0; i < 4; ++i) TileMap::tileImages.push_back(block(tile * zoom, tile * zoom, 0x406020 + i * 0x101010));
 }
 
-// The main side panel open and settled on a 512 x 300 recording renderer at zoom 1, with
-// its fonts, texts and images and an own character with a name and money, on a virtual
-// clock; `tab` is the main tab it opens on (-1: the panel's own choice). Everything is
-// reset when it goes.
+// The main side panel open and settled on a 512 x 300 recording renderer at zoom 1 (or,
+// with `sdl`, on the headless SDL software renderer of that size), with its fonts, texts
+// and images and an own character with a name and money, on a virtual clock; `tab` is the
+// main tab it opens on (-1: the panel's own choice). Everything is reset when it goes.
 struct OpenPanelScene {
     platform::VirtualClock clock;
     platform::RecordingRenderer recording{512, 300};
+    std::unique_ptr<platform::SdlHost> host;
+    platform::Renderer* renderer = &recording;
     std::unique_ptr<CanvasGraphics> g;
 
-    explicit OpenPanelScene(int32_t tab = -1) {
+    explicit OpenPanelScene(int32_t tab = -1, bool sdl = false) {
         platform::Clock::setCurrent(&clock);
-        useCanvas(recording, 512, 300);
+        if (sdl) {
+            platform::SdlHostOptions options;
+            options.headless = true;
+            options.initialSize = {512, 300};
+            host = std::make_unique<platform::SdlHost>(options);
+            renderer = &host->renderer();
+        }
+        useCanvas(*renderer, 512, 300);
         g = std::make_unique<CanvasGraphics>();
         GameFont::createFonts();
         UiText::setLanguage(0);
@@ -103,6 +113,7 @@ struct OpenPanelScene {
     ~OpenPanelScene() {
         g.reset();
         resetAll();
+        host.reset();
         platform::Clock::setCurrent(nullptr);
     }
     OpenPanelScene(const OpenPanelScene&) = delete;

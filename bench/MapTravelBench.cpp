@@ -2,7 +2,8 @@
 // 170 maps in chains of 5 to 12 joined at hubs that form a ring, side links of every kind
 // between neighbouring chains (so the world has many cycles), and the avoided hop (28, 102,
 // 24) in it. The goal: `findRoute` for the world's longest route in at most 1 ms. In the
-// same run a plain breadth-first search over the same graph is timed as the baseline, and
+// same run a breadth-first search over flat arrays of the same graph is timed as the
+// baseline (vsFlatBfs; the one over a hash map, vsHashBfs, beside it), and
 // the exhaustive reference on a 30-map world of the same shape (shorter chains, so it keeps
 // several cycles) shows what the bounded search saves.
 #include <benchmark/benchmark.h>
@@ -110,6 +111,67 @@ std::vector<int32_t> breadthFirst(const MapGraph::LinkTable& links, int32_t from
     return {route.rbegin(), route.rend()};
 }
 
+// The same search over flat arrays, built once: maps numbered densely, their links in one
+// array by map, and the visit marks and queue kept between calls. The least a route search
+// over this graph can cost, the floor `findRoute` is measured against.
+struct FlatGraph {
+    std::vector<int32_t> ids;    // map of each number
+    std::vector<int32_t> first;  // each number's first link in `to`, and one past the last
+    std::vector<int32_t> to;     // link targets, by number
+    std::vector<int32_t> parent, queue;
+    std::vector<uint32_t> seen;  // the search that last reached each number
+    uint32_t search = 0;
+    std::unordered_map<int32_t, int32_t> numberOf;
+
+    explicit FlatGraph(const MapGraph::LinkTable& links) {
+        auto number = [&](int32_t id) {
+            auto [at, added] = numberOf.emplace(id, int32_t(ids.size()));
+            if (added) ids.push_back(id);
+            return at->second;
+        };
+        for (const auto& [from, out] : links) {
+            number(from);
+            for (const MapLink& l : out) number(l.MapID);
+        }
+        std::vector<std::vector<int32_t>> out(ids.size());
+        for (const auto& [from, linksOut] : links) {
+            for (const MapLink& l : linksOut) out[size_t(numberOf[from])].push_back(numberOf[l.MapID]);
+        }
+        for (const auto& o : out) {
+            first.push_back(int32_t(to.size()));
+            to.insert(to.end(), o.begin(), o.end());
+        }
+        first.push_back(int32_t(to.size()));
+        parent.assign(ids.size(), -1);
+        queue.assign(ids.size(), 0);
+        seen.assign(ids.size(), 0);
+    }
+
+    // The route as map numbers, into `route` (empty when there is none).
+    void breadthFirst(int32_t from, int32_t goal, std::vector<int32_t>& route) {
+        route.clear();
+        ++search;
+        size_t head = 0, tail = 0;
+        queue[tail++] = from;
+        seen[size_t(from)] = search;
+        parent[size_t(from)] = from;
+        while (head < tail) {
+            const int32_t m = queue[head++];
+            if (m == goal) break;
+            for (int32_t i = first[size_t(m)]; i < first[size_t(m) + 1]; ++i) {
+                const int32_t next = to[size_t(i)];
+                if (seen[size_t(next)] == search) continue;
+                seen[size_t(next)] = search;
+                parent[size_t(next)] = m;
+                queue[tail++] = next;
+            }
+        }
+        if (seen[size_t(goal)] != search) return;
+        for (int32_t m = goal; m != from; m = parent[size_t(m)]) route.push_back(m);
+        route.push_back(from);
+    }
+};
+
 // The pair of maps whose fewest-hop route is the longest.
 std::pair<int32_t, int32_t> farthestPair(const MapGraph::LinkTable& links) {
     std::pair<int32_t, int32_t> best{0, 0};
@@ -146,6 +208,18 @@ void BM_FindRouteLongestOf170Maps(benchmark::State& state) {
     double bfs = 0;
     for (int i = 0; i < BASELINE_RUNS; ++i) bfs += timeMs([&] { benchmark::DoNotOptimize(breadthFirst(links, from, to)); });
     bfs /= BASELINE_RUNS;
+    FlatGraph flat(links);
+    std::vector<int32_t> flatRoute;
+    const int32_t flatFrom = flat.numberOf.at(from), flatTo = flat.numberOf.at(to);
+    double flatBfs = 0;
+    for (int i = 0; i < BASELINE_RUNS; ++i) {
+        flatBfs += timeMs([&] {
+            flat.breadthFirst(flatFrom, flatTo, flatRoute);
+            benchmark::DoNotOptimize(flatRoute.data());
+        });
+    }
+    flatBfs /= BASELINE_RUNS;
+    if (flatRoute.size() != breadthFirst(links, from, to).size()) state.SkipWithError("the flat search differs");
     double search = 0;
     int64_t n = 0;
     size_t maps = 0;
@@ -161,9 +235,12 @@ void BM_FindRouteLongestOf170Maps(benchmark::State& state) {
     search /= double(n);
     state.counters["routeMaps"] = double(maps);
     state.counters["findRouteMs"] = search;
-    state.counters["bfsMs"] = bfs;
-    // Goal: findRouteMs at most 1.
-    state.counters["vsBfs"] = bfs > 0 ? search / bfs : 0.0;
+    state.counters["flatBfsMs"] = flatBfs;
+    state.counters["hashBfsMs"] = bfs;
+    // Goal: findRouteMs at most 1. Against the flat search, the floor; against the one over a
+    // hash map and a queue that allocates, what a plain first try costs.
+    state.counters["vsFlatBfs"] = flatBfs > 0 ? search / flatBfs : 0.0;
+    state.counters["vsHashBfs"] = bfs > 0 ? search / bfs : 0.0;
 }
 BENCHMARK(BM_FindRouteLongestOf170Maps)->Unit(benchmark::kMicrosecond);
 

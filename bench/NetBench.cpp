@@ -13,9 +13,11 @@
 #include "ThreadClock.h"
 #include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
+#include "fx/EffectList.h"
 #include "model/Character.h"
 #include "net/FrameCodec.h"
 #include "net/Message.h"
+#include "net/MessageWriter.h"
 #include "net/StreamCipher.h"
 #include "screens/GameScreen.h"
 
@@ -119,9 +121,9 @@ BENCHMARK(BM_FrameAndEncipherHeldRequest)->Arg(4)->Arg(16)->Arg(64)->UseManualTi
 // A stream of enciphered frames of one size read from memory through the receiver's decoder
 // (a body each, from the body pool as the receiver's are, deciphered as it is copied out),
 // and memcpy of each frame's bytes out of the same wire buffer into a body buffer. The
-// source's reads stand for the socket's, the kernel's work rather than the decoder's: the
-// same reads are timed alone in the same run and left out of the decoder's time
-// (x_memcpy); x_memcpy_with_read counts them in.
+// decoder's time counts everything it does, its own copies of the stream into its read
+// buffer included (x_memcpy). Those reads stand for the socket's as well, so they are also
+// timed alone in the same run, and x_memcpy_without_read leaves them out.
 void BM_DecodeAndDecipher(benchmark::State& state) {
     const size_t body = bodySize(state);
     // About a megabyte of frames between readings of the clock, whose own cost would
@@ -161,16 +163,17 @@ void BM_DecodeAndDecipher(benchmark::State& state) {
         while (source(readBuffer.data(), READ) > 0) benchmark::DoNotOptimize(readBuffer.data());
         const double read = seconds(c, Clock::now());
         if (decoded != FRAMES) state.SkipWithError("stream decoded wrongly");
-        framing += seconds(a, b) - read;
+        framing += seconds(a, b);
         reading += read;
         copying += seconds(b, c);
-        state.SetIterationTime(seconds(a, b) - read);
+        state.SetIterationTime(seconds(a, b));
     }
     report(state, framing, copying, size_t(FRAMES) * body);
-    state.counters["x_memcpy_with_read"] = framing + reading > 0 ? copying / (framing + reading) : 0.0;
+    state.counters["x_memcpy_without_read"] = framing - reading > 0 ? copying / (framing - reading) : 0.0;
 }
 BENCHMARK(BM_DecodeAndDecipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
+// (The walks alone below; the mixed stream after them.)
 // 100 characters on the map; each pass sends every one of them 20 walk messages (-7: id,
 // x, y): a jump out to one place and nine steps there, then the same at another, so that
 // every move queue stays short from pass to pass.
@@ -234,5 +237,144 @@ void BM_DecodeWalksAlone(benchmark::State& state) { decodeWalks(state, false); }
 void BM_DecodeAndDispatchWalks(benchmark::State& state) { decodeWalks(state, true); }
 BENCHMARK(BM_DecodeWalksAlone);
 BENCHMARK(BM_DecodeAndDispatchWalks);
+
+// A mixed stream as a crowded map sends it, among the same 100 characters: each pass is 100
+// rounds of 20 messages, 11 walks (-7), 2 character entries (-5) and 2 leaves (-6) of ten
+// visitors who come and go, 2 chat lines (44), 2 map items lying down (68, ids over 300
+// items) and 1 effect (113): 55 % walks, 10 % entries, 10 % leaves, 10 % chat, 10 % items,
+// 5 % effects. Decoded alone and decoded and dispatched, each reported in millions of
+// messages a second (Mmsg_s, x_2M against the goal of 2 million); the dispatch case also
+// against decode alone of the same stream in the same run (vsDecode).
+constexpr int32_t MIXED_ROUNDS = 100;
+constexpr int32_t VISITORS = 10;
+
+std::vector<uint8_t> mixedStream() {
+    StreamCipher cipher;
+    cipher.setKey(benchKey());
+    std::vector<uint8_t> wire;
+    auto send = [&](int8_t command, auto&& body) {
+        Message m(command);
+        body(m.getWriter());
+        FrameCodec::encode(m, &cipher, wire);
+    };
+    int32_t item = 0;
+    for (int32_t round = 0; round < MIXED_ROUNDS; ++round) {
+        for (int32_t k = 0; k < 11; ++k) {
+            const int32_t id = (round * 11 + k) % WALKERS;
+            send(-7, [&](rpg::MessageWriter& w) {
+                w.writeInt(1000 + id * 7);
+                w.writeShort(1000 + (round % 10) * 4);
+                w.writeShort(300);
+            });
+        }
+        const int32_t visitors[2] = {5000 + (round * 2) % VISITORS, 5000 + (round * 2 + 1) % VISITORS};
+        for (const int32_t visitor : visitors) {
+            send(-5, [&](rpg::MessageWriter& w) {
+                w.writeInt(visitor);
+                w.writeInt(-1);  // no clan
+                w.writeByte(3);  // level
+                w.writeByte(0);  // flags, class, three more bytes
+                w.writeByte(0);
+                w.writeByte(0);
+                w.writeByte(0);
+                w.writeShort(3);  // head
+                w.writeUTF("Visitor" + std::to_string(visitor));
+                w.writeInt(200);  // hit points
+                w.writeInt(200);
+                w.writeShort(4);  // body
+                w.writeShort(5);  // legs
+                w.writeByte(0);   // aura
+                w.writeByte(0);
+                w.writeShort(1100);  // place
+                w.writeShort(300);
+                w.writeShort(0);  // regeneration
+                w.writeShort(0);
+                w.writeByte(0);   // no effects
+                w.writeByte(0);   // arrival on foot
+                w.writeByte(0);   // looks
+                w.writeShort(-1);
+                w.writeByte(0);
+                w.writeShort(-1);
+                w.writeByte(-1);
+                w.writeShort(-1);
+            });
+        }
+        for (int32_t k = 0; k < 2; ++k) {
+            send(44, [&](rpg::MessageWriter& w) {
+                w.writeInt(1000 + ((round * 2 + k) % WALKERS) * 7);
+                w.writeUTF("meet at the well " + std::to_string(round));
+            });
+        }
+        for (int32_t k = 0; k < 2; ++k, ++item) {
+            send(68, [&](rpg::MessageWriter& w) {
+                w.writeShort(item % 300);
+                w.writeShort(item % 5);  // item template
+                w.writeShort(900 + item % 300);
+                w.writeShort(300);
+                w.writeInt(-1);  // no owner
+            });
+        }
+        send(113, [&](rpg::MessageWriter& w) {
+            w.writeByte(1);  // loops
+            w.writeByte(2);  // layer
+            w.writeByte(62);
+            w.writeShort(1000 + round);
+            w.writeShort(280);
+            w.writeShort(-1);
+        });
+        for (const int32_t visitor : visitors) send(-6, [&](rpg::MessageWriter& w) { w.writeInt(visitor); });
+    }
+    return wire;
+}
+
+double mixedDecodeMs = 0;  // decode alone of the mixed stream, per pass, in this run
+
+void decodeMixed(benchmark::State& state, bool dispatch) {
+    rpg::resetAll();
+    for (int32_t id = 0; id < WALKERS; ++id) {
+        auto c = std::make_shared<rpg::Character>();
+        c->charId = 1000 + id * 7;
+        c->x = 1000;
+        c->y = 300;
+        rpg::GameScreen::characters.addElement(c);
+    }
+    const std::vector<uint8_t> wire = mixedStream();
+    const auto handler = rpg::MessageHandler::getInstance();
+    const auto isLarge = [](int8_t) { return false; };
+    int64_t messages = 0;
+    double timed = 0;
+    for (auto _ : state) {
+        size_t offset = 0;
+        FrameCodec::Decoder decoder(memorySource(wire, offset));
+        StreamCipher cipher;
+        cipher.setKey(benchKey());
+        const auto start = Clock::now();
+        while (auto message = decoder.next(&cipher, isLarge)) {
+            if (dispatch) {
+                handler->onMessage(message);
+            } else {
+                benchmark::DoNotOptimize(message->getReader().readByte());
+            }
+            ++messages;
+        }
+        timed += seconds(start, Clock::now());
+        // The effects of a pass would have played out by the next one.
+        rpg::EffectList::effects.removeAllElements();
+    }
+    if (messages != int64_t(state.iterations()) * MIXED_ROUNDS * 20) state.SkipWithError("stream decoded wrongly");
+    if (rpg::GameScreen::characters.size() != WALKERS) state.SkipWithError("the visitors did not come and go");
+    const double rate = timed > 0 ? double(messages) / timed : 0.0;
+    state.counters["Mmsg_s"] = rate / 1e6;
+    state.counters["x_2M"] = rate / 2e6;
+    const double passMs = state.iterations() > 0 ? timed * 1000.0 / double(state.iterations()) : 0.0;
+    if (!dispatch) mixedDecodeMs = passMs;
+    if (dispatch && mixedDecodeMs > 0) state.counters["vsDecode"] = passMs / mixedDecodeMs;
+    rpg::resetAll();
+}
+
+void BM_DecodeMixedAlone(benchmark::State& state) { decodeMixed(state, false); }
+void BM_DecodeAndDispatchMixed(benchmark::State& state) { decodeMixed(state, true); }
+BENCHMARK(BM_DecodeMixedAlone);
+BENCHMARK(BM_DecodeAndDispatchMixed);
 
 }  // namespace

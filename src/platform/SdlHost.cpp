@@ -63,7 +63,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
             return;
         }
     }
-    renderer_ = std::make_unique<SdlRenderer>(device_);
+    renderer_ = std::make_unique<SdlRenderer>(device_, surface_);
     setInitialWindow(size_, FrameFit::fit(size_.width, size_.height, size_.width, size_.height));
 }
 
@@ -92,7 +92,7 @@ bool SdlHost::createSurface(int width, int height) {
     SDL_Surface* oldSurface = surface_;
     device_ = device;
     surface_ = surface;
-    if (renderer_) renderer_->resetDevice(device_);
+    if (renderer_) renderer_->resetDevice(device_, surface_);
     if (oldDevice != nullptr) SDL_DestroyRenderer(oldDevice);
     if (oldSurface != nullptr) SDL_FreeSurface(oldSurface);
     return true;

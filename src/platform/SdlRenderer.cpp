@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/FontFace.h"
 #include "platform/Files.h"
@@ -24,14 +25,16 @@ RectI intersect(const RectI& a, const RectI& b) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     white_ = createTexture(PixelBuffer(1, 1, 0xFFFFFFFFu));
 }
 
 SdlRenderer::~SdlRenderer() {
+    run_ = Run{};
     dropDeviceTextures();
     labels_.clear();
+    lastLabel_ = nullptr;
     fonts_.clear();
 }
 
@@ -41,22 +44,20 @@ void SdlRenderer::dropDeviceTextures() {
         frameTarget_ = nullptr;
     }
     for (auto& [id, texture] : textures_) {
-        if (texture.device != nullptr) {
-            SDL_DestroyTexture(texture.device);
-            texture.device = nullptr;
+        for (auto& row : texture.devices) {
+            for (Device& d : row) {
+                if (d.texture != nullptr) SDL_DestroyTexture(d.texture);
+                d = Device{};
+            }
         }
-        if (texture.zoomed != nullptr) {
-            SDL_DestroyTexture(texture.zoomed);
-            texture.zoomed = nullptr;
-        }
-        texture.dirty = true;
-        texture.zoomedDirty = true;
     }
 }
 
-void SdlRenderer::resetDevice(SDL_Renderer* renderer) {
+void SdlRenderer::resetDevice(SDL_Renderer* renderer, SDL_Surface* surface) {
+    flushRun();
     dropDeviceTextures();
     renderer_ = renderer;
+    surface_ = surface;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clips_.clear();
 }
@@ -74,6 +75,7 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
+    flushRun();
     if (frameTarget_ != nullptr) {
         SDL_DestroyTexture(frameTarget_);
         frameTarget_ = nullptr;
@@ -82,6 +84,7 @@ void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
 }
 
 void SdlRenderer::beginFrame() {
+    flushRun();
     if (fit_ && frameTarget_ == nullptr) {
         frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                          fit_->frameWidth, fit_->frameHeight);
@@ -97,11 +100,40 @@ void SdlRenderer::beginFrame() {
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clearPending_ = true;
+}
+
+void SdlRenderer::skipClearUnder(const RectF& rect) {
+    // An opaque fill of the whole output as the frame's first draw sets every pixel the clear
+    // would: the clear is left out.
+    if (!clearPending_ || !fastPaths_ || !run_.layers.empty() || !transform_.isIdentity() || clippedAway()) return;
+    const int w = outputWidth(), h = outputHeight();
+    const RectI clip = clips_.empty() ? RectI{0, 0, w, h} : clips_.back().visible;
+    const PointF o = origin();
+    const float x = rect.x + o.x, y = rect.y + o.y;
+    if (x == std::floor(x) && y == std::floor(y) && rect.w == std::floor(rect.w) && rect.h == std::floor(rect.h) &&
+        x <= 0 && y <= 0 && x + rect.w >= float(w) && y + rect.h >= float(h) && clip == RectI{0, 0, w, h}) {
+        clearPending_ = false;
+    }
+}
+
+void SdlRenderer::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // The clip of the frame's first draw is in force already; the clear covers everything.
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderer::endFrame() {
+    flushRun();
     frameOpen_ = false;
     if (frameTarget_ != nullptr && SDL_GetRenderTarget(renderer_) == frameTarget_) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -120,16 +152,68 @@ TextureId SdlRenderer::createTexture(int width, int height) {
 
 TextureId SdlRenderer::createTexture(const PixelBuffer& pixels) {
     TextureId id = nextId_++;
-    textures_[id] = Texture{pixels, nullptr, true};
+    textures_[id].pixels = pixels;
     return id;
 }
 
 void SdlRenderer::destroyTexture(TextureId texture) {
+    flushRun();
     auto it = textures_.find(texture);
     if (it == textures_.end() || texture == white_) return;
-    if (it->second.device != nullptr) SDL_DestroyTexture(it->second.device);
-    if (it->second.zoomed != nullptr) SDL_DestroyTexture(it->second.zoomed);
+    dropPlates(it->second);
+    for (auto& row : it->second.devices) {
+        for (Device& d : row) {
+            if (d.texture != nullptr) SDL_DestroyTexture(d.texture);
+        }
+    }
+    dropTinted(it->second);
     textures_.erase(it);
+}
+
+void SdlRenderer::markDirty(Texture& texture) {
+    for (auto& row : texture.devices) {
+        for (Device& d : row) d.dirty = true;
+    }
+    texture.opaqueKnown = false;
+    texture.opaqueRegions.clear();
+}
+
+void SdlRenderer::dropTinted(Texture& texture) {
+    for (const Tinted& t : texture.tinted) tintedPixels_ -= int64_t(t.argb.size());
+    texture.tinted.clear();
+}
+
+bool SdlRenderer::isOpaque(Texture& texture, const RectI& r) {
+    if (isOpaque(texture)) return true;
+    const PixelBuffer& p = texture.pixels;
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > p.width || r.y + r.h > p.height || r.w > 0xFFFF ||
+        r.h > 0xFFFF || r.x > 0xFFFF || r.y > 0xFFFF) {
+        return false;
+    }
+    const uint64_t key = uint64_t(r.x) | uint64_t(r.y) << 16 | uint64_t(r.w) << 32 | uint64_t(r.h) << 48;
+    for (const auto& [known, opaque] : texture.opaqueRegions) {
+        if (known == key) return opaque;
+    }
+    bool opaque = true;
+    for (int y = r.y; y < r.y + r.h && opaque; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if ((p.at(x, y) & 0xFFu) != 0xFFu) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (texture.opaqueRegions.size() < MAX_OPAQUE_REGIONS) texture.opaqueRegions.emplace_back(key, opaque);
+    return opaque;
+}
+
+bool SdlRenderer::isOpaque(Texture& texture) {
+    if (!texture.opaqueKnown) {
+        const auto& p = texture.pixels.pixels;
+        texture.opaque = std::all_of(p.begin(), p.end(), [](uint32_t rgba) { return (rgba & 0xFFu) == 0xFFu; });
+        texture.opaqueKnown = true;
+    }
+    return texture.opaque;
 }
 
 int SdlRenderer::textureWidth(TextureId texture) const {
@@ -148,23 +232,27 @@ PixelBuffer SdlRenderer::readPixels(TextureId texture) const {
 }
 
 void SdlRenderer::writePixels(TextureId texture, const PixelBuffer& pixels) {
+    flushRun();
     auto it = textures_.find(texture);
     if (it == textures_.end() || pixels.width != it->second.pixels.width || pixels.height != it->second.pixels.height) {
         return;
     }
     it->second.pixels = pixels;
-    it->second.dirty = true;
-    it->second.zoomedDirty = true;
+    markDirty(it->second);
+    dropTinted(it->second);
+    dropPlates(it->second);
 }
 
 void SdlRenderer::setPixel(TextureId texture, int x, int y, uint32_t rgba) {
+    flushRun();
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
     PixelBuffer& p = it->second.pixels;
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
     p.set(x, y, rgba);
-    it->second.dirty = true;
-    it->second.zoomedDirty = true;
+    markDirty(it->second);
+    dropTinted(it->second);
+    dropPlates(it->second);
 }
 
 SDL_Texture* SdlRenderer::createDevice(int width, int height) {
@@ -185,42 +273,45 @@ void SdlRenderer::updateDevice(SDL_Texture* device, const uint32_t* rgba, size_t
     SDL_UpdateTexture(device, nullptr, argb.data(), width * 4);
 }
 
-SDL_Texture* SdlRenderer::upload(Texture& texture) {
-    if (texture.pixels.empty()) return nullptr;
-    if (texture.device == nullptr) {
-        texture.device = createDevice(texture.pixels.width, texture.pixels.height);
-        if (texture.device == nullptr) return nullptr;
-        texture.dirty = true;
-    }
-    if (texture.dirty) {
-        updateDevice(texture.device, texture.pixels.pixels.data(), texture.pixels.pixels.size(), texture.pixels.width);
-        texture.dirty = false;
-    }
-    return texture.device;
-}
-
-SDL_Texture* SdlRenderer::uploadZoomed(Texture& texture, int zoom) {
-    const PixelBuffer& p = texture.pixels;
-    if (p.empty() || int64_t(p.width) * p.height * zoom * zoom > MAX_ZOOMED_PIXELS) return nullptr;
-    if (texture.zoomed == nullptr || texture.zoom != zoom) {
-        if (texture.zoomed != nullptr) SDL_DestroyTexture(texture.zoomed);
-        texture.zoomed = createDevice(p.width * zoom, p.height * zoom);
-        texture.zoom = zoom;
-        if (texture.zoomed == nullptr) return nullptr;
-        texture.zoomedDirty = true;
-    }
-    if (texture.zoomedDirty) {
-        const int w = p.width * zoom;
-        std::vector<uint32_t> big(size_t(w) * size_t(p.height * zoom));
-        for (int y = 0; y < p.height * zoom; ++y) {
-            const uint32_t* from = &p.pixels[size_t(y / zoom) * size_t(p.width)];
-            uint32_t* to = &big[size_t(y) * size_t(w)];
+std::vector<uint32_t> SdlRenderer::variantPixels(const PixelBuffer& p, int zoom, bool mirrored) {
+    const int w = p.width * zoom, h = p.height * zoom;
+    std::vector<uint32_t> out(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* from = &p.pixels[size_t(y / zoom) * size_t(p.width)];
+        uint32_t* to = &out[size_t(y) * size_t(w)];
+        if (mirrored) {
+            for (int x = 0; x < w; ++x) to[x] = from[p.width - 1 - x / zoom];
+        } else if (zoom == 1) {
+            std::copy(from, from + w, to);
+        } else {
             for (int x = 0; x < w; ++x) to[x] = from[x / zoom];
         }
-        updateDevice(texture.zoomed, big.data(), big.size(), w);
-        texture.zoomedDirty = false;
     }
-    return texture.zoomed;
+    return out;
+}
+
+SDL_Texture* SdlRenderer::deviceFor(Texture& texture, int zoom, bool mirrored) {
+    const PixelBuffer& p = texture.pixels;
+    if (p.empty()) return nullptr;
+    if (zoom > 1 && int64_t(p.width) * p.height * zoom * zoom > MAX_ZOOMED_PIXELS) return nullptr;
+    Device& d = texture.devices[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
+    if (d.texture == nullptr || d.zoom != zoom) {
+        if (d.texture != nullptr) SDL_DestroyTexture(d.texture);
+        d = Device{};
+        d.texture = createDevice(p.width * zoom, p.height * zoom);
+        if (d.texture == nullptr) return nullptr;
+        d.zoom = zoom;
+    }
+    if (d.dirty) {
+        if (zoom == 1 && !mirrored) {
+            updateDevice(d.texture, p.pixels.data(), p.pixels.size(), p.width);
+        } else {
+            const std::vector<uint32_t> variant = variantPixels(p, zoom, mirrored);
+            updateDevice(d.texture, variant.data(), variant.size(), p.width * zoom);
+        }
+        d.dirty = false;
+    }
+    return d.texture;
 }
 
 PointF SdlRenderer::origin() const {
@@ -259,21 +350,26 @@ void SdlRenderer::popClip() {
 
 void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& destination, int flip, float angle,
                               PointF centre, Rgba tint) {
-    if (clippedAway()) return;
     auto it = textures_.find(id);
-    if (it == textures_.end()) return;
+    if (it == textures_.end() || clippedAway()) {
+        flushRun();
+        return;
+    }
+    Texture& texture = it->second;
     // One opaque texel stretched untinted and unturned over a rectangle is a fill of its
     // colour: the same pixels, without a blend for each.
-    const PixelBuffer& texels = it->second.pixels;
+    const PixelBuffer& texels = texture.pixels;
     if (texels.width == 1 && texels.height == 1 && source.x == 0 && source.y == 0 && source.w == 1 &&
         source.h == 1 && angle == 0 && transform_.isIdentity() && (texels.pixels[0] & 0xFFu) == 0xFFu &&
         channel(tint.r) == 255 &&
         channel(tint.g) == 255 && channel(tint.b) == 255 && channel(tint.a) == 255) {
+        skipClearUnder(destination);
+        flushRun();
         fillOpaque(destination, texels.pixels[0]);
         return;
     }
-    SDL_Texture* device = upload(it->second);
-    if (device == nullptr) return;
+    flushRun();
+    if (texels.empty()) return;
 
     RectF dst = destination;
     if (dst.w < 0) {
@@ -299,32 +395,207 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
     // texture one to one: the same pixels the stretch would give, without the stretch.
     SDL_Rect src{source.x, source.y, source.w, source.h};
-    const int zoom = source.w > 0 ? int(dst.w) / source.w : 0;
-    if (zoom >= 2 && zoom <= MAX_ZOOM && angle == 0 && dst.w == float(source.w * zoom) &&
-        dst.h == float(source.h * zoom) && dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) &&
-        source.x >= 0 && source.y >= 0 && source.x + source.w <= it->second.pixels.width &&
-        source.y + source.h <= it->second.pixels.height) {
-        if (SDL_Texture* zoomed = uploadZoomed(it->second, zoom)) {
-            device = zoomed;
-            src = {source.x * zoom, source.y * zoom, source.w * zoom, source.h * zoom};
-        }
+    int zoom = 1;
+    const int z = source.w > 0 ? int(dst.w) / source.w : 0;
+    if (z >= 2 && z <= MAX_ZOOM && angle == 0 && dst.w == float(source.w * z) && dst.h == float(source.h * z) &&
+        dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && source.x >= 0 && source.y >= 0 &&
+        source.x + source.w <= texels.width && source.y + source.h <= texels.height &&
+        deviceFor(texture, z, false) != nullptr) {
+        zoom = z;
+        src = {source.x * z, source.y * z, source.w * z, source.h * z};
+    }
+    // The software renderer copies whole pixels: positions and sizes are cut to integers.
+    const bool unscaled = int(dst.w) == src.w && int(dst.h) == src.h;
+    const bool inside = src.x >= 0 && src.y >= 0 && src.x + src.w <= texels.width * zoom &&
+                        src.y + src.h <= texels.height * zoom;
+    // Mirrored unscaled draws copy the mirrored texture, whose columns run the other way.
+    const bool mirrored = fastPaths_ && angle == 0 && flip == FLIP_HORIZONTAL && unscaled && inside;
+    if (mirrored) {
+        src.x = texels.width * zoom - src.x - src.w;
+        flip = FLIP_NONE;
+    }
+    const uint32_t tintBytes = uint32_t(channel(tint.r)) << 24 | uint32_t(channel(tint.g)) << 16 |
+                               uint32_t(channel(tint.b)) << 8 | channel(tint.a);
+    // SDL blends tinted copies, and stretched ones tinted or not, with the arithmetic that
+    // drawTinted follows; plain unstretched copies with another, which only SDL does.
+    const bool stretchedTexel = texels.width == 1 && texels.height == 1 && !unscaled;
+    if ((tintBytes != 0xFFFFFFFFu || stretchedTexel) && angle == 0 && flip == FLIP_NONE && inside && drawsOnSurface() &&
+        drawTinted(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst, tintBytes)) {
+        return;
+    }
+    SDL_Texture* device = deviceFor(texture, zoom, mirrored);
+    if (device == nullptr) return;
+    // An opaque texture copied one to one at full alpha replaces what is under it, as its
+    // blend would: copied without one, the software renderer moves whole rows.
+    Device& d = texture.devices[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
+    const int blend = fastPaths_ && unscaled && (tintBytes & 0xFFu) == 0xFFu && isOpaque(texture, source) ? 0 : 1;
+    if (d.blend != blend) {
+        SDL_SetTextureBlendMode(device, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        d.blend = blend;
     }
     SDL_SetTextureColorMod(device, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(device, channel(tint.a));
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
     int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && sdlFlip == 0) {
         // The plain copy: the software renderer blits the texture's own surface, where the
         // turning copy makes a surface of it for every draw.
-        SDL_RenderCopyF(renderer_, device, &src, &d);
+        SDL_RenderCopyF(renderer_, device, &src, &df);
     } else {
-        SDL_RenderCopyExF(renderer_, device, &src, &d, angle, &c, SDL_RendererFlip(sdlFlip));
+        SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip));
+    }
+}
+
+bool SdlRenderer::drawsOnSurface() const {
+    return fastPaths_ && surface_ != nullptr && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           !SDL_MUSTLOCK(surface_) && SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+RectI SdlRenderer::surfaceClip() const {
+    const RectI whole{0, 0, surface_->w, surface_->h};
+    return clips_.empty() ? whole : intersect(clips_.back().visible, whole);
+}
+
+namespace {
+// A texel (0xRRGGBBAA) tinted by 0xRRGGBBAA bytes as SDL's software blitter does it for a
+// blended copy: each channel times the tint's / 255, alpha likewise, then the colour times
+// alpha / 255 (all divisions truncating). Returned as premultiplied 0xAARRGGBB.
+uint32_t tintTexel(uint32_t rgba, uint32_t tint) {
+    uint32_t r = (rgba >> 24) * (tint >> 24) / 255;
+    uint32_t g = ((rgba >> 16) & 0xFFu) * ((tint >> 16) & 0xFFu) / 255;
+    uint32_t b = ((rgba >> 8) & 0xFFu) * ((tint >> 8) & 0xFFu) / 255;
+    const uint32_t a = (rgba & 0xFFu) * (tint & 0xFFu) / 255;
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+// The blitter's blend of a premultiplied texel over a surface pixel, both 0xAARRGGBB:
+// each channel is the texel's plus (255 - alpha) times the pixel's / 255, truncated. The
+// four channels are worked in the 16-bit lanes of one 64-bit word: a lane's product is at
+// most 255 * 255, and for such x, x / 255 is (x + 1 + (x >> 8)) >> 8 exactly, with no carry
+// into the next lane.
+inline uint64_t spreadLanes(uint32_t p) {
+    uint64_t v = p;
+    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
+    return (v | v << 8) & 0x00FF00FF00FF00FFull;
+}
+inline uint32_t packLanes(uint64_t v) {
+    v = (v | v >> 8) & 0x0000FFFF0000FFFFull;
+    return uint32_t(v | v >> 16);
+}
+// The blend on spread lanes: `s` spread, the pixel spread.
+inline uint64_t blendLanes(uint64_t s, uint64_t d) {
+    constexpr uint64_t LOW = 0x00FF00FF00FF00FFull, ONES = 0x0001000100010001ull;
+    const uint64_t x = d * (255 - (s >> 48));
+    return (((x + ONES + ((x >> 8) & LOW)) >> 8) & LOW) + s;
+}
+inline uint32_t blendOver(uint32_t s, uint32_t d) { return packLanes(blendLanes(spreadLanes(s), spreadLanes(d))); }
+}  // namespace
+
+const SdlRenderer::Tinted* SdlRenderer::tintedFor(Texture& texture, int zoom, bool mirrored, uint32_t tint) {
+    for (Tinted& t : texture.tinted) {
+        if (t.zoom == zoom && t.mirrored == mirrored && t.tint == tint) {
+            t.lastUsedFrame = frame_;
+            return &t;
+        }
+    }
+    const int64_t size = int64_t(texture.pixels.width) * texture.pixels.height * zoom * zoom;
+    if (size > MAX_TINTED_PIXELS / 4) return nullptr;  // too large to keep; SDL tints it each draw
+    if (tintedPixels_ + size > MAX_TINTED_PIXELS) trimTinted();
+    Tinted t;
+    t.zoom = zoom;
+    t.mirrored = mirrored;
+    t.tint = tint;
+    t.width = texture.pixels.width * zoom;
+    t.argb = variantPixels(texture.pixels, zoom, mirrored);
+    for (uint32_t& p : t.argb) p = tintTexel(p, tint);
+    t.lastUsedFrame = frame_;
+    tintedPixels_ += size;
+    texture.tinted.push_back(std::move(t));
+    return &texture.tinted.back();
+}
+
+void SdlRenderer::trimTinted() {
+    // The copies unused longest go until a quarter of the bound is free again.
+    std::vector<std::pair<uint64_t, Texture*>> byAge;
+    for (auto& [id, texture] : textures_) {
+        for (const Tinted& t : texture.tinted) byAge.emplace_back(t.lastUsedFrame, &texture);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, texture] : byAge) {
+        if (tintedPixels_ <= MAX_TINTED_PIXELS / 4 * 3) break;
+        auto& list = texture->tinted;
+        auto oldest = std::min_element(list.begin(), list.end(), [](const Tinted& a, const Tinted& b) {
+            return a.lastUsedFrame < b.lastUsedFrame;
+        });
+        if (oldest == list.end()) continue;
+        tintedPixels_ -= int64_t(oldest->argb.size());
+        list.erase(oldest);
+    }
+}
+
+bool SdlRenderer::drawTinted(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst,
+                             uint32_t tint) {
+    const RectI at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    const PixelBuffer& texels = texture.pixels;
+    if (texels.width == 1 && texels.height == 1 && zoom == 1 && src.w == 1 && src.h == 1) {
+        // One texel stretched: a blend of one colour. Only where the rectangle lies wholly in
+        // the clip, as the stretch's own clipping is not mirrored here.
+        const RectI clip = surfaceClip();
+        if (at.w <= 0 || at.h <= 0 || at.x < clip.x || at.y < clip.y || at.x + at.w > clip.x + clip.w ||
+            at.y + at.h > clip.y + clip.h) {
+            return false;
+        }
+        const uint32_t s = tintTexel(texels.pixels[0], tint);
+        if ((s >> 24) == 0) return true;
+        SDL_RenderFlush(renderer_);
+        for (int y = at.y; y < at.y + at.h; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch));
+            if ((s >> 24) == 255) {
+                std::fill(row + at.x, row + at.x + at.w, s);
+            } else {
+                for (int x = at.x; x < at.x + at.w; ++x) row[x] = blendOver(s, row[x]);
+            }
+        }
+        return true;
+    }
+    if (at.w != src.w || at.h != src.h) return false;
+    const Tinted* tinted = tintedFor(texture, zoom, mirrored, tint);
+    if (tinted == nullptr) return false;
+    blendRows(tinted->argb.data(), tinted->width, src, at.x, at.y);
+    return true;
+}
+
+void SdlRenderer::blendRows(const uint32_t* argb, int pitch, RectI source, int x, int y) {
+    // Clipped as SDL clips a copy: the destination cut to the clip, the source by as much.
+    const RectI clip = surfaceClip();
+    RectI to = intersect({x, y, source.w, source.h}, clip);
+    if (to.w <= 0 || to.h <= 0) return;
+    const int sx = source.x + (to.x - x), sy = source.y + (to.y - y);
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < to.h; ++row) {
+        const uint32_t* from = argb + size_t(sy + row) * size_t(pitch) + size_t(sx);
+        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                    size_t(to.y + row) * size_t(surface_->pitch)) +
+                        to.x;
+        for (int i = 0; i < to.w; ++i) {
+            const uint32_t s = from[i];
+            const uint32_t a = s >> 24;
+            if (a == 0) continue;
+            out[i] = a == 255 ? s : blendOver(s, out[i]);
+        }
     }
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
     if (rect.w <= 0 || rect.h <= 0) return;
+    if (channel(colour.a) == 255) skipClearUnder(rect);
+    flushRun();
     if (channel(colour.a) != 255 || !transform_.isIdentity()) {
         // Translucent or turned: the white texture stretched, tinted and blended.
         drawTexture(white_, {0, 0, 1, 1}, rect, FLIP_NONE, 0, {0, 0}, colour);
@@ -354,6 +625,7 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
 }
 
 void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
+    flushRun();
     if (clippedAway() || rect.w <= 0 || rect.h <= 0) return;
     float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
     if (r <= 0) {
@@ -419,6 +691,8 @@ std::optional<PointF> SdlRenderer::measureText(const std::string& text, const Te
 
 void SdlRenderer::trimLabels() {
     if (labels_.size() < MAX_CACHED_LABELS) return;
+    flushRun();
+    lastLabel_ = nullptr;
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastUsedFrame > LABEL_IDLE_FRAMES) {
             destroyTexture(it->second.texture);
@@ -435,6 +709,11 @@ void SdlRenderer::trimLabels() {
 }
 
 const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& text) {
+    // The copies of an outlined text ask for one label nine times in a row.
+    if (lastLabel_ != nullptr && lastLabelFont_ == font && lastLabelText_ == text) {
+        lastLabel_->lastUsedFrame = frame_;
+        return lastLabel_;
+    }
     std::string key = std::to_string(font);
     key += '\0';
     key += text;
@@ -453,6 +732,9 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
         it = labels_.emplace(std::move(key), entry).first;
     }
     it->second.lastUsedFrame = frame_;
+    lastLabel_ = &it->second;
+    lastLabelFont_ = font;
+    lastLabelText_ = text;
     return &it->second;
 }
 
@@ -464,11 +746,203 @@ void SdlRenderer::drawText(const std::string& text, const RectF& rect, const Tex
     if (style.align == TextAlign::Centre) x = rect.x + std::floor((rect.w - float(entry->width)) / 2);
     if (style.align == TextAlign::Right) x = rect.x + rect.w - float(entry->width);
     const float w = float(entry->width), h = float(entry->height);
+    // A tinted label on whole pixels of the surface joins the run of its copies.
+    const PointF o = origin();
+    const float ax = x + o.x, ay = rect.y + o.y;
+    const uint32_t tint = uint32_t(channel(style.colour.r)) << 24 | uint32_t(channel(style.colour.g)) << 16 |
+                          uint32_t(channel(style.colour.b)) << 8 | channel(style.colour.a);
+    if (tint != 0xFFFFFFFFu && transform_.isIdentity() && ax == std::floor(ax) && ay == std::floor(ay) &&
+        std::abs(ax) < 1e6f && std::abs(ay) < 1e6f && drawsOnSurface() &&
+        int64_t(entry->width) * entry->height <= MAX_TINTED_PIXELS / 4 && entry->width < 30000 &&
+        entry->height < 30000) {
+        joinRun(entry->texture, int(ax), int(ay), tint);
+        return;
+    }
     drawTexture(entry->texture, {0, 0, entry->width, entry->height}, {x, rect.y, w, h}, FLIP_NONE, 0, {w / 2, h / 2},
                 style.colour);
 }
 
+bool SdlRenderer::joinRun(TextureId texture, int x, int y, uint32_t tint) {
+    const RectI clip = surfaceClip();
+    if (!run_.layers.empty() &&
+        (run_.texture != texture || !(run_.clip == clip) || run_.layers.size() >= MAX_RUN_LABELS)) {
+        flushRun();
+    }
+    if (run_.layers.empty()) {
+        run_.texture = texture;
+        run_.x = x;
+        run_.y = y;
+        run_.clip = clip;
+    }
+    run_.layers.push_back({x - run_.x, y - run_.y, tint});
+    return true;
+}
+
+void SdlRenderer::flushRun() {
+    settleClear();
+    if (run_.layers.empty()) return;
+    const Run run = std::move(run_);
+    run_ = Run{};
+    auto it = textures_.find(run.texture);
+    if (it == textures_.end()) return;
+    // A run wholly outside its clip draws nothing (a list's rows below the screen).
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const Layer& l : run.layers) {
+        left = std::min(left, run.x + l.dx);
+        top = std::min(top, run.y + l.dy);
+        right = std::max(right, run.x + l.dx + it->second.pixels.width);
+        bottom = std::max(bottom, run.y + l.dy + it->second.pixels.height);
+    }
+    if (right <= run.clip.x || bottom <= run.clip.y || left >= run.clip.x + run.clip.w ||
+        top >= run.clip.y + run.clip.h) {
+        return;
+    }
+    const Plate* plate = plateFor(it->second, run.layers);
+    if (plate == nullptr) return;
+    SDL_RenderFlush(renderer_);
+    const RectI& clip = run.clip;
+    const int x0 = run.x + plate->left, y0 = run.y + plate->top;
+    const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
+                       run.y + plate->bottom <= clip.y + clip.h;
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
+    const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)); };
+    const uint32_t* v = plate->values.data();
+    for (const Plate::Span& span : plate->spans) {
+        const int py = y0 + span.y;
+        int from = x0 + span.x, to = from + span.length;
+        const uint32_t* colours = v + span.value;
+        if (!whole) {
+            if (py < clip.y || py >= clip.y + clip.h) continue;
+            const int cut = std::max(0, clip.x - from);
+            colours += cut;
+            from += cut;
+            to = std::min(to, clip.x + clip.w);
+            if (to <= from) continue;
+        }
+        std::copy(colours, colours + (to - from), row(py) + from);
+    }
+    const uint64_t* b = plate->blendValues.data();
+    for (size_t i = 0; i < plate->blendAt.size(); ++i) {
+        const int px = x0 + (plate->blendAt[i] & 0xFFFF), py = y0 + (plate->blendAt[i] >> 16);
+        const uint8_t n = plate->blendCounts[i];
+        if (!whole && (px < clip.x || py < clip.y || px >= clip.x + clip.w || py >= clip.y + clip.h)) {
+            b += n;
+            continue;
+        }
+        uint32_t* p = row(py) + px;
+        uint64_t lanes = spreadLanes(*p);
+        for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
+        *p = packLanes(lanes);
+    }
+}
+
+const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<Layer>& layers) {
+    for (Plate& p : texture.plates) {
+        if (p.layers == layers) {
+            p.lastUsedFrame = frame_;
+            return &p;
+        }
+    }
+    const PixelBuffer& label = texture.pixels;
+    Plate plate;
+    plate.layers = layers;
+    plate.left = plate.top = INT32_MAX;
+    plate.right = plate.bottom = INT32_MIN;
+    for (const Layer& l : layers) {
+        plate.left = std::min(plate.left, l.dx);
+        plate.top = std::min(plate.top, l.dy);
+        plate.right = std::max(plate.right, l.dx + label.width);
+        plate.bottom = std::max(plate.bottom, l.dy + label.height);
+    }
+    const int w = plate.right - plate.left, h = plate.bottom - plate.top;
+    if (w <= 0 || h <= 0 || w > 0xFFFF || h > 0x7FFF) return nullptr;
+    // The label tinted once per colour of the run (an outlined text has two).
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> tinted;
+    std::vector<const uint32_t*> layerTexels;
+    for (const Layer& l : layers) {
+        auto known = std::find_if(tinted.begin(), tinted.end(), [&](const auto& t) { return t.first == l.tint; });
+        if (known == tinted.end()) {
+            std::vector<uint32_t> texels(label.pixels.size());
+            std::transform(label.pixels.begin(), label.pixels.end(), texels.begin(),
+                           [&](uint32_t p) { return tintTexel(p, l.tint); });
+            tinted.emplace_back(l.tint, std::move(texels));
+            known = tinted.end() - 1;
+        }
+        layerTexels.push_back(known->second.data());
+    }
+    std::vector<uint32_t> blends;
+    for (int by = 0; by < h; ++by) {
+        for (int bx = 0; bx < w; ++bx) {
+            bool covered = false;  // some copy is opaque here: the pixel's colour is known
+            uint32_t colour = 0;
+            blends.clear();
+            for (size_t k = 0; k < layers.size(); ++k) {
+                const Layer& l = layers[k];
+                const int tx = plate.left + bx - l.dx, ty = plate.top + by - l.dy;
+                if (tx < 0 || ty < 0 || tx >= label.width || ty >= label.height) continue;
+                const uint32_t s = layerTexels[k][size_t(ty) * size_t(label.width) + size_t(tx)];
+                const uint32_t a = s >> 24;
+                if (a == 0) continue;
+                if (a == 255) {
+                    covered = true;
+                    colour = s;
+                    blends.clear();
+                } else if (covered) {
+                    colour = blendOver(s, colour);
+                } else {
+                    blends.push_back(s);
+                }
+            }
+            if (covered) {
+                // Neighbouring colours of a row make one span.
+                Plate::Span* last = plate.spans.empty() ? nullptr : &plate.spans.back();
+                if (last == nullptr || last->y != by || last->x + last->length != bx) {
+                    plate.spans.push_back({bx, by, 0, uint32_t(plate.values.size())});
+                    last = &plate.spans.back();
+                }
+                ++last->length;
+                plate.values.push_back(colour);
+            } else if (!blends.empty()) {
+                plate.blendAt.push_back(int32_t(by) << 16 | int32_t(bx));
+                plate.blendCounts.push_back(uint8_t(blends.size()));
+                for (const uint32_t blend : blends) plate.blendValues.push_back(spreadLanes(blend));
+            }
+        }
+    }
+    if (plateBytes_ + plate.bytes() > MAX_PLATE_BYTES) trimPlates();
+    plate.lastUsedFrame = frame_;
+    plateBytes_ += plate.bytes();
+    texture.plates.push_back(std::move(plate));
+    return &texture.plates.back();
+}
+
+void SdlRenderer::dropPlates(Texture& texture) {
+    for (const Plate& p : texture.plates) plateBytes_ -= p.bytes();
+    texture.plates.clear();
+}
+
+void SdlRenderer::trimPlates() {
+    // The plates unused longest go until a quarter of the bound is free again.
+    std::vector<std::pair<uint64_t, Texture*>> byAge;
+    for (auto& [id, texture] : textures_) {
+        for (const Plate& p : texture.plates) byAge.emplace_back(p.lastUsedFrame, &texture);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, texture] : byAge) {
+        if (plateBytes_ <= MAX_PLATE_BYTES / 4 * 3) break;
+        auto& list = texture->plates;
+        auto oldest = std::min_element(list.begin(), list.end(), [](const Plate& a, const Plate& b) {
+            return a.lastUsedFrame < b.lastUsedFrame;
+        });
+        if (oldest == list.end()) continue;
+        plateBytes_ -= oldest->bytes();
+        list.erase(oldest);
+    }
+}
+
 PixelBuffer SdlRenderer::readScreen() const {
+    // Labels still waiting in a run are part of what was drawn.
+    const_cast<SdlRenderer*>(this)->flushRun();
     int w = outputWidth();
     int h = outputHeight();
     PixelBuffer out(w, h);

@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace rpg::platform {
@@ -20,13 +21,15 @@ class FontFace;
 // of their pixels here so they can be read back and re-uploaded when the device changes.
 class SdlRenderer final : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `surface` is the memory surface a software renderer draws on, when there is one: tinted
+    // copies are then blended straight into it (see drawTinted).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Moves to another SDL renderer (a resized surface); textures upload again on use.
-    void resetDevice(SDL_Renderer* renderer);
+    void resetDevice(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
     SDL_Renderer* device() const { return renderer_; }
     // With a fit, each frame is drawn off screen at the fit's frame size and shown scaled
     // into the fit's area of the output, on black; without one, straight on the output.
@@ -58,9 +61,27 @@ public:
     std::optional<PointF> measureText(const std::string& text, const TextStyle& style) override;
     PixelBuffer readScreen() const override;
 
-    // Rendered labels kept for reuse (a label is rasterised once per font and text, and
-    // tinted to its colour at each draw).
+    // Off, every draw takes SDL's own paths (tinted and mirrored copies included), which the
+    // faster ones here must match pixel for pixel; tests compare the two.
+    void setFastPaths(bool on) { fastPaths_ = on; }
+
+    // Rendered labels kept for reuse (a label is rasterised once per font and text; on the
+    // software surface its copies are drawn from a compiled plate, elsewhere tinted to their
+    // colour at each draw).
     size_t cachedLabels() const { return labels_.size(); }
+    // Tinted copies of pictures other than labels kept for reuse, in pixels. The game tints
+    // few pictures at once (icons greyed, a figure flashing); 4 million pixels hold a
+    // thousand 64 x 64 pictures in several tints. Past this bound the copies unused longest
+    // go first.
+    int64_t cachedTintedPixels() const { return tintedPixels_; }
+    static constexpr int64_t MAX_TINTED_PIXELS = 4 * 1024 * 1024;
+    // Label runs compiled into blends (see Plate), in bytes. A frame of 800 named characters
+    // with their rows in the nearby list compiles about 17 MB; past this bound the plates
+    // unused longest go first.
+    size_t cachedPlateBytes() const { return plateBytes_; }
+    static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
+    // The most labels one run gathers: an outlined text is nine.
+    static constexpr size_t MAX_RUN_LABELS = 16;
     static constexpr size_t MAX_CACHED_LABELS = 2048;
     // A label unused for this many frames may go when the cache is full.
     static constexpr uint64_t LABEL_IDLE_FRAMES = 120;
@@ -70,15 +91,72 @@ public:
     static constexpr int64_t MAX_ZOOMED_PIXELS = 4096 * 4096;
 
 private:
+    // One copy of a texture's pixels on the device.
+    struct Device {
+        SDL_Texture* texture = nullptr;
+        int zoom = 1;
+        bool dirty = true;
+        int blend = 1;  // the SDL blend mode set on it (1: blend)
+    };
+    // A texture's texels tinted as SDL's software blitter tints them (each channel times the
+    // tint's, then times alpha), ready to blend onto the surface.
+    struct Tinted {
+        int zoom = 1;
+        bool mirrored = false;
+        uint32_t tint = 0;  // 0xRRGGBBAA bytes
+        int width = 0;
+        std::vector<uint32_t> argb;  // premultiplied, row by row
+        uint64_t lastUsedFrame = 0;
+    };
+    // One label of a run, by its offset from the run's first and its tint (0xRRGGBBAA bytes).
+    struct Layer {
+        int dx = 0, dy = 0;
+        uint32_t tint = 0;
+        bool operator==(const Layer&) const = default;
+    };
+    // A run of copies of one label (an outlined text: the outline colour at eight offsets,
+    // then the text's colour) compiled once into what it does to each pixel it covers: either
+    // a colour the pixel gets whatever it held (some copy covers it opaquely), or the few
+    // translucent blends that fall on it, in order. Drawing the run is then one pass over
+    // those pixels with the same arithmetic as the copies one by one.
+    struct Plate {
+        std::vector<Layer> layers;
+        // The covered box, from the first label's top left.
+        int left = 0, top = 0, right = 0, bottom = 0;
+        // Pixels of a known colour, as runs along the rows of the box; their colours in
+        // `values`, premultiplied 0xAARRGGBB.
+        struct Span {
+            int x = 0, y = 0, length = 0;
+            uint32_t value = 0;  // the first colour's index in `values`
+        };
+        std::vector<Span> spans;
+        std::vector<uint32_t> values;
+        // The other pixels touched: y << 16 | x within the box, the count of blends that fall
+        // on each, and those blends in order, each channel of a texel in a 16-bit lane.
+        std::vector<int32_t> blendAt;
+        std::vector<uint8_t> blendCounts;
+        std::vector<uint64_t> blendValues;
+        uint64_t lastUsedFrame = 0;
+        size_t bytes() const {
+            return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
+                   layers.size() * sizeof(Layer);
+        }
+    };
     struct Texture {
         PixelBuffer pixels;
-        SDL_Texture* device = nullptr;
-        bool dirty = true;
-        // The pixels enlarged `zoom` times, for draws at exactly that scale: the software
-        // renderer then copies them one to one instead of stretching every draw.
-        SDL_Texture* zoomed = nullptr;
-        int zoom = 0;
-        bool zoomedDirty = true;
+        std::vector<Plate> plates;
+        // [zoomed][mirrored]: the pixels as stored, and enlarged `zoom` times for draws at
+        // exactly that scale (the software renderer then copies them one to one instead of
+        // stretching every draw); each also with its columns reversed, so a mirrored draw is
+        // a plain copy rather than a turned one, which makes a surface for every draw. At most
+        // these four copies of a texture, the enlarged ones within MAX_ZOOMED_PIXELS.
+        Device devices[2][2];
+        bool opaqueKnown = false;
+        bool opaque = false;  // every texel's alpha is 255
+        // Whether source rectangles drawn from it (packed x, y, w, h) are opaque: a strip of
+        // tiles holds opaque ones and others.
+        std::vector<std::pair<uint64_t, bool>> opaqueRegions;
+        std::vector<Tinted> tinted;
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -94,10 +172,45 @@ private:
 
     // An opaque fill of an 0xRRGGBBAA colour, untransformed.
     void fillOpaque(const RectF& rect, uint32_t rgba);
-    SDL_Texture* upload(Texture& texture);
-    SDL_Texture* uploadZoomed(Texture& texture, int zoom);
+    // The device copy at `zoom` (1, or a whole zoom for the enlarged copy), mirrored or not;
+    // null when it cannot be made.
+    SDL_Texture* deviceFor(Texture& texture, int zoom, bool mirrored);
     SDL_Texture* createDevice(int width, int height);
     void updateDevice(SDL_Texture* device, const uint32_t* rgba, size_t count, int width);
+    static void markDirty(Texture& texture);
+    void dropTinted(Texture& texture);
+    bool isOpaque(Texture& texture);
+    bool isOpaque(Texture& texture, const RectI& region);
+    // The regions of one texture whose opacity is kept: a strip of 100 tiles, the largest the
+    // game draws from, and then some.
+    static constexpr size_t MAX_OPAQUE_REGIONS = 128;
+    // The frame's clear waits for its first draw: when that fills the whole output opaquely,
+    // the clear is not needed.
+    void settleClear();
+    void skipClearUnder(const RectF& rect);
+    bool clearPending_ = false;
+    // The texels of `texture` enlarged and mirrored as the device copy would be, as RGBA.
+    static std::vector<uint32_t> variantPixels(const PixelBuffer& pixels, int zoom, bool mirrored);
+    const Tinted* tintedFor(Texture& texture, int zoom, bool mirrored, uint32_t tint);
+    void trimTinted();
+    // True when draws may go straight into the surface: a software renderer on a known
+    // 32-bit ARGB surface, drawing on the surface itself.
+    bool drawsOnSurface() const;
+    // The output's visible rectangle for a draw: the innermost clip on the surface.
+    RectI surfaceClip() const;
+    // A tinted copy, unturned and unscaled (or at a whole zoom of its enlarged copy), blended
+    // into the surface with the arithmetic of SDL's blitter; false when the draw is not one
+    // of those, and SDL draws it.
+    bool drawTinted(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination,
+                    uint32_t tint);
+    void blendRows(const uint32_t* argb, int pitch, RectI source, int x, int y);
+    // Label copies wait in a run while they are of one label under one clip, and are drawn
+    // as one plate at the next draw of anything else (or at any look at the output).
+    bool joinRun(TextureId texture, int x, int y, uint32_t tint);
+    void flushRun();
+    const Plate* plateFor(Texture& texture, const std::vector<Layer>& layers);
+    void dropPlates(Texture& texture);
+    void trimPlates();
     const Label* label(FontId font, const std::string& text);
     void trimLabels();
     void applyClip();
@@ -106,6 +219,16 @@ private:
     void dropDeviceTextures();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;
+    bool fastPaths_ = true;
+    int64_t tintedPixels_ = 0;
+    size_t plateBytes_ = 0;
+    struct Run {
+        TextureId texture = 0;
+        int x = 0, y = 0;  // the first label's top left on the surface
+        RectI clip;
+        std::vector<Layer> layers;
+    } run_;
     std::optional<FrameFit> fit_;
     SDL_Texture* frameTarget_ = nullptr;
     std::unordered_map<TextureId, Texture> textures_;
@@ -117,6 +240,10 @@ private:
     std::unordered_map<FontId, std::unique_ptr<FontFace>> fonts_;
     FontId nextFont_ = 1;
     std::unordered_map<std::string, Label> labels_;
+    // The label asked for last, and its font and text.
+    Label* lastLabel_ = nullptr;
+    FontId lastLabelFont_ = 0;
+    std::string lastLabelText_;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "PixelTestSupport.h"
+#include "gfx/GameFont.h"
+
+namespace rpg {
+namespace {
+
+using platform::PixelBuffer;
+using platform::RectF;
+using platform::RectI;
+using platform::Rgba;
+
+// The software renderer's own faster paths (tinted and stretched copies blended into the
+// surface, label runs drawn as plates, mirrored copies, opaque copies without a blend, the
+// clear left out under a full fill) against SDL's paths for the same draws: every pixel,
+// alpha included, must come out the same.
+class FastPathsPixelTest : public test::PixelTest {
+protected:
+    static constexpr int W = 200, H = 150;
+
+    // One scene, drawn once per path; `draw` gets the renderer and a seeded random source.
+    PixelBuffer drawScene(bool fast, const std::function<void(platform::Renderer&, std::mt19937&)>& draw) {
+        sdl().setFastPaths(fast);
+        std::mt19937 random(20261231);
+        platform::Renderer& r = host->renderer();
+        r.beginFrame();
+        draw(r, random);
+        PixelBuffer shot = screen();
+        r.endFrame();
+        return shot;
+    }
+
+    void expectSamePixels(const std::function<void(platform::Renderer&, std::mt19937&)>& draw) {
+        const PixelBuffer plain = drawScene(false, draw);
+        const PixelBuffer fast = drawScene(true, draw);
+        ASSERT_EQ(plain.pixels.size(), fast.pixels.size());
+        int differing = 0, first = -1;
+        for (size_t i = 0; i < plain.pixels.size(); ++i) {
+            if (plain.pixels[i] == fast.pixels[i]) continue;
+            if (first < 0) first = int(i);
+            ++differing;
+        }
+        EXPECT_EQ(differing, 0) << "first at x " << first % W << " y " << first / W << ": plain " << std::hex
+                                << plain.pixels[size_t(std::max(first, 0))] << " fast "
+                                << fast.pixels[size_t(std::max(first, 0))];
+    }
+
+    // Pixels of every alpha, transparent and opaque ones among them.
+    platform::TextureId noise(std::mt19937& random, int w, int h, bool opaque) {
+        PixelBuffer p(w, h);
+        for (uint32_t& v : p.pixels) {
+            v = random();
+            const uint32_t kind = random() % 4;
+            if (opaque || kind == 0) v |= 0xFFu;
+            if (!opaque && kind == 1) v &= ~0xFFu;
+        }
+        return host->renderer().createTexture(p);
+    }
+
+    static Rgba randomTint(std::mt19937& random) {
+        auto c = [&] { return random() % 3 == 0 ? 1.0f : float(random() % 256) / 255.0f; };
+        return {c(), c(), c(), random() % 2 == 0 ? 1.0f : c()};
+    }
+
+    // A background of every colour and alpha, so blends meet all kinds of pixels.
+    void background(platform::Renderer& r, std::mt19937& random) {
+        const platform::TextureId under = noise(random, W, H, false);
+        r.drawTexture(under, {0, 0, W, H}, {0, 0, W, H}, platform::FLIP_NONE, 0, {0, 0}, {1, 1, 1, 1});
+    }
+};
+
+TEST_F(FastPathsPixelTest, TintedMirroredStretchedAndOpaqueCopiesMatchSdlsOwn) {
+    open(W, H, 2);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        const platform::TextureId pictures[] = {noise(random, 13, 9, false), noise(random, 16, 16, true),
+                                                noise(random, 1, 1, false), noise(random, 1, 1, true)};
+        for (int i = 0; i < 400; ++i) {
+            const platform::TextureId t = pictures[random() % 4];
+            const int tw = r.textureWidth(t), th = r.textureHeight(t);
+            // Mostly whole sources, sometimes a part, now and then one reaching past the edge.
+            RectI source{0, 0, tw, th};
+            if (random() % 3 == 0 && tw > 2) source = {int(random() % 3), int(random() % 3), tw - 3, th - 3};
+            if (random() % 20 == 0) source.w += 2;
+            const int zoom = 1 + int(random() % 3);
+            float x = float(int(random() % (W + 40)) - 20), y = float(int(random() % (H + 40)) - 20);
+            if (random() % 5 == 0) x += 0.5f;
+            float w = float(source.w * zoom), h = float(source.h * zoom);
+            if (tw == 1) {
+                w = float(1 + random() % 60);
+                h = float(1 + random() % 30);
+            }
+            const int flip = random() % 3 == 0 ? platform::FLIP_HORIZONTAL : random() % 8 == 0 ? platform::FLIP_VERTICAL
+                                                                                              : platform::FLIP_NONE;
+            const bool clipped = random() % 3 == 0;
+            if (clipped) r.pushClip({int(random() % W), int(random() % H), int(random() % 120), int(random() % 90)});
+            const Rgba tint = random() % 3 == 0 ? Rgba{1, 1, 1, 1} : randomTint(random);
+            r.drawTexture(t, source, {x, y, w, h}, flip, 0, {w / 2, h / 2}, tint);
+            if (clipped) r.popClip();
+        }
+    });
+}
+
+TEST_F(FastPathsPixelTest, OutlinedAndPlainLabelsMatchTheirCopiesOneByOne) {
+    open(W, H, 2);
+    const platform::FontId font = host->renderer().openFont(GameFont::engineFontName(0, 2));
+    ASSERT_NE(font, 0u);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        const std::string texts[] = {"Rowan12", "Mira", "1. Kestrel4 - 100 HP", "Wy"};
+        const int ring[8][2] = {{-2, -2}, {-2, 2}, {2, -2}, {2, 2}, {0, -2}, {0, 2}, {2, 0}, {-2, 0}};
+        for (int i = 0; i < 60; ++i) {
+            const std::string& text = texts[random() % 4];
+            const float x = float(int(random() % (W + 40)) - 40), y = float(int(random() % (H + 20)) - 10);
+            const bool clipped = random() % 4 == 0;
+            if (clipped) r.pushClip({int(random() % W), int(random() % H), int(random() % 150), int(random() % 60)});
+            const platform::TextStyle outline{font, randomTint(random), platform::TextAlign::Left};
+            const platform::TextStyle own{font, random() % 5 == 0 ? Rgba{1, 1, 1, 1} : randomTint(random),
+                                          random() % 2 == 0 ? platform::TextAlign::Centre : platform::TextAlign::Left};
+            if (random() % 3 != 0) {
+                for (const auto& d : ring) r.drawText(text, {x + float(d[0]), y + float(d[1]), 120, 30}, outline);
+            }
+            r.drawText(text, {x, y, 120, 30}, own);
+            if (clipped) r.popClip();
+            // Now and then something else between two labels ends their run.
+            if (random() % 4 == 0) r.fillRect({x, y + 4, 30, 3}, randomTint(random));
+        }
+    });
+}
+
+TEST_F(FastPathsPixelTest, AFullOpaqueFillFirstLeavesWhatTheClearWouldHave) {
+    open(W, H, 2);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        r.fillRect({0, 0, W, H}, {0.25f, 0.5f, 0.75f, 1});
+        r.fillRect({10, 10, 50, 40}, {1, 0, 0, 0.5f});
+        background(r, random);
+    });
+    // A first fill that leaves a strip uncovered keeps the clear's black there.
+    expectSamePixels([&](platform::Renderer& r, std::mt19937&) {
+        r.fillRect({0, 1, W, H}, {0.25f, 0.5f, 0.75f, 1});
+    });
+    EXPECT_EQ(screen().at(5, 0), 0x000000FFu);
+}
+
+}  // namespace
+}  // namespace rpg
