@@ -187,7 +187,11 @@ Fields packs() {
     f.i(2).s(0);                          // darts: none
     f.i(2).s(0);                          // projectile sets: none
     f.i(2).s(0);                          // image effects: none
-    f.i(0);                               // regions: none
+    // Regions: a table of no entries. The client reads this pack as its small-image region
+    // table, which begins with its count: zero bytes are no table at all, and a client with
+    // its atlas pictures loaded (every start on current data) then draws no small image in
+    // the world, neither figures nor icons.
+    f.i(2).s(0);
     // Body parts: three outfits of a head, a body and legs, drawn with the placeholder
     // pictures the client packages (small images from 20000, 20100 and 20200 on, 30 apart
     // between outfits), so that part ids 0 to 8 can be worn.
