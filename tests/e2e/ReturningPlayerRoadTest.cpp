@@ -58,15 +58,11 @@ protected:
                 "b0-bo"};
     }
 
-    // The share of the figure's box (its body, between the name above and the shadow at
-    // its feet) whose pixels change when the figure is taken out of the frame. Each picture
-    // is of a frame of its own: the client paints no more often than it ticks.
-    double figureShare(const std::function<void(bool)>& hide, int32_t worldX, int32_t worldY) {
+    // The share of a box of the screen (logical pixels) whose pixels change when `hide`
+    // takes something out of the frame. Each picture is of a frame of its own: the client
+    // paints no more often than it ticks.
+    double changedShare(const std::function<void(bool)>& hide, int32_t x, int32_t y, int32_t w, int32_t h) {
         const int zoom = CanvasGraphics::zoom;
-        const int left = (worldX - GameScreen::cameraX - 6) * zoom;
-        const int right = (worldX - GameScreen::cameraX + 6) * zoom;
-        const int top = (worldY + MapBackground::groundOffsetY - GameScreen::cameraY - 26) * zoom;
-        const int bottom = (worldY + MapBackground::groundOffsetY - GameScreen::cameraY - 8) * zoom;
         client->tick();
         const platform::PixelBuffer with = client->screen();
         hide(true);
@@ -75,16 +71,40 @@ protected:
         hide(false);
         client->tick();
         int changed = 0, total = 0;
-        for (int y = std::max(top, 0); y < std::min(bottom, with.height); ++y) {
-            for (int x = std::max(left, 0); x < std::min(right, with.width); ++x) {
+        for (int py = std::max(y * zoom, 0); py < std::min((y + h) * zoom, with.height); ++py) {
+            for (int px = std::max(x * zoom, 0); px < std::min((x + w) * zoom, with.width); ++px) {
                 ++total;
-                changed += with.at(x, y) != without.at(x, y);
+                changed += with.at(px, py) != without.at(px, py);
             }
         }
         return total == 0 ? 0.0 : double(changed) / total;
     }
 
-    // What of the own character, Bo and the warden is not drawn (empty when all three are).
+    // The share of the first skill slot's middle that its skill's icon covers. The slot is
+    // drawn unchosen in both frames, so only the icon tells them apart.
+    double skillIconShare() {
+        std::vector<std::shared_ptr<Skill>>& bar =
+            GameScreen::mobileFlag != 1 ? GameScreen::skillBar2 : GameScreen::skillBar1;
+        if (bar.empty() || !bar[0] || GameScreen::skillSlotOffsetsX.empty()) return 0.0;
+        const CharacterPtr me = Character::myCharacter();
+        const SkillPtr skill = bar[0], chosen = me->currentSkill;
+        me->currentSkill.reset();
+        const int32_t x = GameScreen::skillBarX + GameScreen::skillSlotOffsetsX[0] + 7;
+        const int32_t y = GameScreen::skillSlotOffsetsY[0] + 7;
+        const double share = changedShare([&](bool h) { bar[0] = h ? nullptr : skill; }, x, y, 12, 12);
+        me->currentSkill = chosen;
+        return share;
+    }
+
+    // The share of the figure's box (its body, between the name above and the shadow at
+    // its feet) that the figure covers.
+    double figureShare(const std::function<void(bool)>& hide, int32_t worldX, int32_t worldY) {
+        return changedShare(hide, worldX - GameScreen::cameraX - 6,
+                            worldY + MapBackground::groundOffsetY - GameScreen::cameraY - 26, 12, 18);
+    }
+
+    // What of the own character, Bo, the warden and the first skill slot's icon is not
+    // drawn (empty when all are).
     std::string missingFigures() {
         std::string missing;
         const auto check = [&](const std::string& name, const std::function<void(bool)>& hide, int32_t x, int32_t y) {
@@ -108,6 +128,10 @@ protected:
         } else {
             missing += " the warden (not on the map)";
         }
+        const double icon = skillIconShare();
+        // The demo's blade is a thin diagonal: a quarter of the slot's middle; none of it
+        // when the icon is left out.
+        if (icon < 0.1) missing += " the first skill slot's icon (" + std::to_string(int(icon * 100)) + "% drawn)";
         return missing;
     }
 };
