@@ -198,7 +198,8 @@ std::vector<uint8_t> walkStream() {
     return wire;
 }
 
-void decodeWalks(benchmark::State& state, bool dispatch) {
+// The walking characters that the streams' walks and chat lines name.
+void placeWalkers() {
     rpg::resetAll();
     for (int32_t id = 0; id < WALKERS; ++id) {
         auto c = std::make_shared<rpg::Character>();
@@ -207,24 +208,36 @@ void decodeWalks(benchmark::State& state, bool dispatch) {
         c->y = 300;
         rpg::GameScreen::characters.addElement(c);
     }
-    const std::vector<uint8_t> wire = walkStream();
+}
+
+// One pass over an enciphered stream: each message decoded, and dispatched or only read
+// into; gives the number of messages.
+int64_t decodePass(const std::vector<uint8_t>& wire, bool dispatch) {
     const auto handler = rpg::MessageHandler::getInstance();
     const auto isLarge = [](int8_t) { return false; };
+    size_t offset = 0;
+    FrameCodec::Decoder decoder(memorySource(wire, offset));
+    StreamCipher cipher;
+    cipher.setKey(benchKey());
+    int64_t messages = 0;
+    while (auto message = decoder.next(&cipher, isLarge)) {
+        if (dispatch) {
+            handler->onMessage(message);
+        } else {
+            benchmark::DoNotOptimize(message->getReader().readByte());
+        }
+        ++messages;
+    }
+    return messages;
+}
+
+void decodeWalks(benchmark::State& state, bool dispatch) {
+    placeWalkers();
+    const std::vector<uint8_t> wire = walkStream();
     int64_t messages = 0;
     const auto start = Clock::now();
     for (auto _ : state) {
-        size_t offset = 0;
-        FrameCodec::Decoder decoder(memorySource(wire, offset));
-        StreamCipher cipher;
-        cipher.setKey(benchKey());
-        while (auto message = decoder.next(&cipher, isLarge)) {
-            if (dispatch) {
-                handler->onMessage(message);
-            } else {
-                benchmark::DoNotOptimize(message->getReader().readInt());
-            }
-            ++messages;
-        }
+        messages += decodePass(wire, dispatch);
     }
     if (messages != int64_t(state.iterations()) * WALKERS * STEPS) state.SkipWithError("stream decoded wrongly");
     const double rate = double(messages) / seconds(start, Clock::now());
@@ -330,33 +343,13 @@ std::vector<uint8_t> mixedStream() {
 double mixedDecodeMs = 0;  // decode alone of the mixed stream, per pass, in this run
 
 void decodeMixed(benchmark::State& state, bool dispatch) {
-    rpg::resetAll();
-    for (int32_t id = 0; id < WALKERS; ++id) {
-        auto c = std::make_shared<rpg::Character>();
-        c->charId = 1000 + id * 7;
-        c->x = 1000;
-        c->y = 300;
-        rpg::GameScreen::characters.addElement(c);
-    }
+    placeWalkers();
     const std::vector<uint8_t> wire = mixedStream();
-    const auto handler = rpg::MessageHandler::getInstance();
-    const auto isLarge = [](int8_t) { return false; };
     int64_t messages = 0;
     double timed = 0;
     for (auto _ : state) {
-        size_t offset = 0;
-        FrameCodec::Decoder decoder(memorySource(wire, offset));
-        StreamCipher cipher;
-        cipher.setKey(benchKey());
         const auto start = Clock::now();
-        while (auto message = decoder.next(&cipher, isLarge)) {
-            if (dispatch) {
-                handler->onMessage(message);
-            } else {
-                benchmark::DoNotOptimize(message->getReader().readByte());
-            }
-            ++messages;
-        }
+        messages += decodePass(wire, dispatch);
         timed += seconds(start, Clock::now());
         // The effects of a pass would have played out by the next one.
         rpg::EffectList::effects.removeAllElements();
