@@ -369,7 +369,8 @@ void ProtocolPeer::release() {
 
 void ProtocolPeer::stop() {
     stopping_ = true;
-    if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
+    // The clients first: once the listening socket is shut the accept loop may take them
+    // off the list to join them. One admitted after this sees `stopping_`.
     {
         std::lock_guard lock(clientsMutex_);
         for (const ClientPtr& client : clients_) {
@@ -377,6 +378,7 @@ void ProtocolPeer::stop() {
             if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
         }
     }
+    if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
     notify();
     if (thread_.joinable()) thread_.join();
     reapClients(true);
@@ -724,10 +726,13 @@ void ProtocolPeer::runOnce(Client& c, const EventSink& onEvent) {
     {
         std::lock_guard lock(mutex_);
         clientClosed_ = true;
-        c.fd = -1;
         --liveClients_;
         changed_.notify_all();
     }
+    // Under the list's lock: stop() and dropClient() never shut a descriptor closed here
+    // (and perhaps reused).
+    std::lock_guard lock(clientsMutex_);
+    c.fd = -1;
     ::close(fd);
 }
 
