@@ -379,6 +379,9 @@ void GameCanvas::updateGuarded() {
         else resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
         resetToStartMenu = false;
     }
+    if (const AnswerWait::Kind ranOut = AnswerWait::update(now); ranOut != AnswerWait::Kind::None) {
+        onAnswerTimedOut(ranOut);
+    }
     updateConnectionEvents();
     updateNotice();
     if (GameScreen::instance && currentScreen == GameScreen::instance) InfoPanel::updateBoth();
@@ -1034,6 +1037,35 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     }
     Character::waitingForMap = false;
     if (mainSession) StartMenuScreen::connectState = 0;
+}
+
+// A wait for the server's answer that ran out (AnswerWait). A server that never sent its
+// key never made the connection: the road of a failed connect, told in its words. One that
+// had answered and then went silent is given up: the player is told and goes back to the
+// start menu, whose loop then waits for a tap on an entry rather than asking the silent
+// server again and again. Nothing the server sends later comes in: both sessions close.
+void GameCanvas::onAnswerTimedOut(AnswerWait::Kind kind) {
+    const bool keyed = GameSession::getInstance()->isKeyed();
+    Log::info(std::string("no answer: the ") + AnswerWait::nameOf(kind) + " wait ran out" +
+              (keyed ? "" : " before the server's key came"));
+    GameSession::getInstance()->clearSendQueue();
+    AuxSession::getInstance()->clearSendQueue();
+    GameSession::getInstance()->close();
+    AuxSession::getInstance()->close();
+    MessageHandler::dataDownloadActive = false;
+    if (!keyed) {
+        onConnectFailed(true);
+        showDialog(UiText::connectionFailedText, ACTION_PLATFORM_CLOSE, nullptr);
+        return;
+    }
+    pendingReset = false;
+    resetToScreen(startMenuScreen);
+    StartMenuScreen::downloading = false;
+    StartMenuScreen::autoConnect = false;
+    StartMenuScreen::retryTicks = 0;
+    StartMenuScreen::dialogTicks = 0;
+    StartMenuScreen::connectState = 0;
+    showDialog(UiText::noAnswerText, ACTION_PLATFORM_CLOSE, nullptr);
 }
 
 // On the splash screen a failed connect tries the list's first server once, then offers

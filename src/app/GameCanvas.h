@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/ActionListener.h"
+#include "app/AnswerWait.h"
 #include "app/Fwd.h"
 #include "core/Fwd.h"
 #include "ui/Fwd.h"
@@ -230,6 +231,8 @@ public:
     // The game session (mainSession) or the aux session was lost or failed to connect.
     void onConnectionLost(bool mainSession = true);
     void onConnectFailed(bool mainSession = true);
+    // A wait for the server's answer ran out: the player is told and taken back.
+    void onAnswerTimedOut(AnswerWait::Kind kind);
     // Connects the game session to the Midlet's host and port unless it is connected or
     // connecting.
     static void connectMain();

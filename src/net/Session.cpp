@@ -129,6 +129,11 @@ void Session::sendMessage(const MessagePtr& message) {
 
 bool Session::isConnected() const { return connected_; }
 
+bool Session::isKeyed() const {
+    const std::shared_ptr<Connection> conn = currentConnection();
+    return conn && !conn->closed && conn->keySet.load(std::memory_order_acquire);
+}
+
 void Session::setListener(MessageListenerPtr listener) {
     std::lock_guard lock(mutex_);
     listener_ = std::move(listener);

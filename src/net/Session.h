@@ -79,6 +79,9 @@ public:
     virtual void sendMessage(const MessagePtr& message);
     void send(const MessagePtr& message) override { sendMessage(message); }
     virtual bool isConnected() const;
+    // Whether the connection of the last connect is open and the server's key has come: a
+    // socket the server accepted but never answered is connected without being keyed.
+    bool isKeyed() const;
     void setListener(MessageListenerPtr listener);
     // Shuts the socket and marks the connection closed; reports nothing; any thread.
     void close();

@@ -665,12 +665,21 @@ void StartMenuScreen::paintMenuPanel(CanvasGraphics& g) {
     AccountListScreen::getAccountsButton()->paint(g);
 }
 
+// The connection counts as made (connectState 2) once the socket is open, but a server that
+// accepted it and never sent its key has answered nothing: the light goes on blinking as
+// while connecting until the key has come.
+int32_t StartMenuScreen::connectionLightState() {
+    const int32_t state = connectState;
+    if (state == 2 && !GameSession::getInstance()->isKeyed()) return -1;
+    return state;
+}
+
 void StartMenuScreen::paintConnectionLight(CanvasGraphics& g) {
     std::shared_ptr<Command> entry = serverEntry();
     GameFontPtr font = smallFont();
     if (!entry || !GameScreen::imgStatusLight || !font) return;
     const int32_t x = (W() - font->stringWidth(entry->caption)) / 2 - 10;
-    const int32_t state = connectState;
+    const int32_t state = connectionLightState();
     if (state == -1) {
         if (imod(GameCanvas::tickCount, 20) > 10) {
             g.drawRegion(GameScreen::imgStatusLight, 0, 14, 7, 7, CanvasGraphics::TRANS_NONE, x, entry->y + 10, 0);

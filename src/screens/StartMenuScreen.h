@@ -133,6 +133,9 @@ public:
     // -1 connecting, 0 not connected, 2 connected. Session threads write it when a
     // connection starts or closes, hence atomic.
     static std::atomic<int32_t> connectState;
+    // The state the connection light shows: connectState, but connecting until the
+    // server's key has come.
+    static int32_t connectionLightState();
     static bool autoConnect;
     static int32_t retryTicks;
     static int32_t dialogTicks;

@@ -9,7 +9,7 @@
 // each loader still words every entry by name.
 #define RPG_UI_SINGLE_TEXTS(X)                                                               \
     /* Shared captions and messages */                                                      \
-    X(connectionFailedText) X(connectionLostText) X(waitText) X(serverLabel) X(closeCaption) X(sendCaption)         \
+    X(connectionFailedText) X(connectionLostText) X(noAnswerText) X(waitText) X(serverLabel) X(closeCaption) X(sendCaption)         \
     X(yesCaption) X(noCaption) X(okCaption) X(backCaption) X(selectCaption)                   \
     X(immediateCaption) X(restartText) X(privateMessageTitle)                                 \
     /* Start menu, splash screen and server list */                                         \

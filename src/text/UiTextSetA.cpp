@@ -14,6 +14,7 @@ namespace {
 void loadShared() {
     UiText::connectionFailedText = "Could not connect to the server.";
     UiText::connectionLostText = "The connection to the server was lost.";
+    UiText::noAnswerText = "The server stopped answering. Tap an entry to connect again.";
     UiText::waitText = "Please wait...";
     UiText::serverLabel = "Server";
     UiText::closeCaption = "Close";

@@ -13,6 +13,7 @@ namespace {
 void loadShared() {
     UiText::connectionFailedText = "Keine Verbindung zum Server möglich.";
     UiText::connectionLostText = "Die Verbindung zum Server wurde unterbrochen.";
+    UiText::noAnswerText = "Der Server antwortet nicht mehr. Tippe auf einen Eintrag, um dich neu zu verbinden.";
     UiText::waitText = "Bitte warten ...";
     UiText::serverLabel = "Server";
     UiText::closeCaption = "Schließen";

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -274,6 +283,141 @@ TEST_F(ProtocolPeerScriptTest, RulesCountAndAnswerTheFrameThatBringsACounterToIt
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);
     EXPECT_EQ(commands, expected);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+// A bare client of the peer, speaking its frames and cipher by hand: several of them can be
+// connected at once (the client's own sessions are one per process).
+class BareClient {
+public:
+    explicit BareClient(uint16_t port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~BareClient() { closeNow(); }
+    BareClient(const BareClient&) = delete;
+    BareClient& operator=(const BareClient&) = delete;
+
+    void closeNow() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    // Sends the key request and takes the key from the reply; false when none came.
+    bool exchangeKey() {
+        const uint8_t request[] = {0xE5, 0, 0};
+        if (::send(fd_, request, 3, MSG_NOSIGNAL) != 3) return false;
+        ProtocolPeer::Bytes head(3), body;
+        if (!readExactly(head) || head[0] != 0xE5) return false;
+        body.resize(size_t(head[1]) << 8 | head[2]);
+        if (!readExactly(body) || body.empty() || body.size() < size_t(1 + body[0])) return false;
+        key_ = ProtocolPeer::chainKey(ProtocolPeer::Bytes(body.begin() + 1, body.begin() + 1 + body[0]));
+        return true;
+    }
+    bool send(int8_t command, ProtocolPeer::Bytes body = {}) {
+        ProtocolPeer::Bytes frame{uint8_t(command), uint8_t(body.size() >> 8), uint8_t(body.size())};
+        frame.insert(frame.end(), body.begin(), body.end());
+        for (uint8_t& b : frame) b = uint8_t(b ^ next(sendAt_));
+        return ::send(fd_, frame.data(), frame.size(), MSG_NOSIGNAL) == ssize_t(frame.size());
+    }
+    // The command of the next small frame within the time, or none.
+    std::optional<int8_t> receive(int timeoutMs = 5000) {
+        ProtocolPeer::Bytes head(3);
+        if (!readExactly(head, timeoutMs)) return std::nullopt;
+        for (uint8_t& b : head) b = uint8_t(b ^ next(receiveAt_));
+        ProtocolPeer::Bytes body(size_t(head[1]) << 8 | head[2]);
+        if (!readExactly(body, timeoutMs)) return std::nullopt;
+        for (uint8_t& b : body) b = uint8_t(b ^ next(receiveAt_));
+        return int8_t(head[0]);
+    }
+    // Whether the peer ended the connection (rather than staying silent) within the time.
+    bool endedByPeer(int timeoutMs = 5000) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) return false;
+        uint8_t byte = 0;
+        return ::recv(fd_, &byte, 1, 0) == 0;
+    }
+    bool connected() const { return fd_ >= 0; }
+
+private:
+    uint8_t next(size_t& at) {
+        if (key_.empty()) return 0;
+        const uint8_t k = key_[at];
+        at = (at + 1) % key_.size();
+        return k;
+    }
+    bool readExactly(ProtocolPeer::Bytes& out, int timeoutMs = 5000) {
+        size_t done = 0;
+        while (done < out.size()) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) <= 0) return false;
+            const ssize_t n = ::recv(fd_, out.data() + done, out.size() - done, 0);
+            if (n <= 0) return false;
+            done += size_t(n);
+        }
+        return true;
+    }
+
+    int fd_ = -1;
+    ProtocolPeer::Bytes key_;
+    size_t sendAt_ = 0;
+    size_t receiveAt_ = 0;
+};
+
+// Clients served at once each run the script from its start with a cipher and rule state of
+// their own: one client's state never answers another's request.
+TEST_F(ProtocolPeerScriptTest, ClientsAreServedAtOnceEachWithItsOwnRunOfTheScript) {
+    auto steps = parsed("expect-key\n"
+                        "key 5a 13 77\n"
+                        "on 5 enter inside send 21 i8:7\n"
+                        "on 6 when inside send 22\n"
+                        "on 6 send 23\n");
+    ProtocolPeer peer;
+    peer.startSeries({steps});
+    BareClient first(peer.port()), second(peer.port());
+    ASSERT_TRUE(first.connected() && second.connected());
+    // The second is keyed while the first has not asked yet: nobody waits for the other.
+    ASSERT_TRUE(second.exchangeKey());
+    ASSERT_TRUE(first.exchangeKey());
+    ASSERT_TRUE(first.send(5));
+    EXPECT_EQ(first.receive(), int8_t(21));
+    ASSERT_TRUE(second.send(6));
+    EXPECT_EQ(second.receive(), int8_t(23));  // the first's state is not the second's
+    ASSERT_TRUE(first.send(6));
+    EXPECT_EQ(first.receive(), int8_t(22));
+    EXPECT_EQ(peer.connections(), 2);
+    std::vector<int32_t> from;
+    for (const auto& frame : peer.frames()) from.push_back(frame.connection);
+    EXPECT_EQ(std::count(from.begin(), from.end(), 0), 3);  // key request, 5, 6
+    EXPECT_EQ(std::count(from.begin(), from.end(), 1), 2);  // key request, 6
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+// At most MAX_CLIENTS at once: one more is closed at once (it is not left unread in the
+// queue), and a client that goes makes room for the next.
+TEST_F(ProtocolPeerScriptTest, ClientsBeyondTheLimitAreClosedAndOneThatGoesMakesRoom) {
+    ProtocolPeer peer;
+    peer.startSeries({parsed("expect-key\nkey 01 02\non 5 send 21\n")});
+    std::vector<std::unique_ptr<BareClient>> clients;
+    for (int i = 0; i < ProtocolPeer::MAX_CLIENTS; ++i) {
+        clients.push_back(std::make_unique<BareClient>(peer.port()));
+        ASSERT_TRUE(clients.back()->exchangeKey()) << i;
+    }
+    BareClient extra(peer.port());
+    EXPECT_TRUE(extra.endedByPeer());
+    clients.front()->closeNow();
+    ASSERT_TRUE(peer.waitForClientClose());
+    BareClient next(peer.port());
+    ASSERT_TRUE(next.exchangeKey());
+    ASSERT_TRUE(next.send(5));
+    EXPECT_EQ(next.receive(), int8_t(21));
+    EXPECT_EQ(peer.connections(), ProtocolPeer::MAX_CLIENTS + 1);
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "EntryScreensSupport.h"
+#include "app/AnswerWait.h"
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/CreateCharacterScreen.h"
+#include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
 #include "screens/StartMenuScreen.h"
@@ -117,6 +119,61 @@ TEST_F(EntryWaitTest, ALogoutCallsOffADeferredReturnToTheLogin) {
     login->logout();
     EXPECT_FALSE(canvas.pendingReset);
     EXPECT_EQ(GameCanvas::currentScreen, login);
+}
+
+// Which wait runs follows from what the client shows; each step of the answer starts its
+// clock again, and a wait that ran out is reported once (times are given, as the canvas's
+// tick gives them).
+TEST_F(EntryWaitTest, AnswerWaitsRunByWhatShowsAndEachStepOfTheAnswerStartsTheClockAgain) {
+    using Kind = AnswerWait::Kind;
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->showDownloadScreen();
+    StartMenuScreen::downloading = true;
+    const int64_t limit = AnswerWait::DATA_PACK_WAIT_MS;
+    int64_t t = 1000000;
+    EXPECT_EQ(AnswerWait::update(t), Kind::None);
+    EXPECT_EQ(AnswerWait::current(), Kind::DataPack);
+    EXPECT_EQ(AnswerWait::update(t + limit - 1), Kind::None);
+    // A chunk came just before the limit.
+    StartMenuScreen::downloadDone += 1;
+    t += limit - 1;
+    EXPECT_EQ(AnswerWait::update(t), Kind::None);
+    EXPECT_EQ(AnswerWait::update(t + limit - 1), Kind::None);
+    EXPECT_EQ(AnswerWait::update(t + limit), Kind::DataPack);
+    EXPECT_EQ(AnswerWait::update(t + 2 * limit), Kind::None) << "reported once";
+
+    // A login wait turns into the character list's with the login's answer.
+    auto login = LoginScreen::canvasLoginScreen();
+    login->switchToMe();
+    Character::waitingForMap = true;
+    t += 10 * limit;
+    EXPECT_EQ(AnswerWait::update(t), Kind::None);
+    EXPECT_EQ(AnswerWait::current(), Kind::Login);
+    LoginScreen::dataReadyAwaited = true;
+    LoginScreen::dataPending = {true, true, true, true};
+    EXPECT_EQ(AnswerWait::update(t + 1), Kind::None);
+    EXPECT_EQ(AnswerWait::current(), Kind::CharacterList);
+    // The game data sent, the ready request out: still the list's wait, its clock started anew.
+    LoginScreen::dataReadyAwaited = false;
+    LoginScreen::dataPending = {};
+    t += 5000;
+    EXPECT_EQ(AnswerWait::update(t), Kind::None);
+    EXPECT_EQ(AnswerWait::current(), Kind::CharacterList);
+    EXPECT_EQ(AnswerWait::update(t + AnswerWait::CHARACTER_LIST_WAIT_MS), Kind::CharacterList);
+
+    // A countdown the server set, and the world's own waits, are no answer waits.
+    Character::waitingForMap = false;
+    EXPECT_EQ(AnswerWait::update(t), Kind::None);
+    Character::waitingForMap = true;
+    LoginScreen::reloginCountdown = 60;
+    EXPECT_EQ(AnswerWait::update(t + 1), Kind::None);
+    EXPECT_EQ(AnswerWait::update(t + 100 * limit), Kind::None);
+    LoginScreen::reloginCountdown = 0;
+    GameScreen::getInstance()->switchToMe();
+    Character::waitingForMap = true;
+    EXPECT_EQ(AnswerWait::update(t), Kind::None);
+    EXPECT_EQ(AnswerWait::update(t + 100 * limit), Kind::None);
+    Character::waitingForMap = false;
 }
 
 }  // namespace

@@ -427,9 +427,27 @@ TEST_F(StartMenuScreenTest, TheConnectionLightShowsTheState) {
     auto red = [](uint32_t rgb) { return (rgb >> 16) > 0xA0 && ((rgb >> 8) & 0xFF) < 0x80; };
     auto green = [](uint32_t rgb) { return ((rgb >> 8) & 0xFF) > 0xA0 && (rgb >> 16) < 0x80; };
 
+    // The socket is open but the server's key has not come: it blinks as while connecting,
+    // so in the first half of the 20 ticks it is dark.
     StartMenuScreen::connectState = 2;
+    GameCanvas::tickCount = 4;
+    client->tick();
+    EXPECT_FALSE(green(rgbAt(x, server->y + 9 + 3))) << std::hex << rgbAt(x, server->y + 12);
+    // With the key it is green, whatever the tick.
+    ProtocolPeer peer;
+    peer.standardOpening();
+    peer.start();
+    GameSession::getInstance()->connect("127.0.0.1", peer.port());
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3 * test::LOAD_FACTOR);
+    while (!GameSession::getInstance()->isKeyed() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(GameSession::getInstance()->isKeyed());
+    StartMenuScreen::connectState = 2;
+    GameCanvas::tickCount = 4;
     client->tick();
     EXPECT_TRUE(green(rgbAt(x, server->y + 9 + 3))) << std::hex << rgbAt(x, server->y + 12);
+    GameSession::getInstance()->close();
     StartMenuScreen::connectState = 0;
     client->tick();
     EXPECT_TRUE(red(rgbAt(x, server->y + 9 + 3))) << std::hex << rgbAt(x, server->y + 12);

@@ -15,14 +15,17 @@ struct ProcessResult {
 ProcessResult runProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
                          int timeoutSeconds = 60);
 
-// A program started in the background, stopped when the object goes.
+// A program started in the background with extra environment entries, its standard output
+// and error going to `outputPath` (nowhere when empty); stopped when the object goes.
 class BackgroundProcess {
 public:
-    BackgroundProcess(const std::vector<std::string>& argv);
+    explicit BackgroundProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                               const std::string& outputPath = "");
     ~BackgroundProcess();
     BackgroundProcess(const BackgroundProcess&) = delete;
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
     bool running() const;
+    int pid() const { return pid_; }
 
 private:
     int pid_ = -1;

@@ -129,7 +129,7 @@ ProtocolPeer::ProtocolPeer(uint16_t port) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 4) != 0) {
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, MAX_CLIENTS) != 0) {
         ::close(listenFd_);
         listenFd_ = -1;
         return;
@@ -259,46 +259,105 @@ void ProtocolPeer::start() {
     thread_ = std::thread([this] {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) return;
-        runOnce(fd, nullptr);
+        const ClientPtr client = admit(fd, script_);
+        runOnce(*client, nullptr);
+        client->done = true;
     });
 }
 
 void ProtocolPeer::serve(const std::function<void(const std::string&)>& onEvent) {
-    while (!stopping_) {
-        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        onEvent("client connected");
-        runOnce(fd, onEvent);
-        onEvent("client gone");
-    }
+    acceptLoop([this](size_t) { return script_; }, onEvent);
 }
 
 void ProtocolPeer::startSeries(std::vector<std::vector<Step>> scripts) {
     series_ = std::move(scripts);
     thread_ = std::thread([this] {
-        for (size_t next = 0; !stopping_; ++next) {
-            const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            if (!series_.empty()) script_ = series_[std::min(next, series_.size() - 1)];
-            runOnce(fd, nullptr);
-        }
+        acceptLoop(
+            [this](size_t next) { return series_.empty() ? script_ : series_[std::min(next, series_.size() - 1)]; },
+            nullptr);
     });
 }
 
-void ProtocolPeer::dropNow() {
-    dropped_ = true;
-    const int fd = clientFd_.load();
+ProtocolPeer::ClientPtr ProtocolPeer::admit(int fd, std::vector<Step> script) {
+    auto client = std::make_shared<Client>();
+    client->fd = fd;
+    client->script = std::move(script);
+    std::lock_guard lock(clientsMutex_);
+    client->index = connections_++;
+    ++liveClients_;
+    clients_.push_back(client);
+    // A stop that came before the client was listed has not seen its socket.
+    if (stopping_) ::shutdown(fd, SHUT_RDWR);
+    return client;
+}
+
+void ProtocolPeer::reapClients(bool all) {
+    std::vector<ClientPtr> gone;
+    {
+        std::lock_guard lock(clientsMutex_);
+        for (auto it = clients_.begin(); it != clients_.end();) {
+            if (all || (*it)->done) {
+                gone.push_back(*it);
+                it = clients_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const ClientPtr& client : gone) {
+        if (client->thread.joinable()) client->thread.join();
+    }
+}
+
+void ProtocolPeer::acceptLoop(const std::function<std::vector<Step>(size_t)>& scriptFor, const EventSink& onEvent) {
+    auto say = [&](const std::string& line) {
+        if (!onEvent) return;
+        std::lock_guard lock(eventMutex_);
+        onEvent(line);
+    };
+    for (size_t next = 0; !stopping_;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            break;
+        }
+        reapClients(false);
+        if (liveClients_ >= MAX_CLIENTS) {
+            say("refused a client: " + std::to_string(MAX_CLIENTS) + " are connected");
+            ::close(fd);
+            continue;
+        }
+        const ClientPtr client = admit(fd, scriptFor(next++));
+        const std::string name = "client " + std::to_string(client->index);
+        say(name + " connected");
+        // The thread holds the client; the list keeps it for stop() and the reaper.
+        client->thread = std::thread([this, client, name, onEvent] {
+            const EventSink prefixed = [&](const std::string& line) {
+                if (!onEvent) return;
+                std::lock_guard lock(eventMutex_);
+                onEvent(name + ": " + line);
+            };
+            runOnce(*client, prefixed);
+            prefixed("gone");
+            client->done = true;
+        });
+    }
+    reapClients(true);
+}
+
+void ProtocolPeer::dropNow(Client& c) {
+    c.dropped = true;
+    const int fd = c.fd.load();
     if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
 }
 
 void ProtocolPeer::dropClient() {
-    dropNow();
+    {
+        std::lock_guard lock(clientsMutex_);
+        for (const ClientPtr& client : clients_) {
+            if (!client->done) dropNow(*client);
+        }
+    }
     notify();
 }
 
@@ -310,11 +369,19 @@ void ProtocolPeer::release() {
 
 void ProtocolPeer::stop() {
     stopping_ = true;
+    // The clients first: once the listening socket is shut the accept loop may take them
+    // off the list to join them. One admitted after this sees `stopping_`.
+    {
+        std::lock_guard lock(clientsMutex_);
+        for (const ClientPtr& client : clients_) {
+            const int fd = client->fd.load();
+            if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        }
+    }
     if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);
-    const int fd = clientFd_.load();
-    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
     notify();
     if (thread_.joinable()) thread_.join();
+    reapClients(true);
 }
 
 void ProtocolPeer::notify() {
@@ -322,31 +389,31 @@ void ProtocolPeer::notify() {
     changed_.notify_all();
 }
 
-void ProtocolPeer::fail(const std::string& text) {
-    if (dropped_) return;
+void ProtocolPeer::fail(const Client& c, const std::string& text) {
+    if (c.dropped) return;
     std::lock_guard lock(mutex_);
     errors_.push_back(text);
     changed_.notify_all();
 }
 
-uint8_t ProtocolPeer::cipherIn(uint8_t b) {
-    if (key_.empty()) return b;
-    const uint8_t k = key_[inIndex_];
-    inIndex_ = (inIndex_ + 1) % key_.size();
+uint8_t ProtocolPeer::cipherIn(Client& c, uint8_t b) {
+    if (c.key.empty()) return b;
+    const uint8_t k = c.key[c.inIndex];
+    c.inIndex = (c.inIndex + 1) % c.key.size();
     return uint8_t(b ^ k);
 }
 
-uint8_t ProtocolPeer::cipherOut(uint8_t b) {
-    if (key_.empty()) return b;
-    const uint8_t k = key_[outIndex_];
-    outIndex_ = (outIndex_ + 1) % key_.size();
+uint8_t ProtocolPeer::cipherOut(Client& c, uint8_t b) {
+    if (c.key.empty()) return b;
+    const uint8_t k = c.key[c.outIndex];
+    c.outIndex = (c.outIndex + 1) % c.key.size();
     return uint8_t(b ^ k);
 }
 
-bool ProtocolPeer::readBytes(uint8_t* out, size_t count) {
+bool ProtocolPeer::readBytes(Client& c, uint8_t* out, size_t count) {
     size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::recv(clientFd_, out + done, count - done, 0);
+        const ssize_t n = ::recv(c.fd, out + done, count - done, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += size_t(n);
@@ -356,27 +423,27 @@ bool ProtocolPeer::readBytes(uint8_t* out, size_t count) {
     return true;
 }
 
-bool ProtocolPeer::readFrame(Frame& frame) {
+bool ProtocolPeer::readFrame(Client& c, Frame& frame) {
     uint8_t head[3];
-    if (!readBytes(head, 3)) return false;
-    for (uint8_t& b : head) b = cipherIn(b);
+    if (!readBytes(c, head, 3)) return false;
+    for (uint8_t& b : head) b = cipherIn(c, b);
     frame.command = int8_t(head[0]);
     frame.body.assign(size_t(head[1]) << 8 | head[2], 0);
-    if (!frame.body.empty() && !readBytes(frame.body.data(), frame.body.size())) return false;
-    for (uint8_t& b : frame.body) b = cipherIn(b);
-    frame.connection = connections_ - 1;
+    if (!frame.body.empty() && !readBytes(c, frame.body.data(), frame.body.size())) return false;
+    for (uint8_t& b : frame.body) b = cipherIn(c, b);
+    frame.connection = c.index;
     std::lock_guard lock(mutex_);
     frames_.push_back(frame);
     changed_.notify_all();
     return true;
 }
 
-bool ProtocolPeer::writeBytes(const Bytes& plain) {
+bool ProtocolPeer::writeBytes(Client& c, const Bytes& plain) {
     Bytes wire = plain;
-    for (uint8_t& b : wire) b = cipherOut(b);
+    for (uint8_t& b : wire) b = cipherOut(c, b);
     size_t done = 0;
     while (done < wire.size()) {
-        const ssize_t n = ::send(clientFd_, wire.data() + done, wire.size() - done, MSG_NOSIGNAL);
+        const ssize_t n = ::send(c.fd, wire.data() + done, wire.size() - done, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += size_t(n);
@@ -386,19 +453,19 @@ bool ProtocolPeer::writeBytes(const Bytes& plain) {
     return true;
 }
 
-bool ProtocolPeer::readFrameWithin(Frame& frame, int timeoutMs, bool& timedOut) {
+bool ProtocolPeer::readFrameWithin(Client& c, Frame& frame, int timeoutMs, bool& timedOut) {
     timedOut = false;
-    pollfd p{clientFd_.load(), POLLIN, 0};
+    pollfd p{c.fd.load(), POLLIN, 0};
     const int ready = ::poll(&p, 1, timeoutMs);
     if (ready == 0 || (ready < 0 && errno == EINTR)) {
         timedOut = true;
         return true;
     }
     if (ready < 0) return false;
-    return readFrame(frame);
+    return readFrame(c, frame);
 }
 
-bool ProtocolPeer::sendFrame(int8_t command, const Bytes& body, bool large) {
+bool ProtocolPeer::sendFrame(Client& c, int8_t command, const Bytes& body, bool large) {
     const size_t head = large ? 4 : 3;
     Bytes frame(head + body.size());
     frame[0] = uint8_t(command);
@@ -409,22 +476,22 @@ bool ProtocolPeer::sendFrame(int8_t command, const Bytes& body, bool large) {
         for (size_t i = 0; i < 3; ++i) frame[1 + i] = uint8_t((body.size() >> (8 * i)) ^ 0x80);
     }
     std::copy(body.begin(), body.end(), frame.begin() + long(head));
-    return writeBytes(frame);
+    return writeBytes(c, frame);
 }
 
-void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std::string&)>& event) {
+void ProtocolPeer::answer(Client& c, const Frame& frame, const EventSink& event) {
     // Every rule sees the state the frame came in, whatever the rules before it enter.
-    const std::string state = state_;
+    const std::string state = c.state;
     std::string entered = state;
     // The counters this frame has moved, for the rules after the one that moved them.
     std::vector<std::string> counted;
-    for (ActiveRule& active : rules_) {
+    for (ActiveRule& active : c.rules) {
         const Step* rule = active.step;
         if (rule->command != frame.command) continue;
         if (!rule->when.empty() && rule->when != state) continue;
         if (!rule->ifValue.empty()) {
-            const auto value = counters_.find(rule->ifValue);
-            if (value == counters_.end() || value->second != rule->ifEquals) continue;
+            const auto value = c.counters.find(rule->ifValue);
+            if (value == c.counters.end() || value->second != rule->ifEquals) continue;
         }
         if (rule->body) {
             const Bytes& match = *rule->body;
@@ -434,66 +501,66 @@ void ProtocolPeer::answer(const Frame& frame, const std::function<void(const std
         if (rule->drop) {
             if (active.matched++ > 0) continue;
             if (event) event("dropped the client on " + std::to_string(frame.command));
-            dropNow();
+            dropNow(c);
             return;
         }
         ++active.matched;
         if (rule->turns > 0 && (active.matched - 1) % rule->turns != rule->turn - 1) continue;
         if (!rule->atCounter.empty() &&
             (std::find(counted.begin(), counted.end(), rule->atCounter) == counted.end() ||
-             counters_[rule->atCounter] != rule->atValue)) {
+             c.counters[rule->atCounter] != rule->atValue)) {
             continue;
         }
         if (!rule->count.empty()) {
-            const int64_t now = ++counters_[rule->count];
+            const int64_t now = ++c.counters[rule->count];
             counted.push_back(rule->count);
             if (event) event("counted " + rule->count + " " + std::to_string(now));
         }
         if (!rule->keep.empty() && rule->keepOffset < frame.body.size()) {
-            counters_[rule->keep] = int8_t(frame.body[rule->keepOffset]);
-            if (event) event("kept " + rule->keep + " " + std::to_string(counters_[rule->keep]));
+            c.counters[rule->keep] = int8_t(frame.body[rule->keepOffset]);
+            if (event) event("kept " + rule->keep + " " + std::to_string(c.counters[rule->keep]));
         }
         if (!rule->enter.empty()) entered = rule->enter;
         if (rule->silent) continue;
         if (rule->laterMs > 0) {
             const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(rule->laterMs);
-            const auto at = std::upper_bound(later_.begin(), later_.end(), due,
+            const auto at = std::upper_bound(c.later.begin(), c.later.end(), due,
                                              [](const auto& time, const LaterReply& r) { return time < r.due; });
-            later_.insert(at, LaterReply{due, rule});
+            c.later.insert(at, LaterReply{due, rule});
             continue;
         }
-        if (!sendFrame(rule->replyCommand, rule->reply, rule->replyLarge)) {
-            fail("could not answer " + std::to_string(frame.command));
+        if (!sendFrame(c, rule->replyCommand, rule->reply, rule->replyLarge)) {
+            fail(c, "could not answer " + std::to_string(frame.command));
             return;
         }
         if (event) event("answered " + std::to_string(frame.command) + " with " + std::to_string(rule->replyCommand) +
                          " [" + hexOf(rule->reply) + "]");
     }
     if (entered != state) {
-        state_ = entered;
-        for (ActiveRule& active : rules_) active.matched = 0;
-        later_.clear();
+        c.state = entered;
+        for (ActiveRule& active : c.rules) active.matched = 0;
+        c.later.clear();
         if (event) event("entered " + entered);
     }
-    sendDueReplies(event);
+    sendDueReplies(c, event);
 }
 
-bool ProtocolPeer::sendDueReplies(const std::function<void(const std::string&)>& event) {
+bool ProtocolPeer::sendDueReplies(Client& c, const EventSink& event) {
     const auto now = std::chrono::steady_clock::now();
     size_t sent = 0;
-    for (; sent < later_.size() && later_[sent].due <= now; ++sent) {
-        const Step* rule = later_[sent].rule;
-        if (!sendFrame(rule->replyCommand, rule->reply, rule->replyLarge)) {
-            later_.clear();
+    for (; sent < c.later.size() && c.later[sent].due <= now; ++sent) {
+        const Step* rule = c.later[sent].rule;
+        if (!sendFrame(c, rule->replyCommand, rule->reply, rule->replyLarge)) {
+            c.later.clear();
             return false;
         }
         if (event) event("sent later " + std::to_string(rule->replyCommand) + " [" + hexOf(rule->reply) + "]");
     }
-    later_.erase(later_.begin(), later_.begin() + long(sent));
+    c.later.erase(c.later.begin(), c.later.begin() + long(sent));
     return true;
 }
 
-void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>& onEvent) {
+void ProtocolPeer::runOnce(Client& c, const EventSink& onEvent) {
     auto event = [&](const std::string& text) {
         {
             std::lock_guard lock(mutex_);
@@ -501,36 +568,26 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
         }
         if (onEvent) onEvent(text);
     };
-    dropped_ = false;
-    clientFd_ = fd;
-    ++connections_;
-    if (stopping_) ::shutdown(fd, SHUT_RDWR);
-    connected_ = true;
-    key_.clear();
-    inIndex_ = outIndex_ = 0;
-    rules_.clear();
-    later_.clear();
-    state_.clear();
-    counters_.clear();
+    const int fd = c.fd;
     std::vector<const Step*> timers;
     bool closed = false;
-    for (const Step& step : script_) {
-        if (stopping_ || dropped_) break;
+    for (const Step& step : c.script) {
+        if (stopping_ || c.dropped) break;
         switch (step.kind) {
             case Step::Kind::ExpectKeyRequest: {
                 uint8_t head[3];
-                if (!readBytes(head, 3)) {
-                    fail("client closed before the key request");
+                if (!readBytes(c, head, 3)) {
+                    fail(c, "client closed before the key request");
                     break;
                 }
-                Frame frame{int8_t(head[0]), {}, connections_ - 1};
+                Frame frame{int8_t(head[0]), {}, c.index};
                 {
                     std::lock_guard lock(mutex_);
                     frames_.push_back(frame);
                     changed_.notify_all();
                 }
                 if (head[0] != KEY_EXCHANGE || head[1] != 0 || head[2] != 0) {
-                    fail("key request was " + hexOf({head[0], head[1], head[2]}));
+                    fail(c, "key request was " + hexOf({head[0], head[1], head[2]}));
                 }
                 event("received key request " + hexOf({head[0], head[1], head[2]}));
                 break;
@@ -555,50 +612,50 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                 frame[1] = uint8_t(body.size() >> 8);
                 frame[2] = uint8_t(body.size());
                 std::copy(body.begin(), body.end(), frame.begin() + 3);
-                writeBytes(frame);  // in plain: no key yet
-                key_ = chainKey(key);
-                inIndex_ = outIndex_ = 0;
+                writeBytes(c, frame);  // in plain: no key yet
+                c.key = chainKey(key);
+                c.inIndex = c.outIndex = 0;
                 event("sent key " + hexOf(key));
                 break;
             }
             case Step::Kind::Expect: {
                 Frame frame;
-                if (!readFrame(frame)) {
-                    fail("client closed before request " + std::to_string(step.command));
+                if (!readFrame(c, frame)) {
+                    fail(c, "client closed before request " + std::to_string(step.command));
                     break;
                 }
                 event("received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
                 if (frame.command != step.command || (step.body && frame.body != *step.body)) {
-                    fail("expected " + std::to_string(step.command) + (step.body ? " [" + bodyOf(step.command, *step.body) + "]" : "") +
+                    fail(c, "expected " + std::to_string(step.command) + (step.body ? " [" + bodyOf(step.command, *step.body) + "]" : "") +
                          ", received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
                 }
-                answer(frame, event);
+                answer(c, frame, event);
                 break;
             }
             case Step::Kind::Await: {
                 Frame frame;
                 bool found = false;
-                while (!stopping_ && readFrame(frame)) {
+                while (!stopping_ && readFrame(c, frame)) {
                     event("received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
-                    answer(frame, event);
+                    answer(c, frame, event);
                     if (frame.command == step.command && (!step.body || frame.body == *step.body)) {
                         found = true;
                         break;
                     }
                 }
-                if (!found) fail("client closed while awaiting request " + std::to_string(step.command));
+                if (!found) fail(c, "client closed while awaiting request " + std::to_string(step.command));
                 break;
             }
             case Step::Kind::Send:
             case Step::Kind::SendLarge: {
-                if (!sendFrame(step.command, *step.body, step.kind == Step::Kind::SendLarge)) {
-                    fail("could not send " + std::to_string(step.command));
+                if (!sendFrame(c, step.command, *step.body, step.kind == Step::Kind::SendLarge)) {
+                    fail(c, "could not send " + std::to_string(step.command));
                 }
                 event("sent " + std::to_string(step.command) + " [" + hexOf(*step.body) + "]");
                 break;
             }
             case Step::Kind::Rule:
-                rules_.push_back(ActiveRule{&step});
+                c.rules.push_back(ActiveRule{&step});
                 break;
             case Step::Kind::Every:
                 timers.push_back(&step);
@@ -609,7 +666,7 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
                 break;
             }
             case Step::Kind::SendRaw:
-                if (!writeBytes(*step.body)) fail("could not send raw bytes");
+                if (!writeBytes(c, *step.body)) fail(c, "could not send raw bytes");
                 event("sent raw [" + hexOf(*step.body) + "]");
                 break;
             case Step::Kind::Hold: {
@@ -638,21 +695,21 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
     for (const Step* timer : timers)
         due.push_back(SteadyClock::now() +
                       std::chrono::milliseconds(timer->firstMillis >= 0 ? timer->firstMillis : timer->millis));
-    while (!closed && !stopping_ && !dropped_) {
+    while (!closed && !stopping_ && !c.dropped) {
         int waitMs = -1;
         auto until = [&](SteadyClock::time_point when, SteadyClock::time_point now) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - now).count();
             const int ms = int(std::max<int64_t>(left, 1));
             waitMs = waitMs < 0 ? ms : std::min(waitMs, ms);
         };
-        if (!sendDueReplies(event)) break;
+        if (!sendDueReplies(c, event)) break;
         const auto now = SteadyClock::now();
-        if (!later_.empty()) until(later_.front().due, now);
+        if (!c.later.empty()) until(c.later.front().due, now);
         for (size_t i = 0; i < timers.size(); ++i) {
             if (due[i] <= now) {
-                // A timer of another state than the peer's lets its turn pass unsent.
-                const bool inState = timers[i]->when.empty() || timers[i]->when == state_;
-                if (inState && !sendFrame(timers[i]->replyCommand, timers[i]->reply, timers[i]->replyLarge)) {
+                // A timer of another state than the client's lets its turn pass unsent.
+                const bool inState = timers[i]->when.empty() || timers[i]->when == c.state;
+                if (inState && !sendFrame(c, timers[i]->replyCommand, timers[i]->reply, timers[i]->replyLarge)) {
                     closed = true;
                     break;
                 }
@@ -663,18 +720,21 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
         if (closed) break;
         Frame frame;
         bool timedOut = false;
-        if (!readFrameWithin(frame, waitMs, timedOut)) break;
+        if (!readFrameWithin(c, frame, waitMs, timedOut)) break;
         if (timedOut) continue;
         event("received " + std::to_string(frame.command) + " [" + bodyOf(frame.command, frame.body) + "]");
-        answer(frame, event);
+        answer(c, frame, event);
     }
     {
         std::lock_guard lock(mutex_);
         clientClosed_ = true;
-        clientFd_ = -1;
-        connected_ = false;
+        --liveClients_;
         changed_.notify_all();
     }
+    // Under the list's lock: stop() and dropClient() never shut a descriptor closed here
+    // (and perhaps reused).
+    std::lock_guard lock(clientsMutex_);
+    c.fd = -1;
     ::close(fd);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,13 +15,19 @@
 
 namespace rpg::test {
 
-// A loopback game server for tests and for tools/peer: it accepts one client at a time,
-// speaks the frame format and the stream cipher byte for byte (its own implementation, so
-// a fault in the client's cannot hide itself), and runs a script. It records every frame it
-// receives and every byte that crossed the wire.
+// A loopback game server for tests and for tools/peer: it speaks the frame format and the
+// stream cipher byte for byte (its own implementation, so a fault in the client's cannot
+// hide itself), and runs a script. Serving (serve, startSeries) takes several clients at
+// once, each on a thread of its own with its own run of the script, its own cipher and its
+// own rule state; start() takes one. It records every frame it receives and every byte that
+// crossed the wire.
 class ProtocolPeer {
 public:
     using Bytes = std::vector<uint8_t>;
+
+    // Clients served at once; one more is accepted and closed at once, so that it sees the
+    // server end rather than wait unread in the queue.
+    static constexpr int32_t MAX_CLIENTS = 16;
 
     struct Frame {
         int8_t command = 0;
@@ -122,13 +129,14 @@ public:
     // Accepts one client and runs the script on a thread of its own. After the script it
     // goes on recording frames until the client closes.
     void start();
-    // Accepts clients one after another, running the script for each, until stopped;
-    // `onEvent` gets a line for every frame and step (tools/peer prints them).
+    // Serves clients until stopped, each with its own run of the script, at most
+    // MAX_CLIENTS at once; `onEvent` gets a line for every frame and step, each line begun
+    // with the client's number (tools/peer prints them). Calls to it never overlap.
     void serve(const std::function<void(const std::string&)>& onEvent);
-    // Accepts clients one after another until stopped, the first running the first script,
-    // the next the second and so on; the last script serves every client after it.
+    // Serves clients as serve() does, on a thread of its own, the first running the first
+    // script, the next the second and so on; the last script serves every client after it.
     void startSeries(std::vector<std::vector<Step>> scripts);
-    // Ends the connection of the client now connected, as a server going away does.
+    // Ends the connections of the clients now connected, as a server going away does.
     void dropClient();
     void release();
     void stop();
@@ -144,12 +152,14 @@ public:
     Bytes wireIn() const;   // every byte received, as it came (enciphered)
     Bytes wireOut() const;  // every byte sent, as it went
     std::vector<std::string> errors() const;
-    // Every line the log of tools/peer shows for the clients so far.
+    // Every line the log of tools/peer shows for the clients so far (without the client's
+    // number that begins each line there).
     std::vector<std::string> events() const;
     // The heap bytes the peer's own records (frames, wire bytes, events, errors) hold now,
     // so a long run can tell the client's heap from what the peer keeps of it.
     size_t recordedBytes() const;
-    bool connected() const { return connected_; }
+    // Whether a client is connected now.
+    bool connected() const { return liveClients_ > 0; }
 
     // The key as the client must use it: each byte XOR the combined one before it.
     static Bytes chainKey(const Bytes& key);
@@ -160,52 +170,74 @@ public:
     void setScript(std::vector<Step> steps) { script_ = std::move(steps); }
 
 private:
-    void runOnce(int clientFd, const std::function<void(const std::string&)>& onEvent);
-    bool readBytes(uint8_t* out, size_t count);
-    bool readFrame(Frame& frame);
-    // The trailing loop's read: false when the client went; `timedOut` when nothing came.
-    bool readFrameWithin(Frame& frame, int timeoutMs, bool& timedOut);
-    bool sendFrame(int8_t command, const Bytes& body, bool large);
-    void answer(const Frame& frame, const std::function<void(const std::string&)>& event);
-    bool writeBytes(const Bytes& plain);
-    uint8_t cipherIn(uint8_t b);
-    uint8_t cipherOut(uint8_t b);
-    void fail(const std::string& text);
-    void notify();
-    // Shuts the client's socket as a drop: what fails after it is no fault of the client.
-    void dropNow();
-
-    std::vector<Step> script_;
-    // A Rule step reached on this connection, with the frames it has matched so far.
+    // A Rule step reached on a connection, with the frames it has matched so far.
     struct ActiveRule {
         const Step* step;
         int64_t matched = 0;
     };
-    std::vector<ActiveRule> rules_;
     // Replies of rules with a delay, in the order they fall due.
     struct LaterReply {
         std::chrono::steady_clock::time_point due;
         const Step* rule;
     };
-    std::vector<LaterReply> later_;
-    std::string state_;  // the state the rules' `when` and `enter` name; none at first
-    std::map<std::string, int64_t> counters_;  // the rules' `count`s on this connection
+    // One client being served: its socket, its own copy of the script (the rules point into
+    // it), its cipher and its rule state. Only its own thread touches these, but `fd`,
+    // `dropped` and `done`, which stop() and dropClient() read.
+    struct Client {
+        std::atomic<int> fd{-1};
+        int32_t index = 0;
+        std::vector<Step> script;
+        Bytes key;
+        size_t inIndex = 0;
+        size_t outIndex = 0;
+        std::vector<ActiveRule> rules;
+        std::vector<LaterReply> later;
+        std::string state;  // the state the rules' `when` and `enter` name; none at first
+        std::map<std::string, int64_t> counters;  // the rules' `count`s on this connection
+        // Dropped on purpose: what fails after it is no fault of the client.
+        std::atomic<bool> dropped{false};
+        std::atomic<bool> done{false};
+        std::thread thread;
+    };
+    using ClientPtr = std::shared_ptr<Client>;
+    using EventSink = std::function<void(const std::string&)>;
+
+    // Accepts clients until stopped, each served on a thread of its own with the script
+    // `scriptFor` gives for the n-th (from 0); joins them all before it returns.
+    void acceptLoop(const std::function<std::vector<Step>(size_t)>& scriptFor, const EventSink& onEvent);
+    ClientPtr admit(int fd, std::vector<Step> script);
+    // Joins the threads of the clients that have gone and forgets them.
+    void reapClients(bool all);
+    void runOnce(Client& c, const EventSink& onEvent);
+    bool readBytes(Client& c, uint8_t* out, size_t count);
+    bool readFrame(Client& c, Frame& frame);
+    // The trailing loop's read: false when the client went; `timedOut` when nothing came.
+    bool readFrameWithin(Client& c, Frame& frame, int timeoutMs, bool& timedOut);
+    bool sendFrame(Client& c, int8_t command, const Bytes& body, bool large);
+    void answer(Client& c, const Frame& frame, const EventSink& event);
+    bool writeBytes(Client& c, const Bytes& plain);
+    static uint8_t cipherIn(Client& c, uint8_t b);
+    static uint8_t cipherOut(Client& c, uint8_t b);
+    void fail(const Client& c, const std::string& text);
+    void notify();
+    // Shuts the client's socket as a drop.
+    static void dropNow(Client& c);
     // Sends the delayed replies that are due; false when the client is gone.
-    bool sendDueReplies(const std::function<void(const std::string&)>& event);
+    bool sendDueReplies(Client& c, const EventSink& event);
+
+    std::vector<Step> script_;
     int listenFd_ = -1;
-    std::atomic<int> clientFd_{-1};
     uint16_t port_ = 0;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
-    std::atomic<bool> connected_{false};
+    std::atomic<int32_t> liveClients_{0};
     std::atomic<int32_t> connections_{0};
-    // The connection now served was dropped on purpose.
-    std::atomic<bool> dropped_{false};
     std::vector<std::vector<Step>> series_;
 
-    Bytes key_;
-    size_t inIndex_ = 0;
-    size_t outIndex_ = 0;
+    std::mutex clientsMutex_;
+    std::vector<ClientPtr> clients_;
+    // Keeps the lines of several clients from reaching `onEvent` at once.
+    std::mutex eventMutex_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -1,6 +1,7 @@
 // rpg-peer --port P --script FILE [--files DIR]: a scripted game server on 127.0.0.1 that
-// speaks the client's frames and cipher, for pointing a client at by hand. Every frame and
-// step is printed. A port of at most 32767, which the client's stored server list can hold.
+// speaks the client's frames and cipher, for pointing clients at by hand. It serves several
+// clients at once, each with its own run of the script. Every frame and step is printed,
+// after the number of the client it belongs to. A port of at most 32767, which the client's stored server list can hold.
 // The script's file: fields are read from DIR (the built assets folder for the demo).
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     peer.setScript(std::move(steps));
-    std::printf("rpg-peer: listening on 127.0.0.1:%ld\n", port);
+    std::printf("rpg-peer: listening on 127.0.0.1:%ld (up to %d clients at once)\n", port,
+                int(rpg::test::ProtocolPeer::MAX_CLIENTS));
     std::fflush(stdout);
     size_t reported = 0;
     peer.serve([&](const std::string& line) {
