@@ -163,11 +163,6 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     paintShadowOf(own);
     EffectList::paintLayer(g, 2);
     GameCanvas::paintDust(g);
-    // What lies on the ground goes under whoever stands on it: a monster back on the spot of
-    // its drop, a character picking something up.
-    eachOf(mapItems, [&](const MapItemPtr& item) {
-        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
-    });
     eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
     TransportCapsule::paintAllFront(g);
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
@@ -187,6 +182,10 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     };
     paintPose(own);
     if (!panelCovers) eachOf(characters, paintPose);
+    // The items on the ground come last at this level: a drop shows over whoever stands on it.
+    eachOf(mapItems, [&](const MapItemPtr& item) {
+        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
+    });
     g.translate(0, -lift);
 
     paintOverlayImages(g);

@@ -128,13 +128,14 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     GameScreen::mapItems.addElement(markItem(300, 100));
 
     paintFrame();
-    // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the items
-    // (the icon stands on its bottom centre, 3 below the point) under the monsters and the
-    // characters; then layer 3 back at the tile map's level. The NPCs' shadows leave the clip on
-    // the camera view widened by the ground offset, whose top is 8 px above the screen: the NPC's
-    // bar is recorded from there; the characters' shadows clip from the screen's top again.
-    const std::vector<std::string> expected = {"1@-100,-40", "4@50,68",  "5@-100,-32", "9@196,70",
-                                               "6@100,68",  "7@150,68", "10@-100,-40"};
+    // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the monsters,
+    // the characters and then the items over them (the icon stands on its bottom centre, 3
+    // below the point); then layer 3 back at the tile map's level. The NPCs' shadows leave the
+    // clip on the camera view widened by the ground offset, whose top is 8 px above the screen:
+    // the NPC's bar is recorded from there; the characters' shadows clip from the screen's top
+    // again.
+    const std::vector<std::string> expected = {"1@-100,-40", "4@50,68",  "5@-100,-32", "6@100,68",
+                                               "7@150,68",  "9@196,70", "10@-100,-40"};
     EXPECT_EQ(marks(), expected);
 }
 
