@@ -430,6 +430,9 @@ public:
     // The shared chat box's field 35 pixels above the bottom, this screen as its listener.
     static void layoutChatBox();
     static void layoutSkillButtons();
+    // In joystick mode: the fire and target buttons where the touch controls draw them, at
+    // the right edge, and the bar and potion button beside them.
+    static void layoutJoystickButtons();
     static void clearMapLists();
     // Empties the character list, untying each character's links first: a character may hold
     // itself or another (its focus, its skill's targets), and a tie left would keep it alive.
