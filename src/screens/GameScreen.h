@@ -540,9 +540,9 @@ public:
 
     // The HUD, in screen pixels, after the world.
     void paintHud(CanvasGraphics& g);
-    // After the HUD: the world's notice box, then the feature window and the reward list
-    // over it (the windows only on a frame whose world was painted).
-    void paintNoticeAndWindows(CanvasGraphics& g, bool worldPainted);
+    // After the HUD, on a frame whose world was painted: the feature window and the reward
+    // list.
+    void paintWindows(CanvasGraphics& g);
     // One of those windows is open: the guide's hand and bubble keep off it.
     static bool windowOverWorld();
     void paintStatusPanel(CanvasGraphics& g);

@@ -77,8 +77,10 @@ void GameScreen::paint(CanvasGraphics& g) {
     // One guard for the whole frame: a fault ends this frame's painting, the next paints again.
     try {
         const bool worldPainted = paintWorld(g);
-        if (worldPainted) paintHud(g);
-        paintNoticeAndWindows(g, worldPainted);
+        if (worldPainted) {
+            paintHud(g);
+            paintWindows(g);
+        }
     } catch (const std::exception& e) {
         Log::reportError(std::string(PAINT_FAILED_TEXT) + ": " + e.what());
         resetTranslation(g);
