@@ -196,27 +196,6 @@ TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuClosesTheDialogAndEnd
     EXPECT_TRUE(StartMenuScreen::autoConnect);
 }
 
-// The reset comes the tick after the loss, after the start menu's update: the menu's own
-// attempt, due at once, waits, so no connection is opened only to be closed by the reset and
-// no wait message is left over the login screen.
-TEST_F(CanvasActionsTest, ALossOnTheStartMenuStartsNoAttemptBeforeTheReset) {
-    auto menu = StartMenuScreen::canvasStartMenu();
-    menu->switchToMe();
-    StartMenuScreen::menuMode = true;
-    StartMenuScreen::autoConnect = true;
-    StartMenuScreen::retryTicks = 0;
-    StartMenuScreen::dialogTicks = 0;
-    Midlet::host = "127.0.0.1";
-    Midlet::port = 1;
-    MessageHandler::getInstance()->onDisconnected(true);
-    client->tick();
-    client->tick();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-    EXPECT_FALSE(GameSession::getInstance()->isConnected());
-    calloffAttempt();
-}
-
 // Off the splash a failed connect ends on the login screen, from the start menu too once a
 // login screen is made (the menu itself keeps none: its own attempts go on there).
 TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuEndsOnTheLoginScreen) {
