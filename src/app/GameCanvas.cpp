@@ -258,6 +258,11 @@ void GameCanvas::initCanvas() {
             SystemUtil::clientType = storedType;
         }
     }
+    // A client of type 7 that has stored no data pack yet waits with the plain spinner.
+    if (SystemUtil::clientType == 7) {
+        const OptText dataVersion = LocalStore::readString(MessageHandler::DATA_VERSION_KEY);
+        if (!dataVersion || dataVersion->empty()) spinnerImage = Image::loadImage(AppAssets::SPINNER_PLAIN);
+    }
     loadingImage = Image::loadImage(AppAssets::LOADING);
     cornerBadgeImage = Image::loadImage(AppAssets::CORNER_BADGE);
     clearFieldImage = Image::loadImage(AppAssets::CLEAR_FIELD);
@@ -375,9 +380,7 @@ void GameCanvas::updateGuarded() {
     if (pendingReset) {
         pendingReset = false;
         // The start menu empties the slot; the return makes a new login screen then.
-        if (resetToStartMenu) resetToScreen(startMenuScreen);
-        else resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
-        resetToStartMenu = false;
+        resetToScreen(loginScreen ? loginScreen : ScreenPtr(LoginScreen::canvasLoginScreen()));
     }
     if (const AnswerWait::Kind ranOut = AnswerWait::update(now); ranOut != AnswerWait::Kind::None) {
         onAnswerTimedOut(ranOut);
@@ -450,9 +453,8 @@ void GameCanvas::paint(CanvasGraphics& g) {
         }
         resetView(g);
         paintSidePanels(g);
-        // Over the world the game screen paints the notice itself, under its windows, and
-        // the side panel then covers it like the rest of the world.
-        if (!GameScreen::isCurrent()) NoticeBox::paint(g);
+        // Over the screen and its windows, and over the side panels too.
+        NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);
@@ -994,30 +996,30 @@ void GameCanvas::onConnectionLost(bool mainSession) {
     AuxSession::getInstance()->clearSendQueue();
     GameSession::getInstance()->close();
     AuxSession::getInstance()->close();
-    // Also on the start menu the player is told (a login may have been under way); its OK
-    // only closes it (the OK of the wait dialog would stop the reconnect loop), and the
-    // loop's wait dialog takes its place only after a while.
-    showDialog(UiText::connectionLostText, ACTION_PLATFORM_CLOSE, nullptr);
-    StartMenuScreen::dialogTicks = StartMenuScreen::DIALOG_TICKS;
+    // The start menu shows its own connection state; everywhere else the player is told.
+    if (currentScreen && currentScreen == startMenuScreen) {
+        closeDialog();
+        holdStartMenuAttempts();
+    } else {
+        showOkDialog(UiText::connectionLostText);
+    }
     Character::waitingForMap = false;
     if (mainSession) StartMenuScreen::connectState = 0;
+    // The next tick resets to the login screen.
     pendingReset = true;
-    resetToStartMenu = true;
 }
 
 void GameCanvas::onConnectFailed(bool mainSession) {
     if (currentScreen && currentScreen == SplashScreen::instance) {
-        fallBackToFirstServer();
+        fallBackOnSplash();
         return;
     }
     GameSession::getInstance()->clearSendQueue();
     AuxSession::getInstance()->clearSendQueue();
-    // On the start menu its reconnect loop goes on: it tries again at its time and asks
-    // after its last attempt, so the failure neither stops it nor leaves the menu.
     LoginScreen::loginPending = false;
     const bool onStartMenu = currentScreen && currentScreen == startMenuScreen;
     if (loginScreen) {
-        if (!onStartMenu) pendingReset = true;
+        pendingReset = true;
     } else {
         LoginScreen::canvasLoginScreen();
     }
@@ -1027,8 +1029,10 @@ void GameCanvas::onConnectFailed(bool mainSession) {
     }
     if (onStartMenu) {
         closeDialog();
-        // The loop's count runs on while the download offer shows, without attempts; the
-        // loop that starts now begins with an attempt, not with the question at its end.
+        if (pendingReset) holdStartMenuAttempts();
+        // Without a login screen to reset to, the loop goes on here: its count runs on while
+        // the download offer shows, without attempts, so the loop that starts now begins with
+        // an attempt, not with the question at its end.
         if (!StartMenuScreen::menuMode) StartMenuScreen::retryTicks = 0;
         StartMenuScreen::menuMode = true;
         startMenuScreen->switchToMe();
@@ -1068,13 +1072,18 @@ void GameCanvas::onAnswerTimedOut(AnswerWait::Kind kind) {
     showDialog(UiText::noAnswerText, ACTION_PLATFORM_CLOSE, nullptr);
 }
 
-// On the splash screen a failed connect tries the list's first server once, then offers
-// only the quit dialog. Parsing the list again makes fresh tried-marks, so the marks are
-// carried over the parse: otherwise every failure would look like the first and the client
-// would retry the first server for ever. A server that cannot be reached is told in the one
-// connection-failed text, wherever the client notices it.
-void GameCanvas::fallBackToFirstServer() {
-    if (!StartMenuScreen::fallbackTried || (*StartMenuScreen::fallbackTried)[0]) {
+// The reset to the login screen comes next tick, after the screen's update: the start menu's
+// own attempt must not start in between, or it would open a connection only for the reset to
+// close it, and leave its wait message over the login screen.
+void GameCanvas::holdStartMenuAttempts() { StartMenuScreen::dialogTicks = StartMenuScreen::DIALOG_TICKS; }
+
+// On the splash screen a failed connect tries the list's first server, then its third, each
+// once, then offers only the quit dialog. Parsing the list again makes fresh tried-marks, so
+// the marks are carried over the parse: otherwise every failure would look like the first and
+// the client would retry the first server for ever. A list too short for the server to try
+// counts it as tried.
+void GameCanvas::fallBackOnSplash() {
+    if (!StartMenuScreen::fallbackTried || ((*StartMenuScreen::fallbackTried)[0] && (*StartMenuScreen::fallbackTried)[1])) {
         showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
@@ -1087,14 +1096,16 @@ void GameCanvas::fallBackToFirstServer() {
         return;
     }
     StartMenuScreen::fallbackTried = tried;
-    (*StartMenuScreen::fallbackTried)[0] = true;
-    if (StartMenuScreen::serverHosts.empty()) {
+    std::array<bool, 2>& marks = *StartMenuScreen::fallbackTried;
+    const size_t mark = marks[0] ? 1 : 0;
+    const int32_t index = mark == 0 ? 0 : 2;
+    marks[mark] = true;
+    if (!StartMenuScreen::applyServerAddress(index)) {
         showDialog(UiText::connectionFailedText, ACTION_EXIT, nullptr);
         return;
     }
-    StartMenuScreen::chosenServerIndex = 0;
-    StartMenuScreen::applyServerAddress(0);
-    LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, 0);
+    StartMenuScreen::chosenServerIndex = index;
+    LocalStore::writeInt(StartMenuScreen::SERVER_INDEX_KEY, index);
     connectMain();
 }
 
@@ -1155,10 +1166,11 @@ void GameCanvas::onConnected(bool mainSession) {
 void GameCanvas::onLost(bool mainSession) {
     Log::info(mainSession ? "game session lost" : "aux session lost");
     if (mainSession) {
-        // A download cut off is a loss like any other: its version was not stored, so the
-        // server offers the data pack again once the reconnect loop is back in (quitting
-        // would leave the player to start the client again).
-        MessageHandler::dataDownloadActive = false;
+        if (MessageHandler::dataDownloadActive) {
+            // The download cannot go on: the load-failure box, whose OK quits.
+            showDialog(MessageHandler::LOAD_FAILED_TEXT, ACTION_EXIT, nullptr);
+            return;
+        }
         onConnectionLost(true);
         return;
     }

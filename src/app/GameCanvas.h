@@ -264,8 +264,6 @@ public:
 
     CanvasGraphics& graphics() { return *graphics_; }
     bool pendingReset = false;
-    // A lost connection resets to the start menu, whose reconnect loop brings it back.
-    bool resetToStartMenu = false;
 
     static void resetStatics();
 
@@ -296,7 +294,8 @@ private:
     void onConnected(bool mainSession);
     void onLost(bool mainSession);
     void onFailed(bool mainSession);
-    void fallBackToFirstServer();
+    void fallBackOnSplash();
+    static void holdStartMenuAttempts();
     void openMessageDialog(const std::string& text, const CommandPtr& left, const CommandPtr& centre,
                            const CommandPtr& right, bool byShow);
     CommandPtr command(const std::string& caption, int32_t actionId, const ObjectPtr& param);

@@ -238,7 +238,6 @@ void LoginScreen::logout() {
     GameCanvas& canvas = deref(GameCanvas::instance);
     // The reset below is the return; a deferred one would run it a second time next tick.
     canvas.pendingReset = false;
-    canvas.resetToStartMenu = false;
     canvas.resetToScreen(shared_from_this());
 }
 

@@ -140,13 +140,13 @@ TEST_F(CanvasActionsTest, EventsOfBothSessionsInOneTickEachGetTheirOwnHandling) 
     EXPECT_TRUE(sent[0].onAux);
     EXPECT_TRUE(showing(UiText::connectionLostText));
     EXPECT_TRUE(canvas->pendingReset);
-    // The reset waits for the next tick, then ends on the start menu, whose reconnect loop
-    // brings the connection back.
+    // The reset waits for the next tick, then ends on the login screen, the message still
+    // showing.
     EXPECT_EQ(GameCanvas::currentScreen, screen);
     client->tick();
     EXPECT_FALSE(canvas->pendingReset);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    EXPECT_EQ(GameCanvas::currentScreen, login);
+    EXPECT_TRUE(showing(UiText::connectionLostText));
 
     // The other way round: the game session connects, the aux session is lost (reported
     // last). The game session sends its client information; an aux loss off the start
@@ -185,56 +185,52 @@ TEST_F(CanvasActionsTest, AConnectedEventWaitsWhileTheServerListPanelShows) {
     EXPECT_EQ(countOf(-29, 2), 1u);
 }
 
-// A login may be under way from the start menu: the loss is told there too. The message's
-// OK only closes it, so the reconnect loop goes on; its wait dialog comes after a while.
-TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuTellsItAndTheLoopGoesOn) {
+// The start menu shows its connection state itself: a loss there closes any dialog and tells
+// nothing, and the next tick still resets to the login screen.
+TEST_F(CanvasActionsTest, LosingTheConnectionOnTheStartMenuClosesTheDialogAndEndsOnTheLoginScreen) {
     GameCanvas::startMenuScreen->switchToMe();
     canvas->showOkDialog("something");
     MessageHandler::getInstance()->onDisconnected(true);
     client->tick();
-    EXPECT_TRUE(showing(UiText::connectionLostText));
-    EXPECT_EQ(StartMenuScreen::connectState, 0);
-    client->tick();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    EXPECT_EQ(StartMenuScreen::connectState, -1);
-    dialog().centreCommand->performAction();
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(StartMenuScreen::connectState, 0);
+    EXPECT_TRUE(canvas->pendingReset);
+    client->tick();
+    // The menu keeps no login screen of its own: the reset makes one.
+    ASSERT_NE(std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen), nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(StartMenuScreen::connectState, -1);
     EXPECT_TRUE(StartMenuScreen::autoConnect);
-    // Once the message's time is up the loop makes its first attempt (a wait dialog that a
-    // failing connect may already have closed again).
-    client->tick(StartMenuScreen::DIALOG_TICKS);
-    EXPECT_GE(StartMenuScreen::retryTicks, 1);
-    EXPECT_GT(StartMenuScreen::dialogTicks, 0);
 }
 
-// A connect that fails while the start menu shows neither stops its loop nor leaves it;
-// a tap on an entry that needs the connection starts the next attempt at once.
-TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAgain) {
+// Off the splash a failed connect ends on the login screen, from the start menu too once a
+// login screen is made (the menu itself keeps none: its own attempts go on there).
+TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuEndsOnTheLoginScreen) {
     auto menu = StartMenuScreen::canvasStartMenu();
     menu->switchToMe();
-    LoginScreen::canvasLoginScreen();
-    StartMenuScreen::autoConnect = true;
-    StartMenuScreen::connectState = -1;
-    MessageHandler::getInstance()->onConnectionFail(true);
-    client->tick();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    EXPECT_TRUE(StartMenuScreen::autoConnect);
-    EXPECT_EQ(StartMenuScreen::connectState, 0);
-    // The loop tries again on the next tick.
-    client->tick();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    EXPECT_EQ(StartMenuScreen::dialogTicks, StartMenuScreen::DIALOG_TICKS);
-    // That real attempt (nothing listens) would report at a time of its thread's choosing,
-    // in the middle of what follows: it is called off and its failure told at once. The
-    // failure closes the loop's wait dialog and the loop goes on.
-    calloffAttempt();
+    GameCanvas::loginScreen = login;
+    StartMenuScreen::menuMode = false;
+    canvas->showOkDialogWithSpinner(UiText::waitText);
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
     EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    EXPECT_TRUE(StartMenuScreen::autoConnect);
+    EXPECT_TRUE(StartMenuScreen::menuMode);
     EXPECT_EQ(StartMenuScreen::connectState, 0);
+    EXPECT_TRUE(canvas->pendingReset);
+    client->tick();
+    ASSERT_NE(GameCanvas::loginScreen, nullptr);
+    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScreen);
+}
 
+// Kept of the start menu's reconnect loop: a player who comes back to the menu after the
+// lost-connection message's OK (which stops the loop) is not left with entries that do
+// nothing; a tap on one that needs the connection starts an attempt at once.
+TEST_F(CanvasActionsTest, ATapOnTheStoppedStartMenuStartsAnAttempt) {
+    auto menu = StartMenuScreen::canvasStartMenu();
+    menu->switchToMe();
+    StartMenuScreen::menuMode = true;
+    StartMenuScreen::connectState = 0;
     StartMenuScreen::autoConnect = false;
     StartMenuScreen::dialogTicks = 12;
     const auto play = menu->menuEntries.at(0);
@@ -248,42 +244,43 @@ TEST_F(CanvasActionsTest, AFailedAttemptOnTheStartMenuKeepsTheLoopAndATapTriesAg
     calloffAttempt();
 }
 
-// A download cut off by a loss ends as any loss does, on the start menu's reconnect loop,
-// not in the load-failure box whose OK quits.
-TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadEndsOnTheReconnectLoop) {
+// A download cut off by a loss cannot go on: the load-failure box, whose OK quits, and no
+// reset.
+TEST_F(CanvasActionsTest, LosingTheGameSessionDuringADownloadShowsTheLoadFailure) {
     auto menu = StartMenuScreen::canvasStartMenu();
     menu->showDownloadScreen();
     StartMenuScreen::downloading = true;
     MessageHandler::dataDownloadActive = true;
     MessageHandler::getInstance()->onDisconnected(true);
     client->tick();
-    EXPECT_TRUE(showing(UiText::connectionLostText));
-    EXPECT_FALSE(MessageHandler::dataDownloadActive);
+    ASSERT_TRUE(showing(MessageHandler::LOAD_FAILED_TEXT));
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
+    EXPECT_FALSE(canvas->pendingReset);
     client->tick();
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
-    EXPECT_TRUE(StartMenuScreen::menuMode);
-    EXPECT_TRUE(StartMenuScreen::autoConnect);
-    client->tick(StartMenuScreen::DIALOG_TICKS + 1);
-    EXPECT_GE(StartMenuScreen::retryTicks, 1);
 }
 
-// The loop's count runs on while the download offer shows (no attempts are made there): a
-// failure then starts the loop with its first attempt, not with its closing question.
+// With no login screen to reset to, a failure on the start menu leaves the loop going on
+// there. Its count runs on while the download offer shows (no attempts are made there): the
+// loop then starts with its first attempt, not with its closing question.
 TEST_F(CanvasActionsTest, AFailureWhileTheDownloadIsOfferedStartsTheLoopWithAnAttempt) {
     auto menu = StartMenuScreen::canvasStartMenu();
     menu->showDownloadScreen();
+    GameCanvas::loginScreen.reset();
     StartMenuScreen::autoConnect = true;
     StartMenuScreen::dialogTicks = 0;
     // Where the count stands after a few seconds of the offer.
     StartMenuScreen::retryTicks = 200;
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
+    EXPECT_FALSE(canvas->pendingReset);
     EXPECT_TRUE(StartMenuScreen::menuMode);
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);
     // The next tick is the loop's first attempt (whatever that connect then does).
     client->tick();
     EXPECT_EQ(StartMenuScreen::retryTicks, 1);
     EXPECT_EQ(StartMenuScreen::dialogTicks, StartMenuScreen::DIALOG_TICKS);
+    calloffAttempt();
 }
 
 TEST_F(CanvasActionsTest, AFailedConnectOffTheSplashReturnsToTheLoginScreenNextTick) {
@@ -327,7 +324,7 @@ TEST_F(CanvasActionsTest, ResetToScreenCompletesWhenAStepFails) {
     EXPECT_TRUE(peer.waitForClientClose());
 }
 
-TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQuit) {
+TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerThenTheThirdThenOffersToQuit) {
     auto listed = listedPeer();
     ASSERT_NE(listed, nullptr);
     ProtocolPeer& peer = *listed;
@@ -343,8 +340,10 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
     GameCanvas::currentDialog.reset();
 
-    // Its default is the first server: the parse chooses it and connects there at once.
-    StartMenuScreen::serverListText = "First,127.0.0.1," + std::to_string(peer.port()) + ",0;Second,h2,2,0;0;0";
+    // The parse chooses the first server and connects there at once.
+    const std::string port = std::to_string(peer.port());
+    StartMenuScreen::serverListText =
+        "First,127.0.0.1," + port + ",0;Second,h2,2,0;Third,localhost," + port + ",0;0;0";
     StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
     StartMenuScreen::chosenServerIndex = 1;
     Midlet::host = "h2";
@@ -358,14 +357,45 @@ TEST_F(CanvasActionsTest, TheSplashFallbackTriesTheFirstServerOnceThenOffersToQu
     EXPECT_TRUE(GameSession::getInstance()->isConnected());
     ASSERT_TRUE(peer.waitForScript());
 
-    // The first server failed too: no second try (the re-parse must not forget it).
+    // The first server failed too: the third is next (the re-parse must not forget the first).
+    GameSession::getInstance()->close();
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(Midlet::host, "localhost");
+    EXPECT_EQ(StartMenuScreen::chosenServerIndex, 2);
+    EXPECT_EQ(LocalStore::readInt(StartMenuScreen::SERVER_INDEX_KEY), 2);
+    EXPECT_TRUE(GameSession::getInstance()->isConnected());
+    calloffAttempt();
+
+    // Both tried: only the quit dialog, no further attempt.
     GameSession::getInstance()->close();
     MessageHandler::getInstance()->onConnectionFail(true);
     client->tick();
     EXPECT_TRUE(showing(UiText::connectionFailedText));
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
     EXPECT_FALSE(GameSession::getInstance()->isConnected());
     ASSERT_TRUE(StartMenuScreen::fallbackTried.has_value());
     EXPECT_TRUE((*StartMenuScreen::fallbackTried)[0]);
+    EXPECT_TRUE((*StartMenuScreen::fallbackTried)[1]);
+}
+
+// A list of two has no third server: after the first, the quit dialog.
+TEST_F(CanvasActionsTest, TheSplashFallbackOfAListOfTwoEndsAfterTheFirst) {
+    SplashScreen::instance = std::make_shared<SplashScreen>();
+    SplashScreen::instance->switchToMe();
+    StartMenuScreen::serverListText = "First,h1,1,0;Second,h2,2,0;0;0";
+    StartMenuScreen::parseServerList(StartMenuScreen::serverListText);
+    StartMenuScreen::fallbackTried = std::array<bool, 2>{true, false};
+    StartMenuScreen::chosenServerIndex = 0;
+    Midlet::host = "h1";
+    MessageHandler::getInstance()->onConnectionFail(true);
+    client->tick();
+    EXPECT_TRUE(showing(UiText::connectionFailedText));
+    EXPECT_EQ(dialog().centreCommand->actionId, GameCanvas::ACTION_EXIT);
+    EXPECT_EQ(StartMenuScreen::chosenServerIndex, 0);
+    EXPECT_EQ(Midlet::host, "h1");
+    EXPECT_TRUE((*StartMenuScreen::fallbackTried)[1]);
 }
 
 TEST_F(CanvasActionsTest, DialogOperationsShareTheOneMessageDialog) {
@@ -431,6 +461,19 @@ TEST_F(CanvasActionsTest, TypedCodesAreCheckedBeforeTheyAreSent) {
 }
 
 // Loaded game data brings the small-image store's five atlas images, once.
+// The code dialog's field is a number field, which takes what the keys type: a code with a
+// letter in it reaches the dialog's OK and is answered, not sent.
+TEST_F(CanvasActionsTest, ACodeTypedWithALetterIsAnsweredAsNoNumber) {
+    canvas->perform(88836, nullptr);
+    ASSERT_EQ(GameCanvas::currentDialog, std::static_pointer_cast<Dialog>(GameCanvas::inputDialog));
+    for (const char c : std::string("12ab56")) canvas->keyPressed(c);
+    EXPECT_EQ(GameCanvas::inputDialog->textField->getText(), "12ab56");
+    ASSERT_NE(GameCanvas::inputDialog->centreCommand, nullptr);
+    GameCanvas::inputDialog->centreCommand->performAction();
+    EXPECT_TRUE(showing(UiText::codeInvalidText));
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(CanvasActionsTest, TheDataLoadedActionLoadsTheAtlasImagesWhenMissing) {
     SmallImageStore::atlasImages.reset();
     canvas->perform(9000, nullptr);

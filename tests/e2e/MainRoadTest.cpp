@@ -5,6 +5,7 @@
 
 #include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
+#include "dispatch/MessageHandler.h"
 #include "fx/FxAssets.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/Image.h"
@@ -689,18 +690,20 @@ struct LossCase {
     ProtocolPeer::Bytes body;  // the start of the request's body (all of it when `whole`)
     bool whole;
     size_t walked;
-    // The client was dropped once before, on the start menu: the request comes right
-    // after the loop's connect (a stream that ends that soon may look like a failed
-    // connect, but the server had answered).
+    // The client was dropped once before, on the start menu: the request comes right after
+    // the connect made there (a stream that ends that soon counts as a failed
+    // connect, though the server had answered).
     bool rightAfterReconnect = false;
 };
 
 void PrintTo(const LossCase& loss, std::ostream* out) { *out << loss.name; }
 
 // The peer drops the first client at one step of the road and serves the next with the
-// whole demo world: the client says the connection was lost, its start menu's reconnect
-// loop connects again by itself, and taps alone take the player on to the character list
-// (and back into the world when it was lost there).
+// whole demo world: the client says the connection was lost and goes back to the login
+// screen (a drop that soon after the connect counts as a failed connect: the login screen
+// without a word, or the start menu, whose own attempts go on); from there taps alone take
+// the player back to the start menu, connected again, and on to the character list (and back
+// into the world when it was lost there).
 class ConnectionLossRoadTest : public MainRoadTest, public ::testing::WithParamInterface<LossCase> {
 protected:
     void startPeer(std::vector<ProtocolPeer::Step> steps) override {
@@ -715,16 +718,55 @@ protected:
     }
     // The client the peer serves after the drop.
     int32_t lastClient() const { return GetParam().rightAfterReconnect ? 2 : 1; }
-    // Its OK closes the lost-connection message; the reconnect loop on the start menu
-    // connects again, to the peer's client `index`.
+    // The client has handled the drop of the peer's client `index`: it is no longer connected
+    // (the guest's road passes the login screen while connected), or the start menu has
+    // already connected again.
+    bool dropNoticed(int32_t index) const {
+        const ConnectionEvents pending = MessageHandler::pendingConnectionEvents(true);
+        return (StartMenuScreen::connectState != 2 && !GameSession::getInstance()->isConnected() && !pending.lost &&
+                !pending.failed) ||
+               peer->connections() > index + 1;
+    }
+    static std::string state() {
+        std::string t = " screen=";
+        const ScreenPtr& cur = GameCanvas::currentScreen;
+        t += cur == GameCanvas::startMenuScreen ? "start" : cur == GameCanvas::loginScreen ? "login" : cur ? "other" : "none";
+        t += " dialog=" + std::string(GameCanvas::currentDialog ? "yes" : "no");
+        if (GameCanvas::currentDialog == GameCanvas::messageDialog && GameCanvas::messageDialog) {
+            for (const auto& line : GameCanvas::messageDialog->lines) t += "[" + line + "]";
+        }
+        t += " auto=" + std::to_string(StartMenuScreen::autoConnect) + " menu=" + std::to_string(StartMenuScreen::menuMode) +
+             " state=" + std::to_string(StartMenuScreen::connectState.load()) + " retry=" +
+             std::to_string(StartMenuScreen::retryTicks) + " dticks=" + std::to_string(StartMenuScreen::dialogTicks) +
+             " wait=" + std::to_string(Character::waitingForMap) + " pending=" + std::to_string(LoginScreen::loginPending) +
+             " conn=" + std::to_string(GameSession::getInstance()->isConnected());
+        return t;
+    }
+    // Back to a connection with the peer's client `index`: once the reset to the login screen
+    // has come, the message over it goes by its button (the loss, or a wait a reset from the
+    // start menu left), the login screen's OK goes back to the start menu, and there a tap on
+    // the play entry starts an attempt once the message's OK has stopped the menu's own.
     void reconnected(int32_t index) {
-        tapAt(GameCanvas::halfWidth, GameCanvas::screenHeight - 15);
-        ASSERT_TRUE(runUntil([] { return !lostShown(); }, 5)) << describe();
-        ASSERT_TRUE(runUntil([this, index] {
+        const auto connected = [this, index] {
             return showing(GameCanvas::startMenuScreen) && peer->connections() == index + 1 &&
                    StartMenuScreen::connectState == 2 && GameSession::getInstance()->isConnected();
-        }, 60)) << describe();
-        EXPECT_TRUE(StartMenuScreen::autoConnect);
+        };
+        for (int round = 0; round < 8 && !connected(); ++round) {
+            runUntil([] { return !GameCanvas::instance->pendingReset; }, 5);
+            client->tick(2);
+            if (GameCanvas::currentDialog && GameCanvas::currentDialog == GameCanvas::messageDialog &&
+                GameCanvas::messageDialog->centreCommand) {
+                tapCommand(GameCanvas::messageDialog->centreCommand);
+                runUntil([] { return GameCanvas::currentDialog == nullptr; }, 5);
+            } else if (showing(GameCanvas::loginScreen)) {
+                tapCommand(LoginScreen::canvasLoginScreen()->okCommand);
+                runUntil([] { return showing(GameCanvas::startMenuScreen); }, 5);
+            } else if (showing(GameCanvas::startMenuScreen)) {
+                if (!StartMenuScreen::autoConnect) tapCommand(StartMenuScreen::canvasStartMenu()->menuEntries.at(0));
+                runUntil([&] { return connected() || !showing(GameCanvas::startMenuScreen); }, 15);
+            }
+        }
+        ASSERT_TRUE(connected()) << describe() << state();
     }
     // The road a guest walks from a fresh start to the world.
     std::vector<RoadStep> guestRoad() {
@@ -756,31 +798,33 @@ ProtocolPeer::Bytes textField(const std::string& text) {
     return out;
 }
 
-TEST_P(ConnectionLossRoadTest, TheLoopConnectsAgainAndTapsLeadToTheCharacterList) {
+TEST_P(ConnectionLossRoadTest, TheLoginScreenAndTapsLeadBackToTheCharacterList) {
     const LossCase& loss = GetParam();
     const std::vector<RoadStep> road = guestRoad();
     ASSERT_LE(loss.walked + (loss.command ? 1 : 0), road.size());
     const std::vector<RoadStep> before(road.begin(), road.begin() + long(loss.walked));
     ASSERT_EQ(walk(before), "");
     if (loss.rightAfterReconnect) {
+        // Lost on the start menu, long after the connect: no word there, the login screen.
         peer->dropClient();
-        ASSERT_TRUE(runUntil(&ConnectionLossRoadTest::lostShown, 30)) << describe();
+        ASSERT_TRUE(runUntil([this] { return dropNoticed(0); }, 30)) << describe() << state();
         reconnected(1);
         if (::testing::Test::HasFatalFailure()) return;
     }
+    const int32_t dropped = lastClient() - 1;
     if (loss.command) {
         // The act that brings the request (a tap that missed is made again).
-        bool lost = false;
-        for (int attempt = 0; attempt < 3 && !lost; ++attempt) {
+        bool noticed = false;
+        for (int attempt = 0; attempt < 3 && !noticed; ++attempt) {
             road[loss.walked].act();
-            lost = runUntil(&ConnectionLossRoadTest::lostShown, 10);
+            noticed = runUntil([this, dropped] { return dropNoticed(dropped); }, 10);
         }
-        ASSERT_TRUE(lost) << describe();
+        ASSERT_TRUE(noticed) << describe();
     } else {
         peer->dropClient();
-        ASSERT_TRUE(runUntil(&ConnectionLossRoadTest::lostShown, 30)) << describe();
+        ASSERT_TRUE(runUntil([] { return lostShown() && showing(GameCanvas::loginScreen); }, 30)) << describe();
     }
-    EXPECT_EQ(peer->connections(), lastClient()) << describe();
+    EXPECT_GE(peer->connections(), lastClient()) << describe();
     shoot(std::string("loss-") + loss.name);
     reconnected(lastClient());
     if (::testing::Test::HasFatalFailure()) return;
