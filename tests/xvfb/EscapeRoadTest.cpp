@@ -1,0 +1,34 @@
+// Escape and the question's keys in a real window.
+#include <gtest/gtest.h>
+
+#include "RealWindow.h"
+
+namespace rpg {
+namespace {
+
+using test::ProtocolPeer;
+
+class EscapeRoadTest : public test::RealWindowRoad {
+protected:
+    static bool isAnswer(const ProtocolPeer::Frame& f, uint8_t answer) {
+        return f.command == -57 && !f.body.empty() && f.body[0] == answer;
+    }
+};
+
+// The warden's question takes y for yes and Escape for no.
+TEST_F(EscapeRoadTest, TheQuestionTakesYForYesAndEscapeForNo) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    size_t before = frameCount();
+    chooseWardenEntry(2);
+    ASSERT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return f.command == 32; }, 10, before)) << describe();
+    shoot("window-question");
+    key("y", 1500);
+    EXPECT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return isAnswer(f, 1); }, 10, before)) << describe();
+    before = frameCount();
+    chooseWardenEntry(2);
+    key("Escape", 1500);
+    EXPECT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return isAnswer(f, 2); }, 10, before)) << describe();
+}
+
+}  // namespace
+}  // namespace rpg
