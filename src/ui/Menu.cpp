@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/KeyCodeMap.h"
 #include "app/AppAssets.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -308,7 +309,8 @@ void Menu::updateKey() {
         fireCountdown = KEY_FIRE_TICKS;
         playSelectSound();
     }
-    if ((pressed[13] || closeCommand->hitTest()) && !gameTookInput()) {
+    // Escape closes the bar as the right soft key does.
+    if ((pressed[13] || pressed[DesktopKeys::ESCAPE_KEY] || closeCommand->hitTest()) && !gameTookInput()) {
         closeOnly = closing = true;
         playSelectSound();
     }

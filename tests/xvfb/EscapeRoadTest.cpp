@@ -15,6 +15,25 @@ protected:
     }
 };
 
+// The start menu's settings open the display menu along the bottom; Escape closes it, so the
+// arrows and Return that follow work the start menu again (its first entry plays as a guest).
+TEST_F(EscapeRoadTest, EscapeClosesTheSettingsMenu) {
+    ASSERT_NO_FATAL_FAILURE(reachStartMenu());
+    key("Down");
+    key("Down");
+    key("Down");
+    key("Return", 1500);  // settings: the display menu
+    shoot("window-settings-menu");
+    key("Escape", 1500);
+    shoot("window-settings-closed");
+    key("Up");
+    key("Up");
+    key("Up");
+    const size_t before = frameCount();
+    key("Return", 1500);
+    EXPECT_TRUE(waitForCommand(-29, 10, before)) << "the start menu's play entry took Return; " << describe();
+}
+
 // The warden's question takes y for yes and Escape for no.
 TEST_F(EscapeRoadTest, TheQuestionTakesYForYesAndEscapeForNo) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
