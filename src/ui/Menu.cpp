@@ -331,6 +331,16 @@ void Menu::updateKey() {
     }
 
     const int32_t x = GameCanvas::pointerX;
+    // A quick click, pressed and released between two ticks, comes as a release alone: its
+    // touch starts here and its release below ends it as a tap.
+    if (!GameCanvas::pointerDown && !dragging && GameCanvas::pointerReleased && GameCanvas::pointerTapped &&
+        pointerOverBar()) {
+        pointerHistory.fill(x);
+        dragging = true;
+        touchedDuringFling = flingSpeed != 0;
+        flingSpeed = 0;
+        dragStartX = x;
+    }
     if (GameCanvas::pointerDown) {
         if (!dragging) {
             if (pointerOverBar()) {
