@@ -7,6 +7,7 @@
 #include "EntryScreensSupport.h"
 #include "assist/AssistMenuTexts.h"
 #include "platform/Input.h"
+#include "ui/KeyCodeMap.h"
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 #include "ui/Menu.h"
@@ -465,10 +466,12 @@ TEST_F(StartMenuScreenTest, OptionsOpenTheDisplayMenuAndTheDetailChoiceStillStor
         menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
         ASSERT_TRUE(GameCanvas::menu->isOpen);
         EXPECT_EQ(GameCanvas::menu->selected, 0) << "the window's own size, not the detail choice " << lowDetail;
-        client->tick(20);
-        client->tapKey(platform::Key::Escape);
-        client->tick(20);
-        EXPECT_FALSE(GameCanvas::menu->isOpen) << "Escape closes the display menu";
+        const MenuPtr bar = GameCanvas::menu;
+        for (int i = 0; i < 40 && bar->isAnimating(); ++i) bar->update();
+        GameCanvas::getInstance()->keyPressed(KeyCodeMap::map(platform::Key::Escape));
+        bar->updateKey();
+        for (int i = 0; i < 40 && bar->isOpen; ++i) bar->update();
+        EXPECT_FALSE(bar->isOpen) << "Escape closes the display menu";
     }
     menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
     ASSERT_TRUE(GameCanvas::menu->isOpen);
