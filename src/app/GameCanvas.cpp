@@ -1,4 +1,5 @@
 #include "app/GameCanvas.h"
+#include "ui/KeyCodeMap.h"
 #include "core/Utf8.h"
 
 #include <algorithm>
@@ -1312,6 +1313,7 @@ void GameCanvas::mapKeyPressed(int32_t code) {
         case -7: case -22: press(13); break;
         case -8: press(14); break;
         case -26: press(16); break;
+        case -27: press(DesktopKeys::ESCAPE_KEY); break;
         case 113: press(17); break;
         case -1: case -38: movement({21}); break;
         case -2: case -39: movement({22}); break;
@@ -1336,6 +1338,7 @@ void GameCanvas::mapKeyReleased(int32_t code) {
         case -7: case -22: release(13, true); break;
         case -8: release(14, false); break;
         case -26: release(16, false); break;
+        case -27: release(DesktopKeys::ESCAPE_KEY, false); break;
         case 113: release(17, true); break;
         case -1: case -38: release(21, false); break;
         case -2: case -39: release(22, false); break;

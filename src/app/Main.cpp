@@ -216,6 +216,10 @@ void Main::onGuiEvent(const platform::GuiEvent& event) {
         GameCanvas::controlHeld = event.type == platform::GuiEvent::Type::KeyDown;
         return;
     }
+    if (event.key == platform::Key::Shift) {
+        DesktopKeys::shiftHeld = event.type == platform::GuiEvent::Type::KeyDown;
+        return;
+    }
     if (Midlet::canvas && TextInputRouter::route(*Midlet::canvas, event)) return;
     const int32_t code = KeyCodeMap::map(event.key);
     if (code == 0 || !Midlet::canvas) return;

@@ -31,6 +31,7 @@
 #include "panel/PanelContentTable.h"
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
+#include "panel/SelectionRule.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"
@@ -269,7 +270,7 @@ void SidePanel::openClanTab() {
         RequestService::getInstance().searchClans(std::string());
     }
     selectedRow = tabIndex >= 0 && size_t(tabIndex) < tabSelection.size() ? tabSelection[size_t(tabIndex)] : 0;
-    if (GameCanvas::isTouch) selectedRow = -1;
+    if (dropsSelectionAfterUse()) selectedRow = -1;
 }
 
 void SidePanel::refreshClanRows() {
@@ -632,7 +633,7 @@ void SidePanel::fireClanTab() {
             }
         }
     }
-    if (GameCanvas::isTouch) {
+    if (dropsSelectionAfterUse()) {
         selectedRow = -1;
         selectedButton = -1;
     }

@@ -27,6 +27,7 @@
 #include "panel/PanelTabCaption.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
+#include "panel/SelectionRule.h"
 #include "screens/GameScreen.h"
 #include "screens/InfoMessage.h"
 #include "screens/NpcDialog.h"
@@ -283,7 +284,7 @@ void SidePanel::fireMessageHistoryRow() {
     if (selectedRow == 0) {
         showPrivateMessages = !showPrivateMessages;
         LocalStore::writeInt(PRIVATE_MESSAGES_KEY, showPrivateMessages ? 1 : 0);
-        if (GameCanvas::isTouch) selectedRow = -1;
+        if (dropsSelectionAfterUse()) selectedRow = -1;
         return;
     }
     const std::shared_ptr<InfoMessage> entry = messageHistory.elementAt(selectedRow - 1);

@@ -21,6 +21,7 @@
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
+#include "panel/SelectionRule.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/ChatInputBox.h"
@@ -335,7 +336,7 @@ void SidePanel::fireTradeRow() {
             }
         }
     }
-    if (GameCanvas::isTouch) selectedRow = -1;
+    if (dropsSelectionAfterUse()) selectedRow = -1;
 }
 
 void SidePanel::navigateTrade() {

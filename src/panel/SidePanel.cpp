@@ -1,9 +1,11 @@
 #include "panel/SidePanel.h"
+#include "panel/SelectionRule.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "app/GameCanvas.h"
+#include "app/Main.h"
 #include "core/Fault.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -198,7 +200,9 @@ SidePanel::TabName SidePanel::tabCaption(const std::vector<std::string>& lines) 
 
 bool SidePanel::twoPanelsFit() { return 2 * basePanelWidth < GameCanvas::screenWidth; }
 
-int32_t SidePanel::startSelection() { return GameCanvas::isTouch ? -1 : 0; }
+bool dropsSelectionAfterUse() { return GameCanvas::isTouch && Main::isMobile(); }
+
+int32_t SidePanel::startSelection() { return dropsSelectionAfterUse() ? -1 : 0; }
 
 int32_t SidePanel::gradeColour(int32_t grade) {
     switch (grade) {

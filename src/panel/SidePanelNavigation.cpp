@@ -61,7 +61,10 @@ void SidePanel::navigateGridList() {
 
 void SidePanel::navigate(bool grid) {
     navigateKeys();
-    if (GameCanvas::pointerDown) navigatePointer(grid);
+    // A quick click, pressed and released between two ticks, reaches the list as a release
+    // alone: its press is taken first, so that the release that follows is the list's tap.
+    const bool quickClick = !GameCanvas::pointerDown && GameCanvas::pointerReleased && GameCanvas::pointerTapped && !isDragging;
+    if (GameCanvas::pointerDown || quickClick) navigatePointer(grid);
     navigateRelease(grid);
 }
 
@@ -176,7 +179,8 @@ void SidePanel::navigateRelease(bool grid) {
         // The list tap shares the tab change's sound.
         SoundManager::getInstance()->playPanelSelect();
     }
-    const bool inventoryTab = contentType == CONTENT_TRADE || (contentType == CONTENT_BAG && tabIndex == 0) ||
+    const bool tradeBag = contentType == CONTENT_TRADE && tabIndex == 0 && !isSecondPanel();
+    const bool inventoryTab = tradeBag || (contentType == CONTENT_BAG && tabIndex == 0) ||
                               (contentType == CONTENT_MAIN && tabIndex == 1);
     if (!grid && inventoryTab && panelStyle == 0 && y < contentY + PAGE_TAB_ROW) {
         selectedRow = 0;
@@ -190,11 +194,14 @@ void SidePanel::navigateRelease(bool grid) {
 
 bool SidePanel::compactInventoryUnderPointer(bool longPress) const {
     if (panelStyle != 2) return false;
+    // Of the trade only the main panel's first tab is the bag: the offer lists (the own, the
+    // partner's, and the partner's on a second panel) are plain rows, and the bag's hit test
+    // there missed their gold, lock and deal rows.
+    const bool tradeBag = contentType == CONTENT_TRADE && tabIndex == 0 && !isSecondPanel();
     if (longPress || (!secondPanel && contentType == CONTENT_MAIN)) {
-        return (contentType == CONTENT_MAIN && tabIndex == 1) || (contentType == CONTENT_BAG && tabIndex == 0) ||
-               (contentType == CONTENT_TRADE && tabIndex == 0);
+        return (contentType == CONTENT_MAIN && tabIndex == 1) || (contentType == CONTENT_BAG && tabIndex == 0) || tradeBag;
     }
-    return contentType == CONTENT_BAG || contentType == CONTENT_TRADE;
+    return contentType == CONTENT_BAG || tradeBag;
 }
 
 int32_t SidePanel::longPressRow(bool grid) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screens/ClanIconPicker.h"
+#include "ui/KeyCodeMap.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "fx/SoundManager.h"
@@ -166,7 +167,8 @@ void SidePanel::updateKey() {
         button->performAction();
         return;
     }
-    if (keyDown(KEY_RIGHT_SOFT)) {
+    // Escape is the desktop's way back: the same as the right soft key.
+    if (keyDown(KEY_RIGHT_SOFT) || keyDown(DesktopKeys::ESCAPE_KEY)) {
         if (contentType != CONTENT_WORLD_MAP) {
             hide();
             return;
@@ -230,7 +232,7 @@ void SidePanel::updateChatBox() {
         if (command && (key || command->hitTest())) command->performAction();
     };
     run(box->leftCommand(), keyDown(KEY_LEFT_SOFT));
-    run(box->rightCommand(), keyDown(KEY_RIGHT_SOFT));
+    run(box->rightCommand(), keyDown(KEY_RIGHT_SOFT) || keyDown(DesktopKeys::ESCAPE_KEY));
     // The box's centre command is its send command.
     run(box->sendCommand, keyDown(KEY_FIRE));
     if (GameCanvas::lastKeyCode != 0) {

@@ -139,12 +139,12 @@ void Host::applyInjected(std::vector<GuiEvent>& guiEvents, PointerState& pointer
 }
 
 std::optional<bool> Host::isKeyHeld(const std::string& name) const {
-    static const std::array<std::pair<const char*, Key>, 17> named = {{
+    static const std::array<std::pair<const char*, Key>, 18> named = {{
         {"space", Key::Space},   {"minus", Key::Minus},         {"period", Key::Period}, {"at", Key::At},
         {"equals", Key::Equals}, {"tab", Key::Tab},             {"return", Key::Return}, {"backspace", Key::Backspace},
         {"escape", Key::Escape}, {"up", Key::Up},               {"down", Key::Down},     {"left", Key::Left},
         {"right", Key::Right},   {"f1", Key::F1},               {"f2", Key::F2},         {"f3", Key::F3},
-        {"control", Key::Control},
+        {"control", Key::Control}, {"shift", Key::Shift},
     }};
     std::optional<Key> key;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') key = Key(int(Key::A) + (name[0] - 'a'));

@@ -15,6 +15,8 @@ enum class Key {
     F1, F2, F3,
     // Either Control key; it types nothing and only modifies the keys pressed with it.
     Control,
+    // Either Shift key; the same (Shift with Tab goes back through a form's fields).
+    Shift,
 };
 
 // Pointer state of one frame, in physical pixels with the origin at the top left.

@@ -30,6 +30,8 @@ Key mapKey(SDL_Keycode code) {
         case SDLK_F3: return Key::F3;
         case SDLK_LCTRL:
         case SDLK_RCTRL: return Key::Control;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
         default: return Key::Unknown;
     }
 }

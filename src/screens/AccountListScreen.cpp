@@ -22,6 +22,7 @@
 #include "screens/GameScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "ui/FieldFocus.h"
 #include "ui/TextField.h"
 
 namespace rpg {
@@ -242,8 +243,11 @@ void AccountListScreen::update() {
 
 void AccountListScreen::updateKey() {
     placeCancelButton();
+    // Escape goes back one step: from the grid to the editor, from the editor to the list,
+    // from the list to the start menu.
+    const bool escape = FieldFocus::takeEscape();
     if (serverGridOpen) {
-        if (cancelButton->hitTest()) {
+        if (escape || cancelButton->hitTest()) {
             GameCanvas::resetPointer();
             serverGridOpen = false;
             placeCancelButton();
@@ -252,11 +256,12 @@ void AccountListScreen::updateKey() {
         return;
     }
     if (editorOpen) {
-        if (GameCanvas::keysPressed[FIELD_SWITCH_KEY]) {
+        // The field switch key moved the focus when it was typed (keyPress).
+        if (GameCanvas::keysPressed[FIELD_SWITCH_KEY]) GameCanvas::clearKeysPressed();
+        if (escape) {
+            perform(ACTION_CANCEL, nullptr);
             GameCanvas::clearKeysPressed();
-            const bool toPassword = userField->isFocused();
-            userField->setFocus(!toPassword);
-            passwordField->setFocus(toPassword);
+            return;
         }
         for (const auto& tapped : {cancelButton, saveButton, serverButton}) {
             if (tapped->hitTest()) {
@@ -264,6 +269,8 @@ void AccountListScreen::updateKey() {
                 break;
             }
         }
+    } else if (escape) {
+        perform(ACTION_BACK, nullptr);
     } else {
         updateList();
     }
@@ -358,7 +365,22 @@ void AccountListScreen::updateGridKeys() {
     }
 }
 
+void AccountListScreen::focusField(int32_t index) {
+    userField->setFocus(index == 0);
+    passwordField->setFocus(index == 1);
+}
+
+void AccountListScreen::openEditorFocus() {
+    // The account name takes the first letters typed (on a phone a tap opens the keyboard).
+    focusField(FieldFocus::focusOnOpen() ? 0 : -1);
+}
+
 void AccountListScreen::keyPress(int32_t code) {
+    if (editorOpen && !serverGridOpen && FieldFocus::isTab(code)) {
+        const int32_t current = userField->isFocused() ? 0 : passwordField->isFocused() ? 1 : -1;
+        focusField(FieldFocus::next(current, 2));
+        return;
+    }
     if (userField->isFocused()) {
         userField->keyPress(code);
     } else if (passwordField->isFocused()) {
@@ -490,7 +512,10 @@ void AccountListScreen::perform(int32_t actionId, const ObjectPtr& param) {
             serverGridOpen = true;
             layoutServerGrid();
             break;
-        case ACTION_ADD: editorOpen = true; break;
+        case ACTION_ADD:
+            editorOpen = true;
+            openEditorFocus();
+            break;
         case ACTION_EDIT:
             if (!rowValid) break;
             editorOpen = true;
@@ -498,6 +523,7 @@ void AccountListScreen::perform(int32_t actionId, const ObjectPtr& param) {
             userField->setText(accounts[size_t(selectedRow)]->user);
             passwordField->setText(accounts[size_t(selectedRow)]->openPassword());
             setChosenServer(accounts[size_t(selectedRow)]->ipServer);
+            openEditorFocus();
             break;
         case ACTION_BACK: StartMenuScreen::canvasStartMenu()->switchToMe(); break;
         case ACTION_LOGIN: {

@@ -122,6 +122,10 @@ private:
     void updateGridKeys();
     // A tap on a row's delete or login area; true when it took the tap.
     bool tapRowArea(int32_t row);
+    // Focuses the editor's field of this index (0 name, 1 password; any other: neither).
+    void focusField(int32_t index);
+    // The focus as the editor opens.
+    void openEditorFocus();
     void springBack();
     void placeCancelButton();
     void paintList(CanvasGraphics& g);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "ui/KeyCodeMap.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "core/StaticReset.h"
@@ -100,7 +101,7 @@ void ClanIconPicker::updateKeys() {
         GameCanvas::pointerReleased = false;
         perform(ACTION_CONFIRM);
     }
-    if (pressed(Screen::RIGHT_SOFT_KEY) || cancelCommand->hitTest()) {
+    if (pressed(Screen::RIGHT_SOFT_KEY) || pressed(DesktopKeys::ESCAPE_KEY) || cancelCommand->hitTest()) {
         GameCanvas::pointerReleased = false;
         perform(ACTION_CANCEL);
     }

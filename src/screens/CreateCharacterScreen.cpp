@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ui/Command.h"
+#include "ui/FieldFocus.h"
 #include "app/CreateCharacterTables.h"
 #include "app/DataReader.h"
 #include "core/Fault.h"
@@ -287,6 +288,9 @@ void CreateCharacterScreen::updateKey() {
             lookIndex = std::max(0, std::min(column, looks - 1));
         }
     }
+    // Escape leaves the creation, as the left command does.
+    const ScreenPtr keep = shared_from_this();
+    FieldFocus::escapeTo(leftCommand);
     Screen::updateKey();
     GameCanvas::clearKeysPressed();
     GameCanvas::pointerReleased = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assist/AssistController.h"
+#include "ui/KeyCodeMap.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
@@ -98,7 +99,8 @@ void GameScreen::updateKey() {
         if (chat->leftCommand() && (pressed(LEFT_SOFT_KEY) || isCommandTapped(chat->leftCommand()))) {
             run(chat->leftCommand());
         }
-        if (chat->rightCommand() && (pressed(RIGHT_SOFT_KEY) || isCommandTapped(chat->rightCommand()))) {
+        if (chat->rightCommand() && (pressed(RIGHT_SOFT_KEY) || pressed(DesktopKeys::ESCAPE_KEY) ||
+                                     isCommandTapped(chat->rightCommand()))) {
             run(chat->rightCommand());
         }
         // The box has no centre command of its own on this build.
@@ -135,6 +137,16 @@ void GameScreen::updateKey() {
         GameCanvas::keysPressed[KEY_STAR] = false;
         usePotion();
         GameCanvas::clearKeysPressed();
+    }
+    // Escape declines an open prompt (its second command), as a desktop player expects of
+    // a question; the prompt's own keys only accept.
+    if (pressed(DesktopKeys::ESCAPE_KEY) && !letterChallengeMonster) {
+        GameCanvas::keysPressed[DesktopKeys::ESCAPE_KEY] = false;
+        if (const std::shared_ptr<CountdownPopup> prompt = yesNoPopup) {
+            const std::shared_ptr<Command> decline = prompt->noCommand;
+            if (decline) decline->performAction();
+            if (yesNoPopup == prompt) yesNoPopup.reset();
+        }
     }
     if (pressed(KEY_HASH) && !letterChallengeMonster) {
         if (!acceptPrompt(yesNoPopup)) openHistoryOfPlayerLine();

@@ -5,6 +5,7 @@
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
+#include "ui/FieldFocus.h"
 #include "ui/TextField.h"
 #include "gfx/GameFont.h"
 #include "net/RequestService.h"
@@ -64,6 +65,8 @@ void InputFormDialog::show(int32_t count, const std::string& title) {
 
 void InputFormDialog::switchToMe() {
     selected = 0;
+    // The first field takes the letters typed at once (on a phone a tap opens the keyboard).
+    if (FieldFocus::focusOnOpen()) focusSelected();
     Screen::switchToMe();
 }
 
@@ -120,6 +123,8 @@ void InputFormDialog::updateKey() {
     }
     // The commands may close the form; it stays alive for the rest of the step.
     const ScreenPtr keep = shared_from_this();
+    // Escape cancels, as the cancel command does.
+    FieldFocus::escapeTo(leftCommand);
     Screen::updateKey();
     GameCanvas::clearKeysPressed();
 }
@@ -128,6 +133,15 @@ void InputFormDialog::keyPress(int32_t keyCode) {
     // Control and V paste in update; the letter itself is not typed.
     if (GameCanvas::controlHeld && (keyCode == 'v' || keyCode == 'V')) {
         GameCanvas::lastKeyCode = 0;
+        return;
+    }
+    if (FieldFocus::isTab(keyCode) && !fields.empty()) {
+        int32_t current = -1;
+        for (size_t i = 0; i < fields.size() && current < 0; ++i) {
+            if (fields[i] && fields[i]->isFocused()) current = int32_t(i);
+        }
+        selected = FieldFocus::next(current, int32_t(fields.size()));
+        focusSelected();
         return;
     }
     for (const TextFieldPtr& field : fields) {

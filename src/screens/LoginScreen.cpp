@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "ui/Command.h"
+#include "ui/FieldFocus.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "app/LocalStore.h"
@@ -339,7 +340,10 @@ void LoginScreen::perform(int32_t actionId, const ObjectPtr&) {
 
 void LoginScreen::switchToMe() {
     SoundManager::getInstance()->stopAll();
-    userField->setFocus(false);
+    // On a phone no field takes the focus (a tap opens the keyboard); on a desktop the
+    // account name takes the letters at once.
+    focusIndex = 0;
+    userField->setFocus(FieldFocus::focusOnOpen());
     passwordField->setFocus(false);
     MapBackground::loadMapBackground(0);
     Screen::switchToMe();
@@ -396,12 +400,24 @@ void LoginScreen::updateKey() {
             focusIndex = 1;
         }
     }
+    // Escape leaves the register mode; the normal mode has no way back.
+    if (registerMode) {
+        const ScreenPtr keep = shared_from_this();
+        FieldFocus::escapeTo(registerBackCommand);
+    }
     Screen::updateKey();
     GameCanvas::clearKeysPressed();
     GameCanvas::pointerReleased = false;
 }
 
 void LoginScreen::keyPress(int32_t code) {
+    if (FieldFocus::isTab(code)) {
+        if (loginPending || (!registerMode && isGuest)) return;
+        const int32_t current = userField->isFocused() ? 0 : passwordField->isFocused() ? 1 : -1;
+        focusIndex = FieldFocus::next(current, 2);
+        giveFocus(focusIndex);
+        return;
+    }
     if (userField->isFocused()) {
         userField->keyPress(code);
     } else if (passwordField->isFocused()) {

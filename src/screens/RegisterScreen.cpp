@@ -2,6 +2,7 @@
 #include "screens/RegisterScreen.h"
 #include "screens/NpcDialog.h"
 
+#include "ui/FieldFocus.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -117,7 +118,9 @@ void RegisterScreen::focusOnly(int32_t index) {
 void RegisterScreen::show() {
     Log::info(SHOW_LOG);
     SoundManager::getInstance()->stopAll();
-    focusOnly(-1);
+    // On a phone no field takes the focus (a tap opens the keyboard); on a desktop the first
+    // field takes the letters at once.
+    focusOnly(FieldFocus::focusOnOpen() ? 0 : -1);
     switchToMe();
 }
 
@@ -149,12 +152,23 @@ void RegisterScreen::updateKey() {
             }
         }
     }
+    // Escape goes back, as the back command does.
+    const ScreenPtr keep = shared_from_this();
+    FieldFocus::escapeTo(backCommand);
     Screen::updateKey();
     GameCanvas::clearKeysPressed();
     GameCanvas::pointerReleased = false;
 }
 
 void RegisterScreen::keyPress(int32_t code) {
+    if (FieldFocus::isTab(code)) {
+        int32_t current = -1;
+        for (int32_t i = 0; i < FIELD_COUNT && current < 0; ++i) {
+            if (fieldAtFocus(i)->isFocused()) current = i;
+        }
+        focusOnly(FieldFocus::next(current, FIELD_COUNT));
+        return;
+    }
     for (int32_t index : KEY_ORDER) {
         if (fields[size_t(index)]->isFocused()) {
             fields[size_t(index)]->keyPress(code);

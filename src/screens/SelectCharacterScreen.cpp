@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "ui/KeyCodeMap.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/SystemUtil.h"
@@ -100,15 +101,16 @@ void SelectCharacterScreen::update() {
 }
 
 // The keys do what the buttons do: the arrows move between the slots, Return and the left
-// soft key select, the right soft key goes back.
+// soft key select, the right soft key (or Escape) goes back.
 void SelectCharacterScreen::updateKeys() {
     auto& pressed = GameCanvas::keysPressed;
     const int32_t count = int32_t(slotX.size());
     const int32_t step = pressed[size_t(upKey())] ? -1 : pressed[size_t(downKey())] ? 1 : 0;
     if (step != 0 && count > 0) selectedSlot = (std::clamp(selectedSlot, 0, count - 1) + step + count) % count;
     const bool select = pressed[size_t(fireKey())] || pressed[LEFT_SOFT_KEY];
-    const bool back = pressed[RIGHT_SOFT_KEY];
-    for (size_t key : {size_t(upKey()), size_t(downKey()), size_t(fireKey()), size_t(LEFT_SOFT_KEY), size_t(RIGHT_SOFT_KEY)})
+    const bool back = pressed[RIGHT_SOFT_KEY] || pressed[DesktopKeys::ESCAPE_KEY];
+    for (size_t key : {size_t(upKey()), size_t(downKey()), size_t(fireKey()), size_t(LEFT_SOFT_KEY), size_t(RIGHT_SOFT_KEY),
+                       size_t(DesktopKeys::ESCAPE_KEY)})
         pressed[key] = false;
     if (back && backCommand) {
         std::shared_ptr<Command> command = backCommand;

@@ -16,6 +16,7 @@
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
 #include "app/Main.h"
+#include "platform/Host.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
 #include "ui/NoticeBox.h"
@@ -84,6 +85,19 @@ ImagePtr StartMenuScreen::infoIcon1, StartMenuScreen::infoIcon2, StartMenuScreen
 
 namespace {
 StaticReset startMenuReset(StartupRank::Screens, &StartMenuScreen::resetStatics);
+
+// The display menu's entry of the window size the client runs in (its first three entries
+// are the window sizes), 0 when it runs in none of them.
+int32_t displayMenuMark() {
+    const platform::Host* host = Main::host();
+    if (!host) return 0;
+    constexpr platform::WindowSize sizes[] = {{1024, 600}, {1280, 720}, {1920, 1080}};
+    const platform::WindowSize window = host->windowPixels();
+    for (int32_t i = 0; i < int32_t(std::size(sizes)); ++i) {
+        if (window == sizes[i]) return i;
+    }
+    return 0;
+}
 
 // A decimal number that must fit the range, as the list's byte and short fields do.
 int32_t parseRanged(const std::string& text, int32_t low, int32_t high) {
@@ -798,8 +812,12 @@ void StartMenuScreen::perform(int32_t actionId, const ObjectPtr&) {
             choices.addElement(std::make_shared<Command>(UiText::lowDetailLabel, self(), ACTION_LOW_DETAIL, nullptr));
             choices.addElement(std::make_shared<Command>(UiText::normalDetailLabel, self(), ACTION_NORMAL_DETAIL, nullptr));
             if (GameCanvas::menu) {
+                const bool displayMenuOpen = GameCanvas::menu->isOpen;
                 GameCanvas::menu->startAt(choices);
-                GameCanvas::menu->selected = LocalStore::readInt(LOW_GRAPHICS_KEY) == 1 ? 0 : 1;
+                // The detail choice's mark belongs to its own list; over the display menu
+                // it would mark a window size the client does not run in.
+                GameCanvas::menu->selected = displayMenuOpen ? displayMenuMark()
+                                             : LocalStore::readInt(LOW_GRAPHICS_KEY) == 1 ? 0 : 1;
                 for (const auto& entry : menuEntries) {
                     if (entry->actionId == ACTION_OPTIONS && GameCanvas::menu->isOpen) {
                         keepEntryUncovered(*GameCanvas::menu, *entry);

@@ -26,6 +26,7 @@ int32_t KeyCodeMap::map(Key key) {
         case Key::F3: return -23;
         case Key::Equals: return -25;
         case Key::Tab: return -26;
+        case Key::Escape: return -27;
         default: return 0;
     }
 }
@@ -37,7 +38,12 @@ std::array<int32_t, 21> identityEntries() {
     return e;
 }
 StaticReset keyIndexReset(StartupRank::Application, &KeyIndex::resetStatics);
+StaticReset desktopKeysReset(StartupRank::Application, &DesktopKeys::resetStatics);
 }  // namespace
+
+bool DesktopKeys::shiftHeld = false;
+
+void DesktopKeys::resetStatics() { shiftHeld = false; }
 
 std::array<int32_t, 21> KeyIndex::entries = identityEntries();
 

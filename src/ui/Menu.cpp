@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/KeyCodeMap.h"
 #include "app/AppAssets.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
@@ -308,7 +309,8 @@ void Menu::updateKey() {
         fireCountdown = KEY_FIRE_TICKS;
         playSelectSound();
     }
-    if ((pressed[13] || closeCommand->hitTest()) && !gameTookInput()) {
+    // Escape closes the bar as the right soft key does.
+    if ((pressed[13] || pressed[DesktopKeys::ESCAPE_KEY] || closeCommand->hitTest()) && !gameTookInput()) {
         closeOnly = closing = true;
         playSelectSound();
     }
@@ -329,6 +331,16 @@ void Menu::updateKey() {
     }
 
     const int32_t x = GameCanvas::pointerX;
+    // A quick click, pressed and released between two ticks, comes as a release alone: its
+    // touch starts here and its release below ends it as a tap.
+    if (!GameCanvas::pointerDown && !dragging && GameCanvas::pointerReleased && GameCanvas::pointerTapped &&
+        pointerOverBar()) {
+        pointerHistory.fill(x);
+        dragging = true;
+        touchedDuringFling = flingSpeed != 0;
+        flingSpeed = 0;
+        dragStartX = x;
+    }
     if (GameCanvas::pointerDown) {
         if (!dragging) {
             if (pointerOverBar()) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "ui/KeyCodeMap.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Dialog.h"
@@ -120,6 +121,11 @@ void Screen::updateKey() {
         } else {
             fire(rightCommand);
         }
+    }
+    // Escape closes an open chat line as its close command does.
+    if (GameCanvas::keysPressed[DesktopKeys::ESCAPE_KEY] && ChatInputBox::isShown()) {
+        consume(DesktopKeys::ESCAPE_KEY);
+        fire(ChatInputBox::getInstance()->rightCommand());
     }
 }
 

@@ -16,7 +16,7 @@ class GameCanvas;
 // a key (an input method, a composed accent) is pressed and released at once.
 class TextInputRouter {
 public:
-    static constexpr size_t KEY_COUNT = size_t(platform::Key::Control) + 1;
+    static constexpr size_t KEY_COUNT = size_t(platform::Key::Shift) + 1;
 
     // The characters each key pressed in place of its own code, until it comes up.
     static std::array<std::u32string, KEY_COUNT> typedBy;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Command.h"
+#include "ui/FieldFocus.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
@@ -109,6 +110,12 @@ void TwoFieldFormScreen::paint(CanvasGraphics& g) {
 }
 
 void TwoFieldFormScreen::keyPress(int32_t code) {
+    if (FieldFocus::isTab(code)) {
+        const int32_t current = firstField->isFocused() ? 0 : secondField->isFocused() ? 1 : -1;
+        focusIndex = FieldFocus::next(current, 2);
+        applyFocus();
+        return;
+    }
     if (firstField->isFocused()) {
         firstField->keyPress(code);
     } else if (secondField->isFocused()) {
@@ -163,6 +170,9 @@ void TwoFieldFormScreen::updateKey() {
             focusIndex = 1;
         }
     }
+    // Escape goes back, as the back command does.
+    const ScreenPtr keep = shared_from_this();
+    FieldFocus::escapeTo(leftCommand);
     Screen::updateKey();
     GameCanvas::clearKeysPressed();
 }

@@ -631,9 +631,10 @@ protected:
                                    bo() && bo()->viewText == DemoScript::BO_TITLE && !NoticeBox::noticeVisible;
                         },
                         "b2-bo-menu"});
+        // The menu opens on its first row ("Add friend"): two Downs reach the wave.
         road.push_back({"Down to the wave",
                         [this] {
-                            for (int i = 0; i < 3; ++i) client->tapKey(Key::Down);
+                            for (int i = 0; i < 2; ++i) client->tapKey(Key::Down);
                         },
                         [] {
                             const SidePanelPtr panel = SidePanel::mainPanel();

@@ -932,7 +932,7 @@ TEST_F(MainRoadTest, AGuestTradesWithBoByTapsAndKeys) {
     const auto sawTrade = [this](const ProtocolPeer::Bytes& body) { return peerSaw(-86, body); };
     road.push_back({"Down to the trade entry and Return: the trade opens on the panel",
                     [this] {
-                        for (int i = 0; i < 2; ++i) client->tapKey(Key::Down);
+                        client->tapKey(Key::Down);  // from "Add friend", where the menu opens
                         client->tapKey(Key::Return);
                     },
                     [sawTrade] {

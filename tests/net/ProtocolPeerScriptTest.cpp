@@ -97,7 +97,8 @@ TEST_F(ProtocolPeerScriptTest, BadLinesAreNamed) {
                                "on 5 enter send 3\n", "on 5 count\n", "on 5 at kills send 3\n",
                                "on 5 at kills=0 send 3\n", "on 5 at =2 send 3\n", "on 5 keep zoom\n",
                                "on 5 keep zoom@\n", "on 5 keep @2\n", "on 5 keep zoom@-1\n",
-                               "on 5 if zoom send 3\n", "on 5 if zoom=x send 3\n", "send 3 file:no-such-file\n"}) {
+                               "on 5 if zoom send 3\n", "on 5 if zoom=x send 3\n", "send 3 file:no-such-file\n",
+                               "on 5 later 10 send 3 echo\n", "send 3 echo\n"}) {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         EXPECT_FALSE(ProtocolPeer::parseScript(script, steps, error)) << script;
@@ -141,6 +142,27 @@ TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);
     EXPECT_EQ(commands, (std::vector<int>{31, 30, 31, 32}));
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+// A chat line comes back with its speaker in front: the rule's fields, then the request's body.
+TEST_F(ProtocolPeerScriptTest, AnEchoRuleSendsTheRequestsBodyAfterItsFields) {
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 44 send 44 i32:501 echo\n"
+                        "await 6\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_TRUE(steps[2].echoBody);
+    ProtocolPeer peer;
+    auto game = connect(peer, steps);
+    game->sendMessage(test::request(44, {0, 2, 'h', 'i'}));
+    game->sendMessage(test::request(6));
+    ASSERT_TRUE(peer.waitForScript());
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= 1; }));
+    MessageReader& reader = events->messages()[0]->getReader();
+    EXPECT_EQ(events->messages()[0]->command, 44);
+    EXPECT_EQ(reader.readInt(), 501);
+    EXPECT_EQ(reader.readUTF(), "hi");
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 

@@ -71,7 +71,9 @@ TEST_F(PanelCommandListTest, TheMenuOpensOnTheCharacterWithOneRowACommand) {
     EXPECT_EQ(panel->rowCount, 4);
     EXPECT_EQ(panel->rowHeight, 24);
     EXPECT_EQ(panel->maxScroll, 0);
-    EXPECT_EQ(panel->selectedRow, -1) << "no first selection on touch layouts";
+    // A desktop (on the touch layout too) opens on the first row, so Down then Return takes
+    // the second entry, as shown; only a phone's touch layout opens with none.
+    EXPECT_EQ(panel->selectedRow, 0) << "the first row is chosen as the menu opens";
 }
 
 TEST_F(PanelCommandListTest, AChosenRowRunsAfterTheSlideOutWithTheFocusedPlayersValue) {

@@ -180,11 +180,12 @@ TEST_F(PanelListsPaintTest, TheHistorySwitchFlipsAndIsStoredAndLeavesNoSelection
     EXPECT_FALSE(SidePanel::showPrivateMessages);
     EXPECT_EQ(LocalStore::readInt(SidePanel::PRIVATE_MESSAGES_KEY), 0);
     EXPECT_EQ(panel->selectedRow, 0);
+    // The touch layout of a desktop keeps the row chosen too (only a phone's lets it go).
     GameCanvas::isTouch = true;
     panel->fireMessageHistoryRow();
     EXPECT_TRUE(SidePanel::showPrivateMessages);
     EXPECT_EQ(LocalStore::readInt(SidePanel::PRIVATE_MESSAGES_KEY), 1);
-    EXPECT_EQ(panel->selectedRow, -1);
+    EXPECT_EQ(panel->selectedRow, 0);
 }
 
 // The switch row's caption keeps clear of the switch at the row's right end: a caption too

@@ -174,6 +174,33 @@ TEST_F(PanelTradeTest, TheLockRowLocksThenCancelsAndTheLastRowAcceptsOnlyWhenBot
     EXPECT_TRUE(panel->ownOfferLocked);
 }
 
+// A quick click, its press and release between two ticks, reaches the list as a release
+// alone; it chooses the row under it all the same: the gold row's amount box, the lock row.
+TEST_F(PanelTradeTest, AQuickClickOnARowChoosesItAsASlowOneDoes) {
+    ProtocolPeer peer;
+    connectPeer(peer);
+    const SidePanelPtr panel = openTrade(320);
+    panel->tabIndex = 1;
+    panel->setupTradeOfferList(true);
+    const auto quickClick = [&](int32_t row) {
+        GameCanvas::pointerDown = false;
+        GameCanvas::pointerReleased = GameCanvas::pointerUp = GameCanvas::pointerTapped = true;
+        GameCanvas::pointerX = panel->contentX + 20;
+        GameCanvas::pointerY = panel->contentY + row * panel->rowHeight + panel->rowHeight / 2;
+        panel->navigateList();
+        GameCanvas::pointerReleased = GameCanvas::pointerUp = GameCanvas::pointerTapped = false;
+        for (int i = 0; i < 12; ++i) panel->update();
+    };
+    quickClick(0);  // no item offered: the gold row first
+    EXPECT_EQ(panel->selectedRow, 0);
+    ASSERT_TRUE(panel->chatBox);
+    EXPECT_TRUE(panel->chatBox->isOpen) << "the gold row asks for an amount";
+    panel->chatBox->close();
+    quickClick(1);
+    EXPECT_TRUE(panel->ownOfferLocked) << "the lock row locks";
+    EXPECT_EQ(tradeFrames(peer, 1), (std::vector<ProtocolPeer::Bytes>{{5}}));
+}
+
 TEST_F(PanelTradeTest, ASecondLockPressCancelsTheWholeTrade) {
     ProtocolPeer peer;
     connectPeer(peer);

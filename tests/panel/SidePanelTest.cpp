@@ -116,7 +116,9 @@ TEST_F(SidePanelTest, SetTypeLaysOutTheWindowByEdgeStyleAndTabCount) {
     }
 }
 
-TEST_F(SidePanelTest, EveryTypeHasATabToStandOnAndTouchListsStartWithoutASelection) {
+// A desktop uses the touch layout too; its lists start on their first row (only a phone's
+// touch layout starts with none).
+TEST_F(SidePanelTest, EveryTypeHasATabToStandOnAndListsStartOnTheFirstRow) {
     GameCanvas::isTouch = true;
     const SidePanelPtr panel = SidePanel::create();
     // The main panel before its task, the shop before its message, the two types never
@@ -128,7 +130,7 @@ TEST_F(SidePanelTest, EveryTypeHasATabToStandOnAndTouchListsStartWithoutASelecti
         ASSERT_EQ(panel->tabCount(), 1);
         EXPECT_EQ(panel->tabNames[0][0], std::string());
         EXPECT_EQ(panel->tabIndex, 0);
-        EXPECT_EQ(panel->tabSelection, std::vector<int32_t>{-1});
+        EXPECT_EQ(panel->tabSelection, std::vector<int32_t>{0});
     }
     // A shop message that lists no tabs leaves the shop one tab all the same.
     panel->tabNameTable[SidePanel::CONTENT_SHOP].clear();
@@ -409,7 +411,8 @@ TEST_F(SidePanelTest, ATapOnTheCurrentTabScrollsUpUnlessAFlingRuns) {
         GameCanvas::pointerReleased = GameCanvas::pointerTapped = true;
         panel->switchTabs();
         EXPECT_EQ(panel->scrollTarget, fling == 0 ? 0 : 90);
-        EXPECT_EQ(panel->selectedRow, fling == 0 ? -1 : 4);
+        // Scrolled up, the list starts again on its first row.
+        EXPECT_EQ(panel->selectedRow, fling == 0 ? 0 : 4);
         GameCanvas::pointerReleased = GameCanvas::pointerTapped = false;
     }
 }

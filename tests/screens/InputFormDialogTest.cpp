@@ -38,7 +38,8 @@ TEST_F(InputFormDialogTest, UpAndDownWrapRoundTheFieldsAndATapSelectsTheFieldUnd
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(GameCanvas::currentScreen, form);
     EXPECT_EQ(form->selected, 0);
-    EXPECT_EQ(focus(*form), (std::vector<bool>{false, false, false}));
+    // On a desktop the first field takes the letters typed at once.
+    EXPECT_EQ(focus(*form), (std::vector<bool>{true, false, false}));
     struct Step {
         int key;
         int selected;

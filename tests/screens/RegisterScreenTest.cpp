@@ -4,6 +4,7 @@
 
 #include "support/Screenshots.h"
 #include "ui/Command.h"
+#include "ui/KeyCodeMap.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "ui/MessageDialog.h"
@@ -38,7 +39,7 @@ TEST_F(RegisterScreenTest, TheFormMessageShowsOneScreenThatKeepsWhatWasTyped) {
     EXPECT_EQ(GameCanvas::currentScreen, screen);
     EXPECT_FALSE(LoginScreen::loginPending);
     EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_EQ(screen->focusIndex, -1);
+    EXPECT_EQ(screen->focusIndex, 0) << "on a desktop the first field takes the letters at once";
     EXPECT_FALSE(screen->fields[0]->getText().empty());
     EXPECT_EQ(screen->fields[0]->getText(), screen->fields[1]->getText());
     screen->fields[3]->setText(std::string("typed"));
@@ -69,8 +70,6 @@ TEST_F(RegisterScreenTest, SubmitSendsTheNineTextsInRequestOrderOnlyWhenNoneIsEm
 TEST_F(RegisterScreenTest, ArrowKeysStepTheFocusRoundAndBackReturnsToTheStartMenu) {
     handle(test::received(42, test::Body().byte(0)));
     auto screen = RegisterScreen::current();
-    GameCanvas::keysPressed[22] = true;
-    screen->updateKey();
     EXPECT_EQ(screen->focusIndex, 0);
     EXPECT_TRUE(screen->fields[8]->isFocused()) << "focus index 0 is form field 9";
     GameCanvas::keysPressed[21] = true;
@@ -78,6 +77,18 @@ TEST_F(RegisterScreenTest, ArrowKeysStepTheFocusRoundAndBackReturnsToTheStartMen
     EXPECT_EQ(screen->focusIndex, 8);
     EXPECT_TRUE(screen->fields[7]->isFocused());
     EXPECT_FALSE(screen->fields[8]->isFocused());
+    GameCanvas::keysPressed[22] = true;
+    screen->updateKey();
+    EXPECT_EQ(screen->focusIndex, 0);
+    EXPECT_TRUE(screen->fields[8]->isFocused());
+    // Tab and Shift+Tab step the same order, when the key is typed.
+    screen->keyPress(-26);
+    EXPECT_EQ(screen->focusIndex, 1);
+    DesktopKeys::shiftHeld = true;
+    screen->keyPress(-26);
+    screen->keyPress(-26);
+    DesktopKeys::shiftHeld = false;
+    EXPECT_EQ(screen->focusIndex, 8);
     screen->perform(RegisterScreen::ACTION_BACK, nullptr);
     EXPECT_EQ(GameCanvas::currentScreen, StartMenuScreen::canvasStartMenu());
 }

@@ -6,6 +6,8 @@
 
 #include "EntryScreensSupport.h"
 #include "assist/AssistMenuTexts.h"
+#include "platform/Input.h"
+#include "ui/KeyCodeMap.h"
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 #include "ui/Menu.h"
@@ -474,14 +476,26 @@ TEST_F(StartMenuScreenTest, WhileADialogIsOpenTheMenuIsNotDrawn) {
 }
 
 // The settings entry opens the assist's display menu; the detail choice offered after it
-// finds the bottom menu taken, and only its stored value picks the highlighted entry.
+// finds the bottom menu taken. The highlighted entry is the window size the client runs in
+// (the harness's 1024 x 600), whatever the stored detail choice, and Escape closes the menu.
 TEST_F(StartMenuScreenTest, OptionsOpenTheDisplayMenuAndTheDetailChoiceStillStores) {
+    for (int lowDetail : {0, 1}) {
+        LocalStore::writeInt(StartMenuScreen::LOW_GRAPHICS_KEY, lowDetail);
+        menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
+        ASSERT_TRUE(GameCanvas::menu->isOpen);
+        EXPECT_EQ(GameCanvas::menu->selected, 0) << "the window's own size, not the detail choice " << lowDetail;
+        const MenuPtr bar = GameCanvas::menu;
+        for (int i = 0; i < 40 && bar->isAnimating(); ++i) bar->update();
+        GameCanvas::getInstance()->keyPressed(KeyCodeMap::map(platform::Key::Escape));
+        bar->updateKey();
+        for (int i = 0; i < 40 && bar->isOpen; ++i) bar->update();
+        EXPECT_FALSE(bar->isOpen) << "Escape closes the display menu";
+    }
     menu->perform(StartMenuScreen::ACTION_OPTIONS, nullptr);
     ASSERT_TRUE(GameCanvas::menu->isOpen);
     std::vector<std::string> captions;
     for (int32_t i = 0; i < GameCanvas::menu->items.size(); ++i) captions.push_back(GameCanvas::menu->items.elementAt(i)->caption);
     EXPECT_EQ(captions, std::vector<std::string>(AssistMenuTexts::DISPLAY_MENU.begin(), AssistMenuTexts::DISPLAY_MENU.end()));
-    EXPECT_EQ(GameCanvas::menu->selected, 1);
     menu->perform(StartMenuScreen::ACTION_LOW_DETAIL, nullptr);
     EXPECT_EQ(LocalStore::readInt(StartMenuScreen::LOW_GRAPHICS_KEY), 1);
     EXPECT_TRUE(dialogShows(UiText::restartText));

@@ -35,6 +35,8 @@ public:
         for (uint8_t c : raw) add(std::string{digits[c >> 4], digits[c & 15]});
         return *this;
     }
+    // A rule's reply only, last: the request's own body follows the fields before it.
+    Fields& echo() { return add("echo"); }
     // The bytes of a file of the peer's file folder, after their 4-byte length.
     Fields& file(const std::string& path) { return add("file:" + path); }
     Fields& with(const Fields& more) {
@@ -1349,6 +1351,8 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     s.line("#   close                            ends the connection");
     s.line("#                                    keep K@N: answering keeps byte N of the body as value K;");
     s.line("#                                    if K=V: only while value K is V (keep alone sends nothing)");
+    s.line("#                                    echo (the last field of an on's reply): the request's body");
+    s.line("#                                    follows the reply's fields");
     s.line("# Fields: a hex byte (00-ff), i8:N, i16:N, i32:N, i64:N, utf:TEXT (no spaces), file:PATH (a");
     s.line("# 4-byte length, then the bytes of that file of the peer's --files folder), or - for none.");
 
@@ -1398,6 +1402,9 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     for (int m = 0; m < MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), MONSTER_HP});
     s.on(-38, chosen, true, -24,
          mapInfo(FIRST_MAP, "Green Meadow", 1, START_X, START_Y, true, meadowMonsters, true, true, 0));
+
+    s.comment("A chat line comes back to its sender as the own character's speech.");
+    s.on(44, Fields(), false, 44, Fields().i(CHARACTER_ID).echo());
 
     s.comment("Walking: the server repeats the own vitals.");
     s.on(-7, Fields(), false, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));

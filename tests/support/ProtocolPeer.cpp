@@ -529,12 +529,14 @@ void ProtocolPeer::answer(Client& c, const Frame& frame, const EventSink& event)
             c.later.insert(at, LaterReply{due, rule});
             continue;
         }
-        if (!sendFrame(c, rule->replyCommand, rule->reply, rule->replyLarge)) {
+        Bytes reply = rule->reply;
+        if (rule->echoBody) reply.insert(reply.end(), frame.body.begin(), frame.body.end());
+        if (!sendFrame(c, rule->replyCommand, reply, rule->replyLarge)) {
             fail(c, "could not answer " + std::to_string(frame.command));
             return;
         }
         if (event) event("answered " + std::to_string(frame.command) + " with " + std::to_string(rule->replyCommand) +
-                         " [" + hexOf(rule->reply) + "]");
+                         " [" + hexOf(reply) + "]");
     }
     if (entered != state) {
         c.state = entered;
@@ -1007,6 +1009,15 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                 return false;
             }
             step.replyLarge = tokens[verbAt] == "send-large";
+            // "echo" as a rule's last field sends the frame's body after the fields.
+            if (verb == "on" && tokens.back() == "echo" && tokens.size() > verbAt + 2) {
+                if (step.laterMs > 0) {
+                    error = where + "echo cannot be sent later";
+                    return false;
+                }
+                step.echoBody = true;
+                tokens.pop_back();
+            }
             if (!bodyFrom(verbAt + 2, step.reply)) return false;
         } else if (verb == "wait") {
             step.kind = Step::Kind::Wait;

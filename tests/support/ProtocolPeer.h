@@ -77,6 +77,9 @@ public:
         std::string ifValue;
         int64_t ifEquals = 0;
         bool silent = false;
+        // Rule: the frame's own body follows the reply's fields ("echo" at the reply's end),
+        // as a server sends a chat line back with its speaker in front.
+        bool echoBody = false;
         int8_t replyCommand = 0;
         bool replyLarge = false;
         Bytes reply;

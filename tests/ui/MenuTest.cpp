@@ -352,6 +352,23 @@ TEST_F(MenuTest, CommandHitEdgesAreInclusive) {
     }
 }
 
+// A quick click, pressed and released between two ticks, comes as a release alone: it picks
+// and fires the entry under it as a slower tap does.
+TEST_F(MenuTest, AQuickClickPicksAndFiresTheEntryUnderIt) {
+    open(3);  // the bar spans x 150..329: entry 1 from 210
+    GameCanvas::pointerX = 240;
+    GameCanvas::pointerY = barY();
+    release();
+    GameCanvas::pointerTapped = true;
+    step();
+    GameCanvas::pointerTapped = false;
+    EXPECT_EQ(menu->selected, 1);
+    EXPECT_TRUE(menu->isOpen) << "a tap on the bar does not close it unfired";
+    for (int i = 0; i < 40 && menu->isOpen; ++i) step();
+    EXPECT_FALSE(menu->isOpen);
+    EXPECT_EQ(listener->calls, (std::vector<int32_t>{101}));
+}
+
 TEST_F(MenuTest, ATouchOutsideTheBarIsIgnoredUntilTheFingerComesOnIt) {
     open(3);  // the bar spans x 150..329
     press(100, barY());

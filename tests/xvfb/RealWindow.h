@@ -1,0 +1,236 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/DemoScript.h"
+#include "support/Process.h"
+#include "support/ProtocolPeer.h"
+#include "support/Screenshots.h"
+#include "support/TestFixture.h"
+
+namespace rpg::test {
+
+// The windowed client as a player runs it: a virtual X server, the demo world's peer in this
+// process and the client in its own window at 1024 x 600 (zoom 2), driven by real X key and
+// pointer events (xdotool), so that every key reaches the client the way a desktop's window
+// delivers it, letters typed in a rush included. What the client did is read where a player
+// would see its effect: in the requests that reached the server.
+class RealWindowRoad : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 1024;
+    static constexpr int HEIGHT = 600;
+
+    void SetUp() override {
+        if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/deps.sh test)";
+        display = ":" + std::to_string(100 + int(::getpid() % 800));
+        xserver = std::make_unique<BackgroundProcess>(
+            std::vector<std::string>{"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+        struct stat info {};
+        for (int i = 0; i < 250 && ::stat(socket.c_str(), &info) != 0; ++i) pause(20);
+        ASSERT_EQ(::stat(socket.c_str(), &info), 0) << "Xvfb did not open its socket";
+
+        std::vector<ProtocolPeer::Step> steps;
+        std::string error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(scriptText(), steps, error, builtAssetsDir().string())) << error;
+        peer = std::make_unique<ProtocolPeer>();
+        ASSERT_TRUE(peer->listening());
+        peer->setScript(std::move(steps));
+        server = std::thread([this] { peer->serve([](const std::string&) {}); });
+        data = std::make_unique<TempDir>();
+    }
+
+    void TearDown() override {
+        client.reset();
+        if (peer) peer->stop();
+        if (server.joinable()) server.join();
+        peer.reset();
+        xserver.reset();
+    }
+
+    // The demo world; a test may choose the clan world.
+    virtual std::string scriptText() const { return DemoScript::text(); }
+
+    static void pause(int millis) { std::this_thread::sleep_for(std::chrono::milliseconds(millis)); }
+
+    // The client under test: this build's, or the program RPG_WINDOW_CLIENT names (another
+    // build of it, to see a road fail before a mend).
+    static std::string clientBinary() {
+        const char* chosen = std::getenv("RPG_WINDOW_CLIENT");
+        return chosen && *chosen ? std::string(chosen) : std::string(RPG_CLIENT_BINARY);
+    }
+
+    // Starts the client in its window and waits for the window.
+    void launch() {
+        const std::string log = (data->path() / "client.log").string();
+        const std::string command =
+            "exec env DISPLAY=" + display +
+            " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 '" +
+            clientBinary() + "' --server 127.0.0.1:" + std::to_string(peer->port()) + " --data-dir '" +
+            (data->path() / "data").string() + "' --window " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) +
+            " >'" + log + "' 2>&1";
+        client = std::make_unique<BackgroundProcess>(std::vector<std::string>{"sh", "-c", command});
+        for (int i = 0; i < 60 * LOAD_FACTOR && window.empty(); ++i) {
+            pause(250);
+            const ProcessResult found = xdo({"search", "--onlyvisible", "--name", "Realm Client"});
+            if (found.exitCode == 0 && !found.output.empty()) window = found.output.substr(0, found.output.find('\n'));
+        }
+        ASSERT_FALSE(window.empty()) << "no client window";
+        ASSERT_TRUE(client->running());
+        xdo({"windowmove", window, "0", "0"});
+        xdo({"windowfocus", "--sync", window});
+    }
+
+    ProcessResult xdo(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return runProcess(argv, {"DISPLAY=" + display}, 30);
+    }
+
+    // One key (an X key name: "Tab", "Return", "shift+Tab", "Escape", "F1", "Down").
+    void key(const std::string& name, int afterMs = 400) {
+        xdo({"key", "--clearmodifiers", name});
+        pause(afterMs);
+    }
+    // A text typed in one rush of key events, 8 ms from key to key (a key's release and its
+    // next press under 2 ms apart read as the key's auto-repeat), so that a key and the next
+    // often reach one frame, as from a quick typist or a password manager; a tab character
+    // in it is the Tab key.
+    void rush(const std::string& text, int afterMs = 600) {
+        xdo({"type", "--delay", "8", text});
+        pause(afterMs);
+    }
+    // A click at a pixel of the window.
+    void click(int x, int y, int afterMs = 600) {
+        xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+        pause(60);
+        xdo({"click", "1"});
+        pause(afterMs);
+    }
+    void doubleClick(int x, int y, int afterMs = 600) {
+        xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+        pause(60);
+        xdo({"click", "--repeat", "2", "--delay", "120", "1"});
+        pause(afterMs);
+    }
+
+    // Keeps a picture of the window for a person to look at, when ImageMagick is there.
+    void shoot(const std::string& name) {
+        if (!onPath("import")) return;
+        const auto path = data->path() / (name + ".png");
+        runProcess({"import", "-window", window, path.string()}, {"DISPLAY=" + display}, 30);
+        keepScreenshot(path);
+    }
+
+    // Waits (in real time) for a request that satisfies `match`; counts only frames after `from`.
+    bool waitForRequest(const std::function<bool(const ProtocolPeer::Frame&)>& match, int seconds = 20,
+                        size_t from = 0) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds * LOAD_FACTOR);
+        while (std::chrono::steady_clock::now() < limit) {
+            const auto frames = peer->frames();
+            for (size_t i = from; i < frames.size(); ++i) {
+                if (match(frames[i])) return true;
+            }
+            pause(100);
+        }
+        return false;
+    }
+    bool waitForCommand(int8_t command, int seconds = 20, size_t from = 0) {
+        return waitForRequest([command](const ProtocolPeer::Frame& f) { return f.command == command; }, seconds, from);
+    }
+    size_t frameCount() const { return peer->frames().size(); }
+    std::vector<ProtocolPeer::Frame> framesOf(int8_t command, size_t from = 0) const {
+        std::vector<ProtocolPeer::Frame> out;
+        const auto frames = peer->frames();
+        for (size_t i = from; i < frames.size(); ++i) {
+            if (frames[i].command == command) out.push_back(frames[i]);
+        }
+        return out;
+    }
+    std::string describe() const {
+        std::string text = "peer saw:";
+        for (const auto& frame : peer->frames()) text += " " + std::to_string(frame.command);
+        for (const auto& e : peer->errors()) text += "; " + e;
+        return text;
+    }
+
+    // A text as the protocol writes it: its 2-byte length, then its bytes.
+    static ProtocolPeer::Bytes utf(const std::string& text) {
+        ProtocolPeer::Bytes out{uint8_t(text.size() >> 8), uint8_t(text.size())};
+        out.insert(out.end(), text.begin(), text.end());
+        return out;
+    }
+    static bool beginsWith(const ProtocolPeer::Bytes& body, const ProtocolPeer::Bytes& start) {
+        return body.size() >= start.size() && std::equal(start.begin(), start.end(), body.begin());
+    }
+    // The texts at the start of a body, as many as there are.
+    static std::vector<std::string> textsOf(const ProtocolPeer::Bytes& body, size_t at = 0) {
+        std::vector<std::string> out;
+        while (at + 2 <= body.size()) {
+            const size_t length = size_t(body[at]) << 8 | body[at + 1];
+            if (at + 2 + length > body.size()) break;
+            out.emplace_back(body.begin() + long(at + 2), body.begin() + long(at + 2 + length));
+            at += 2 + length;
+        }
+        return out;
+    }
+
+    // From the first start to the start menu: the data pack's download by its button.
+    void reachStartMenu() {
+        launch();
+        ASSERT_TRUE(waitForCommand(-29)) << describe();
+        pause(3000);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(512, 416, 1500);
+            if (waitForRequest([](const ProtocolPeer::Frame& f) { return f.command == -74 && !f.body.empty() && f.body[0] == 2; },
+                               5)) {
+                break;
+            }
+        }
+        pause(2500);
+        shoot("window-start-menu");
+    }
+
+    // The guest's road from the start menu into the meadow.
+    void enterWorld() {
+        reachStartMenu();
+        key("Return", 2500);
+        ASSERT_TRUE(waitForCommand(-38)) << describe();
+        key("Return", 5000);
+        ASSERT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return f.command == -38 && f.body.size() == 4; }))
+            << describe();
+        pause(3000);
+        shoot("window-world");
+    }
+
+    // The warden's menu by a double click on her, then its entry by the arrows and Return.
+    void chooseWardenEntry(int entry) {
+        doubleClick(WARDEN_X, WARDEN_Y, 3000);
+        shoot("window-warden-menu");
+        for (int i = 0; i < entry; ++i) key("Right", 250);
+        key("Return", 2500);
+    }
+    // Where the warden stands in the window as the meadow opens (zoom 2).
+    static constexpr int WARDEN_X = 190;
+    static constexpr int WARDEN_Y = 425;
+
+    std::string display;
+    std::unique_ptr<BackgroundProcess> xserver;
+    std::unique_ptr<ProtocolPeer> peer;
+    std::thread server;
+    std::unique_ptr<TempDir> data;
+    std::unique_ptr<BackgroundProcess> client;
+    std::string window;
+};
+
+}  // namespace rpg::test
