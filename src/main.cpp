@@ -31,11 +31,14 @@ constexpr const char* USAGE =
     "  --data-dir DIR         per-user data folder (default: $XDG_DATA_HOME/rpg-client)\n"
     "  --assets DIR           packaged resources folder (default: beside the binary)\n"
     "  --window WxH           window size in pixels, at least 480x320, e.g. 1024x600\n"
-    "  --server HOST:PORT     game server to connect to\n";
+    "  --server HOST:PORT     game server to connect to\n"
+    "  --phone                run as the phone build: touch layout, on-screen stick and keyboard,\n"
+    "                         the mouse as a finger, a phone screen of 854x480 (or --window)\n";
 
 struct Options {
     bool help = false;
     bool headless = false;
+    bool phone = false;
     std::optional<long long> ticks;
     std::optional<std::string> screenshot;
     std::optional<std::string> dataDir;
@@ -45,6 +48,10 @@ struct Options {
 };
 
 constexpr int MIN_WINDOW_WIDTH = 480, MIN_WINDOW_HEIGHT = 320;
+// A phone's screen in landscape: the phone build's zoom of 2 lays it out as 427 x 240.
+constexpr rpg::platform::WindowSize PHONE_SCREEN{854, 480};
+// The on-screen keyboard's labels, in frame pixels.
+constexpr const char* PHONE_KEYBOARD_FONT = "res/font/z2/bold.json";
 
 std::optional<rpg::platform::WindowSize> parseWindow(const std::string& text) {
     size_t x = text.find('x');
@@ -85,6 +92,8 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--phone") {
+            options.phone = true;
         } else if (arg == "--ticks") {
             auto v = value();
             auto n = v ? rpg::tryParseInt(*v) : std::nullopt;
@@ -188,6 +197,7 @@ int main(int argc, char** argv) {
     {
         rpg::platform::SdlHostOptions hostOptions;
         hostOptions.headless = options.headless;
+        if (options.phone) hostOptions.initialSize = PHONE_SCREEN;
         if (options.window) hostOptions.initialSize = *options.window;
         rpg::platform::SdlHost host(hostOptions);
         if (!host.ok()) {
@@ -196,6 +206,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         host.setWindowOverride(options.window);
+        // A phone's screen has the size it has: the client lays out on it and never sets a
+        // window size of its own.
+        if (options.phone) host.runAsPhone(PHONE_KEYBOARD_FONT);
         // Opened after the host, which picks the dummy driver for headless runs; a device
         // that does not open leaves the client silent.
         rpg::platform::SdlAudio audio;

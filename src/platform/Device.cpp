@@ -13,7 +13,13 @@
 
 namespace rpg::platform {
 
-PlatformKind Device::platformKind() { return PlatformKind::Desktop; }
+namespace {
+PlatformKind currentKind = PlatformKind::Desktop;
+}
+
+PlatformKind Device::platformKind() { return currentKind; }
+
+void Device::setPlatformKind(PlatformKind kind) { currentKind = kind; }
 
 std::string Device::deviceId() {
     const auto path = Files::dataDir() / "device-id";

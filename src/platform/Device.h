@@ -9,7 +9,9 @@ enum class PlatformKind { Desktop, Android, IPhone };
 
 class Device {
 public:
+    // Desktop, unless the engine runs the app as a phone build (Host::runAsPhone).
     static PlatformKind platformKind();
+    static void setPlatformKind(PlatformKind kind);
     // An identifier of this installation: made at random once and kept in the data folder,
     // so it names the installation without exposing anything of the machine.
     static std::string deviceId();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/Device.h"
 #include "platform/HostConfig.h"
 #include "platform/PlatformLog.h"
 #include "platform/Preferences.h"
@@ -46,6 +47,19 @@ void Host::windowResized(int width, int height) {
     applyFrameFit(windowPixels_, fit_);
     Preferences::setInt(WINDOW_WIDTH_PREFERENCE, width);
     Preferences::setInt(WINDOW_HEIGHT_PREFERENCE, height);
+}
+
+ScreenKeyboardPtr Host::openScreenKeyboard(const ScreenKeyboardSettings& settings) {
+    if (!ownKeyboard_) return nullptr;
+    ownKeyboard_->open(settings);
+    return ownKeyboard_;
+}
+
+void Host::runAsPhone(const std::string& keyboardFont) {
+    phone_ = true;
+    fixedStepMs_ = PHONE_FIXED_STEP_MS;
+    ownKeyboard_ = std::make_shared<OnScreenKeyboard>(keyboardFont);
+    Device::setPlatformKind(PlatformKind::Android);
 }
 
 void Host::postToMain(std::function<void()> job) {
@@ -176,6 +190,13 @@ bool Host::runFrame(App& app) {
     pointer_.wheel = 0;
     std::vector<GuiEvent> guiEvents;
     pumpEvents(guiEvents, pointer_);
+    if (phone_) {
+        pointer_.mousePresent = false;
+        pointer_.touchActive = pointer_.held || pointer_.upThisFrame;
+        if (injectedTouchActive_) pointer_.touchActive = *injectedTouchActive_;
+    }
+    appPointer_ = pointer_;
+    if (ownKeyboard_) ownKeyboard_->filterPointer(appPointer_, windowSize().width, windowSize().height);
     std::vector<bool> pauses;
     pauses.swap(pendingPauses_);
     for (bool paused : pauses) guarded("pause", [&] { app.onPause(paused); });
@@ -192,12 +213,13 @@ bool Host::runFrame(App& app) {
     const int64_t now = clock().monotonicMillis();
     tickAccumulatorMs_ += double(now - lastFrameMs_) * double(timeScale_);
     lastFrameMs_ = now;
-    int due = int(tickAccumulatorMs_ / FIXED_STEP_MS);
+    const int step = fixedStepMs_ > 0 ? fixedStepMs_ : FIXED_STEP_MS;
+    int due = int(tickAccumulatorMs_ / step);
     if (due > MAX_TICKS_PER_FRAME) {
         due = MAX_TICKS_PER_FRAME;
         tickAccumulatorMs_ = 0;
     } else {
-        tickAccumulatorMs_ -= double(due) * FIXED_STEP_MS;
+        tickAccumulatorMs_ -= double(due) * step;
     }
     for (int i = 0; i < due && !quitRequested_; ++i) {
         guarded("fixed tick", [&] { app.onFixedTick(); });
@@ -209,6 +231,10 @@ bool Host::runFrame(App& app) {
 
     // One repaint. The app begins a renderer frame only when it paints.
     guarded("repaint", [&] { app.onGuiEvent({GuiEvent::Type::Repaint, Key::Unknown, {}}); });
+    // The engine's keyboard lies over whatever the app painted.
+    if (ownKeyboard_ && renderer().frameOpen()) {
+        guarded("screen keyboard", [&] { ownKeyboard_->paint(renderer(), windowSize().width, windowSize().height); });
+    }
     if (quitRequested_ && finalFrameHook_) finalFrameHook_(renderer().readScreen());
     if (renderer().frameOpen()) renderer().endFrame();
     ++framesRun_;

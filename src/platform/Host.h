@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameFit.h"
 #include "platform/Input.h"
+#include "platform/OnScreenKeyboard.h"
 #include "platform/Renderer.h"
 
 namespace rpg::platform {
@@ -42,7 +43,9 @@ public:
     // One frame. Starts the app first when it has not started. False once quit is asked for.
     bool runFrame(App& app);
 
-    const PointerState& pointer() const { return pointer_; }
+    // The pointer as the app sees it: without the touches the engine's own on-screen
+    // keyboard takes.
+    const PointerState& pointer() const { return appPointer_; }
 
     // The frame's size in physical pixels: what the client draws and lays out. A size given
     // on the command line wins over what the client asks for. The window itself opens at the
@@ -75,10 +78,19 @@ public:
     // "right", "f1" to "f3", "control". None for a name the engine does not know.
     std::optional<bool> isKeyHeld(const std::string& name) const;
     virtual bool isHeadless() const = 0;
-    virtual bool isMobile() const { return false; }
+    virtual bool isMobile() const { return phone_; }
     // The phone's on-screen keyboard. A desktop host has none (null): typed text arrives
     // with the key events and as TextInput events instead.
-    virtual ScreenKeyboardPtr openScreenKeyboard(const ScreenKeyboardSettings&) { return nullptr; }
+    virtual ScreenKeyboardPtr openScreenKeyboard(const ScreenKeyboardSettings& settings);
+
+    // Runs the app as a phone build does, on this computer: the platform reports a phone,
+    // the pointer is a finger (no mouse; a touch is active from its press to the frame of
+    // its release, so there is no hover), the engine draws an on-screen keyboard of its own
+    // (labels in the font of `keyboardFont`, a packaged descriptor), and the fixed step is
+    // the phone's, which the app's phone time scale multiplies back to the desktop's rate.
+    void runAsPhone(const std::string& keyboardFont);
+    bool runsAsPhone() const { return phone_; }
+    const std::shared_ptr<OnScreenKeyboard>& ownScreenKeyboard() const { return ownKeyboard_; }
 
     // The text on the system clipboard; empty when there is none or it cannot be read. A
     // text a test put there wins.
@@ -157,6 +169,10 @@ private:
     void runJobs();
 
     PointerState pointer_{};
+    PointerState appPointer_{};
+    bool phone_ = false;
+    int fixedStepMs_ = 0;  // 0: FIXED_STEP_MS
+    std::shared_ptr<OnScreenKeyboard> ownKeyboard_;
     std::optional<WindowSize> windowOverride_;
     WindowSize windowPixels_{};
     FrameFit fit_{};

@@ -136,6 +136,8 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
         switch (event.type) {
             case SDL_QUIT: requestQuit(); break;
             case SDL_MOUSEMOTION: {
+                // As a phone the engine reads the fingers themselves, not the mouse SDL makes of them.
+                if (runsAsPhone() && event.motion.which == SDL_TOUCH_MOUSEID) break;
                 const PointF at = toFrame(float(event.motion.x), float(event.motion.y));
                 pointer.x = at.x;
                 pointer.y = at.y;
@@ -143,6 +145,7 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (runsAsPhone() && event.button.which == SDL_TOUCH_MOUSEID) break;
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     const PointF at = toFrame(float(event.button.x), float(event.button.y));
                     pointer.x = at.x;
@@ -150,6 +153,18 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
                     queuePointerButton(event.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // A desktop takes the mouse SDL makes of a touch; a phone build its fingers.
+                if (!runsAsPhone()) break;
+                const WindowSize window = windowPixels();
+                const PointF at = toFrame(event.tfinger.x * float(window.width), event.tfinger.y * float(window.height));
+                pointer.x = at.x;
+                pointer.y = at.y;
+                if (event.type != SDL_FINGERMOTION) queuePointerButton(event.type == SDL_FINGERDOWN);
+                break;
+            }
             case SDL_MOUSEWHEEL: pointer.wheel += event.wheel.preciseY * 0.1f; break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) queuePause(true);

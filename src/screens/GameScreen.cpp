@@ -417,6 +417,11 @@ void GameScreen::layoutSkillButtons() {
         }
         touchButtonY1 = H - 45;
         touchButtonY2 = H - 90;
+        // The chat button stands in the right-hand column above the target button, clear of
+        // the stick, the slot rows, the potion and special buttons below and the assist
+        // buttons that sit beside it on its left.
+        chatButtonX = W - 45;
+        chatButtonY = H - 135;
     }
     for (int32_t i = 0; i < n; ++i) {
         // With six slots or more the second half is a row of its own, above the first.

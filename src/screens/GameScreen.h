@@ -290,6 +290,9 @@ public:
     bool specialButtonItemB = false;
     // The pressed and the hovered HUD button (-1 none).
     int32_t pressedButton = -1;
+    // The fire key of this tick came from the touch fire button: it strikes, and the centre
+    // command (the side panel), which a fire key press also runs, leaves it alone.
+    bool fireButtonTapped = false;
     int32_t hoveredButton = -1;
     // The skill of the previous selectSkill.
     std::shared_ptr<Skill> lastChosenSkill;

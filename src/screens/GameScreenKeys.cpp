@@ -86,6 +86,10 @@ void GameScreen::updateKey() {
     updateRepeatAttack();
 
     const int32_t fire = fireKey();
+    // The touch fire button's press is a strike: it goes on to the movement keys, not to the
+    // centre command, which would open the side panel in its place.
+    const bool fireForCommand = pressed(fire) && !fireButtonTapped;
+    fireButtonTapped = false;
     const std::shared_ptr<ChatInputBox> chat = ChatInputBox::isShown() ? ChatInputBox::instance : nullptr;
     if (const std::shared_ptr<NpcDialog> dialog = NpcDialog::openSpeech) {
         const std::shared_ptr<Command> own = dialog->nextCommand ? dialog->nextCommand : dialog->secondCommand;
@@ -117,7 +121,7 @@ void GameScreen::updateKey() {
             focusedSoftKey = -1;
             run(rightCommand);
         }
-        if (centreCommand && (pressed(fire) || isCommandTapped(centreCommand))) {
+        if (centreCommand && (fireForCommand || isCommandTapped(centreCommand))) {
             GameCanvas::pointerUsed = false;
             GameCanvas::keysPressed[size_t(fire)] = false;
             focusedSoftKey = -1;

@@ -221,6 +221,7 @@ void GameScreen::handleJoystickButtons() {
         pressedButton = HIGHLIGHT_FIRE;
         if (GameCanvas::pointerReleased) {
             setKeyPressed(fireKey());
+            fireButtonTapped = true;
             clearPressReleaseClick();
         }
     }

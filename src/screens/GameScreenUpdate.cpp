@@ -231,6 +231,13 @@ void GameScreen::paintTouchControls(CanvasGraphics& g) {
     if (joystick) joystick->paint(g);
     const ImagePtr action = pressedButton == 13 ? imgActionButtonPressed : imgActionButton;
     if (action) g.drawImage(action, touchButtonX2 + 20, touchButtonY2 + 20, centre);
+    if (TileMap::isNoChatMap()) return;
+    // The chat button: a round button with a speech mark of three dots.
+    const ImagePtr chat = pressedButton == 15 ? imgWorldButtonPressed : imgWorldButton;
+    const int32_t cx = chatButtonX + 17, cy = chatButtonY + 17;
+    if (chat) g.drawImage(chat, cx, cy, centre);
+    g.setColor(0xFFFFFF);
+    for (int32_t i = -1; i <= 1; ++i) g.fillRect(cx + i * 6 - 2, cy - 2, 4, 4);
 }
 
 void GameScreen::layoutOptionBox(int32_t width, int32_t height) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Png.h"
@@ -83,6 +85,24 @@ TEST_F(ClientCommandLineTest, HelpPrintsTheUsageAndExitsZero) {
     auto result = runProcess({RPG_CLIENT_BINARY, "--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.output.find("--screenshot FILE"), std::string::npos);
+}
+
+// The phone build on this computer lays out on a phone's screen of 854 x 480, or on the
+// --window size when one is given.
+TEST_F(ClientCommandLineTest, ThePhoneSwitchRunsOnAPhonesScreen) {
+    EXPECT_NE(runProcess({RPG_CLIENT_BINARY, "--help"}).output.find("--phone"), std::string::npos);
+    for (const auto& [extra, width, height] :
+         {std::tuple<std::vector<std::string>, int, int>{{}, 854, 480}, {{"--window", "800x480"}, 800, 480}}) {
+        const auto shot = temp.path() / "phone.png";
+        std::vector<std::string> args = {RPG_CLIENT_BINARY, "--headless", "--phone", "--ticks", "30",
+                                         "--screenshot",     shot.string(), "--data-dir", dataDir()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto result = runProcess(args);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const Decoded picture = decodePngFile(shot);
+        EXPECT_EQ(picture.width, width);
+        EXPECT_EQ(picture.height, height);
+    }
 }
 
 TEST_F(ClientCommandLineTest, ADataFolderThatCannotBeCreatedIsOneErrorLineAndExitOne) {

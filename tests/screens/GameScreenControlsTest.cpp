@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -890,6 +889,31 @@ TEST_F(GameScreenTouchTest, TopBubblesOfTheBottomExitMapsRefuseTapsInAFight) {
 }
 
 // A map of the tile map's list without chat neither opens the chat box nor marks its button.
+// The fire button's press strikes the focused monster. The centre command (the side panel),
+// which a fire key press runs first, leaves that press alone.
+TEST_F(GameScreenTouchTest, TheFireButtonStrikesTheFocusAndLeavesTheSidePanelShut) {
+    GameCanvas::isTouch = true;
+    GameScreen::mobileFlag = 1;
+    GameScreen::joystickMode = 1;
+    GameScreen::joystick = std::make_shared<VirtualJoystick>();
+    GameScreen::layoutSkillButtons();
+    me->currentSkill = skill(1, 120, 40);
+    const MonsterPtr m = monster(me->x + 30, me->y);
+    m->monsterId = 7;
+    GameScreen::monsters.removeAllElements();
+    GameScreen::monsters.addElement(m);
+    me->focusMonster = m;
+    GameCanvas::clearKeysPressed();
+    GameScreen::attackingMonster = false;
+    const int32_t x = GameScreen::fireButtonX + 20, y = GameScreen::fireButtonY + 20;
+    tap(x, y, x, y);
+    screen->updateKey();
+    EXPECT_FALSE(SidePanel::mainPanel()->isShown);
+    // The strike began (its hit goes out with the skill's hit frame).
+    EXPECT_TRUE(GameScreen::attackingMonster);
+
+}
+
 TEST_F(GameScreenTouchTest, TheChatButtonDoesNothingOnAMapWithoutChat) {
     TileMap::noChatMaps = {TileMap::mapId};
     GameScreen::chatButtonX = 200;
