@@ -24,6 +24,8 @@ inline constexpr const char* SOFT_KEY = "/ui/soft_key";
 inline constexpr const char* SOFT_KEY_PRESSED = "/ui/soft_key_pressed";
 // The wait spinner: nine 16 x 16 frames stacked vertically.
 inline constexpr const char* SPINNER = "/ui/spinner";
+// The same in grey, for a client of type 7 that has stored no data pack yet.
+inline constexpr const char* SPINNER_PLAIN = "/ui/spinner_plain";
 // The input frame's top-left corner, 16 x 16; the other corners are its mirror images.
 inline constexpr const char* INPUT_FRAME_CORNER = "/ui/input_frame_corner";
 

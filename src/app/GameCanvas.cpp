@@ -257,6 +257,11 @@ void GameCanvas::initCanvas() {
             SystemUtil::clientType = storedType;
         }
     }
+    // A client of type 7 that has stored no data pack yet waits with the plain spinner.
+    if (SystemUtil::clientType == 7) {
+        const OptText dataVersion = LocalStore::readString(MessageHandler::DATA_VERSION_KEY);
+        if (!dataVersion || dataVersion->empty()) spinnerImage = Image::loadImage(AppAssets::SPINNER_PLAIN);
+    }
     loadingImage = Image::loadImage(AppAssets::LOADING);
     cornerBadgeImage = Image::loadImage(AppAssets::CORNER_BADGE);
     clearFieldImage = Image::loadImage(AppAssets::CLEAR_FIELD);
@@ -446,9 +451,8 @@ void GameCanvas::paint(CanvasGraphics& g) {
         }
         resetView(g);
         paintSidePanels(g);
-        // Over the world the game screen paints the notice itself, under its windows, and
-        // the side panel then covers it like the rest of the world.
-        if (!GameScreen::isCurrent()) NoticeBox::paint(g);
+        // Over the screen and its windows, and over the side panels too.
+        NoticeBox::paint(g);
         if (currentDialog) {
             DialogPtr dialog = currentDialog;
             dialog->paint(g);

@@ -88,6 +88,8 @@ void readReloginCountdown(Message& message) {
 // namespace of the store, so a block id never names another stored value, and are capped.
 constexpr const char* SERVER_BLOCK_KEY = "serverBlock_";
 constexpr int32_t SERVER_BLOCK_MAX = 8192;
+// The status mark of a hold: the held one stands still, its holder drawn linked to it.
+constexpr int32_t HOLD_STATUS = 32;
 
 std::string serverBlockKey(int32_t id) { return SERVER_BLOCK_KEY + std::to_string(id); }
 
@@ -244,13 +246,14 @@ void readStatusMarks(Message& message) {
             return;
         }
         if (!target) return;
-        if (status == 32) {
+        if (status == HOLD_STATUS) {
             if (on) {
                 const int32_t holderId = r.readInt();
-                target->heldInPlace = 32;
+                target->heldInPlace = HOLD_STATUS;
                 deref(byId(holderId)).catchCharacter(target);
             } else {
-                target->clearStatuses();
+                // Only the hold ends: the target's other marks stay.
+                target->clearLink();
             }
         }
         switch (status) {
@@ -278,10 +281,15 @@ void readStatusMarks(Message& message) {
         const int8_t index = r.readByte();
         Log::info("monster mark " + std::to_string(status) + " " + std::to_string(index) + " " + std::to_string(mode));
         const MonsterPtr m = GameScreen::monsterAt(index);
-        if (status == 32) {
-            // The holder catches the monster; a monster keeps no hold of its own to release.
+        if (status == HOLD_STATUS) {
+            // The monster is held while its status effect is the hold's; the release ends it.
             if (on) {
-                if (const CharacterPtr holder = byId(r.readInt())) holder->catchMonster(m);
+                if (const CharacterPtr holder = byId(r.readInt())) {
+                    deref(m).statusEffectId = HOLD_STATUS;
+                    holder->catchMonster(m);
+                }
+            } else if (m) {
+                m->clearStatusEffect();
             }
         } else if ((status == 40 || status == 41) && m) {
             (status == 40 ? m->status40 : m->status41) = on;

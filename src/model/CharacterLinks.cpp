@@ -136,7 +136,8 @@ void Character::onTaskChanged(bool showHint) {
     Log::info("task " + std::to_string(task->taskId));
     me->canFly = task->taskId > 2;
     // The game screen keeps one command per soft key: the side-panel command in the centre
-    // and the right one; the task clears the left and shows or hides the right.
+    // and the right one; the task clears the left (and sets it again past the first task)
+    // and shows or hides the right.
     screen->leftCommand.reset();
     if (task->taskId == 0) {
         TaskGuideArrow::switchOff();
@@ -151,6 +152,9 @@ void Character::onTaskChanged(bool showHint) {
         }
     }
     if (task->taskId == 1) GameScreen::skillBarShown = true;
+    // Past the first task the left soft key opens the side panel as the centre one does, so
+    // a key pad reaches the panel from either key.
+    if (task->taskId > 0) screen->leftCommand = screen->centreCommand;
     SidePanel::setMainTabsForTask(task->taskId);
     if (task->taskId > 10) LocalStore::writeInt(TUTORIAL_DONE_KEY, TUTORIAL_DONE_VALUE);
 }

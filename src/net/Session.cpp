@@ -579,9 +579,8 @@ void Session::runReceiver(const std::shared_ptr<Connection>& conn) {
     // Still open means the stream failed rather than being closed.
     if (closeConnection(conn)) {
         // A stream that ends soon after the set-up is a connect that failed (a server that
-        // takes the socket and goes), unless the server's key came: then it was talking,
-        // requests may have gone out, and the player must learn it was lost.
-        const bool early = !conn->keySet && monotonicNow() - conn->connectTime <= LOSS_AS_FAILURE_MS;
+        // takes the socket and goes), whether or not its key came.
+        const bool early = monotonicNow() - conn->connectTime <= LOSS_AS_FAILURE_MS;
         reportFor(conn, early ? Event::ConnectionFail : Event::Disconnected);
     }
 }

@@ -428,6 +428,23 @@ void GameScreen::layoutSkillButtons() {
             skillSlotOffsetsY[size_t(i)] = skillBarY;
         }
     }
+    layoutJoystickButtons();
+}
+
+void GameScreen::layoutJoystickButtons() {
+    if (joystickMode == 0) return;
+    const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
+    fireButtonX = actionButtonX = W - 45;
+    const VirtualJoystick::Mode mode = joystick ? joystick->mode : VirtualJoystick::Mode::Small;
+    if (mode == VirtualJoystick::Mode::Large) {
+        skillSlotSize = 35;
+        skillBarX = joystick->zoneRight + 20;
+        potionButtonX = fireButtonX - 45;
+    } else if (mode == VirtualJoystick::Mode::Medium) {
+        potionButtonX = fireButtonX - 45;
+    }
+    fireButtonY = H - 45;
+    actionButtonY = H - 90;
 }
 
 // --- lists -------------------------------------------------------------------------------

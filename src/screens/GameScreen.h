@@ -430,6 +430,9 @@ public:
     // The shared chat box's field 35 pixels above the bottom, this screen as its listener.
     static void layoutChatBox();
     static void layoutSkillButtons();
+    // In joystick mode: the fire and target buttons where the touch controls draw them, at
+    // the right edge, and the bar and potion button beside them.
+    static void layoutJoystickButtons();
     static void clearMapLists();
     // Empties the character list, untying each character's links first: a character may hold
     // itself or another (its focus, its skill's targets), and a tie left would keep it alive.
@@ -537,9 +540,9 @@ public:
 
     // The HUD, in screen pixels, after the world.
     void paintHud(CanvasGraphics& g);
-    // After the HUD: the world's notice box, then the feature window and the reward list
-    // over it (the windows only on a frame whose world was painted).
-    void paintNoticeAndWindows(CanvasGraphics& g, bool worldPainted);
+    // After the HUD, on a frame whose world was painted: the feature window and the reward
+    // list.
+    void paintWindows(CanvasGraphics& g);
     // One of those windows is open: the guide's hand and bubble keep off it.
     static bool windowOverWorld();
     void paintStatusPanel(CanvasGraphics& g);

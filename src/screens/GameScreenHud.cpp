@@ -10,7 +10,6 @@
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "ui/Menu.h"
-#include "ui/NoticeBox.h"
 #include "core/StaticReset.h"
 #include "app/SystemUtil.h"
 #include "data/MapEntry.h"
@@ -203,12 +202,8 @@ void GameScreen::paintHud(CanvasGraphics& g) {
 
 bool GameScreen::windowOverWorld() { return ExtraFeatureWindow::shown || RewardListPanel::isShown(); }
 
-void GameScreen::paintNoticeAndWindows(CanvasGraphics& g, bool worldPainted) {
-    // The notice box belongs to the world: a window opened over it covers it (the canvas
-    // paints it itself when this screen is only another screen's backdrop).
-    resetTransform(g);
-    if (isCurrent()) NoticeBox::paint(g);
-    if (!worldPainted) return;
+void GameScreen::paintWindows(CanvasGraphics& g) {
+    // The notice box is the canvas's: it shows over these windows and the side panels.
     resetTransform(g);
     ExtraFeatureWindow::paintFeatureWindow(g);
     RewardListPanel::getInstance()->paint(g);

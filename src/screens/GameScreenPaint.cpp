@@ -77,8 +77,10 @@ void GameScreen::paint(CanvasGraphics& g) {
     // One guard for the whole frame: a fault ends this frame's painting, the next paints again.
     try {
         const bool worldPainted = paintWorld(g);
-        if (worldPainted) paintHud(g);
-        paintNoticeAndWindows(g, worldPainted);
+        if (worldPainted) {
+            paintHud(g);
+            paintWindows(g);
+        }
     } catch (const std::exception& e) {
         Log::reportError(std::string(PAINT_FAILED_TEXT) + ": " + e.what());
         resetTranslation(g);
@@ -163,11 +165,6 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     paintShadowOf(own);
     EffectList::paintLayer(g, 2);
     GameCanvas::paintDust(g);
-    // What lies on the ground goes under whoever stands on it: a monster back on the spot of
-    // its drop, a character picking something up.
-    eachOf(mapItems, [&](const MapItemPtr& item) {
-        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
-    });
     eachOf(monsters, [&](const MonsterPtr& m) { EntityGuard::paint(m, "monster paint", g, [&] { m->paint(g); }); });
     TransportCapsule::paintAllFront(g);
     if (!panelCovers && !hideOtherCharacters) eachOf(characters, [&](const CharacterPtr& c) {
@@ -187,6 +184,10 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     };
     paintPose(own);
     if (!panelCovers) eachOf(characters, paintPose);
+    // The items on the ground come last at this level: a drop shows over whoever stands on it.
+    eachOf(mapItems, [&](const MapItemPtr& item) {
+        EntityGuard::paint(item, "map item paint", g, [&] { item->paint(g); });
+    });
     g.translate(0, -lift);
 
     paintOverlayImages(g);

@@ -116,9 +116,11 @@ void GameScreen::update() {
         const CharacterPtr c = characters.elementAt(i);
         if (c) EntityGuard::run(c, "character update", [&] { c->update(); });
     }
+    // The capsules move before the own character, so a character riding one follows it
+    // in the same tick.
+    TransportCapsule::updateAll();
     const CharacterPtr own = Character::myCharacter();
     EntityGuard::run(own, "character update", [&] { own->update(); });
-    TransportCapsule::updateAll();
     updatePrompt();
     EffectList::updateAll();
     for (int32_t i = 0; i < monsters.size(); ++i) {
@@ -178,9 +180,8 @@ void GameScreen::updateSkillBarCount() {
             break;
         }
     }
-    // A phone hides a bar of one skill (its stick and attack button reach it); a computer
-    // draws bar 2 with its ten key slots there, so it keeps its place.
-    if (skillBarCount == 1 && GameCanvas::isTouch && mobileFlag == 1) skillBarX = -200;
+    // The touch layout hides a bar of one skill: the attack reaches that skill.
+    if (skillBarCount == 1 && GameCanvas::isTouch) skillBarX = -200;
     else if (skillBarX < 0) layoutSkillButtons();
 }
 

@@ -85,10 +85,10 @@ void TextField::keyPress(int32_t code) {
 }
 
 void TextField::insertChar(char32_t c) {
+    // A number field takes every character as a text field does: whoever reads it checks the
+    // number (the code dialog answers a text that is none).
     const bool filtered = inputMode == MODE_PASSWORD || inputMode == MODE_ALPHANUMERIC;
-    // A number field takes digits from the keys as it does from a paste.
-    const bool refused = inputMode == MODE_NUMBER && !(c >= '0' && c <= '9');
-    if (!refused && (!filtered || isAsciiLetterOrDigit(c)) && int32_t(text_.size()) < maxLength) {
+    if ((!filtered || isAsciiLetterOrDigit(c)) && int32_t(text_.size()) < maxLength) {
         text_.insert(size_t(caret_), 1, c);
         ++caret_;
         updateMask();
@@ -105,7 +105,6 @@ void TextField::appendPasted(const std::string& text) {
         if (int32_t(merged.size()) >= maxLength) break;
         // Line breaks, tabs and other control characters have no place in a one-line field.
         if (c < 32 || c == 127) continue;
-        if (inputMode == MODE_NUMBER && !(c >= '0' && c <= '9')) continue;
         if (filtered && !isAsciiLetterOrDigit(c)) continue;
         merged.push_back(c);
     }

@@ -423,6 +423,19 @@ TEST_F(CanvasActionsTest, TypedCodesAreCheckedBeforeTheyAreSent) {
 }
 
 // Loaded game data brings the small-image store's five atlas images, once.
+// The code dialog's field is a number field, which takes what the keys type: a code with a
+// letter in it reaches the dialog's OK and is answered, not sent.
+TEST_F(CanvasActionsTest, ACodeTypedWithALetterIsAnsweredAsNoNumber) {
+    canvas->perform(88836, nullptr);
+    ASSERT_EQ(GameCanvas::currentDialog, std::static_pointer_cast<Dialog>(GameCanvas::inputDialog));
+    for (const char c : std::string("12ab56")) canvas->keyPressed(c);
+    EXPECT_EQ(GameCanvas::inputDialog->textField->getText(), "12ab56");
+    ASSERT_NE(GameCanvas::inputDialog->centreCommand, nullptr);
+    GameCanvas::inputDialog->centreCommand->performAction();
+    EXPECT_TRUE(showing(UiText::codeInvalidText));
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(CanvasActionsTest, TheDataLoadedActionLoadsTheAtlasImagesWhenMissing) {
     SmallImageStore::atlasImages.reset();
     canvas->perform(9000, nullptr);

@@ -190,7 +190,7 @@ TEST_F(AssistMenusTest, AStatisticRowsTextNamesTheStatisticAndItsOwnerEachPartKe
     EXPECT_EQ(ChatInputBox::getInstance()->title, F::STAT_RAISE_TITLE);
 }
 
-TEST_F(AssistMenusTest, TheStatRaiseClosesThePanelAndAsksForAtMostTenDigits) {
+TEST_F(AssistMenusTest, TheStatRaiseClosesThePanelAndAsksForAtMostTenCharacters) {
     const SidePanelPtr panel = SidePanel::mainPanel();
     panel->show();
     panel->openGuardTicks = 0;
@@ -207,13 +207,12 @@ TEST_F(AssistMenusTest, TheStatRaiseClosesThePanelAndAsksForAtMostTenDigits) {
     EXPECT_EQ(box->textField->inputMode, TextField::MODE_NUMBER);
     EXPECT_EQ(box->listener.lock(), std::static_pointer_cast<ChatListener>(GameScreen::instance))
         << "the game screen takes the typed value";
-    // Typed keys: letters, signs and points are refused, and the eleventh digit too.
+    // Typed keys go in as typed, up to the box's ten characters; the reader checks the number.
     for (const char c : std::string("12a-3.4 5678901234")) box->keyPress(c);
-    EXPECT_EQ(box->textField->getText(), "1234567890");
-    // A paste is held to the same rule.
+    EXPECT_EQ(box->textField->getText(), "12a-3.4 56");
     box->textField->setText("");
     box->textField->appendPasted("7x7,7 0000000000");
-    EXPECT_EQ(box->textField->getText(), "7770000000");
+    EXPECT_EQ(box->textField->getText(), "7x7,7 0000");
 }
 
 TEST_F(AssistMenusTest, AChatLineOpenedAfterACancelledValueInputTypesTextAgain) {

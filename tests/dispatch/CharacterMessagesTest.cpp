@@ -731,6 +731,41 @@ TEST_F(CharacterMessagesTest, AMonsterHeldByACharacterIsCaughtByIt) {
     EXPECT_FALSE(own->caught);
 }
 
+// The end of a hold (status 32 cleared) ends only the hold: a held character keeps its
+// other marks and its hit flash, a holder lets go first; a held monster stands free again.
+TEST_F(CharacterMessagesTest, TheEndOfAHoldReleasesOnlyTheHold) {
+    send(-5, enters(20, 0, 1, 1));
+    const CharacterPtr other = GameScreen::findCharacter(20);
+    ASSERT_TRUE(other);
+    send(-124, Body().byte(1).byte(0).byte(32).i32(20).i32(7));
+    ASSERT_EQ(other->heldInPlace, 32);
+    ASSERT_TRUE(own->caught);
+    for (int status : {33, 40, 41}) send(-124, Body().byte(1).byte(0).byte(status).i32(20));
+    other->hitFlashEffect1 = std::make_shared<Effect>(1, 0, 0, 1, 1, 1);
+    send(-124, Body().byte(0).byte(0).byte(32).i32(20));
+    EXPECT_EQ(other->heldInPlace, 0);
+    EXPECT_TRUE(other->statusMarked);
+    EXPECT_TRUE(other->statusImmobileB);
+    EXPECT_TRUE(other->statusImmobileA);
+    EXPECT_NE(other->hitFlashEffect1, nullptr);
+    // The holder's own release ends its hold first, its held-in-place mark stays.
+    own->heldInPlace = 32;
+    send(-124, Body().byte(0).byte(0).byte(32).i32(7));
+    EXPECT_FALSE(own->caught);
+    EXPECT_EQ(own->caughtByCharacter, nullptr);
+    EXPECT_EQ(own->heldInPlace, 32);
+
+    auto m = std::make_shared<Monster>();
+    m->x = own->x + 50;
+    GameScreen::monsters.addElement(m);
+    send(-124, Body().byte(1).byte(1).byte(32).byte(0).i32(7));
+    EXPECT_EQ(m->statusEffectId, 32);
+    send(-124, Body().byte(0).byte(1).byte(32).byte(0));
+    EXPECT_EQ(m->statusEffectId, 0);
+    // A release for a monster index the map lacks changes nothing.
+    send(-124, Body().byte(0).byte(1).byte(32).byte(5));
+}
+
 TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
     for (int command : {-30, -5, -6, -7, -8, -16, -17, -3, -2, -1, 18, 19, 44, 95, 96, 97, 74, -75, -73, -13, -12,
                         -11, -10, -9, 45, 66, -109, -107, -97, -94, -69, -68, -61, -42, -41, 6, -90, -83, -65, -64,

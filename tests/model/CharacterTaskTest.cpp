@@ -64,7 +64,8 @@ TEST_F(CharacterTaskTest, TheOwnTaskSetsTheSkillBarFlyingTheSoftKeysAndTheTutori
         EXPECT_EQ(Character::myCharacter()->canFly, c.canFly);
         EXPECT_EQ(HarvestNpc::harvestPopupVisible, c.harvest);
         EXPECT_EQ(GameScreen::backgroundMarker, c.marker);
-        EXPECT_EQ(screen->leftCommand, nullptr);
+        // Past the first task the left soft key is the side panel's command too.
+        EXPECT_EQ(screen->leftCommand, c.taskId > 0 ? screen->centreCommand : nullptr);
         EXPECT_EQ(screen->rightCommand != nullptr, c.rightKept);
         EXPECT_NE(screen->centreCommand, nullptr) << "the side panel's command stays";
         EXPECT_TRUE(SidePanel::worldMapEnabled) << "the panel follows the task";

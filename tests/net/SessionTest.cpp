@@ -206,17 +206,18 @@ TEST_F(SessionTest, RequestsQueuedBeforeTheKeyGoOutInOrderAfterIt) {
     EXPECT_EQ(game->sendQueueSize(), 0u);
 }
 
-// A stream that ends before the server's key within 500 ms of the set-up is a failed
-// connect; later, or once the key came (requests may have gone out), it is a loss.
-TEST_F(SessionTest, ALossWithin500MsBeforeTheKeyIsAConnectionFailureOtherwiseALoss) {
+// A stream that ends within 500 ms of the set-up is a failed connect, before or after the
+// server's key; later it is a loss.
+TEST_F(SessionTest, ALossWithin500MsIsAConnectionFailureOtherwiseALoss) {
     struct Case {
         bool keySent;
         int64_t afterSetUp;
         const char* event;
     };
     for (const Case c : {Case{false, 0, "fail main"}, Case{false, 400, "fail main"}, Case{false, 500, "fail main"},
-                         Case{false, 501, "lost main"}, Case{false, 2000, "lost main"}, Case{true, 0, "lost main"},
-                         Case{true, 400, "lost main"}, Case{true, 2000, "lost main"}}) {
+                         Case{false, 501, "lost main"}, Case{false, 2000, "lost main"}, Case{true, 0, "fail main"},
+                         Case{true, 400, "fail main"}, Case{true, 500, "fail main"}, Case{true, 501, "lost main"},
+                         Case{true, 2000, "lost main"}}) {
         SCOPED_TRACE(std::to_string(c.afterSetUp) + (c.keySent ? " with the key" : " before the key"));
         auto events = std::make_shared<RecordingListener>();
         game->setListener(events);

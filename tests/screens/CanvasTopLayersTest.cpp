@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AppAssets.h"
 #include "app/GameCanvas.h"
+#include "app/LocalStore.h"
+#include "app/SystemUtil.h"
+#include "dispatch/MessageHandler.h"
+#include "net/RequestService.h"
 #include "app/Midlet.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "gfx/CanvasGraphics.h"
@@ -14,7 +20,10 @@
 #include "gfx/MapBackground.h"
 #include "model/Character.h"
 #include "screens/CreateCharacterScreen.h"
+#include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
+#include "panel/SidePanel.h"
+#include "ui/NoticeBox.h"
 #include "screens/LoginScreen.h"
 #include "support/CanvasRecording.h"
 #include "support/Screenshots.h"
@@ -158,6 +167,70 @@ TEST_F(CanvasTopLayersTest, TheScrollingNoticeIsDrawnTwiceInItsClippedBandOverTh
     GameCanvas::noticeText.reset();
     calls = recordPaint();
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const RecordedCall& c) { return c.op == Op::DrawText; }));
+}
+
+// The notice box is the canvas's over every screen: over the world it shows above the
+// world's windows and above the side panels too.
+TEST_F(CanvasTopLayersTest, TheNoticeBoxShowsOverTheWorldsWindowsAndTheSidePanels) {
+    test::layFlatGroundMap();
+    GameScreen::getInstance()->switchToMe();
+    ASSERT_TRUE(GameScreen::isCurrent());
+    ExtraFeatureWindow::closeImage = Image::createImage(20, 20);
+    ExtraFeatureWindow::shown = true;
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->isShown = true;
+    NoticeBox::show(std::string("Green Meadow"), std::string("Zone 0"), 100);
+    const std::vector<RecordedCall> calls = recordPaint();
+    int notice = -1, window = -1, side = -1;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const RecordedCall& call = calls[i];
+        if (call.op != Op::DrawTexture) continue;
+        // The notice frame's body is a fill of 149 x 44; the panel's outer frame fills it whole.
+        if (call.rect.w == ZOOM * 149.0f && call.rect.h == ZOOM * 44.0f && notice < 0) notice = int(i);
+        if (call.texture == ExtraFeatureWindow::closeImage->texture()) window = int(i);
+        if (call.rect.w == float(ZOOM * panel->panelWidth) && call.rect.h == float(ZOOM * panel->panelHeight)) {
+            side = int(i);
+        }
+    }
+    ASSERT_GE(window, 0);
+    ASSERT_GE(side, 0);
+    EXPECT_GT(notice, window);
+    EXPECT_GT(notice, side);
+    ExtraFeatureWindow::shown = false;
+    panel->isShown = false;
+    NoticeBox::hide();
+}
+
+// The wait spinner: a client of type 7 (a type the server's client-type message stores for
+// the next start) that has stored no data pack yet waits with the plain one.
+TEST_F(CanvasTopLayersTest, AClientOfTypeSevenWithoutADataPackWaitsWithThePlainSpinner) {
+    const auto pixelsOf = [](const ImagePtr& image) {
+        return image ? CanvasGraphics::renderer()->readPixels(image->texture()).pixels : std::vector<uint32_t>{};
+    };
+    const auto plain = pixelsOf(Image::loadImage(AppAssets::SPINNER_PLAIN));
+    const auto usual = pixelsOf(Image::loadImage(AppAssets::SPINNER));
+    ASSERT_FALSE(plain.empty());
+    ASSERT_NE(plain, usual);
+    struct Case {
+        int32_t storedType;
+        std::optional<std::string> dataVersion;
+        bool plainSpinner;
+    };
+    for (const Case& c : {Case{7, std::nullopt, true}, Case{7, std::string(), true}, Case{7, std::string("12"), false},
+                          Case{4, std::nullopt, false}, Case{9, std::nullopt, false}}) {
+        SCOPED_TRACE(testing::Message() << c.storedType << " " << c.dataVersion.value_or("(none)"));
+        SystemUtil::clientType = 4;
+        LocalStore::writeInt(RequestService::CLIENT_TYPE_KEY, c.storedType);
+        if (c.dataVersion) {
+            LocalStore::writeString(MessageHandler::DATA_VERSION_KEY, *c.dataVersion);
+        } else {
+            LocalStore::deleteKey(MessageHandler::DATA_VERSION_KEY);
+        }
+        // As at a start: a new canvas reads the store.
+        const std::shared_ptr<GameCanvas> started = GameCanvas::create();
+        EXPECT_EQ(pixelsOf(GameCanvas::spinnerImage) == plain, c.plainSpinner);
+    }
+    GameCanvas::instance = canvas;
 }
 
 TEST_F(CanvasTopLayersTest, ScreenshotOfANoticeScrollingOverTheWorld) {

@@ -130,14 +130,14 @@ TEST_F(EntityFaultTest, OneBadMonsterStopsOnlyItselfAndIsLoggedOnce) {
         Log::Capture log;
         for (int tick = 1; tick <= 4; ++tick) {
             // The NPC (its bar recorded from the shadows' widened clip, 8 px above the screen);
-            // 8 pixels lower the effect, the rising item under the monsters, and the good
-            // monster behind the bad one (whose paint stopped with the ground offset set).
+            // 8 pixels lower the effect, the good monster behind the bad one (whose paint
+            // stopped with the ground offset set), and the rising item over the monsters.
             const std::vector<std::string> marks = tickAndPaint();
             ASSERT_EQ(marks.size(), 4u) << "tick " << tick;
             EXPECT_EQ(marks[0], "4@50,68");
             EXPECT_EQ(marks[1], "5@-100,-32");
-            EXPECT_EQ(marks[2].rfind("9@196,", 0), 0u) << marks[2];
-            EXPECT_EQ(marks[3], "6@100,68");
+            EXPECT_EQ(marks[2], "6@100,68");
+            EXPECT_EQ(marks[3].rfind("9@196,", 0), 0u) << marks[3];
             EXPECT_EQ(npc->ticks, tick);
             EXPECT_EQ(good->ticks, tick);
             EXPECT_EQ(effect->ticks, tick);

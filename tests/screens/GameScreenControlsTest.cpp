@@ -687,6 +687,63 @@ TEST_F(GameScreenTouchTest, ATouchThatBeganBesideTheRowsSelectsNothing) {
     EXPECT_TRUE(sent.empty());
 }
 
+// In joystick mode the fire and target buttons answer where the touch controls draw them
+// (at the right edge), not in the top-left corner, whose handler would take the tap first.
+TEST_F(GameScreenTouchTest, InJoystickModeTheFireAndTargetButtonsAnswerWhereTheyAreDrawn) {
+    struct Case {
+        int32_t width;
+        int32_t barX, potionX;
+    };
+    // A large screen puts the bar right of the stick's zone ((400 / 2 / 4) x 3 - 20 = 130 at
+    // first); a medium one keeps it; both put the potion button left of the fire button.
+    for (const Case& c : {Case{400, 150, 310}, Case{340, 17, 250}}) {
+        SCOPED_TRACE(c.width);
+        GameCanvas::screenWidth = c.width;
+        GameCanvas::screenHeight = 300;
+        GameCanvas::halfWidth = c.width / 2;
+        GameCanvas::halfHeight = 150;
+        GameScreen::screenWidth = c.width;
+        GameScreen::screenHeight = 300;
+        GameScreen::cameraX = GameScreen::cameraY = 0;
+        GameScreen::mobileFlag = 1;
+        GameScreen::joystickMode = 1;
+        GameScreen::joystick = std::make_shared<VirtualJoystick>();
+        GameScreen::layoutSkillButtons();
+        EXPECT_EQ(GameScreen::fireButtonX, GameScreen::touchButtonX1);
+        EXPECT_EQ(GameScreen::fireButtonY, GameScreen::touchButtonY1);
+        EXPECT_EQ(GameScreen::actionButtonX, GameScreen::touchButtonX2);
+        EXPECT_EQ(GameScreen::actionButtonY, GameScreen::touchButtonY2);
+        EXPECT_EQ(GameScreen::skillBarX, c.barX);
+        EXPECT_EQ(GameScreen::potionButtonX, c.potionX);
+
+        // The fire button's picture is centred 20 px into its box.
+        GameCanvas::clearKeysPressed();
+        tap(GameScreen::touchButtonX1 + 20, GameScreen::touchButtonY1 + 20, GameScreen::touchButtonX1 + 20,
+            GameScreen::touchButtonY1 + 20);
+        screen->handleWorldTouch();
+        EXPECT_TRUE(GameCanvas::keysPressed[FIRE]);
+        EXPECT_FALSE(screen->cornerTapped);
+
+        // The target button focuses the monster beside the own character.
+        const MonsterPtr m = monster(me->x + 30, me->y);
+        GameScreen::monsters.removeAllElements();
+        GameScreen::monsters.addElement(m);
+        me->focusMonster.reset();
+        tap(GameScreen::touchButtonX2 + 20, GameScreen::touchButtonY2 + 20, GameScreen::touchButtonX2 + 20,
+            GameScreen::touchButtonY2 + 20);
+        screen->handleWorldTouch();
+        EXPECT_EQ(me->focusMonster, m);
+        EXPECT_FALSE(GameCanvas::pointerReleased);
+        EXPECT_FALSE(screen->cornerTapped);
+    }
+    // Out of joystick mode the layout leaves both buttons where they were.
+    GameScreen::joystickMode = 0;
+    GameScreen::fireButtonX = GameScreen::fireButtonY = 0;
+    GameScreen::layoutSkillButtons();
+    EXPECT_EQ(GameScreen::fireButtonX, 0);
+    EXPECT_EQ(GameScreen::fireButtonY, 0);
+}
+
 TEST_F(GameScreenTouchTest, APotionTapPressesThePotionKeyButNotForTheDead) {
     GameScreen::potionButtonX = 300;
     GameScreen::potionButtonY = 200;

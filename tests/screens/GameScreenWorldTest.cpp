@@ -37,6 +37,7 @@
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 #include "fx/MapEffect.h"
+#include "fx/TransportCapsule.h"
 #include "panel/PanelPaintRecords.h"
 #include "screens/WorldMarks.h"
 
@@ -128,13 +129,14 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     GameScreen::mapItems.addElement(markItem(300, 100));
 
     paintFrame();
-    // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the items
-    // (the icon stands on its bottom centre, 3 below the point) under the monsters and the
-    // characters; then layer 3 back at the tile map's level. The NPCs' shadows leave the clip on
-    // the camera view widened by the ground offset, whose top is 8 px above the screen: the NPC's
-    // bar is recorded from there; the characters' shadows clip from the screen's top again.
-    const std::vector<std::string> expected = {"1@-100,-40", "4@50,68",  "5@-100,-32", "9@196,70",
-                                               "6@100,68",  "7@150,68", "10@-100,-40"};
+    // Layer 1 and the NPC at the tile map's level; then, 8 pixels lower, layer 2, the monsters,
+    // the characters and then the items over them (the icon stands on its bottom centre, 3
+    // below the point); then layer 3 back at the tile map's level. The NPCs' shadows leave the
+    // clip on the camera view widened by the ground offset, whose top is 8 px above the screen:
+    // the NPC's bar is recorded from there; the characters' shadows clip from the screen's top
+    // again.
+    const std::vector<std::string> expected = {"1@-100,-40", "4@50,68",  "5@-100,-32", "6@100,68",
+                                               "7@150,68",  "9@196,70", "10@-100,-40"};
     EXPECT_EQ(marks(), expected);
 }
 
@@ -323,24 +325,50 @@ TEST_F(GameWorldTest, MovementReportEveryHundredthPositionRequest) {
     }
 }
 
-TEST_F(GameWorldTest, SkillBarGoesOffScreenWithOneSlotOnATouchPhoneOnly) {
-    GameCanvas::isTouch = true;
-    GameScreen::mobileFlag = 1;
-    GameScreen::skillBar1[0] = std::make_shared<Skill>();
-    screen->updateSkillBarCount();
-    EXPECT_EQ(screen->skillBarCount, 1);
-    EXPECT_EQ(GameScreen::skillBarX, -200);
-    GameScreen::skillBar1[1] = std::make_shared<Skill>();
-    screen->updateSkillBarCount();
-    EXPECT_EQ(screen->skillBarCount, 2);
-    EXPECT_EQ(GameScreen::skillBarX, 17);
-
-    // On a computer the key bar stays in view with its one skill, so its slot and cooldown show.
-    GameScreen::mobileFlag = 0;
+// The touch layout alone decides, on a phone as on a computer.
+TEST_F(GameWorldTest, SkillBarGoesOffScreenWithOneSlotOnTheTouchLayout) {
+    for (const int32_t phone : {1, 0}) {
+        SCOPED_TRACE(phone);
+        GameCanvas::isTouch = true;
+        GameScreen::mobileFlag = phone;
+        GameScreen::skillBar1[1].reset();
+        GameScreen::skillBar1[0] = std::make_shared<Skill>();
+        screen->updateSkillBarCount();
+        EXPECT_EQ(screen->skillBarCount, 1);
+        EXPECT_EQ(GameScreen::skillBarX, -200);
+        GameScreen::skillBar1[1] = std::make_shared<Skill>();
+        screen->updateSkillBarCount();
+        EXPECT_EQ(screen->skillBarCount, 2);
+        EXPECT_EQ(GameScreen::skillBarX, 17);
+    }
+    // Without the touch layout a bar of one skill stays in view.
+    GameCanvas::isTouch = false;
     GameScreen::skillBar1[1].reset();
     screen->updateSkillBarCount();
     EXPECT_EQ(screen->skillBarCount, 1);
     EXPECT_EQ(GameScreen::skillBarX, 17);
+}
+
+// An own character that notes, at its update, where the first capsule stands.
+struct CapsuleWatcher : Character {
+    std::vector<int32_t> capsuleYs;
+    void update() override {
+        if (!TransportCapsule::capsules.empty()) capsuleYs.push_back(TransportCapsule::capsules[0]->y);
+    }
+};
+
+// Capsules move before the own character in a tick, so a rider follows its capsule at once.
+TEST_F(GameWorldTest, TheCapsulesMoveBeforeTheOwnCharacter) {
+    auto watcher = std::make_shared<CapsuleWatcher>();
+    watcher->isMe = true;
+    Character::ownCharacter = watcher;
+    auto capsule = std::make_shared<TransportCapsule>(100, 0, 0, 1, 0, false, 1);
+    capsule->groundY = 400;
+    TransportCapsule::capsules.push_back(capsule);
+    screen->update();
+    ASSERT_EQ(watcher->capsuleYs.size(), 1u);
+    EXPECT_GT(capsule->y, 0) << "the capsule moved this tick";
+    EXPECT_EQ(watcher->capsuleYs[0], capsule->y);
 }
 
 TEST_F(GameWorldTest, LookupsFindTheFirstMatchOrNone) {

@@ -21,9 +21,7 @@
 #include "model/Monster.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
-#include "ui/NoticeBox.h"
 #include "screens/VirtualJoystick.h"
 #include "screens/TimedEffectIcon.h"
 #include "text/UiText.h"
@@ -279,48 +277,6 @@ TEST_F(HudPaintTest, TimedIconsAndLinesSitUnderTheCentreCommand) {
     bool lineSeen = false;
     for (const std::string& t : texts()) lineSeen = lineSeen || t == "Event 1m";
     EXPECT_TRUE(lineSeen);
-}
-
-// Over the world the notice box is the world's: the game screen paints it before its
-// windows, so an open window covers it; as another screen's backdrop it leaves the notice
-// to the canvas.
-TEST_F(HudPaintTest, AWindowOverTheWorldCoversTheMapNotice) {
-    useScreen(512, 300);  // the whole window on the screen
-    ExtraFeatureWindow::closeImage = picture("close", 20, 20);
-    ExtraFeatureWindow::shown = true;
-    NoticeBox::show(std::string("Green Meadow"), std::string("Zone 0"), 100);
-    const auto order = [&] {
-        int notice = -1, window = -1, i = 0;
-        for (const RecordedCall& call : renderer.calls()) {
-            // The notice frame's body: a fill of 149 x 44 (drawn relative to the clip).
-            const float z = float(CanvasGraphics::zoom);
-            const bool body = call.rect.w == z * 149 && call.rect.h == z * 44;
-            if (call.op == RecordedCall::Op::DrawTexture && body && notice < 0) notice = i;
-            if (call.op == RecordedCall::Op::DrawTexture && call.texture == ExtraFeatureWindow::closeImage->texture()) {
-                window = i;
-            }
-            ++i;
-        }
-        return std::pair{notice, window};
-    };
-    GameCanvas::currentScreen = screen;
-    screen->paintNoticeAndWindows(*g, true);
-    const auto [notice, window] = order();
-    ASSERT_GE(notice, 0);
-    ASSERT_GE(window, 0);
-    EXPECT_LT(notice, window);
-    // A frame whose world was not painted still shows the notice, without the windows.
-    renderer.clear();
-    screen->paintNoticeAndWindows(*g, false);
-    EXPECT_GE(order().first, 0);
-    EXPECT_LT(order().second, 0);
-    renderer.clear();
-    GameCanvas::currentScreen.reset();
-    screen->paintNoticeAndWindows(*g, true);
-    EXPECT_LT(order().first, 0);
-    EXPECT_GE(order().second, 0);
-    ExtraFeatureWindow::shown = false;
-    NoticeBox::hide();
 }
 
 TEST_F(HudPaintTest, TheSkillBarAndTheNoticeBarInTheHudOrder) {

@@ -95,7 +95,8 @@ TEST_F(InputFormDialogTest, APasteKeepsToTheFieldsModeAndLimit) {
     const Case cases[] = {
         // Tabs and line breaks inside go too: the field is one line.
         {1, 500, "", "  Blob the\tsecond \n", "Blob thesecond"},
-        {0, 500, "4", " 1 2a-3\n", "4123"},
+        // A number field takes what a text field takes; its reader checks the number.
+        {0, 500, "4", " 1 2a-3\n", "41 2a-3"},
         {2, 500, "", "pa$$ w0rd", "paw0rd"},
         {1, 6, "ab", "cdefgh", "abcdef"},
         {1, 3, "äöü", "x", "äöü"},

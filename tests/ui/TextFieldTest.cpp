@@ -84,6 +84,22 @@ TEST_F(TextFieldTest, PasswordModeTakesOnlyLettersAndDigitsAndShowsMasks) {
     EXPECT_EQ(field->shownText(), "ab9Z");
 }
 
+// Only the password and letters-and-digits modes filter; a number field takes what is typed
+// or pasted, as a text field does, and its reader checks the number.
+TEST_F(TextFieldTest, TextAndNumberFieldsTakeEveryCharacterTypedOrPasted) {
+    for (const int32_t mode : {TextField::MODE_TEXT, TextField::MODE_NUMBER}) {
+        SCOPED_TRACE(mode);
+        field->setInputMode(mode);
+        field->setText("");
+        type("12a-3.4 x");
+        field->keyPress(0x00E9);
+        EXPECT_EQ(field->getText(), "12a-3.4 x\u00E9");
+        field->setText("");
+        field->appendPasted("7x,7 \u00E9");
+        EXPECT_EQ(field->getText(), "7x,7 \u00E9");
+    }
+}
+
 TEST_F(TextFieldTest, OnTheDesktopHeldBackspaceDeletesOneCharacterPerTick) {
     Main::isPC = true;
     type("abcd");

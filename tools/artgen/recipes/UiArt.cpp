@@ -101,7 +101,7 @@ PixelBuffer softKey(bool pressed) {
 }
 
 // Nine frames of eight dots turning around the centre; the brightest dot leads.
-PixelBuffer spinner() {
+PixelBuffer spinner(uint32_t lead, uint32_t trail) {
     constexpr int FRAMES = 9;
     PixelBuffer p(16 * S, 16 * FRAMES * S);
     for (int f = 0; f < FRAMES; ++f) {
@@ -109,7 +109,7 @@ PixelBuffer spinner() {
             const float angle = float(f) * 6.2831853f / FRAMES - float(k) * 0.7853982f;
             const float cx = 8.0f + 5.5f * std::cos(angle), cy = 16.0f * float(f) + 8.0f + 5.5f * std::sin(angle);
             const uint32_t alpha = uint32_t(255 - k * 28);
-            disc(p, cx * S, cy * S, (1.9f - float(k) * 0.1f) * S, rgba(k == 0 ? 0xE07010 : 0x8E5B2B, alpha));
+            disc(p, cx * S, cy * S, (1.9f - float(k) * 0.1f) * S, rgba(k == 0 ? lead : trail, alpha));
         }
     }
     return p;
@@ -154,7 +154,8 @@ Register topMiddle(framePiece(5), [] { return dialogMiddle(true); });
 Register bottomMiddle(framePiece(6), [] { return dialogMiddle(false); });
 Register softKeyNormal(zoom4(rpg::AppAssets::SOFT_KEY), [] { return softKey(false); });
 Register softKeyPressed(zoom4(rpg::AppAssets::SOFT_KEY_PRESSED), [] { return softKey(true); });
-Register spinnerStrip(zoom4(rpg::AppAssets::SPINNER), spinner);
+Register spinnerStrip(zoom4(rpg::AppAssets::SPINNER), [] { return spinner(0xE07010, 0x8E5B2B); });
+Register plainSpinnerStrip(zoom4(rpg::AppAssets::SPINNER_PLAIN), [] { return spinner(0xF0F0F0, 0x8C8C8C); });
 Register inputFrameCorner(zoom4(rpg::AppAssets::INPUT_FRAME_CORNER), inputCorner);
 
 }  // namespace
