@@ -23,6 +23,7 @@
 #include "app/LocalStore.h"
 #include "app/Main.h"
 #include "ui/Menu.h"
+#include "app/LoginLists.h"
 #include "app/Midlet.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
@@ -954,6 +955,7 @@ void GameCanvas::resetToScreen(const ScreenPtr& screen) {
     });
     guarded("lists", [] {
         NoticeEntry::notices.removeAllElements();
+        LoginLists::clear();
         // Open question: four lists of the game screen and one of the tile map are emptied here
         // as well, and which ones is not known.
         EffectList::effects.removeAllElements();

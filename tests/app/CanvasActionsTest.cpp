@@ -32,6 +32,14 @@
 #include "support/TestFixture.h"
 #include "model/Item.h"
 #include "text/UiText.h"
+#include "assist/BossNotice.h"
+#include "panel/RankingEntry.h"
+#include "panel/SidePanel.h"
+#include "screens/CollectionEntry.h"
+#include "screens/InfoMessage.h"
+#include "screens/MissionListScreen.h"
+#include "screens/RewardListPanel.h"
+#include "support/DemoScript.h"
 
 namespace rpg {
 namespace {
@@ -579,6 +587,48 @@ TEST_F(CanvasActionsTest, AResetDropsTheWorldAndPlacesTheCameraForTheNextOne) {
     EXPECT_EQ(Character::myCharacter()->moveQueue.size(), 0);
     EXPECT_EQ(GameScreen::screenWidth, GameCanvas::screenWidth);
     EXPECT_EQ(GameScreen::cameraX, 100);
+}
+
+// What the server told one login goes with the world: a later login (after a lost
+// connection, a log-out or the way back to the start menu) starts with none of it. The boss
+// sightings are the run's record and stay.
+TEST_F(CanvasActionsTest, AResetForgetsWhatTheServerToldThisLogin) {
+    const std::string appearance = test::DemoScript::bossAppearanceText();
+    BossNotice::offer(appearance);
+    BossTracker::onNoticeText(appearance);
+    ASSERT_EQ(BossNotice::notices.size(), 1);
+    ASSERT_EQ(BossTracker::sightings.size(), 1u);
+    GameScreen::worldNotices.addElement(std::string("A warm wind."));
+    GameCanvas::noticeQueue.addElement(std::string("Queued."));
+    GameCanvas::noticeText = "Scrolling.";
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    panel->playerList.addElement(std::make_shared<InfoMessage>("Bo"));
+    panel->secondPlayerList.addElement(std::make_shared<InfoMessage>("Bo"));
+    panel->messageHistory.addElement(std::make_shared<InfoMessage>("Bo: hi"));
+    panel->rankingList.addElement(std::make_shared<RankingEntry>());
+    panel->serverItemList.addElement(std::make_shared<Item>());
+    panel->ownOffer.addElement(std::make_shared<Item>());
+    panel->partnerOffer.addElement(std::make_shared<Item>());
+    MissionListScreen::allEntries.addElement(std::make_shared<CollectionEntry>());
+    MissionListScreen::ownedEntries.addElement(std::make_shared<CollectionEntry>());
+    RewardListPanel::rewardGroups.push_back(std::make_shared<RewardGroup>());
+
+    canvas->resetToScreen(StartMenuScreen::canvasStartMenu());
+    EXPECT_EQ(BossNotice::notices.size(), 0);
+    EXPECT_EQ(GameScreen::worldNotices.size(), 0);
+    EXPECT_EQ(GameCanvas::noticeQueue.size(), 0);
+    EXPECT_FALSE(GameCanvas::noticeText);
+    EXPECT_EQ(panel->playerList.size(), 0);
+    EXPECT_EQ(panel->secondPlayerList.size(), 0);
+    EXPECT_EQ(panel->messageHistory.size(), 0);
+    EXPECT_EQ(panel->rankingList.size(), 0);
+    EXPECT_EQ(panel->serverItemList.size(), 0);
+    EXPECT_EQ(panel->ownOffer.size(), 0);
+    EXPECT_EQ(panel->partnerOffer.size(), 0);
+    EXPECT_EQ(MissionListScreen::allEntries.size(), 0);
+    EXPECT_EQ(MissionListScreen::ownedEntries.size(), 0);
+    EXPECT_TRUE(RewardListPanel::rewardGroups.empty());
+    EXPECT_EQ(BossTracker::sightings.size(), 1u);
 }
 
 TEST_F(CanvasActionsTest, ALostOrFailedConnectionEndsTheWaitForTheMap) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "SessionTestSupport.h"
 #include "net/GameSession.h"
@@ -183,6 +185,29 @@ TEST_F(ProtocolPeerScriptTest, RulesAnswerInTheirStateAndEnteringOneStartsTheTur
     std::vector<int> commands;
     for (const auto& m : events->messages()) commands.push_back(m->command);
     EXPECT_EQ(commands, expected);
+    EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+// A timer of a state sends only while the peer is in it: none before, some after.
+TEST_F(ProtocolPeerScriptTest, ATimerOfAStateSendsOnlyInThatState) {
+    auto steps = parsed("expect-key\n"
+                        "key 01 02\n"
+                        "on 9 enter east send 50 -\n"
+                        "every 10 when east send 22 -\n"
+                        "every 10 from 0 when west send 23 -\n");
+    EXPECT_EQ(steps[3].when, "east");
+    EXPECT_EQ(steps[4].when, "west");
+    EXPECT_EQ(steps[4].firstMillis, 0);
+    ProtocolPeer peer;
+    auto game = connect(peer, steps);
+    ASSERT_TRUE(peer.waitForScript());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    game->sendMessage(test::request(9));
+    ASSERT_TRUE(test::pumpUntil({game.get()}, [&] { return events->messageCount() >= 3; }));
+    std::vector<int> commands;
+    for (const auto& m : events->messages()) commands.push_back(m->command);
+    commands.resize(3);  // the east timer goes on
+    EXPECT_EQ(commands, (std::vector<int>{50, 22, 22}));
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 

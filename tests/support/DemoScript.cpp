@@ -108,10 +108,11 @@ public:
     void every(int millis, int command, const Fields& body) {
         line("every " + std::to_string(millis) + " send " + std::to_string(command) + " " + body.str());
     }
-    // The same, sending first `firstMs` after the script has run.
-    void every(int millis, int firstMs, int command, const Fields& body) {
-        line("every " + std::to_string(millis) + " from " + std::to_string(firstMs) + " send " +
-             std::to_string(command) + " " + body.str());
+    // The same, sending first `firstMs` after the script has run; with `when`, only while
+    // the peer is in that state.
+    void every(int millis, int firstMs, int command, const Fields& body, const std::string& when = "") {
+        line("every " + std::to_string(millis) + " from " + std::to_string(firstMs) +
+             (when.empty() ? "" : " when " + when) + " send " + std::to_string(command) + " " + body.str());
     }
     const std::string& text() const { return out_; }
 
@@ -187,7 +188,11 @@ Fields packs() {
     f.i(2).s(0);                          // darts: none
     f.i(2).s(0);                          // projectile sets: none
     f.i(2).s(0);                          // image effects: none
-    f.i(0);                               // regions: none
+    // Regions: a table of no entries. The client reads this pack as its small-image region
+    // table, which begins with its count: zero bytes are no table at all, and a client with
+    // its atlas pictures loaded (every start on current data) then draws no small image in
+    // the world, neither figures nor icons.
+    f.i(2).s(0);
     // Body parts: three outfits of a head, a body and legs, drawn with the placeholder
     // pictures the client packages (small images from 20000, 20100 and 20200 on, 30 apart
     // between outfits), so that part ids 0 to 8 can be worn.
@@ -465,7 +470,7 @@ void bossNotices(Script& s) {
 
 void boSpecialSkills(Script& s) {
     s.comment("Bo's special skills: every 20 s a charge and its release at the first slime, in turn the "
-              "beam, the volley and the vortex.");
+              "beam, the volley and the vortex; only while the character is on the meadow with him.");
     struct Skill {
         int number, mode, durationMs, spread, variant;
     };
@@ -474,11 +479,12 @@ void boSpecialSkills(Script& s) {
         const Skill& sk = skills[k];
         const int first = SKILL_PERIOD_MS * (k + 1);
         s.every(3 * SKILL_PERIOD_MS, first, -45,
-                Fields().b(20).i(BO_ID).s(int16_t(sk.number)).b(sk.mode).b(1).s(int16_t(sk.durationMs)).b(0).b(1).b(0));
+                Fields().b(20).i(BO_ID).s(int16_t(sk.number)).b(sk.mode).b(1).s(int16_t(sk.durationMs)).b(0).b(1).b(0),
+                MEADOW);
         Fields release;
         release.b(21).i(BO_ID).s(int16_t(sk.number)).s(monsterX(0)).s(DemoScript::START_Y);
         release.s(int16_t(sk.durationMs)).s(int16_t(sk.spread)).b(sk.variant).b(1).b(0).b(SLIME_ID);
-        s.every(3 * SKILL_PERIOD_MS, first + 400, -45, release);
+        s.every(3 * SKILL_PERIOD_MS, first + 400, -45, release, MEADOW);
     }
 }
 
@@ -1333,7 +1339,9 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
     s.line("#                                    (which starts the turns again and drops later answers);");
     s.line("#                                    count C: answering adds one to counter C (then no send is");
     s.line("#                                    needed); at C=N: only the request that brought C to N");
-    s.line("#   every <ms> send <cmd> [fields]   once the script has run, sends that message every ms");
+    s.line("#   every <ms> [from F] [when S] send <cmd> [fields]");
+    s.line("#                                    once the script has run, sends that message every ms");
+    s.line("#                                    (the first F ms after it); when S: only in state S");
     s.line("#   wait <ms>                        pauses the script");
     s.line("#   send <command> [fields]          one message in the normal frame");
     s.line("#   send-large <command> [fields]    one message with the 3-byte length");

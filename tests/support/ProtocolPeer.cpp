@@ -650,7 +650,9 @@ void ProtocolPeer::runOnce(int fd, const std::function<void(const std::string&)>
         if (!later_.empty()) until(later_.front().due, now);
         for (size_t i = 0; i < timers.size(); ++i) {
             if (due[i] <= now) {
-                if (!sendFrame(timers[i]->replyCommand, timers[i]->reply, timers[i]->replyLarge)) {
+                // A timer of another state than the peer's lets its turn pass unsent.
+                const bool inState = timers[i]->when.empty() || timers[i]->when == state_;
+                if (inState && !sendFrame(timers[i]->replyCommand, timers[i]->reply, timers[i]->replyLarge)) {
                     closed = true;
                     break;
                 }
@@ -846,6 +848,12 @@ bool ProtocolPeer::parseScript(const std::string& text, std::vector<Step>& steps
                 }
                 step.firstMillis = int32_t(first);
                 verbAt = 4;
+            }
+            // "every ... when S send ...": the timer sends only while the peer is in state S
+            // (a world message about a map reaches only a client on that map).
+            if (verb == "every" && tokens.size() > verbAt + 1 && tokens[verbAt] == "when") {
+                step.when = tokens[verbAt + 1];
+                verbAt += 2;
             }
             if (verb == "on") {
                 while (verbAt < tokens.size() && tokens[verbAt] != "send" && tokens[verbAt] != "send-large") ++verbAt;

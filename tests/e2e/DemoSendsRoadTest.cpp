@@ -1,0 +1,92 @@
+#include "e2e/MainRoadFixture.h"
+
+#include <sstream>
+
+#include "net/Log.h"
+
+namespace rpg {
+namespace {
+
+// Every message the demo worlds send must be one the client reads: a road through the
+// entry screens, the meadow, the quarry and back, with the worlds' timed messages ten times
+// as often as they come in a demo run (so that each of them comes on each part of the
+// road), logs no dropped message.
+struct DemoWorld {
+    std::string name;
+    bool clan;
+};
+
+void PrintTo(const DemoWorld& world, std::ostream* out) { *out << world.name; }
+
+class DemoSendsRoadTest : public MainRoadTest, public ::testing::WithParamInterface<DemoWorld> {
+protected:
+    static constexpr int SPEED_UP = 10;
+
+    std::string script() const override {
+        const std::string text = GetParam().clan ? DemoScript::text(true, true) : DemoScript::text();
+        // "every P [from F] ...": both times shortened.
+        std::string out;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("every ", 0) == 0) {
+                std::istringstream words(line);
+                std::vector<std::string> tokens;
+                for (std::string word; words >> word;) tokens.push_back(word);
+                tokens[1] = std::to_string(std::max(1, std::stoi(tokens[1]) / SPEED_UP));
+                if (tokens.size() > 3 && tokens[2] == "from") tokens[3] = std::to_string(std::stoi(tokens[3]) / SPEED_UP);
+                line.clear();
+                for (const std::string& t : tokens) line += (line.empty() ? "" : " ") + t;
+            }
+            out += line + "\n";
+        }
+        return out;
+    }
+
+    // The longest period of the worlds' timers, shortened: standing this long lets each come.
+    static int roundMs() { return 60000 / SPEED_UP + 500; }
+
+    RoadStep stand(const std::string& where) {
+        return {"stand " + where + " while the world's timed messages come",
+                [this] {
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(roundMs());
+                    runUntil([until] { return std::chrono::steady_clock::now() >= until; }, 2 * roundMs() / 1000 + 2);
+                },
+                [] { return true; }, "s-" + where};
+    }
+
+    // A step of the world road by its name.
+    RoadStep worldStep(const std::string& name) {
+        for (const RoadStep& step : worldRoad()) {
+            if (step.name == name) return step;
+        }
+        ADD_FAILURE() << "no world step '" << name << "'";
+        return {name, [] {}, [] { return false; }, "missing"};
+    }
+};
+
+TEST_P(DemoSendsRoadTest, NoMessageOfTheDemoWorldIsDropped) {
+    Log::Capture log;
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    road.push_back(stand("on-the-meadow"));
+    road.push_back(worldStep("walk right through the exit to the second map"));
+    road.push_back(worldStep("the capsule that brought it down rises away; then it walks on"));
+    road.push_back(stand("on-the-quarry"));
+    road.push_back(worldStep("walk left through its exit back to the meadow"));
+    road.push_back(stand("back-on-the-meadow"));
+    EXPECT_EQ(walk(road), "");
+    std::string dropped;
+    for (const LogLine& line : log.lines()) {
+        if (line.text.find("dropped") != std::string::npos) dropped += "\n  " + line.text;
+    }
+    EXPECT_EQ(dropped, "") << describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, DemoSendsRoadTest,
+                         ::testing::Values(DemoWorld{"demo", false}, DemoWorld{"clan", true}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rpg

@@ -1,0 +1,135 @@
+#include "e2e/MainRoadFixture.h"
+
+#include "core/StaticReset.h"
+#include "gfx/MapBackground.h"
+
+namespace rpg {
+namespace {
+
+// A player who comes back: the first start downloads the data pack and plays into the
+// world; the client then quits and starts again on the same data folder, where the data are
+// current, and plays into the world once more. Both world frames must show the figures
+// themselves, drawn with the packaged art, not only their names and ground shadows.
+class ReturningPlayerRoadTest : public MainRoadTest {
+protected:
+    // The client quits (its statics go back, as the program's exit does) and starts again
+    // on the same data folder against a peer that plays the demo world anew.
+    void restart() {
+        client.reset();
+        peer->stop();
+        peer.reset();
+        resetAll();
+        std::vector<ProtocolPeer::Step> steps;
+        std::string error;
+        ASSERT_TRUE(ProtocolPeer::parseScript(script(), steps, error, test::builtAssetsDir().string())) << error;
+        peer = std::make_unique<ProtocolPeer>();
+        ASSERT_TRUE(peer->listening());
+        startPeer(std::move(steps));
+        client = std::make_unique<test::ClientHarness>(window());
+        client->start();
+        StartMenuScreen::serverOverride = std::make_pair(std::string("127.0.0.1"), int32_t(peer->port()));
+    }
+
+    // The road of a later start: the splash hands over to the start menu, which is in menu
+    // mode at once since the stored data pack is the server's; Play (the stored guest) opens
+    // the character list.
+    std::vector<RoadStep> laterStartRoad() {
+        std::vector<RoadStep> road;
+        road.push_back({"the splash of a later start", [] {}, [] { return showing(SplashScreen::instance); },
+                        "r01-splash"});
+        road.push_back({"the start menu, no download: the data pack is current", [] {},
+                        [] {
+                            return showing(GameCanvas::startMenuScreen) && StartMenuScreen::dataReady &&
+                                   StartMenuScreen::menuMode && GameSession::getInstance()->isConnected();
+                        },
+                        "r02-startmenu"});
+        road.push_back(entryRoad(false).back());
+        road.back().shot = "r03-select";
+        const auto world = worldRoad();
+        road.push_back(world[0]);
+        road.push_back(world[1]);
+        road.back().shot = "r04-meadow";
+        return road;
+    }
+
+    // Bo comes down by capsule; the frame is judged once he stands on the meadow.
+    RoadStep boStands() {
+        return {"Bo stands on the meadow", [] {}, [] { return bo() != nullptr && TransportCapsule::capsules.empty(); },
+                "b0-bo"};
+    }
+
+    // The share of the figure's box (its body, between the name above and the shadow at
+    // its feet) whose pixels change when the figure is taken out of the frame. Each picture
+    // is of a frame of its own: the client paints no more often than it ticks.
+    double figureShare(const std::function<void(bool)>& hide, int32_t worldX, int32_t worldY) {
+        const int zoom = CanvasGraphics::zoom;
+        const int left = (worldX - GameScreen::cameraX - 6) * zoom;
+        const int right = (worldX - GameScreen::cameraX + 6) * zoom;
+        const int top = (worldY + MapBackground::groundOffsetY - GameScreen::cameraY - 26) * zoom;
+        const int bottom = (worldY + MapBackground::groundOffsetY - GameScreen::cameraY - 8) * zoom;
+        client->tick();
+        const platform::PixelBuffer with = client->screen();
+        hide(true);
+        client->tick();
+        const platform::PixelBuffer without = client->screen();
+        hide(false);
+        client->tick();
+        int changed = 0, total = 0;
+        for (int y = std::max(top, 0); y < std::min(bottom, with.height); ++y) {
+            for (int x = std::max(left, 0); x < std::min(right, with.width); ++x) {
+                ++total;
+                changed += with.at(x, y) != without.at(x, y);
+            }
+        }
+        return total == 0 ? 0.0 : double(changed) / total;
+    }
+
+    // What of the own character, Bo and the warden is not drawn (empty when all three are).
+    std::string missingFigures() {
+        std::string missing;
+        const auto check = [&](const std::string& name, const std::function<void(bool)>& hide, int32_t x, int32_t y) {
+            const double share = figureShare(hide, x, y);
+            // A figure covers most of its box (four fifths of it and more); what stands
+            // about it without its body (a name, a shadow, a marker) a quarter at most.
+            if (share < 0.5) missing += " " + name + " (" + std::to_string(int(share * 100)) + "% drawn)";
+        };
+        const CharacterPtr me = Character::myCharacter();
+        check(DemoScript::CHARACTER_NAME, [me](bool h) { me->vanished = h; }, me->x, me->y);
+        if (const CharacterPtr him = bo()) {
+            check(DemoScript::BO_NAME, [him](bool h) { him->vanished = h; }, him->x, him->y);
+        } else {
+            missing += " Bo (not on the map)";
+        }
+        const NpcPtr warden = GameScreen::npcs.elementAt(0);
+        if (warden) {
+            const int32_t state = warden->actionState;
+            check("the warden", [warden, state](bool h) { warden->actionState = h ? Character::STATE_HIDDEN : state; },
+                  warden->x, warden->y);
+        } else {
+            missing += " the warden (not on the map)";
+        }
+        return missing;
+    }
+};
+
+TEST_F(ReturningPlayerRoadTest, BothStartsOnOneDataFolderDrawTheFigures) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    road.push_back(boStands());
+    ASSERT_EQ(walk(road), "");
+    EXPECT_EQ(missingFigures(), "") << "on the first start";
+    shoot("r00-first-world");
+
+    restart();
+    auto again = laterStartRoad();
+    again.push_back(boStands());
+    again.back().shot = "r05-bo";
+    ASSERT_EQ(walk(again), "");
+    EXPECT_EQ(missingFigures(), "") << "on the second start";
+    EXPECT_TRUE(peer->errors().empty()) << describe();
+}
+
+}  // namespace
+}  // namespace rpg
