@@ -174,6 +174,8 @@ void loadGameScreen() {
     UiText::catchGoldName = "gold";
     UiText::catchGemsName = "gems";
     UiText::guideArrowText = "Tap here";
+    UiText::guideArrowClickText = "Click here";
+    UiText::serverEntryClickHint = "Click the server entry to choose another server.";
     UiText::waypointHereText = "Map exit";
     UiText::clanIconTitle = "Choose a clan emblem";
     UiText::cancelCaption = "Cancel";

@@ -172,6 +172,8 @@ void loadGameScreen() {
     UiText::catchGoldName = "Gold";
     UiText::catchGemsName = "Edelsteine";
     UiText::guideArrowText = "Hier tippen";
+    UiText::guideArrowClickText = "Hier klicken";
+    UiText::serverEntryClickHint = "Den Servereintrag anklicken, um einen anderen Server zu wählen.";
     UiText::waypointHereText = "Ausgang";
     UiText::clanIconTitle = "Clanwappen wählen";
     UiText::cancelCaption = "Abbrechen";
