@@ -94,6 +94,7 @@
     X(panelInputPrompt) X(firstCurrencyPriceTitle) X(secondCurrencyPriceTitle) X(priceInputHint) \
     /* Panel command captions and questions */                                              \
     X(panelMenuCaptionB) X(panelActionCaption1001) X(panelActionCaption1002)                  \
+    X(panelItemUseCaption)                                                                    \
     X(panelMenuCaptionA) X(panelMenuCaptionC) X(panelMenuCaptionD) X(panelMenuCaptionE)       \
     X(panelActionCaption4000) X(panelActionCaption4001) X(panelActionCaption5001)             \
     X(panelActionCaption5002) X(panelActionCaption5003) X(panelActionCaption5004)             \

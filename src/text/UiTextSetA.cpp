@@ -356,7 +356,8 @@ void loadPanelCommands() {
     UiText::panelActionCaption1001 = "To storage";
     UiText::panelActionCaption1002 = "Store";
     UiText::panelMenuCaptionA = "Wear";
-    UiText::panelMenuCaptionC = "Use";
+    UiText::panelItemUseCaption = "Use";
+    UiText::panelMenuCaptionC = "Drop";
     UiText::panelMenuCaptionD = "Give to pet";
     UiText::panelMenuCaptionE = "Sell";
     UiText::panelActionCaption4000 = "Join";

@@ -354,7 +354,8 @@ void loadPanelCommands() {
     UiText::panelActionCaption1001 = "Ins Lager";
     UiText::panelActionCaption1002 = "Einlagern";
     UiText::panelMenuCaptionA = "Anlegen";
-    UiText::panelMenuCaptionC = "Benutzen";
+    UiText::panelItemUseCaption = "Benutzen";
+    UiText::panelMenuCaptionC = "Wegwerfen";
     UiText::panelMenuCaptionD = "Dem Begleiter geben";
     UiText::panelMenuCaptionE = "Verkaufen";
     UiText::panelActionCaption4000 = "Beitreten";
