@@ -272,7 +272,8 @@ void inventoryCommands(SidePanel& panel, ObjectVector<CommandPtr>& commands) {
         add(UiText::panelActionCaption1002, ACTION_WORN_TO_BOX);
     } else {
         add(UiText::panelActionCaption1001, ACTION_BAG_TO_BOX);
-        add(UiText::panelMenuCaptionA, panel.popupItem->isWearable() ? SidePanel::ACTION_WEAR : SidePanel::ACTION_USE);
+        add(SidePanel::wearOrUseCaption(*panel.popupItem),
+            panel.popupItem->isWearable() ? SidePanel::ACTION_WEAR : SidePanel::ACTION_USE);
     }
 }
 
@@ -295,7 +296,7 @@ void SidePanel::fireBoxRow() {
         } else if (const ItemPtr item = slotOf(me->box, wornIndex(selectedRow, inventoryPage))) {
             popupItem = item;
             commands.addElement(std::make_shared<Command>(UiText::panelMenuCaptionB, self, ACTION_TO_BAG, item));
-            if (boxUseAllowed) commands.addElement(std::make_shared<Command>(UiText::panelMenuCaptionA, self, ACTION_BOX_USE, item));
+            if (boxUseAllowed) commands.addElement(std::make_shared<Command>(wearOrUseCaption(*item), self, ACTION_BOX_USE, item));
         }
     } else if (selectedRow == 0) {
         selectPageAtPointer(int32_t(me->equipment.size() + me->bag.size()), true);
@@ -318,7 +319,7 @@ void SidePanel::fireBoxRowStyled() {
         if (const ItemPtr item = slotOf(own()->box, selectedRow)) {
             popupItem = item;
             commands.addElement(std::make_shared<Command>(UiText::panelMenuCaptionB, self, ACTION_TO_BAG, item));
-            if (!item->isWearable()) commands.addElement(std::make_shared<Command>(UiText::panelMenuCaptionA, self, ACTION_BOX_USE, item));
+            if (!item->isWearable()) commands.addElement(std::make_shared<Command>(UiText::panelItemUseCaption, self, ACTION_BOX_USE, item));
         }
     } else {
         inventoryCommands(*this, commands);

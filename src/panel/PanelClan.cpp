@@ -147,7 +147,11 @@ std::string captionFor(int32_t action) {
 
 // The line of a caption and a value in the popups.
 std::string field(const std::string& caption, const std::string& value) {
-    return std::string(LINE) + Utf8::trim(caption) + FIELD_SEPARATOR + value;
+    // A caption that brings its own colon (the header's "Level: ") takes the separator's
+    // place, so the popup never reads "Level:: 4".
+    std::string label = Utf8::trim(caption);
+    if (!label.empty() && label.back() == ':') label.pop_back();
+    return std::string(LINE) + label + FIELD_SEPARATOR + value;
 }
 
 // The member rows' figures, shared by the member and the notice popups.

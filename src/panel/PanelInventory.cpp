@@ -727,7 +727,7 @@ void fireRow(SidePanel& panel, bool styled) {
             add(UiText::panelMenuCaptionA, SidePanel::ACTION_WEAR, item);
             if (me->hasCompanion) add(UiText::panelMenuCaptionD, SidePanel::ACTION_GIVE_COMPANION, item);
         } else {
-            add(UiText::panelMenuCaptionA, SidePanel::ACTION_USE, item);
+            add(SidePanel::wearOrUseCaption(*item), SidePanel::ACTION_USE, item);
             // The list layouts offer the assist's timed use right after the use.
             if (styled) addTimedUseEntry(commands, item, index);
         }
@@ -754,6 +754,10 @@ void fireRow(SidePanel& panel, bool styled) {
     panel.showItemInfo(panel.popupItem);
 }
 }  // namespace
+
+const std::string& SidePanel::wearOrUseCaption(const Item& item) {
+    return item.isWearable() ? UiText::panelMenuCaptionA : UiText::panelItemUseCaption;
+}
 
 void SidePanel::fireInventoryRow() {
     if (panelStyle == 1 || panelStyle == 2 || panelStyle == 3) {

@@ -357,6 +357,9 @@ public:
     // The upgrade level written after an item's name; the last upgrade option wins, empty
     // without one.
     static std::string upgradeSuffix(const Item& item);
+    // The caption of the entry that wears a wearable item or uses any other: a potion is
+    // never offered to be worn.
+    static const std::string& wearOrUseCaption(const Item& item);
 
     // Small squares running round a rectangle's border, like sparks chasing each other,
     // driven by the canvas tick: `runners` of them evenly spaced, each a head of 2 px and a

@@ -612,7 +612,7 @@ void StartMenuScreen::updateCornerIconTaps() {
         canvas().showOkDialog(INFO_TEXT_1);
     } else if (tapped(W() - 2 * w - 15)) {
         clearPointerState();
-        canvas().showOkDialog(INFO_TEXT_2);
+        canvas().showOkDialog(Main::isPC ? UiText::serverEntryClickHint : std::string(INFO_TEXT_2));
     } else if (tapped(W() - 3 * w - 25)) {
         clearPointerState();
         SoundManager::getInstance()->toggleSound();

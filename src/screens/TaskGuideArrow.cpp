@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/GameCanvas.h"
+#include "app/Main.h"
 #include "net/Log.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -306,7 +307,9 @@ void TaskGuideArrow::stepTapAnimation() {
     if (arrowHint) {
         if (t == 2) {
             if (GameCanvas::isTouch) {
-                GameScreen::addFloatingText(UiText::guideArrowText, arrowX, arrowY + 10, 0, 20, 7);
+                // A desktop window takes the pointer as touch, but its player clicks.
+                const std::string& hint = Main::isPC ? UiText::guideArrowClickText : UiText::guideArrowText;
+                GameScreen::addFloatingText(hint, arrowX, arrowY + 10, 0, 20, 7);
             }
             arrowRing = true;
             move(4 * side, -4);

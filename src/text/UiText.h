@@ -43,6 +43,7 @@
     X(nextCaption) X(replyCaption) X(countdownPrefix) X(countdownPrefixShort)                 \
     X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(catchNoFundsText)             \
     X(catchGoldName) X(catchGemsName) X(guideArrowText) X(clanIconTitle)                      \
+    X(guideArrowClickText) X(serverEntryClickHint)                                            \
     X(travelActionCaption1) X(travelActionCaption2) X(waypointHereText)                       \
     /* Server-driven form, clan icon picker and the feature window */                     \
     X(cancelCaption) X(formEmptyFieldText) X(iconCurrencyA) X(iconCurrencyB)              \
@@ -93,6 +94,7 @@
     X(panelInputPrompt) X(firstCurrencyPriceTitle) X(secondCurrencyPriceTitle) X(priceInputHint) \
     /* Panel command captions and questions */                                              \
     X(panelMenuCaptionB) X(panelActionCaption1001) X(panelActionCaption1002)                  \
+    X(panelItemUseCaption)                                                                    \
     X(panelMenuCaptionA) X(panelMenuCaptionC) X(panelMenuCaptionD) X(panelMenuCaptionE)       \
     X(panelActionCaption4000) X(panelActionCaption4001) X(panelActionCaption5001)             \
     X(panelActionCaption5002) X(panelActionCaption5003) X(panelActionCaption5004)             \

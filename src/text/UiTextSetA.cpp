@@ -175,6 +175,8 @@ void loadGameScreen() {
     UiText::catchGoldName = "gold";
     UiText::catchGemsName = "gems";
     UiText::guideArrowText = "Tap here";
+    UiText::guideArrowClickText = "Click here";
+    UiText::serverEntryClickHint = "Click the server entry to choose another server.";
     UiText::waypointHereText = "Map exit";
     UiText::clanIconTitle = "Choose a clan emblem";
     UiText::cancelCaption = "Cancel";
@@ -355,7 +357,8 @@ void loadPanelCommands() {
     UiText::panelActionCaption1001 = "To storage";
     UiText::panelActionCaption1002 = "Store";
     UiText::panelMenuCaptionA = "Wear";
-    UiText::panelMenuCaptionC = "Use";
+    UiText::panelItemUseCaption = "Use";
+    UiText::panelMenuCaptionC = "Drop";
     UiText::panelMenuCaptionD = "Give to pet";
     UiText::panelMenuCaptionE = "Sell";
     UiText::panelActionCaption4000 = "Join";

@@ -173,6 +173,8 @@ void loadGameScreen() {
     UiText::catchGoldName = "Gold";
     UiText::catchGemsName = "Edelsteine";
     UiText::guideArrowText = "Hier tippen";
+    UiText::guideArrowClickText = "Hier klicken";
+    UiText::serverEntryClickHint = "Den Servereintrag anklicken, um einen anderen Server zu wählen.";
     UiText::waypointHereText = "Ausgang";
     UiText::clanIconTitle = "Clanwappen wählen";
     UiText::cancelCaption = "Abbrechen";
@@ -353,7 +355,8 @@ void loadPanelCommands() {
     UiText::panelActionCaption1001 = "Ins Lager";
     UiText::panelActionCaption1002 = "Einlagern";
     UiText::panelMenuCaptionA = "Anlegen";
-    UiText::panelMenuCaptionC = "Benutzen";
+    UiText::panelItemUseCaption = "Benutzen";
+    UiText::panelMenuCaptionC = "Wegwerfen";
     UiText::panelMenuCaptionD = "Dem Begleiter geben";
     UiText::panelMenuCaptionE = "Verkaufen";
     UiText::panelActionCaption4000 = "Beitreten";

@@ -971,12 +971,17 @@ TEST_F(MainRoadTest, AGuestTradesWithBoByTapsAndKeys) {
                                dialog->lines[0] == UiText::tradeAcceptQuestion;
                     },
                     "t4-accept-question"});
-    road.push_back({"its yes accepts: the trade ends and the herb is in the bag",
+    road.push_back({"its yes accepts: the trade ends, the herb is in the bag beside all it held and Bo's gold is "
+                    "in the purse",
                     [this] { tapCommand(GameCanvas::messageDialog->leftCommand); },
                     [sawTrade] {
-                        const auto& bag = Character::myCharacter()->bag;
-                        return sawTrade({7}) && bag.size() > 1 && bag[1] && bag[1]->quantity == 3 &&
-                               !SidePanel::mainPanel()->isShown && !GameCanvas::currentDialog;
+                        const CharacterPtr me = Character::myCharacter();
+                        const auto& bag = me->bag;
+                        const auto spareTunic = size_t(DemoScript::SPARE_TUNIC_SLOT);
+                        return sawTrade({7}) && bag.size() > spareTunic && bag[1] && bag[1]->quantity == 3 &&
+                               bag[0] && bag[0]->quantity == DemoScript::POTIONS && bag[spareTunic] &&
+                               me->gold == DemoScript::MONEY + 50 && !SidePanel::mainPanel()->isShown &&
+                               !GameCanvas::currentDialog;
                     },
                     "t5-trade-done", 1});
     EXPECT_EQ(walk(road), "");

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "SessionTestSupport.h"
+#include "dispatch/WorldNoticeMessages.h"
 #include "net/GameSession.h"
 #include "support/TestFixture.h"
 
@@ -117,6 +118,15 @@ TEST_F(ProtocolPeerScriptTest, TheDemoScriptParses) {
     ASSERT_GT(steps.size(), 4u);
     EXPECT_EQ(steps.front().kind, ProtocolPeer::Step::Kind::ExpectKeyRequest);
     EXPECT_EQ(steps.back().kind, ProtocolPeer::Step::Kind::Every);
+    // The fireworks marker is a world notice's: an info line (-25) would show it as text.
+    int fireworks = 0;
+    for (const ProtocolPeer::Step& step : steps) {
+        const std::string reply(step.reply.begin(), step.reply.end());
+        if (step.kind != ProtocolPeer::Step::Kind::Every || reply.find("[fireworks]") == std::string::npos) continue;
+        ++fireworks;
+        EXPECT_EQ(step.replyCommand, WORLD_NOTICE_MESSAGE);
+    }
+    EXPECT_EQ(fireworks, 1);
 }
 
 TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {

@@ -14,6 +14,7 @@
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
+#include "screens/NpcDialog.h"
 #include "text/UiText.h"
 
 namespace rpg {
@@ -282,6 +283,27 @@ TEST_F(PanelHeaderTabsPaintTest, HeaderCaptionsAreTheInterfaceTextsOfTheLanguage
     UiText::setLanguage(2);
     EXPECT_NE(UiText::headerPowerLabel, power0);
     EXPECT_NE(UiText::headerGaugeLabel, gauge0);
+    UiText::setLanguage(0);
+}
+
+TEST_F(PanelHeaderTabsPaintTest, TheClanInfoPopupNamesEachFigureWithOneColonInEveryLanguage) {
+    auto clan = std::make_shared<Clan>();
+    clan->name = "Meadow Keepers";
+    clan->valueA = 4;
+    for (const int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        UiText::setLanguage(language);
+        panel->showClanInfo(clan);
+        ASSERT_TRUE(panel->infoPopup);
+        renderer.clear();
+        record([&](CanvasGraphics& g) { panel->infoPopup->paint(g); });
+        std::string level;
+        for (const DrawnText& t : test::drawnTexts(renderer, {})) {
+            EXPECT_EQ(t.text.find("::"), std::string::npos) << t.text;
+            if (t.text.find(Utf8::trim(UiText::clanNumberLabel)) == 0) level = t.text;
+        }
+        EXPECT_EQ(level, Utf8::trim(UiText::clanNumberLabel) + " 4");
+    }
     UiText::setLanguage(0);
 }
 

@@ -524,6 +524,52 @@ protected:
     }
 };
 
+TEST_F(InventoryRowPaintTest, APotionsMenuOffersToUseItAndACapsMenuToWearItInEveryLanguage) {
+    if (!GameCanvas::menu) GameCanvas::menu = Menu::create();
+    const auto item = [](int16_t templateId, int8_t type) {
+        auto it = std::make_shared<Item>();
+        it->itemTemplate = std::make_shared<ItemTemplate>(templateId, type, 0, "item" + std::to_string(templateId), "", 1,
+                                                         0, 0, -1, false);
+        it->quantity = 1;
+        return it;
+    };
+    for (const int language : {0, 1, 2}) {
+        UiText::setLanguage(language);
+        for (const bool wearable : {false, true}) {
+            SCOPED_TRACE(std::to_string(language) + (wearable ? " cap" : " potion"));
+            const CharacterPtr me = Character::myCharacter();
+            me->equipment = {item(12, 0)};
+            me->bag = {wearable ? item(12, 0) : item(300, 6)};
+            SidePanel::panelStyle = 0;
+            SidePanel::setMainTabsForTask(1);
+            panel->contentType = SidePanel::CONTENT_MAIN;
+            panel->setType(0);
+            panel->tabIndex = 1;
+            panel->show();
+            for (int i = 0; i < 40; ++i) panel->update();
+            panel->setupInventoryList(true);
+            GameCanvas::menu->items.removeAllElements();
+            GameCanvas::menu->isOpen = false;
+            panel->selectedRow = 2;
+            panel->fireInventoryRow();
+            ASSERT_GT(GameCanvas::menu->items.size(), 0);
+            record([&](CanvasGraphics& g) { GameCanvas::menu->paint(g); });
+            std::vector<std::string> drawn;
+            for (const test::DrawnText& t : test::drawnTexts(renderer, {})) drawn.push_back(t.text);
+            const auto shows = [&](const std::string& s) { return std::find(drawn.begin(), drawn.end(), s) != drawn.end(); };
+            // The first entry wears the cap or uses the potion, and says so; no entry of the
+            // potion's menu offers to wear it.
+            const std::string& first = GameCanvas::menu->items.elementAt(0)->caption;
+            EXPECT_EQ(first, wearable ? UiText::panelMenuCaptionA : UiText::panelItemUseCaption);
+            EXPECT_TRUE(shows(first)) << ::testing::PrintToString(drawn);
+            EXPECT_EQ(shows(UiText::panelMenuCaptionA), wearable);
+            // The second use reads apart from the first.
+            EXPECT_NE(UiText::panelMenuCaptionC, UiText::panelItemUseCaption);
+        }
+    }
+    UiText::setLanguage(0);
+}
+
 TEST_F(InventoryRowPaintTest, RowTextsEndInsideTheBandAndQuantitiesInsideTheirCell) {
     const CharacterPtr me = Character::myCharacter();
     auto long_ = std::make_shared<Item>();

@@ -11,7 +11,9 @@
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 #include "ui/Menu.h"
+#include "app/Main.h"
 #include "app/Midlet.h"
+#include "text/UiText.h"
 #include "app/SystemUtil.h"
 #include "core/Utf8.h"
 #include "dispatch/MessageHandler.h"
@@ -420,6 +422,20 @@ TEST_F(StartMenuScreenTest, TheCornerSoundIconTogglesAndStoresTheSound) {
     // The first info icon opens its box.
     tapAt(GameCanvas::screenWidth - w - 5 + w / 2, 10 + w / 2);
     EXPECT_TRUE(dialogShows(StartMenuScreen::INFO_TEXT_1));
+}
+
+TEST_F(StartMenuScreenTest, TheServerHintSaysClickInADesktopWindowAndTapOnAPhone) {
+    StartMenuScreen::autoConnect = false;
+    const int32_t w = StartMenuScreen::infoIcon1->getWidth();
+    const bool wasPC = Main::isPC;
+    for (const bool pc : {false, true}) {
+        SCOPED_TRACE(pc ? "desktop" : "phone");
+        Main::isPC = pc;
+        GameCanvas::closeDialog();
+        tapAt(GameCanvas::screenWidth - 2 * w - 15 + w / 2, 10 + w / 2);
+        EXPECT_TRUE(dialogShows(pc ? UiText::serverEntryClickHint : std::string(StartMenuScreen::INFO_TEXT_2)));
+    }
+    Main::isPC = wasPC;
 }
 
 TEST_F(StartMenuScreenTest, TheConnectionLightShowsTheState) {

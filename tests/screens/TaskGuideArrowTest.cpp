@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
+#include "app/Main.h"
+#include "text/UiText.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -340,6 +342,22 @@ TEST_F(TaskGuideArrowTest, BothTapFormsReturnThePointAndTheLongOneFloatsTheHint)
         }
     }
     EXPECT_NE(GameScreen::floatTextTravel[0], -1) << "the long form's hint floats";
+}
+
+TEST_F(TaskGuideArrowTest, TheFloatingHintSaysTapOnAPhoneAndClickInADesktopWindow) {
+    GameCanvas::isTouch = true;
+    const bool wasPC = Main::isPC;
+    for (const bool pc : {false, true}) {
+        SCOPED_TRACE(pc ? "desktop" : "phone");
+        Main::isPC = pc;
+        GameScreen::floatTextStrings.fill("");
+        A::arrowHint = true;
+        A::arrowTapping = true;
+        A::arrowTicks = 1;
+        A::update();
+        EXPECT_EQ(GameScreen::floatTextStrings[0], pc ? UiText::guideArrowClickText : UiText::guideArrowText);
+    }
+    Main::isPC = wasPC;
 }
 
 TEST_F(TaskGuideArrowTest, ThePointerFollowsTheCameraOnlyForWorldPoints) {

@@ -280,10 +280,10 @@ void item(Fields& f, int templateId, int quantity) { f.s(templateId).i(quantity)
 void cap(Fields& f) { f.s(CAP).i(1).utf("").utf("").b(1).i(ATTACK_OPTION).i(DemoScript::CAP_ATTACK); }
 // The bag: the potions, the herbs, the cap unless it is worn, then empty slots; the last
 // slot holds the spare tunic until it is worn.
-void bagSlots(Fields& f, bool withCap, bool withSpareTunic = true) {
+void bagSlots(Fields& f, bool withCap, bool withSpareTunic = true, int herbs = 2) {
     f.b(BAG_SLOTS);
     item(f, POTION, DemoScript::POTIONS);
-    item(f, HERB, 2);
+    item(f, HERB, herbs);
     if (withCap) cap(f);
     for (int slot = withCap ? CAP_SLOT + 1 : CAP_SLOT; slot < BAG_SLOTS; ++slot) {
         if (slot == DemoScript::SPARE_TUNIC_SLOT && withSpareTunic) {
@@ -296,7 +296,8 @@ void bagSlots(Fields& f, bool withCap, bool withSpareTunic = true) {
 
 Fields characterList() {
     Fields f;
-    f.b(1).i(DemoScript::CHARACTER_ID).utf(DemoScript::CHARACTER_NAME).s(0).s(1).s(2).l(1200);
+    // The power the record brings once she is chosen, so the list and the world agree.
+    f.b(1).i(DemoScript::CHARACTER_ID).utf(DemoScript::CHARACTER_NAME).s(0).s(1).s(2).l(DemoScript::POWER);
     return f;
 }
 
@@ -304,11 +305,11 @@ Fields characterList() {
 Fields ownRecord() {
     Fields f;
     f.b(0);
-    f.i(DemoScript::CHARACTER_ID).b(0).b(0).s(0).utf(DemoScript::CHARACTER_NAME).b(0).b(0).l(150);
+    f.i(DemoScript::CHARACTER_ID).b(0).b(0).s(0).utf(DemoScript::CHARACTER_NAME).b(0).b(0).l(DemoScript::POWER);
     f.s(2).s(1);  // regeneration
     f.b(0);       // class template
     f.b(1).s(SKILL_ID);
-    f.l(2500).i(40).i(12);  // money, the third amount, the second
+    f.l(DemoScript::MONEY).i(40).i(12);  // money, the third amount, the second
     f.b(2);                 // worn: the tunic and the trousers
     item(f, TUNIC, 1);
     item(f, TROUSERS, 1);
@@ -906,17 +907,15 @@ void rewardListRules(Script& s) {
 // ---- Trading with Bo, and Ann's companion ----
 // Bo's trade command (-86 0) opens the trade at once (-86 1) and, two seconds later, Bo's
 // offer: a herb and 50 gold, locked (-86 6). The own lock (-86 5) needs no answer; the
-// accept (-86 7) ends the trade (-86 7) with the bag that holds the herb.
+// accept (-86 7) ends the trade (-86 7) with what it gave: the bag with the herb added and
+// everything else in it still there, and the money with Bo's gold.
 constexpr int32_t BO_TRADE_GOLD = 50;
 constexpr int32_t BO_OFFER_MS = 2000;
 
 Fields bagAfterTrade() {
     Fields f;
-    f.b(0).b(BAG_SLOTS);
-    item(f, POTION, DemoScript::POTIONS);
-    item(f, HERB, 3);
-    cap(f);
-    for (int slot = CAP_SLOT + 1; slot < BAG_SLOTS; ++slot) f.s(-1);
+    f.b(0);
+    bagSlots(f, true, true, 3);
     return f;
 }
 
@@ -942,6 +941,7 @@ void tradeCompanionRules(Script& s, const Fields& chosen) {
          Fields().b(6).i(BO_TRADE_GOLD).b(1).s(HERB).i(1).b(0));
     s.on(-86, Fields().b(7), true, -86, Fields().b(7));
     s.on(-86, Fields().b(7), true, -36, bagAfterTrade());
+    s.on(-86, Fields().b(7), true, 6, Fields().l(DemoScript::MONEY + BO_TRADE_GOLD).i(12).i(40));
     // Ann has a companion: the options tab shows its row, which asks for the record.
     s.on(-38, chosen, true, -107, Fields().b(1));
     // The record hides the notice box, and the assist asks for the companion every 50
@@ -1481,7 +1481,10 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
         s.every(WORLD_PERIOD_MS * 4, -30, Fields().b(13).i(CHARACTER_ID).i(300).i(300).s(2).s(1));
         s.every(WORLD_PERIOD_MS * 8, -84, Fields().b(1).i(150));
         s.every(WORLD_PERIOD_MS * 40, -25, Fields().utf("A warm wind crosses the meadow."));
-        s.every(FIREWORKS_PERIOD_MS, -25, Fields().utf(std::string(FIREWORKS_MARKER) + "Fireworks over the meadow tonight!"));
+        // The marker belongs to the world notice (the bar along the bottom); on an info
+        // line it would be shown as it stands.
+        s.every(FIREWORKS_PERIOD_MS, WORLD_NOTICE_MESSAGE,
+                Fields().utf(std::string(FIREWORKS_MARKER) + "Fireworks over the meadow tonight!"));
         boSpecialSkills(s);
         bossNotices(s);
     }

@@ -178,6 +178,9 @@ public:
     static constexpr const char* COMBINE_CAPTION = "Combine";
     static constexpr const char* SHOP_TAB = "Goods";
     static constexpr int32_t CAP_PRICE = 100, POTION_PRICE = 20, HERB_PRICE = 5;
+    static constexpr int64_t MONEY = 2500;
+    // The experience of the own record, which the panel and the character list show as power.
+    static constexpr int64_t POWER = 150;
     static constexpr int64_t MONEY_AFTER_CAP = 2400;
     static constexpr int BOX_SLOTS = 6;
     static constexpr int BOX_POTIONS = 3, BOX_HERBS = 4;
