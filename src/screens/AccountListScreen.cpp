@@ -157,6 +157,8 @@ void AccountListScreen::resetScrollList() {
 void AccountListScreen::loadAccounts() {
     accounts.clear();
     AccountStore::load(accounts);
+    const std::string notice = AccountStore::takeNotice();
+    if (!notice.empty() && GameCanvas::instance) GameCanvas::instance->showOkDialog(notice);
 }
 
 AccountStore::SaveResult AccountListScreen::saveAccounts() {

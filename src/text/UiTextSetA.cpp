@@ -655,6 +655,10 @@ void loadTradeAndCompanion() {
     UiText::companionPointsCaption = "Points";
     UiText::companionGaugeCaption = "Energy";
     UiText::companionModeCaption = "Mode";
+    UiText::accountsKeptAsideText =
+        "The saved account list could not be read. A copy of it was kept beside the new list.";
+    UiText::accountsUnreadableText =
+        "The saved account list could not be read. It is left as it is, and nothing is saved over it.";
 }
 
 }  // namespace

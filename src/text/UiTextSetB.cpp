@@ -654,6 +654,10 @@ void loadTradeAndCompanion() {
     UiText::companionPointsCaption = "Punkte";
     UiText::companionGaugeCaption = "Energie";
     UiText::companionModeCaption = "Modus";
+    UiText::accountsKeptAsideText =
+        "Die gespeicherte Kontoliste konnte nicht gelesen werden. Eine Kopie davon liegt neben der neuen Liste.";
+    UiText::accountsUnreadableText =
+        "Die gespeicherte Kontoliste konnte nicht gelesen werden. Sie bleibt, wie sie ist, und wird nicht überschrieben.";
 }
 
 }  // namespace

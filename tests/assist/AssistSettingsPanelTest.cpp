@@ -414,5 +414,21 @@ TEST_F(AssistSettingsStoreTest, TheStoredTextsAndTheRemovalListComeBackAfterARes
     EXPECT_EQ(AssistFeatures::removalList[0].IdItemRemove, 457);
 }
 
+// A stored list that does not read (cut short, or written past the text limit by an older
+// build) read as empty, and the next entry saved the one-item list over it. It is kept aside.
+TEST_F(AssistSettingsStoreTest, AnUnreadableStoredListIsKeptAsideBeforeTheNextSave) {
+    const ByteArray damaged{0, 40, '4', '5', '7', ',', '9'};
+    ASSERT_TRUE(LocalStore::writeBytes(AssistFeatures::REMOVAL_LIST_KEY, damaged));
+    AssistFeatures::getInstance();
+    EXPECT_TRUE(AssistFeatures::removalList.empty());
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    In::openInput(In::KIND_REMOVAL);
+    panel->chatBox->textField->setText("12");
+    panel->onChatInput("12", "");
+    EXPECT_EQ(LocalStore::readString(AssistFeatures::REMOVAL_LIST_KEY), OptText("12"));
+    const std::string kept = AssistFeatures::REMOVAL_LIST_KEY + std::string(LocalStore::KEPT_ASIDE_SEPARATOR) + "1";
+    EXPECT_EQ(LocalStore::readBytes(kept), damaged);
+}
+
 }  // namespace
 }  // namespace rpg
