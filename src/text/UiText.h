@@ -179,7 +179,8 @@
     X(companionTakeBackCaption) X(companionPowerCaption) X(companionPointsCaption)            \
     X(companionGaugeCaption) X(companionModeCaption)                                          \
     /* What the player is told when a kept value could not be read or written */            \
-    X(accountsKeptAsideText) X(accountsUnreadableText)
+    X(accountsKeptAsideText) X(accountsUnreadableText)                                        \
+    X(secretKeyUnreadableText) X(secretKeyReplacedText)
 
 namespace rpg {
 

@@ -659,6 +659,12 @@ void loadTradeAndCompanion() {
         "The saved account list could not be read. A copy of it was kept beside the new list.";
     UiText::accountsUnreadableText =
         "The saved account list could not be read. It is left as it is, and nothing is saved over it.";
+    UiText::secretKeyUnreadableText =
+        "The key that protects saved passwords could not be read. Saved passwords cannot be used or saved until the "
+        "game is started again.";
+    UiText::secretKeyReplacedText =
+        "The key that protects saved passwords was damaged and has been replaced (the old one was kept). Passwords "
+        "saved before have to be entered again.";
 }
 
 }  // namespace

@@ -658,6 +658,12 @@ void loadTradeAndCompanion() {
         "Die gespeicherte Kontoliste konnte nicht gelesen werden. Eine Kopie davon liegt neben der neuen Liste.";
     UiText::accountsUnreadableText =
         "Die gespeicherte Kontoliste konnte nicht gelesen werden. Sie bleibt, wie sie ist, und wird nicht überschrieben.";
+    UiText::secretKeyUnreadableText =
+        "Der Schlüssel für gespeicherte Passwörter konnte nicht gelesen werden. Gespeicherte Passwörter lassen sich "
+        "erst nach einem Neustart des Spiels wieder nutzen oder speichern.";
+    UiText::secretKeyReplacedText =
+        "Der Schlüssel für gespeicherte Passwörter war beschädigt und wurde ersetzt (der alte wurde aufbewahrt). "
+        "Früher gespeicherte Passwörter müssen neu eingegeben werden.";
 }
 
 }  // namespace
