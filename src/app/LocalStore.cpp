@@ -59,13 +59,13 @@ bool LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
         const fs::path path = pathOf(key);
         errno = 0;
         if (!platform::Files::writeFileAtomic(path, ByteArrays::toUnsigned(bytes))) {
-            Log::info(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
+            Log::reportError(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
             return false;
         }
         Main::onFileWritten(path.string());
         return true;
     } catch (const std::exception& failure) {
-        Log::info(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
         return false;
     }
 }
@@ -77,12 +77,12 @@ std::optional<ByteArray> LocalStore::readBytes(const std::string& key) {
         if (!fs::exists(path, ec)) return std::nullopt;
         auto raw = platform::Files::readFile(path);
         if (!raw) {
-            Log::info(READ_FAILED + fileNameOf(key));
+            Log::reportError(READ_FAILED + fileNameOf(key));
             return std::nullopt;
         }
         return ByteArrays::toSigned(*raw);
     } catch (const std::exception& failure) {
-        Log::info(READ_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(READ_FAILED + fileNameOf(key) + ": " + failure.what());
         return std::nullopt;
     }
 }
@@ -110,7 +110,7 @@ bool LocalStore::writeString(const std::string& key, const std::string& text) {
         return written;
     } catch (const std::exception& failure) {
         // Nothing was written: the old value stays.
-        Log::info(TEXT_WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(TEXT_WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
         return false;
     }
 }
@@ -125,7 +125,7 @@ OptText LocalStore::readString(const std::string& key) {
         return text;
     } catch (const std::exception& failure) {
         // Shorter than its length field says, or a length of 32768 or more (read signed).
-        Log::info(TEXT_READ_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(TEXT_READ_FAILED + fileNameOf(key) + ": " + failure.what());
         return std::nullopt;
     }
 }

@@ -21,7 +21,9 @@ namespace rpg {
 // Keys become file names through an escape that leaves ordinary keys as they are and maps
 // anything else injectively, so no key (one from the server included) can pick a path.
 // Writes go to a temporary file renamed over the old one: a write that fails or is cut off
-// leaves the old value. No operation throws; failures are logged in test mode.
+// leaves the old value. No operation throws. A write or read that fails is always logged
+// (the file name and the reason, never the value); the callers a player asked decide
+// what the player is told.
 class LocalStore {
 public:
     // The longest text the text form reads back: its length is written as 16 bits but read

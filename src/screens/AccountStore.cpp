@@ -190,7 +190,10 @@ AccountStore::SaveResult AccountStore::save(const std::vector<AccountPtr>& accou
         writer.writeUTF(text);
         const bool written = LocalStore::writeBytes(ACCOUNTS_KEY, writer.toByteArray().value_or(ByteArray{}));
         writer.close();
-        if (!written) return SaveResult::Failed;
+        if (!written) {
+            Log::reportError("saved accounts not stored: the store write failed");
+            return SaveResult::Failed;
+        }
     } catch (const std::exception& e) {
         Log::reportError(std::string("saved accounts not stored: ") + e.what());
         return SaveResult::Failed;

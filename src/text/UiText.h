@@ -180,7 +180,8 @@
     X(companionGaugeCaption) X(companionModeCaption)                                          \
     /* What the player is told when a kept value could not be read or written */            \
     X(accountsKeptAsideText) X(accountsUnreadableText)                                        \
-    X(secretKeyUnreadableText) X(secretKeyReplacedText)
+    X(secretKeyUnreadableText) X(secretKeyReplacedText)                                       \
+    X(saveFailedText)
 
 namespace rpg {
 

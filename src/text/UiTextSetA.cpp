@@ -665,6 +665,7 @@ void loadTradeAndCompanion() {
     UiText::secretKeyReplacedText =
         "The key that protects saved passwords was damaged and has been replaced (the old one was kept). Passwords "
         "saved before have to be entered again.";
+    UiText::saveFailedText = "This could not be saved. Check that the device has free space, then try again.";
 }
 
 }  // namespace

@@ -664,6 +664,8 @@ void loadTradeAndCompanion() {
     UiText::secretKeyReplacedText =
         "Der Schlüssel für gespeicherte Passwörter war beschädigt und wurde ersetzt (der alte wurde aufbewahrt). "
         "Früher gespeicherte Passwörter müssen neu eingegeben werden.";
+    UiText::saveFailedText =
+        "Das konnte nicht gespeichert werden. Prüfe, ob auf dem Gerät Platz frei ist, und versuche es noch einmal.";
 }
 
 }  // namespace

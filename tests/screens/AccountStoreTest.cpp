@@ -7,10 +7,12 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
+#include "app/SystemUtil.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "screens/Account.h"
@@ -244,6 +246,22 @@ TEST_F(AccountStoreTest, WithoutACopyAsideNoSaveReplacesAnUnreadableList) {
     ASSERT_EQ(AccountStore::save({account(0, "ann", "p")}), AccountStore::SaveResult::Saved);
     EXPECT_EQ(LocalStore::readBytes(AccountStore::ACCOUNTS_KEY + std::string(".kept-1")), damaged);
     EXPECT_FALSE(AccountStore::storedUnreadable);
+}
+
+// A full disk: the save reports Failed, logged whatever the log mode, and the old list stays.
+TEST_F(AccountStoreTest, AFailedWriteIsReportedAndLogged) {
+    ASSERT_EQ(AccountStore::save({account(0, "ann", "p")}), AccountStore::SaveResult::Saved);
+    const auto before = LocalStore::readBytes(AccountStore::ACCOUNTS_KEY);
+    const auto blocker =
+        LocalStore::getDataPath() / ("." + LocalStore::fileNameOf(AccountStore::ACCOUNTS_KEY) + ".tmp");
+    std::filesystem::create_directories(blocker);
+    const bool testMode = std::exchange(SystemUtil::testMode, false);
+    Log::Capture log;
+    EXPECT_EQ(AccountStore::save({account(0, "ann", "p"), account(1, "bo", "q")}), AccountStore::SaveResult::Failed);
+    SystemUtil::testMode = testMode;
+    EXPECT_TRUE(log.contains("store write failed: savedAccounts"));
+    EXPECT_EQ(LocalStore::readBytes(AccountStore::ACCOUNTS_KEY), before);
+    std::filesystem::remove(blocker);
 }
 
 TEST_F(AccountStoreTest, TheServerNameIsTheTextBeforeTheFirstFieldSeparator) {
