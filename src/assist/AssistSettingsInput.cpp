@@ -132,11 +132,12 @@ void AssistSettingsInput::applyInput(const std::string& text) {
             break;
         case KIND_TIME_SCALE: {
             const std::optional<float> scale = decimalNumber(text);
-            if (!scale) {
+            // A scale of 0 or below would stop the world: refused like any bad number.
+            if (!scale || !(*scale > 0)) {
                 say(T::NOT_A_NUMBER + text);
                 return;
             }
-            // The host takes only a scale it can run at; the confirmation says what runs.
+            // The host keeps the scale within its limits; the confirmation says what runs.
             if (host) host->setTimeScale(*scale);
             say(T::TIME_SCALE_SET + AssistInfoList::scaleText(AssistInfoList::timeScale()));
             break;

@@ -323,8 +323,13 @@ TEST_F(AssistSettingsPanelTest, TypedValuesApplyConfirmAndStoreAndABadNumberKeep
         {1, "0.5", [host] { return host->timeScale() == 0.5f && AssistInfoList::rows()[1].text == "Time scale = 0.5"; },
          "Time scale: 0.5", false},
         {1, "x", [host] { return host->timeScale() == 0.5f; }, "Not a number: x", true},
-        // The host takes no negative scale: the confirmation tells the scale still running.
-        {1, "-2", [host] { return host->timeScale() == 0.5f; }, "Time scale: 0.5", false},
+        // A scale of 0 or below would stop the world: refused like a bad number. One past
+        // the host's limits is brought to the limit, and the confirmation says so.
+        {1, "-2", [host] { return host->timeScale() == 0.5f; }, "Not a number: -2", true},
+        {1, "0", [host] { return host->timeScale() == 0.5f; }, "Not a number: 0", true},
+        {1, "0.001", [host] { return host->timeScale() == 0.1f; }, "Time scale: 0.1", false},
+        {1, "1e30", [host] { return host->timeScale() == 10.0f; }, "Time scale: 10", false},
+        {1, "0.5", [host] { return host->timeScale() == 0.5f; }, "Time scale: 0.5", false},
         {2, "hello there",
          [] {
              return AssistFeatures::autoChatText == "hello there" &&
