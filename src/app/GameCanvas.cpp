@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/AppAssets.h"
+#include "app/SecretStore.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "ui/ChatInputBox.h"
@@ -311,6 +312,8 @@ void GameCanvas::update() {
         noticeQueue.removeElementAt(0);
         showScrollingNotice(first.value_or(""));
     }
+    // The key of the saved passwords could not be used: the player learns it once.
+    if (const std::string notice = SecretStore::takeNotice(); !notice.empty()) showOkDialog(notice);
     if (tickCount % 5 == 0) tickTime = now;
     takeNextTypedKey();
     // The native keyboard never reports itself visible on this build, so the shift is

@@ -22,6 +22,7 @@ constexpr const char* READ_FAILED = "store read failed: ";
 constexpr const char* TEXT_READ_FAILED = "store text unreadable: ";
 constexpr const char* TEXT_WRITE_FAILED = "store text not written: ";
 constexpr const char* STORE_CLEARED = "store cleared";
+constexpr const char* TEXT_TOO_LONG = "store text too long: ";
 }  // namespace
 
 fs::path LocalStore::getDataPath() { return platform::Files::dataDir() / "store"; }
@@ -58,13 +59,13 @@ bool LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
         const fs::path path = pathOf(key);
         errno = 0;
         if (!platform::Files::writeFileAtomic(path, ByteArrays::toUnsigned(bytes))) {
-            Log::info(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
+            Log::reportError(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
             return false;
         }
         Main::onFileWritten(path.string());
         return true;
     } catch (const std::exception& failure) {
-        Log::info(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
         return false;
     }
 }
@@ -76,12 +77,12 @@ std::optional<ByteArray> LocalStore::readBytes(const std::string& key) {
         if (!fs::exists(path, ec)) return std::nullopt;
         auto raw = platform::Files::readFile(path);
         if (!raw) {
-            Log::info(READ_FAILED + fileNameOf(key));
+            Log::reportError(READ_FAILED + fileNameOf(key));
             return std::nullopt;
         }
         return ByteArrays::toSigned(*raw);
     } catch (const std::exception& failure) {
-        Log::info(READ_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(READ_FAILED + fileNameOf(key) + ": " + failure.what());
         return std::nullopt;
     }
 }
@@ -95,15 +96,22 @@ int32_t LocalStore::readInt(const std::string& key) {
     return (*bytes)[0];
 }
 
-void LocalStore::writeString(const std::string& key, const std::string& text) {
+bool LocalStore::writeString(const std::string& key, const std::string& text) {
+    if (text.size() > MAX_TEXT_BYTES) {
+        // Written, it could never be read back: the old value stays instead.
+        Log::reportError(TEXT_TOO_LONG + fileNameOf(key) + ": " + std::to_string(text.size()) + " bytes");
+        return false;
+    }
     try {
         DataWriter writer;
         writer.writeUTF(text);
-        writeBytes(key, writer.toByteArray().value_or(ByteArray{}));
+        const bool written = writeBytes(key, writer.toByteArray().value_or(ByteArray{}));
         writer.close();
+        return written;
     } catch (const std::exception& failure) {
         // Nothing was written: the old value stays.
-        Log::info(TEXT_WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(TEXT_WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
+        return false;
     }
 }
 
@@ -117,7 +125,7 @@ OptText LocalStore::readString(const std::string& key) {
         return text;
     } catch (const std::exception& failure) {
         // Shorter than its length field says, or a length of 32768 or more (read signed).
-        Log::info(TEXT_READ_FAILED + fileNameOf(key) + ": " + failure.what());
+        Log::reportError(TEXT_READ_FAILED + fileNameOf(key) + ": " + failure.what());
         return std::nullopt;
     }
 }
@@ -131,6 +139,42 @@ void LocalStore::deleteKey(const std::string& key) {
     } catch (const std::exception&) {
         // Deleting what is not there is no failure.
     }
+}
+
+bool LocalStore::exists(const std::string& key) {
+    std::error_code ec;
+    return fs::exists(pathOf(key), ec);
+}
+
+OptText LocalStore::keepAside(const std::string& key) {
+    const std::optional<ByteArray> bytes = readBytes(key);
+    if (!bytes) return std::nullopt;
+    OptText last;
+    for (int32_t n = 1; n <= MAX_KEPT_ASIDE; ++n) {
+        const std::string copy = key + KEPT_ASIDE_SEPARATOR + std::to_string(n);
+        if (exists(copy)) {
+            last = copy;
+            continue;
+        }
+        // The same damaged value found at every start is kept once.
+        if (last && readBytes(*last) == bytes) return last;
+        if (!writeBytes(copy, *bytes)) return std::nullopt;
+        return copy;
+    }
+    if (last && readBytes(*last) == bytes) return last;
+    Log::reportError("store value not kept aside: " + fileNameOf(key) + " has " + std::to_string(MAX_KEPT_ASIDE) +
+                     " copies");
+    return std::nullopt;
+}
+
+OptText LocalStore::readStringKeepingUnreadable(const std::string& key) {
+    OptText text = readString(key);
+    if (!text && exists(key)) {
+        const OptText kept = keepAside(key);
+        Log::reportError("store text unreadable: " + fileNameOf(key) +
+                         (kept ? " kept as " + fileNameOf(*kept) : std::string(" and not kept aside")));
+    }
+    return text;
 }
 
 void LocalStore::deleteAll() {

@@ -21,9 +21,19 @@ namespace rpg {
 // Keys become file names through an escape that leaves ordinary keys as they are and maps
 // anything else injectively, so no key (one from the server included) can pick a path.
 // Writes go to a temporary file renamed over the old one: a write that fails or is cut off
-// leaves the old value. No operation throws; failures are logged in test mode.
+// leaves the old value. No operation throws. A write or read that fails is always logged
+// (the file name and the reason, never the value); the callers a player asked decide
+// what the player is told.
 class LocalStore {
 public:
+    // The longest text the text form reads back: its length is written as 16 bits but read
+    // signed, so a text of 32,768 bytes or more would be written and then never read again.
+    static constexpr size_t MAX_TEXT_BYTES = 32767;
+    // Between a key and the number of a copy kept aside.
+    static constexpr const char* KEPT_ASIDE_SEPARATOR = ".kept-";
+    // How many copies of one key's unreadable values are kept; past it the next is refused.
+    static constexpr int32_t MAX_KEPT_ASIDE = 20;
+
     // Between the store folder and a key's file name.
     static constexpr const char* PATH_SEPARATOR = "/";
     // The address of the last server connected to: host, separator, port.
@@ -35,10 +45,20 @@ public:
     static std::optional<ByteArray> readBytes(const std::string& key);
     static void writeInt(const std::string& key, int32_t value);
     static int32_t readInt(const std::string& key);
-    static void writeString(const std::string& key, const std::string& text);
+    // False when the text was not stored: longer than MAX_TEXT_BYTES, or the write failed.
+    static bool writeString(const std::string& key, const std::string& text);
     static OptText readString(const std::string& key);
     static void writeLastServer(const std::string& address);
     static void deleteKey(const std::string& key);
+    // Whether the key has a file, readable or not.
+    static bool exists(const std::string& key);
+    // Copies the key's file to a new key beside it (the key, KEPT_ASIDE_SEPARATOR and the
+    // first number not yet taken) and gives that key; none when the copy failed. A value
+    // equal to the last copy kept is not copied again: its key is given.
+    static OptText keepAside(const std::string& key);
+    // readString for a text that saves rewrite (a list the player built): one that is there
+    // but does not read is first kept aside (logged), so no later save can lose it.
+    static OptText readStringKeepingUnreadable(const std::string& key);
     static void deleteAll();
 
     static std::filesystem::path getDataPath();

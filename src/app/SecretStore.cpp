@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "core/ByteArrays.h"
 #include "app/DataWriter.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
 bool SecretStore::keyLoaded = false;
+bool SecretStore::keyUnreadable = false;
 ByteArray SecretStore::key;
 
 namespace {
@@ -24,9 +27,24 @@ constexpr size_t HEADER_SIZE = 2;
 constexpr const char* KEY_UNAVAILABLE = "secret key unavailable: ";
 constexpr const char* OPEN_FAILED = "sealed value unreadable: ";
 
+std::string pendingNotice;
+
 bool sodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
+}
+
+// Renames the damaged key to the first free name beside it; false when it stays in place.
+bool moveAside(const std::filesystem::path& path) {
+    for (int32_t n = 1; n <= SecretStore::MAX_DAMAGED_KEPT; ++n) {
+        const auto aside = path.parent_path() / (path.filename().string() + SecretStore::DAMAGED_SEPARATOR +
+                                                 std::to_string(n));
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec) || ec) continue;
+        std::filesystem::rename(path, aside, ec);
+        return !ec;
+    }
+    return false;
 }
 }  // namespace
 
@@ -34,30 +52,49 @@ void SecretStore::resetStatics() {
     if (!key.empty()) sodium_memzero(key.data(), key.size());
     key.clear();
     keyLoaded = false;
+    keyUnreadable = false;
+    pendingNotice.clear();
 }
+
+std::string SecretStore::takeNotice() { return std::exchange(pendingNotice, std::string()); }
 
 bool SecretStore::loadKey() {
     if (keyLoaded) return true;
+    // Asked again only at the next start: the player was told once.
+    if (keyUnreadable) return false;
     if (!sodiumReady()) {
-        Log::info(std::string(KEY_UNAVAILABLE) + "sodium");
+        Log::reportError(std::string(KEY_UNAVAILABLE) + "sodium");
         return false;
     }
     const auto path = platform::Files::dataDir() / KEY_FILE_NAME;
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        auto raw = platform::Files::readFile(path);
+    const bool present = std::filesystem::exists(path, ec);
+    if (present || ec) {
+        auto raw = present ? platform::Files::readFile(path) : std::nullopt;
         if (raw && raw->size() == crypto_secretbox_KEYBYTES) {
             key = ByteArrays::toSigned(*raw);
+            sodium_memzero(raw->data(), raw->size());
             keyLoaded = true;
             return true;
         }
-        // A damaged key opens nothing: a new one seals from now on.
-        Log::info(std::string(KEY_UNAVAILABLE) + "damaged key file replaced");
+        // A key that cannot be read now (its mode, its owner, a passing read error) may be
+        // readable at the next start: replacing it would lose every sealed value for good.
+        // One that reads but has the wrong length is damaged: it is kept beside a new one.
+        if (!raw || !moveAside(path)) {
+            if (raw) sodium_memzero(raw->data(), raw->size());
+            keyUnreadable = true;
+            Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME +
+                             " cannot be read; saved passwords are not opened or sealed until the next start");
+            pendingNotice = UiText::secretKeyUnreadableText;
+            return false;
+        }
+        Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " was damaged; kept aside and replaced");
+        pendingNotice = UiText::secretKeyReplacedText;
     }
     platform::Bytes fresh(crypto_secretbox_KEYBYTES);
     crypto_secretbox_keygen(fresh.data());
     if (!platform::Files::writeFileAtomic(path, fresh)) {
-        Log::info(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " not written");
+        Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " not written");
         sodium_memzero(fresh.data(), fresh.size());
         return false;
     }

@@ -33,10 +33,20 @@ public:
 
     static void resetStatics();
 
+    // What the player is to be told about the key file, once; empty when nothing.
+    static std::string takeNotice();
+    // Between the key file's name and the number of a damaged key kept aside.
+    static constexpr const char* DAMAGED_SEPARATOR = ".damaged-";
+    // How many damaged keys are kept; past it a damaged key is left in place and unused.
+    static constexpr int32_t MAX_DAMAGED_KEPT = 20;
+
 private:
-    // Loads or makes the key; false when neither worked (then nothing is written).
+    // Loads or makes the key; false when neither worked (then nothing is written). A key
+    // file that is there but cannot be read is never replaced: every sealed value depends
+    // on it. Without a key until the next start nothing is opened or sealed.
     static bool loadKey();
     static bool keyLoaded;
+    static bool keyUnreadable;
     static ByteArray key;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "assist/AssistController.h"
+#include "assist/AssistInfoList.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"
 #include "assist/AutoAttack.h"
@@ -149,10 +150,18 @@ void act(int32_t row, const std::string& line) {
         case 34: toggleWith(BossNotice::autoFocus, T::BOSS_FOCUS_ON, T::BOSS_FOCUS_OFF); break;
         case 35: toggleWith(BossNotice::drawLines, T::BOSS_LINES_ON, T::BOSS_LINES_OFF); break;
         case 36: RequestService::getInstance().changeZone(*number); break;
-        case 37:
-            if (platform::Host* host = Main::host()) host->setTimeScale(float(*number));
-            say(T::TIME_SCALE_SET + std::to_string(*number));
+        case 37: {
+            // A scale of 0 or below would stop the world: refused like any bad number.
+            if (*number <= 0) {
+                say(T::BAD_NUMBER);
+                return;
+            }
+            platform::Host* host = Main::host();
+            if (host) host->setTimeScale(float(*number));
+            // What runs, a capped scale included.
+            say(T::TIME_SCALE_SET + (host ? AssistInfoList::scaleText(host->timeScale()) : std::to_string(*number)));
             break;
+        }
         case 38:
             AssistController::moveSpeed = *number;
             say(T::MOVE_SPEED_SET + std::to_string(*number));

@@ -137,7 +137,7 @@ std::shared_ptr<AssistController> AssistController::getInstance() {
 void AssistController::loadMarquee() {
     if (marqueeLoaded) return;
     marqueeLoaded = true;
-    marqueeText = LocalStore::readString(AssistTexts::MARQUEE_KEY).value_or("");
+    marqueeText = LocalStore::readStringKeepingUnreadable(AssistTexts::MARQUEE_KEY).value_or("");
 }
 
 void AssistController::resetStatics() {

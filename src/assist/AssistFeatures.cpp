@@ -128,11 +128,11 @@ std::shared_ptr<AssistFeatures> AssistFeatures::getInstance() {
 void AssistFeatures::loadStoredTexts() {
     if (storedTextsLoaded) return;
     storedTextsLoaded = true;
-    zoneSearchName = LocalStore::readString(ZONE_SEARCH_NAME_KEY).value_or("");
-    serverChatText = LocalStore::readString(SERVER_CHAT_KEY).value_or("");
-    autoChatText = LocalStore::readString(AUTO_CHAT_KEY).value_or("");
+    zoneSearchName = LocalStore::readStringKeepingUnreadable(ZONE_SEARCH_NAME_KEY).value_or("");
+    serverChatText = LocalStore::readStringKeepingUnreadable(SERVER_CHAT_KEY).value_or("");
+    autoChatText = LocalStore::readStringKeepingUnreadable(AUTO_CHAT_KEY).value_or("");
     // The list the settings input saved comes back with its text, so a restart keeps it.
-    removalListText = LocalStore::readString(REMOVAL_LIST_KEY).value_or("");
+    removalListText = LocalStore::readStringKeepingUnreadable(REMOVAL_LIST_KEY).value_or("");
     removalList.clear();
     for (const std::string& piece : GameMath::split(removalListText, REMOVAL_LIST_SEPARATOR)) {
         if (const std::optional<int32_t> id = tryParseInt(piece)) removalList.push_back({*id});

@@ -19,6 +19,7 @@
 #include "fx/OnOffText.h"
 #include "panel/SidePanel.h"
 #include "platform/Host.h"
+#include "text/UiText.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -42,6 +43,14 @@ void showOk(const std::string& text) {
 // A decimal number as the player writes one: digits with an optional sign, point and
 // exponent, white space around it allowed; none for anything else or a value that is not
 // finite as a float.
+// Stores a typed text; when the store refuses it the player is told and the box stays open
+// (the value is taken for this run all the same).
+bool storedText(const std::string& key, const std::string& text) {
+    if (LocalStore::writeString(key, text)) return true;
+    say(UiText::saveFailedText);
+    return false;
+}
+
 std::optional<float> decimalNumber(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return std::nullopt;
@@ -123,23 +132,24 @@ void AssistSettingsInput::applyInput(const std::string& text) {
             break;
         case KIND_TIME_SCALE: {
             const std::optional<float> scale = decimalNumber(text);
-            if (!scale) {
+            // A scale of 0 or below would stop the world: refused like any bad number.
+            if (!scale || !(*scale > 0)) {
                 say(T::NOT_A_NUMBER + text);
                 return;
             }
-            // The host takes only a scale it can run at; the confirmation says what runs.
+            // The host keeps the scale within its limits; the confirmation says what runs.
             if (host) host->setTimeScale(*scale);
             say(T::TIME_SCALE_SET + AssistInfoList::scaleText(AssistInfoList::timeScale()));
             break;
         }
         case KIND_AUTO_CHAT:
             AssistFeatures::autoChatText = text;
-            LocalStore::writeString(AssistFeatures::AUTO_CHAT_KEY, text);
+            if (!storedText(AssistFeatures::AUTO_CHAT_KEY, text)) return;
             say(T::AUTO_CHAT_SET + text);
             break;
         case KIND_SERVER_CHAT:
             AssistFeatures::serverChatText = text;
-            LocalStore::writeString(AssistFeatures::SERVER_CHAT_KEY, text);
+            if (!storedText(AssistFeatures::SERVER_CHAT_KEY, text)) return;
             say(T::SERVER_CHAT_SET + text);
             break;
         case KIND_REMOVAL:
@@ -149,7 +159,7 @@ void AssistSettingsInput::applyInput(const std::string& text) {
             break;
         case KIND_SEARCH_NAME:
             AssistFeatures::zoneSearchName = text;
-            LocalStore::writeString(AssistFeatures::ZONE_SEARCH_NAME_KEY, text);
+            if (!storedText(AssistFeatures::ZONE_SEARCH_NAME_KEY, text)) return;
             say(T::ZONE_SEARCH_NAME_SET + text);
             break;
         case KIND_LIMIT:
@@ -158,7 +168,7 @@ void AssistSettingsInput::applyInput(const std::string& text) {
             break;
         case KIND_MARQUEE:
             AssistController::marqueeText = text;
-            LocalStore::writeString(AssistTexts::MARQUEE_KEY, text);
+            if (!storedText(AssistTexts::MARQUEE_KEY, text)) return;
             showOk(T::MARQUEE_SET + text);
             break;
         case KIND_FRAME_RATE:

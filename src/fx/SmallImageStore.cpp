@@ -9,6 +9,7 @@
 #include "app/LocalStore.h"
 #include "core/StaticReset.h"
 #include "fx/FxAssets.h"
+#include "fx/SmallImageCache.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
@@ -55,10 +56,16 @@ void SmallImageStore::resetStatics() {
     checkBytes.reset();
 }
 
-void SmallImageStore::setImage(int32_t id, const ImagePtr& image) { images.put(id, std::make_shared<Small>(image, id)); }
+void SmallImageStore::setImage(int32_t id, const ImagePtr& image) {
+    images.put(id, std::make_shared<Small>(image, id));
+    // The shared placeholder costs nothing of its own.
+    const int64_t bytes = image && image != placeholder ? int64_t(image->width()) * image->height() * 4 : 0;
+    for (const int32_t dropped : SmallImageCache::add(id, bytes)) images.remove(dropped);
+}
 
 void SmallImageStore::setIdCount(const std::vector<int8_t>& checks) {
     images.clear();
+    SmallImageCache::clear();
     checkBytes = checks;
 }
 
@@ -67,10 +74,10 @@ std::string SmallImageStore::cacheKey(int32_t id) {
 }
 
 void SmallImageStore::receiveImage(int32_t id, const ByteArray& bytes) {
-    ImagePtr image = Image::createImage(bytes);
+    ImagePtr image = Image::createImage(bytes, SmallImageCache::maxPicturePixels());
     if (!image) image = Image::createImage(1, 1);
     setImage(id, image);
-    LocalStore::writeBytes(cacheKey(id), bytes);
+    if (SmallImageCache::admitStored(cacheKey(id), int64_t(bytes.size()))) LocalStore::writeBytes(cacheKey(id), bytes);
 }
 
 const SmallImageRegion* SmallImageStore::atlasRegion(int32_t id) {
@@ -92,6 +99,7 @@ void SmallImageStore::drawSmallImage(CanvasGraphics& g, int32_t id, int32_t x, i
         }
     }
     if (SmallPtr small = images.get(id)) {
+        SmallImageCache::touch(id);
         small->paintWhole(g, transform, x, y, anchor);
         return;
     }
@@ -113,6 +121,7 @@ void SmallImageStore::drawSmallImageFrame(CanvasGraphics& g, int32_t id, int32_t
             }
         }
         if (SmallPtr small = images.get(id)) {
+            SmallImageCache::touch(id);
             small->paintFrame(g, transform, frame, x, y, frameWidth, frameHeight, anchor);
             return;
         }
@@ -120,6 +129,7 @@ void SmallImageStore::drawSmallImageFrame(CanvasGraphics& g, int32_t id, int32_t
         return;
     }
     if (SmallPtr small = images.get(id)) {
+        SmallImageCache::touch(id);
         g.drawRegion(small->smallImage, 0, frame * frameWidth, frameWidth, frameHeight, transform, x, y, anchor);
         return;
     }
@@ -136,7 +146,7 @@ void SmallImageStore::loadSmallImage(int32_t id) {
         const bool stale = checkBytes && id >= 0 && id < int32_t(checkBytes->size()) &&
                            imod(int32_t(stored->size()), 127) != (*checkBytes)[size_t(id)];
         if (!stale) {
-            if (ImagePtr decoded = Image::createImage(*stored)) {
+            if (ImagePtr decoded = Image::createImage(*stored, SmallImageCache::maxPicturePixels())) {
                 setImage(id, decoded);
                 return;
             }
@@ -149,6 +159,7 @@ void SmallImageStore::loadSmallImage(int32_t id) {
 
 void SmallImageStore::refreshImage(int32_t id) {
     images.remove(id);
+    SmallImageCache::remove(id);
     LocalStore::deleteKey(cacheKey(id));
     loadSmallImage(id);
 }

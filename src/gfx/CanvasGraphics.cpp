@@ -195,31 +195,78 @@ void CanvasGraphics::drawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void CanvasGraphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (y1 == y2) {
-        fillRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1);
-        return;
-    }
-    if (x1 == x2) {
-        fillRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1));
-        return;
-    }
     if (engineRenderer == nullptr) return;
-    float ax = float(x1 * zoom), ay = float(y1 * zoom), bx = float(x2 * zoom), by = float(y2 * zoom);
-    if (translateOn_) {
-        ax += float(translateX_);
-        ay += float(translateY_);
-        bx += float(translateX_);
-        by += float(translateY_);
+    // Screen pixels in double: server-set ends times the zoom overflow 32 bits.
+    const double tx = translateOn_ ? translateX_ : 0, ty = translateOn_ ? translateY_ : 0;
+    double ax = double(x1) * zoom + tx, ay = double(y1) * zoom + ty;
+    double bx = double(x2) * zoom + tx, by = double(y2) * zoom + ty;
+    // Only the part of the line that can show is drawn: the engine draws a turned line as
+    // a texture the line's length long, and a line to a far-off point (a player the server
+    // places anywhere) took gigabytes. A margin of a line's width keeps the pixels at the
+    // edges as they were.
+    const double margin = zoom + 1;
+    double left = 0, top = 0, right = engineRenderer->outputWidth(), bottom = engineRenderer->outputHeight();
+    if (clipOn_) {
+        left = clipOriginX();
+        top = clipOriginY();
+        right = left + clipWidth_;
+        bottom = top + clipHeight_;
     }
-    const float dx = bx - ax;
-    const float dy = by - ay;
-    float angle = std::atan(dy / dx) * DEGREES_PER_RADIAN;
+    const platform::DrawTransform turn = engineRenderer->transform();
+    // Under a turn the screen is somewhere else in these coordinates: a bound that holds
+    // it wherever the turn puts it.
+    const double reach = turn.isIdentity() ? margin
+                                           : margin + std::abs(double(turn.tx)) + std::abs(double(turn.ty)) +
+                                                 engineRenderer->outputWidth() + engineRenderer->outputHeight();
+    left -= reach;
+    top -= reach;
+    right += reach;
+    bottom += reach;
+    if (y1 == y2 || x1 == x2) {
+        // Axis-aligned: a filled rectangle one logical pixel thick, cut to the bounds.
+        double rx = std::min(ax, bx), ry = std::min(ay, by);
+        double rw = y1 == y2 ? std::abs(bx - ax) : zoom, rh = y1 == y2 ? zoom : std::abs(by - ay);
+        const double cx = std::max(rx, left), cy = std::max(ry, top);
+        rw = std::min(rx + rw, right) - cx;
+        rh = std::min(ry + rh, bottom) - cy;
+        if (rw < 0 || rh < 0) return;
+        const std::string& key = fillColorKey();
+        ColourTexture texture = colorTexture(key, color_);
+        drawTextureInClip(texture.id, {float(cx), float(cy), float(rw), float(rh)});
+        release(texture);
+        return;
+    }
+    // Liang-Barsky: the part of the segment inside the bounds, as two line parameters.
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - left, right - ax, ay - top, bottom - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return;
+    }
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax += t0 * dx;
+    ay += t0 * dy;
+    float angle = float(std::atan(dy / dx)) * DEGREES_PER_RADIAN;
     if (dx < 0) angle += 180.0f;
+    const double length = std::hypot(bx - ax, by - ay);
     const std::string key = std::string(LINE_KEY) + text(color_.r) + text(color_.g) + text(color_.b);
     ColourTexture texture = colorTexture(key, {color_.r, color_.g, color_.b, 1.0f});
-    engineRenderer->rotateAbout(angle, {ax, ay});
-    drawTextureInClip(texture.id, {ax, ay, std::sqrt(dx * dx + dy * dy), 1.0f});
-    engineRenderer->rotateAbout(-angle, {ax, ay});
+    const platform::PointF start{float(ax), float(ay)};
+    engineRenderer->rotateAbout(angle, start);
+    drawTextureInClip(texture.id, {start.x, start.y, float(length), 1.0f});
+    engineRenderer->rotateAbout(-angle, start);
     release(texture);
 }
 

@@ -1,6 +1,8 @@
 #include "gfx/GameFont.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "app/DataReader.h"
 #include "app/GameCanvas.h"
@@ -400,38 +402,69 @@ ObjectVector<OptText> GameFont::splitLines(const std::string& text, int32_t maxW
     ObjectVector<OptText> lines;
     const std::u32string codePoints = decode(text);
     const size_t n = codePoints.size();
+    // breakAt[k]: the first line-break character (10 or 8) at k or after it, else n.
+    std::vector<size_t> breakAt(n + 1, n);
+    for (size_t k = n; k-- > 0;) breakAt[k] = codePoints[k] == 10 || codePoints[k] == 8 ? k : breakAt[k + 1];
+    auto overflows = [&](size_t start, size_t last) {
+        return stringWidth(encode(codePoints, start, last + 1 - start)) > maxWidth;
+    };
+    // The first k in [from, end) at which the line buffer [start, k] is wider than the
+    // limit, else end. A line never gets narrower as it grows, so the search doubles its
+    // step until it passes the break and then halves back to it: a line costs a few
+    // measures, not one per character (32 KB of zero-width characters, a line that never
+    // breaks, took seconds to wrap).
+    auto firstOverflow = [&](size_t start, size_t from, size_t end) {
+        if (from >= end) return end;
+        size_t low = from;  // no overflow before `low`
+        size_t probe = from;
+        size_t step = 1;
+        while (!overflows(start, probe)) {
+            if (probe == end - 1) return end;
+            low = probe + 1;
+            probe = std::min(end - 1, probe + step);
+            step *= 2;
+        }
+        size_t high = probe;  // overflows
+        while (low < high) {
+            const size_t middle = low + (high - low) / 2;
+            if (overflows(start, middle)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
     size_t start = 0;  // the line buffer is codePoints[start, i]
     size_t i = 0;
     while (i < n) {
-        const char32_t c = codePoints[i];
-        if (c == 10 || c == 8) {
-            lines.addElement(encode(codePoints, start, i - start));
-            start = ++i;
+        const size_t end = breakAt[i];
+        i = firstOverflow(start, i, end);
+        if (i == end) {
+            if (end == n) break;
+            lines.addElement(encode(codePoints, start, end - start));
+            start = i = end + 1;
             continue;
         }
         const size_t length = i + 1 - start;
-        if (stringWidth(encode(codePoints, start, length)) > maxWidth) {
-            size_t space = std::u32string::npos;
-            for (size_t k = length; k-- > 0;) {
-                if (codePoints[start + k] == U' ') {
-                    space = k;
-                    break;
-                }
+        size_t space = std::u32string::npos;
+        for (size_t k = length; k-- > 0;) {
+            if (codePoints[start + k] == U' ') {
+                space = k;
+                break;
             }
-            if (space != std::u32string::npos) {
-                // The space is dropped; the walk goes on after it.
-                lines.addElement(encode(codePoints, start, space));
-                start = start + space + 1;
-                i = start;
-            } else {
-                // The overflowing character begins the next line.
-                lines.addElement(encode(codePoints, start, length - 1));
-                start = i;
-                ++i;
-            }
-            continue;
         }
-        ++i;
+        if (space != std::u32string::npos) {
+            // The space is dropped; the walk goes on after it.
+            lines.addElement(encode(codePoints, start, space));
+            start = start + space + 1;
+            i = start;
+        } else {
+            // The overflowing character begins the next line.
+            lines.addElement(encode(codePoints, start, length - 1));
+            start = i;
+            ++i;
+        }
     }
     if (start < n && !isBlank(codePoints, start, n - start)) lines.addElement(encode(codePoints, start, n - start));
     return lines;

@@ -60,13 +60,16 @@ ImagePtr Image::createImage(const std::string& resourceName) {
     return image;
 }
 
-ImagePtr Image::createImage(const ByteArray& bytes) {
+ImagePtr Image::createImage(const ByteArray& bytes) { return createImage(bytes, MAX_DECODE_PIXELS); }
+
+ImagePtr Image::createImage(const ByteArray& bytes, int64_t maxPixels) {
     if (bytes.empty()) {
         Log::error("image bytes are empty");
         return nullptr;
     }
     auto image = std::make_shared<Image>();
-    auto pixels = platform::decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), MAX_DECODE_PIXELS);
+    auto pixels = platform::decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                        std::min(maxPixels, MAX_DECODE_PIXELS));
     if (!pixels) {
         Log::error("image bytes do not decode (" + std::to_string(bytes.size()) + " bytes)");
         return image;

@@ -39,6 +39,8 @@ public:
     // Encoded bytes: null (with an error logged) when empty; an empty image when the bytes
     // do not decode or ask for too many pixels.
     static ImagePtr createImage(const ByteArray& bytes);
+    // The same with a bound of its own, below MAX_DECODE_PIXELS, for pictures of a known use.
+    static ImagePtr createImage(const ByteArray& bytes, int64_t maxPixels);
     // Bytes offset .. offset+length-1; null when the array is too short for them.
     static ImagePtr createImage(const ByteArray& bytes, int32_t offset, int32_t length);
     // A blank w x h image.

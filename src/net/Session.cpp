@@ -27,6 +27,7 @@
 namespace rpg {
 
 int64_t Session::connectTimeoutMs = 10000;
+int64_t Session::maxQueuedBytes = Session::MAX_QUEUED_BYTES;
 
 namespace {
 constexpr int8_t KEY_EXCHANGE = -27;
@@ -70,6 +71,7 @@ void Session::resetStatics() {
     AuxSession::resetStatics();
     ThreadReaper::reapAll();
     connectTimeoutMs = 10000;
+    maxQueuedBytes = MAX_QUEUED_BYTES;
 }
 
 void Session::connect(const std::string& host, int32_t port) {
@@ -214,6 +216,11 @@ size_t Session::receivedQueueSize() const {
     return receivedQueue_.size();
 }
 
+int64_t Session::receivedQueueBytes() const {
+    std::lock_guard lock(mutex_);
+    return receivedQueueBytes_;
+}
+
 std::string Session::trafficText() const {
     std::lock_guard lock(mutex_);
     return trafficText_;
@@ -225,7 +232,7 @@ std::string Session::formatTraffic(int32_t total) {
 }
 
 void Session::pollReceived() {
-    for (;;) {
+    for (size_t handled = 0; handled < MAX_MESSAGES_PER_POLL; ++handled) {
         Received entry;
         {
             std::lock_guard lock(mutex_);
@@ -234,6 +241,7 @@ void Session::pollReceived() {
             if (head.message && MessageHandler::messagesHeld) return;
             entry = std::move(receivedQueue_.front());
             receivedQueue_.pop_front();
+            receivedQueueBytes_ -= entry.bytes;
         }
         if (entry.keyExchange) {
             applyKeyExchange(*entry.keyExchange);
@@ -254,19 +262,22 @@ void Session::deliver(const MessagePtr& message) {
     receivedQueue_.push_back({message, std::nullopt});
 }
 
-void Session::queueReceived(const std::shared_ptr<Connection>& conn, Received entry) {
+bool Session::queueReceived(const std::shared_ptr<Connection>& conn, Received entry) {
     if (Main::onMainThread()) {
         if (entry.keyExchange) {
             applyKeyExchange(*entry.keyExchange);
         } else if (auto target = listener()) {
             target->onMessage(entry.message);
         }
-        return;
+        return true;
     }
     std::lock_guard lock(mutex_);
     // Nothing from a connection that was closed reaches the main thread.
-    if (conn->closed) return;
+    if (conn->closed) return true;
+    if (receivedQueueBytes_ + entry.bytes > maxQueuedBytes) return false;
+    receivedQueueBytes_ += entry.bytes;
     receivedQueue_.push_back(std::move(entry));
+    return true;
 }
 
 void Session::applyKeyExchange(const KeyExchangeInfo& info) {
@@ -571,8 +582,13 @@ void Session::runReceiver(const std::shared_ptr<Connection>& conn) {
             try {
                 if (message->command == KEY_EXCHANGE) {
                     if (!handleKeyExchange(conn, *message)) break;
-                } else {
-                    queueReceived(conn, {message, std::nullopt});
+                } else if (!queueReceived(conn, {message, std::nullopt, decoder.lastLength()})) {
+                    // The main thread is that far behind (or held that long): the server
+                    // sends more than the client can ever take. Lost, as any broken stream.
+                    Log::reportError(std::string(name()) + " received queue past " +
+                                     std::to_string(maxQueuedBytes) + " bytes: connection closed");
+                    if (closeConnection(conn)) reportFor(conn, Event::Disconnected);
+                    return;
                 }
             } catch (const std::exception& e) {
                 Log::info(std::string("receive failed: ") + e.what());

@@ -68,6 +68,17 @@ struct KeyExchangeInfo {
 class Session : public NetSession, public std::enable_shared_from_this<Session> {
 public:
     static constexpr int32_t LOSS_AS_FAILURE_MS = 500;
+    // Messages handled in one frame at most; the rest wait, in order, for the next frame.
+    // Entering a map, the busiest moment, brings a few hundred at once (every player,
+    // monster and item of the map), so under any real load a frame still handles all that
+    // came; a flood cannot keep the frame from drawing and reading the keys.
+    static constexpr size_t MAX_MESSAGES_PER_POLL = 1024;
+    // Received bytes waiting for the main thread at most (held messages included, as during
+    // a capsule ride). Four of the largest frames the codec takes (a 3-byte length: 16 MiB);
+    // past it the connection is closed as lost, never left to grow without bound.
+    static constexpr int64_t MAX_QUEUED_BYTES = int64_t(64) << 20;
+    // The cap in force (tests lower it).
+    static int64_t maxQueuedBytes;
     static constexpr const char* TRAFFIC_SEPARATOR = ".";
     static constexpr const char* TRAFFIC_UNIT = "kb";
     // How long a connect attempt may take before it counts as a connection failure.
@@ -99,6 +110,7 @@ public:
     bool connecting() const { return connecting_; }
     size_t sendQueueSize() const;
     size_t receivedQueueSize() const;
+    int64_t receivedQueueBytes() const;
     int32_t sentBytes() const { return sentBytes_; }
     int32_t receivedBytes() const { return receivedBytes_; }
     std::string trafficText() const;
@@ -141,6 +153,8 @@ private:
     struct Received {
         MessagePtr message;
         std::optional<KeyExchangeInfo> keyExchange;
+        // The frame's bytes, counted against MAX_QUEUED_BYTES.
+        int64_t bytes = 0;
     };
 
     void runConnect(const std::shared_ptr<Connection>& conn, const std::string& host, int32_t port);
@@ -157,7 +171,8 @@ private:
     // False when the key cannot be used: the connection then ends as a lost stream.
     bool handleKeyExchange(const std::shared_ptr<Connection>& conn, Message& message);
     void applyKeyExchange(const KeyExchangeInfo& info);
-    void queueReceived(const std::shared_ptr<Connection>& conn, Received entry);
+    // False when the queue is past MAX_QUEUED_BYTES: nothing was queued.
+    bool queueReceived(const std::shared_ptr<Connection>& conn, Received entry);
     void countReceived(int32_t length);
 
     enum class Event { ConnectOK, ConnectionFail, Disconnected };
@@ -169,6 +184,7 @@ private:
     std::shared_ptr<Connection> current_;
     std::deque<MessagePtr> sendQueue_;
     std::deque<Received> receivedQueue_;
+    int64_t receivedQueueBytes_ = 0;
     MessageListenerPtr listener_;
     std::string trafficText_;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -66,11 +67,21 @@ public:
         if (framesPerSecond >= MIN_FRAME_RATE && framesPerSecond <= MAX_FRAME_RATE) targetFrameRate_ = framesPerSecond;
     }
     int targetFrameRate() const { return targetFrameRate_; }
-    // Multiplies the number of fixed ticks per second. Only a finite scale of 0 or more is
-    // taken: a negative one would drive the tick accumulator below zero, so that no tick ran
-    // until long after it was undone; anything else keeps the scale in force.
-    void setTimeScale(float scale) {
-        if (std::isfinite(scale) && scale >= 0) timeScale_ = scale;
+    // Multiplies the number of fixed ticks per second. Keys are read and requests sent on
+    // the ticks, so a scale that stopped them would stop the game for good (the chat line
+    // that could undo it no longer opens). At the slowest, 1/MIN_TIME_SCALE * 20 ms = 200 ms
+    // pass between ticks: a key still answers within a blink.
+    static constexpr float MIN_TIME_SCALE = 0.1f;
+    // At the fastest the loop runs ten ticks in a 20 ms step, which the per-frame cap
+    // (MAX_TICKS_PER_FRAME at the 120 frames a second the client asks for) still keeps;
+    // twice the phone build's start scale of 5.
+    static constexpr float MAX_TIME_SCALE = 10.0f;
+    // A scale that is not a finite number above 0 is refused (false) and the scale in force
+    // stays; one outside the limits is brought to the nearer limit.
+    bool setTimeScale(float scale) {
+        if (!std::isfinite(scale) || scale <= 0) return false;
+        timeScale_ = std::clamp(scale, MIN_TIME_SCALE, MAX_TIME_SCALE);
+        return true;
     }
     float timeScale() const { return timeScale_; }
     // Whether the key of that name is held: "a" to "z", "0" to "9", "space", "minus",

@@ -163,6 +163,7 @@ std::optional<PointF> RecordingRenderer::measureText(const std::string& text, co
     for (unsigned char c : text) {
         if ((c & 0xC0) != 0x80) ++codePoints;
     }
+    measuredCodePoints_ += codePoints;
     return PointF{float(codePoints) * advance_, lineHeight_};
 }
 

@@ -71,6 +71,8 @@ public:
     }
     void markFontMissing(const std::string& resourceName) { missingFonts_.insert(resourceName); }
     void failMeasuring(bool fail) { failMeasuring_ = fail; }
+    // Code points measured so far, all calls together: what text measuring costs.
+    size_t measuredCodePoints() const { return measuredCodePoints_; }
     const std::vector<std::string>& openedFonts() const { return openedFonts_; }
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
@@ -98,6 +100,7 @@ private:
     float advance_ = 6;
     float lineHeight_ = 12;
     bool failMeasuring_ = false;
+    size_t measuredCodePoints_ = 0;
     std::set<std::string> missingFonts_;
     std::vector<std::string> openedFonts_;  // index + 1 is the font id
 };

@@ -22,6 +22,7 @@
 #include "screens/GameScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"
+#include "text/UiText.h"
 #include "ui/FieldFocus.h"
 #include "ui/TextField.h"
 
@@ -158,11 +159,14 @@ void AccountListScreen::resetScrollList() {
 void AccountListScreen::loadAccounts() {
     accounts.clear();
     AccountStore::load(accounts);
+    const std::string notice = AccountStore::takeNotice();
+    if (!notice.empty() && GameCanvas::instance) GameCanvas::instance->showOkDialog(notice);
 }
 
 AccountStore::SaveResult AccountListScreen::saveAccounts() {
     const AccountStore::SaveResult result = AccountStore::save(accounts);
     if (result == AccountStore::SaveResult::TooLong) deref(GameCanvas::instance).showOkDialog(LIST_FULL_TEXT);
+    if (result == AccountStore::SaveResult::Failed) deref(GameCanvas::instance).showOkDialog(UiText::saveFailedText);
     return result;
 }
 
@@ -307,7 +311,8 @@ bool AccountListScreen::tapRowArea(int32_t row) {
         GameCanvas::resetPointer();
         SoundManager::getInstance()->playClick();
         accounts.erase(accounts.begin() + row);
-        saveAccounts();
+        // Not stored: the list shows what is stored again.
+        if (saveAccounts() != AccountStore::SaveResult::Saved) loadAccounts();
         // The selection and the scroll range follow the shorter list, so an edit or a login
         // never reads past its end.
         if (selectedRow >= int32_t(accounts.size())) selectedRow = -1;
@@ -498,8 +503,8 @@ void AccountListScreen::perform(int32_t actionId, const ObjectPtr& param) {
                                                              passwordField->getText(), serverText));
                 Log::info("account added on " + serverText);
             }
-            if (saveAccounts() == AccountStore::SaveResult::TooLong) {
-                // Refused: the list is the stored one again, and the editor keeps what was typed.
+            if (saveAccounts() != AccountStore::SaveResult::Saved) {
+                // Not stored: the list is the stored one again, and the editor keeps what was typed.
                 loadAccounts();
                 editorOpen = true;
                 editingExisting = wasEditing;

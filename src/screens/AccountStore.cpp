@@ -4,17 +4,27 @@
 
 #include <exception>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "app/DataWriter.h"
+#include "app/DataReader.h"
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
 #include "core/ByteArrays.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
+bool AccountStore::storedUnreadable = false;
+
 namespace {
+
+std::string pendingNotice;
+bool noticeGiven = false;
+StaticReset accountStoreReset(StartupRank::Application, &AccountStore::resetStatics);
 
 using Json = nlohmann::json;
 
@@ -83,15 +93,56 @@ OptText AccountStore::openMember(const std::string& member) {
 
 bool AccountStore::isSealedMember(const std::string& member) { return sealedBytesOf(member).has_value(); }
 
-void AccountStore::load(std::vector<AccountPtr>& accounts) {
-    loadText(LocalStore::readString(ACCOUNTS_KEY).value_or(DEFAULT_ACCOUNTS_TEXT), accounts);
+void AccountStore::resetStatics() {
+    storedUnreadable = false;
+    pendingNotice.clear();
+    noticeGiven = false;
 }
 
-void AccountStore::loadText(const std::string& text, std::vector<AccountPtr>& accounts) {
+std::string AccountStore::takeNotice() { return std::exchange(pendingNotice, std::string()); }
+
+namespace {
+// Copies an unreadable stored list aside; true when it is safe to save over it.
+bool keepUnreadableAside() {
+    const OptText kept = LocalStore::keepAside(AccountStore::ACCOUNTS_KEY);
+    if (kept) {
+        Log::reportError("saved accounts: the unreadable stored list was kept as " + LocalStore::fileNameOf(*kept));
+    } else {
+        Log::reportError("saved accounts: the unreadable stored list could not be kept aside; nothing is saved");
+    }
+    if (!noticeGiven) {
+        noticeGiven = true;
+        pendingNotice = kept ? UiText::accountsKeptAsideText : UiText::accountsUnreadableText;
+    }
+    return kept.has_value();
+}
+}  // namespace
+
+void AccountStore::load(std::vector<AccountPtr>& accounts) {
+    if (!LocalStore::exists(ACCOUNTS_KEY)) {
+        loadText(DEFAULT_ACCOUNTS_TEXT, accounts);
+        return;
+    }
+    bool whole = false;
+    if (const std::optional<ByteArray> bytes = LocalStore::readBytes(ACCOUNTS_KEY)) {
+        try {
+            DataReader reader(*bytes);
+            const std::string text = reader.readUTF();
+            reader.close();
+            whole = loadText(text, accounts);
+        } catch (const std::exception& e) {
+            Log::reportError(std::string("saved accounts: the stored text is unreadable: ") + e.what());
+        }
+    }
+    // What could not be read stays where it is until it has a copy beside it.
+    if (!whole) storedUnreadable = !keepUnreadableAside();
+}
+
+bool AccountStore::loadText(const std::string& text, std::vector<AccountPtr>& accounts) {
     const Json list = Json::parse(text, nullptr, false);
     if (!list.is_array()) {
         Log::reportError("saved accounts: the stored text is not a JSON array");
-        return;
+        return false;
     }
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& element = list[i];
@@ -99,15 +150,21 @@ void AccountStore::loadText(const std::string& text, std::vector<AccountPtr>& ac
         if (!fault.empty()) {
             Log::reportError("saved accounts: account " + std::to_string(i) + " has " + fault + "; " +
                              std::to_string(i) + " read");
-            return;
+            return false;
         }
         accounts.push_back(Account::fromStored(
             element[ID_MEMBER].get<int32_t>(), element[USER_MEMBER].get<std::string>(),
             element[PASSWORD_MEMBER].get<std::string>(), element[SERVER_MEMBER].get<std::string>()));
     }
+    return true;
 }
 
 AccountStore::SaveResult AccountStore::save(const std::vector<AccountPtr>& accounts) {
+    // The copy may be possible now (space freed); until it is, the old list is not replaced.
+    if (storedUnreadable && LocalStore::exists(ACCOUNTS_KEY)) {
+        storedUnreadable = !keepUnreadableAside();
+        if (storedUnreadable) return SaveResult::Failed;
+    }
     std::vector<std::string> members;
     Json list = Json::array();
     for (const auto& account : accounts) {
@@ -133,7 +190,10 @@ AccountStore::SaveResult AccountStore::save(const std::vector<AccountPtr>& accou
         writer.writeUTF(text);
         const bool written = LocalStore::writeBytes(ACCOUNTS_KEY, writer.toByteArray().value_or(ByteArray{}));
         writer.close();
-        if (!written) return SaveResult::Failed;
+        if (!written) {
+            Log::reportError("saved accounts not stored: the store write failed");
+            return SaveResult::Failed;
+        }
     } catch (const std::exception& e) {
         Log::reportError(std::string("saved accounts not stored: ") + e.what());
         return SaveResult::Failed;

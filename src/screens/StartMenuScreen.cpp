@@ -279,7 +279,8 @@ void StartMenuScreen::loadServerList() {
             return;
         }
         DataReader reader(*bytes);
-        UiText::setLanguage(reader.readByte());
+        // The language is set only once the whole record has been read.
+        const int8_t language = reader.readByte();
         const int8_t count = reader.readByte();
         if (count < 0) throwFault(FaultKind::IndexOutOfRange, "negative server count");
         std::vector<int32_t> counts(8, 0);
@@ -298,6 +299,7 @@ void StartMenuScreen::loadServerList() {
         }
         const int8_t defaultIndex = reader.readByte();
         reader.close();
+        UiText::setLanguage(language);
         languageCounts = std::move(counts);
         serverNames = std::move(names);
         serverHosts = std::move(hosts);
@@ -308,7 +310,13 @@ void StartMenuScreen::loadServerList() {
         defaultServerIndex = defaultIndex;
         chooseServerAndConnect();
     } catch (const std::exception& e) {
-        Log::info(std::string("server list not loaded: ") + e.what());
+        // A damaged record counts as none: the packaged list, with its language and captions.
+        Log::reportError(std::string("stored server list damaged, the packaged list is used: ") + e.what());
+        try {
+            parseServerList(serverListText);
+        } catch (const std::exception& packaged) {
+            Log::reportError(std::string("packaged server list not loaded: ") + packaged.what());
+        }
     }
 }
 

@@ -180,7 +180,11 @@
     X(tradeHeaderLine4) X(companionCommand0) X(companionCommand1) X(companionCommand2)        \
     X(companionCommand3) X(companionCommand4) X(companionCommand5) X(companionModeQuestion)   \
     X(companionTakeBackCaption) X(companionPowerCaption) X(companionPointsCaption)            \
-    X(companionGaugeCaption) X(companionModeCaption)
+    X(companionGaugeCaption) X(companionModeCaption)                                          \
+    /* What the player is told when a kept value could not be read or written */            \
+    X(accountsKeptAsideText) X(accountsUnreadableText)                                        \
+    X(secretKeyUnreadableText) X(secretKeyReplacedText)                                       \
+    X(saveFailedText)
 
 namespace rpg {
 

@@ -661,6 +661,17 @@ void loadTradeAndCompanion() {
     UiText::companionPointsCaption = "Points";
     UiText::companionGaugeCaption = "Energy";
     UiText::companionModeCaption = "Mode";
+    UiText::accountsKeptAsideText =
+        "The saved account list could not be read. A copy of it was kept beside the new list.";
+    UiText::accountsUnreadableText =
+        "The saved account list could not be read. It is left as it is, and nothing is saved over it.";
+    UiText::secretKeyUnreadableText =
+        "The key that protects saved passwords could not be read. Saved passwords cannot be used or saved until the "
+        "game is started again.";
+    UiText::secretKeyReplacedText =
+        "The key that protects saved passwords was damaged and has been replaced (the old one was kept). Passwords "
+        "saved before have to be entered again.";
+    UiText::saveFailedText = "This could not be saved. Check that the device has free space, then try again.";
 }
 
 }  // namespace

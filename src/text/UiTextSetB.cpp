@@ -660,6 +660,18 @@ void loadTradeAndCompanion() {
     UiText::companionPointsCaption = "Punkte";
     UiText::companionGaugeCaption = "Energie";
     UiText::companionModeCaption = "Modus";
+    UiText::accountsKeptAsideText =
+        "Die gespeicherte Kontoliste konnte nicht gelesen werden. Eine Kopie davon liegt neben der neuen Liste.";
+    UiText::accountsUnreadableText =
+        "Die gespeicherte Kontoliste konnte nicht gelesen werden. Sie bleibt, wie sie ist, und wird nicht überschrieben.";
+    UiText::secretKeyUnreadableText =
+        "Der Schlüssel für gespeicherte Passwörter konnte nicht gelesen werden. Gespeicherte Passwörter lassen sich "
+        "erst nach einem Neustart des Spiels wieder nutzen oder speichern.";
+    UiText::secretKeyReplacedText =
+        "Der Schlüssel für gespeicherte Passwörter war beschädigt und wurde ersetzt (der alte wurde aufbewahrt). "
+        "Früher gespeicherte Passwörter müssen neu eingegeben werden.";
+    UiText::saveFailedText =
+        "Das konnte nicht gespeichert werden. Prüfe, ob auf dem Gerät Platz frei ist, und versuche es noch einmal.";
 }
 
 }  // namespace

@@ -117,17 +117,17 @@ TEST_F(LocalStoreTest, TextsThatDoNotFitTheirLengthReadAsMissing) {
     }
     EXPECT_EQ(log.count("store text unreadable: t"), 3u);
 
-    // Between 32768 and 65535 bytes the text is stored, as the format writes it, but does
-    // not read back.
-    LocalStore::writeString("long", std::string(40000, 'x'));
-    EXPECT_EQ(LocalStore::readBytes("long")->size(), 40002u);
-    EXPECT_EQ(LocalStore::readString("long"), std::nullopt);
-
-    // Past what the count can say, nothing is written and the old text stays.
+    // A text of 32768 bytes or more would be written and never read back: it is refused
+    // and the old text stays; the longest that reads back is taken.
     LocalStore::writeString("t", "old");
-    LocalStore::writeString("t", std::string(70000, 'x'));
-    EXPECT_EQ(LocalStore::readString("t"), OptText("old"));
-    EXPECT_TRUE(log.contains("store text not written: t"));
+    for (const size_t size : {size_t(32768), size_t(40000), size_t(70000)}) {
+        clock().advance(1000);  // past the error log's rate limit
+        EXPECT_FALSE(LocalStore::writeString("t", std::string(size, 'x'))) << size;
+        EXPECT_EQ(LocalStore::readString("t"), OptText("old")) << size;
+    }
+    EXPECT_EQ(log.count("store text too long: t"), 3u);
+    EXPECT_TRUE(LocalStore::writeString("t", std::string(LocalStore::MAX_TEXT_BYTES, 'x')));
+    EXPECT_EQ(LocalStore::readString("t")->size(), LocalStore::MAX_TEXT_BYTES);
 }
 
 TEST_F(LocalStoreTest, KeysNeverLeaveTheStoreFolderAndStayApart) {

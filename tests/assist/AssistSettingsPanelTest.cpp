@@ -323,8 +323,13 @@ TEST_F(AssistSettingsPanelTest, TypedValuesApplyConfirmAndStoreAndABadNumberKeep
         {1, "0.5", [host] { return host->timeScale() == 0.5f && AssistInfoList::rows()[1].text == "Time scale = 0.5"; },
          "Time scale: 0.5", false},
         {1, "x", [host] { return host->timeScale() == 0.5f; }, "Not a number: x", true},
-        // The host takes no negative scale: the confirmation tells the scale still running.
-        {1, "-2", [host] { return host->timeScale() == 0.5f; }, "Time scale: 0.5", false},
+        // A scale of 0 or below would stop the world: refused like a bad number. One past
+        // the host's limits is brought to the limit, and the confirmation says so.
+        {1, "-2", [host] { return host->timeScale() == 0.5f; }, "Not a number: -2", true},
+        {1, "0", [host] { return host->timeScale() == 0.5f; }, "Not a number: 0", true},
+        {1, "0.001", [host] { return host->timeScale() == 0.1f; }, "Time scale: 0.1", false},
+        {1, "1e30", [host] { return host->timeScale() == 10.0f; }, "Time scale: 10", false},
+        {1, "0.5", [host] { return host->timeScale() == 0.5f; }, "Time scale: 0.5", false},
         {2, "hello there",
          [] {
              return AssistFeatures::autoChatText == "hello there" &&
@@ -412,6 +417,22 @@ TEST_F(AssistSettingsStoreTest, TheStoredTextsAndTheRemovalListComeBackAfterARes
     EXPECT_EQ(AssistController::marqueeText, "Hello meadow");
     ASSERT_EQ(AssistFeatures::removalList.size(), 1u);
     EXPECT_EQ(AssistFeatures::removalList[0].IdItemRemove, 457);
+}
+
+// A stored list that does not read (cut short, or written past the text limit by an older
+// build) read as empty, and the next entry saved the one-item list over it. It is kept aside.
+TEST_F(AssistSettingsStoreTest, AnUnreadableStoredListIsKeptAsideBeforeTheNextSave) {
+    const ByteArray damaged{0, 40, '4', '5', '7', ',', '9'};
+    ASSERT_TRUE(LocalStore::writeBytes(AssistFeatures::REMOVAL_LIST_KEY, damaged));
+    AssistFeatures::getInstance();
+    EXPECT_TRUE(AssistFeatures::removalList.empty());
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    In::openInput(In::KIND_REMOVAL);
+    panel->chatBox->textField->setText("12");
+    panel->onChatInput("12", "");
+    EXPECT_EQ(LocalStore::readString(AssistFeatures::REMOVAL_LIST_KEY), OptText("12"));
+    const std::string kept = AssistFeatures::REMOVAL_LIST_KEY + std::string(LocalStore::KEPT_ASIDE_SEPARATOR) + "1";
+    EXPECT_EQ(LocalStore::readBytes(kept), damaged);
 }
 
 }  // namespace

@@ -251,6 +251,62 @@ TEST_F(CanvasGraphicsTest, ASlantedLineIsABarTurnedAboutItsStart) {
     EXPECT_TRUE(renderer.transform().isIdentity());
 }
 
+// A line to a player the server placed far off was drawn as a texture the line's length
+// long (one call allocated 1.3 GB in the engine), and its ends times the zoom overflowed 32
+// bits. Only the part inside the clip (or the screen) is drawn, along the same line.
+TEST_F(CanvasGraphicsTest, LinesAreCutToTheClipBeforeTheyAreDrawn) {
+    CanvasGraphics::zoom = 4;
+    const double screenDiagonal = std::hypot(1024.0, 600.0);
+    struct Case {
+        int x1, y1, x2, y2;
+        const char* why;
+    };
+    const Case cases[] = {
+        {100, 100, 2000000000, 1000000000, "to a point far off"},
+        {-2000000000, -1000000000, 100, 100, "from a point far off"},
+        {-2000000000, 5, 2000000000, 90, "across the whole screen"},
+        {5, -2000000000, 7, 2000000000, "nearly upright"},
+    };
+    for (const Case& c : cases) {
+        renderer.clear();
+        g.drawLine(c.x1, c.y1, c.x2, c.y2);
+        const auto d = draws();
+        ASSERT_EQ(d.size(), 1u) << c.why;
+        EXPECT_LE(d[0].rect.w, screenDiagonal + 20) << c.why;
+        EXPECT_GT(d[0].rect.w, 10) << c.why;
+        // Both drawn ends lie on the line through the two points (in screen pixels).
+        const double ax = 4.0 * c.x1, ay = 4.0 * c.y1, dx = 4.0 * c.x2 - ax, dy = 4.0 * c.y2 - ay;
+        for (const float along : {0.0f, d[0].rect.w}) {
+            const platform::PointF p = d[0].transform.apply({d[0].rect.x + along, d[0].rect.y});
+            const double off = std::abs((p.x - ax) * dy - (p.y - ay) * dx) / std::hypot(dx, dy);
+            EXPECT_LT(off, 1.0) << c.why;
+            EXPECT_GT(p.x, -30) << c.why;
+            EXPECT_LT(p.x, 1024 + 30) << c.why;
+        }
+    }
+    // Within a clip only the clipped part; a line that misses the clip draws nothing.
+    g.setClip(10, 10, 20, 20);
+    renderer.clear();
+    g.drawLine(0, 0, 1000000000, 1000000000);
+    ASSERT_EQ(draws().size(), 1u);
+    EXPECT_LE(draws()[0].rect.w, std::hypot(80.0, 80.0) + 20);
+    renderer.clear();
+    g.drawLine(100, 0, 200, 1);
+    g.drawLine(-1000000000, 500, 1000000000, 500);
+    g.drawLine(500, -1000000000, 500, 1000000000);
+    EXPECT_TRUE(draws().empty());
+    // An upright or level line far longer than the screen is a fill of the visible part.
+    g.setClip(0, 0, 100, 100);
+    renderer.clear();
+    g.drawLine(-2000000000, 50, 2000000000, 50);
+    g.drawLine(50, 2000000000, 50, -2000000000);
+    ASSERT_EQ(draws().size(), 2u);
+    EXPECT_LE(draws()[0].rect.w, 400 + 20);
+    EXPECT_FLOAT_EQ(draws()[0].rect.h, 4);
+    EXPECT_LE(draws()[1].rect.h, 400 + 20);
+    EXPECT_FLOAT_EQ(draws()[1].rect.w, 4);
+}
+
 TEST_F(CanvasGraphicsTest, RoundRectsScaleTheirRadiusAndUseTheClipGroup) {
     CanvasGraphics::zoom = 2;
     g.setClip(10, 10, 100, 100);

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "GfxTestSupport.h"
 #include "ui/Display.h"
 #include "app/SystemUtil.h"
+#include "core/Utf8.h"
 #include "gfx/GameFont.h"
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
@@ -303,6 +308,89 @@ TEST_F(EngineFontTest, SplitLinesWrapsAtSpacesAndCutsWordsTooWide) {
         EXPECT_EQ(font.wrapToArray(c.text, c.maxWidth), c.lines) << c.text;
         EXPECT_EQ(font.splitLines(c.text, c.maxWidth).size(), int32_t(c.lines.size())) << c.text;
     }
+}
+
+// The wrapping as it was, one measure of the whole pending line per character: the lines a
+// faster wrap must give.
+std::vector<std::string> wrappedOneCharacterAtATime(GameFont& font, const std::string& text, int32_t maxWidth) {
+    const std::u32string cps = Utf8::decode(text);
+    auto part = [&](size_t from, size_t count) { return Utf8::encodeRange(cps, from, count); };
+    std::vector<std::string> lines;
+    size_t start = 0, i = 0;
+    while (i < cps.size()) {
+        if (cps[i] == 10 || cps[i] == 8) {
+            lines.push_back(part(start, i - start));
+            start = ++i;
+            continue;
+        }
+        const size_t length = i + 1 - start;
+        if (font.stringWidth(part(start, length)) > maxWidth) {
+            const size_t space = cps.substr(start, length).rfind(U' ');
+            if (space != std::u32string::npos) {
+                lines.push_back(part(start, space));
+                start = start + space + 1;
+                i = start;
+            } else {
+                lines.push_back(part(start, length - 1));
+                start = i;
+                ++i;
+            }
+            continue;
+        }
+        ++i;
+    }
+    const std::u32string rest = cps.substr(std::min(start, cps.size()));
+    if (rest.find_first_not_of(U" \t\r\n\v\f") != std::u32string::npos) lines.push_back(Utf8::encode(rest));
+    return lines;
+}
+
+std::string randomText(std::mt19937& random, size_t length) {
+    static const char* const pieces[] = {"a", "b", "c", "d", " ", " ", "\n", "\b", "\xC3\xA9", "ab", "  "};
+    std::string text;
+    while (Utf8::decode(text).size() < length) text += pieces[random() % 11];
+    return text;
+}
+
+TEST_F(EngineFontTest, WrappingGivesTheLinesOfTheOneCharacterAtATimeWalk) {
+    GameFont font(0);
+    std::mt19937 random(7);
+    for (int run = 0; run < 400; ++run) {
+        const std::string text = randomText(random, 1 + random() % 120);
+        const int32_t maxWidth = int32_t(random() % 40);
+        ASSERT_EQ(font.wrapToArray(text, maxWidth), wrappedOneCharacterAtATime(font, text, maxWidth))
+            << "run " << run << " width " << maxWidth;
+    }
+}
+
+TEST_F(GameFontTest, BitmapWrappingGivesTheSameLinesWithZeroWidthCharacters) {
+    // 'd' lies past the glyph table: it measures 0, as a zero-width character does.
+    GameFontPtr font = bitmap(0, U"abcd");
+    std::mt19937 random(11);
+    for (int run = 0; run < 300; ++run) {
+        const std::string text = randomText(random, 1 + random() % 100);
+        const int32_t maxWidth = int32_t(random() % 30);
+        ASSERT_EQ(font->wrapToArray(text, maxWidth), wrappedOneCharacterAtATime(*font, text, maxWidth))
+            << "run " << run << " width " << maxWidth;
+    }
+}
+
+// A server text of 32 KB that never breaks (zero-width characters) was measured once per
+// character, the whole pending line each time: seconds for one dialog. The work is counted
+// in code points measured, for a line that never breaks and for ordinary prose.
+TEST_F(EngineFontTest, WrappingMeasuresAboutLinearlyInTheTextsLength) {
+    GameFont font(0);
+    const size_t n = 32 * 1024;
+    const std::string unbroken(n, 'a');
+    const size_t before = renderer.measuredCodePoints();
+    EXPECT_EQ(font.wrapToArray(unbroken, std::numeric_limits<int32_t>::max()).size(), 1u);
+    EXPECT_LE(renderer.measuredCodePoints() - before, 4 * n) << "one line that never overflows";
+
+    std::string prose;
+    while (prose.size() < n) prose += "the quick brown fox jumps over a lazy dog ";
+    const size_t beforeProse = renderer.measuredCodePoints();
+    const auto lines = font.wrapToArray(prose, 120);  // 40 characters a line
+    EXPECT_GT(lines.size(), 500u);
+    EXPECT_LE(renderer.measuredCodePoints() - beforeProse, 24 * prose.size()) << "prose in 40-character lines";
 }
 
 // --- the font slots --------------------------------------------------------------------

@@ -478,6 +478,55 @@ TEST_F(SessionTest, HeldMessagesWaitAndThenArriveInOrder) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(messages[size_t(i)]->command, 31 + i);
 }
 
+// A frame handles at most its budget, in arrival order; the rest keep their order for the
+// next frames. A load that fits the budget is handled whole in the frame it arrived in.
+TEST_F(SessionTest, EachFrameHandlesABudgetOfMessagesInArrivalOrder) {
+    const size_t budget = Session::MAX_MESSAGES_PER_POLL;
+    for (size_t i = 0; i < budget; ++i) game->deliver(std::make_shared<Message>(int8_t(i % 100), ByteArray{}));
+    game->pollReceived();
+    EXPECT_EQ(gameEvents->messageCount(), budget) << "a full budget in one frame";
+    EXPECT_EQ(game->receivedQueueSize(), 0u);
+
+    auto events = std::make_shared<RecordingListener>();
+    game->setListener(events);
+    const size_t flood = 2 * budget + 10;
+    for (size_t i = 0; i < flood; ++i) game->deliver(std::make_shared<Message>(int8_t(i % 100), ByteArray{}));
+    for (const size_t expected : {budget, 2 * budget, flood}) {
+        game->pollReceived();
+        EXPECT_EQ(events->messageCount(), expected);
+    }
+    const auto messages = events->messages();
+    for (size_t i = 0; i < flood; ++i) ASSERT_EQ(messages[i]->command, int8_t(i % 100)) << i;
+}
+
+// While the messages are held (a capsule ride) the queue grew without bound. Past its byte
+// cap the connection is closed as lost; what was queued before stays, in order.
+TEST_F(SessionTest, AReceivedQueuePastItsCapEndsTheConnectionAsLost) {
+    Session::maxQueuedBytes = 10 * 1024;
+    ProtocolPeer peer;
+    peer.standardOpening();
+    for (int i = 0; i < 40; ++i) peer.send(int8_t(20 + i % 10), ProtocolPeer::Bytes(1000, uint8_t(i)));
+    peer.hold();
+    peer.start();
+    MessageHandler::messagesHeld = true;
+    Log::Capture log;
+    connect(*game, peer, *gameEvents);
+    ASSERT_TRUE(pumpUntil({game.get()}, [&] { return gameEvents->has("lost main"); }));
+    EXPECT_FALSE(game->isConnected());
+    EXPECT_LE(game->receivedQueueBytes(), Session::maxQueuedBytes);
+    const size_t queued = game->receivedQueueSize();
+    EXPECT_GE(queued, 9u);
+    EXPECT_LE(queued, 10u);
+    EXPECT_TRUE(log.contains("received queue past"));
+    MessageHandler::messagesHeld = false;
+    game->pollReceived();
+    const auto messages = gameEvents->messages();
+    ASSERT_EQ(messages.size(), queued);
+    for (size_t i = 0; i < queued; ++i) EXPECT_EQ(messages[i]->command, int8_t(20 + i % 10));
+    EXPECT_EQ(game->receivedQueueBytes(), 0);
+    peer.release();
+}
+
 TEST_F(SessionTest, AMessageDeliveredOnTheMainThreadIsHandledAtOnce) {
     game->deliver(std::make_shared<Message>(7, ByteArray{}));
     EXPECT_EQ(gameEvents->messageCount(), 0u);

@@ -87,26 +87,36 @@ TEST_F(HostTest, TheTimeScaleMultipliesTheTicks) {
     EXPECT_EQ(app.ticks, 2);
 }
 
-TEST_F(HostTest, OnlyAFiniteTimeScaleOfZeroOrMoreIsTaken) {
-    host.setTimeScale(2.0f);
-    for (const float bad : {-1.0f, -0.001f, std::numeric_limits<float>::quiet_NaN(),
+// A scale of 0 stopped the ticks for good: the keys went unread (the chat line that could
+// undo it never opened again) and nothing more was sent.
+TEST_F(HostTest, TheTimeScaleKeepsWithinLimitsThatKeepTheTicksGoing) {
+    ASSERT_TRUE(host.setTimeScale(2.0f));
+    for (const float bad : {0.0f, -0.0f, -1.0f, -0.001f, std::numeric_limits<float>::quiet_NaN(),
                             std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
-        host.setTimeScale(bad);
+        EXPECT_FALSE(host.setTimeScale(bad)) << bad;
         EXPECT_EQ(host.timeScale(), 2.0f) << bad;
     }
-    // A negative scale would have driven the tick accumulator below zero: ticks go on.
     host.runFrame(app);
     clock().advance(platform::FIXED_STEP_MS);
     host.runFrame(app);
     EXPECT_EQ(app.ticks, 2);
-    host.setTimeScale(0.0f);
-    clock().advance(10 * platform::FIXED_STEP_MS);
-    host.runFrame(app);
-    EXPECT_EQ(app.ticks, 2) << "a scale of 0 stops the ticks";
-    host.setTimeScale(1000.0f);
-    clock().advance(platform::FIXED_STEP_MS);
-    host.runFrame(app);
-    EXPECT_EQ(app.ticks, 2 + platform::MAX_TICKS_PER_FRAME) << "no upper bound: the per-frame cap holds";
+    // The slowest scale still ticks: one tick in each 200 ms of real time.
+    EXPECT_TRUE(host.setTimeScale(1e-9f));
+    EXPECT_EQ(host.timeScale(), platform::Host::MIN_TIME_SCALE);
+    for (int frame = 0; frame < 100; ++frame) {
+        clock().advance(10);
+        host.runFrame(app);
+    }
+    EXPECT_EQ(app.ticks, 2 + 5) << "a second at the slowest scale";
+    // The fastest is capped: ten ticks a 20 ms step, never a runaway loop.
+    EXPECT_TRUE(host.setTimeScale(1e9f));
+    EXPECT_EQ(host.timeScale(), platform::Host::MAX_TIME_SCALE);
+    const int before = app.ticks;
+    for (int frame = 0; frame < 50; ++frame) {
+        clock().advance(platform::FIXED_STEP_MS / 2);
+        host.runFrame(app);
+    }
+    EXPECT_EQ(app.ticks - before, 250) << "half a second at ten times";
 }
 
 // A rate of 0 or less would divide the frame's pace by it; a huge one spins the loop.

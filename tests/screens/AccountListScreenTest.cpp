@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
 #include "EntryScreensSupport.h"
 #include "app/LocalStore.h"
+#include "text/UiText.h"
 #include "fx/SoundManager.h"
 #include "gfx/SlicedButton.h"
 #include "platform/Input.h"
@@ -296,6 +299,30 @@ TEST_F(AccountListScreenTest, ASaveTooLongForTheStoreIsRefusedWithAMessage) {
     EXPECT_TRUE(screen->editorOpen) << "what was typed is still there to change";
     auto dialog = std::dynamic_pointer_cast<MessageDialog>(GameCanvas::currentDialog);
     ASSERT_NE(dialog, nullptr);
+}
+
+// On a full disk Add -> Save showed the account as saved; it was not in the file and
+// nothing said so. The player is told, the list is what is stored, the editor keeps what
+// was typed.
+TEST_F(AccountListScreenTest, ASaveTheDiskRefusesIsShownAndTheEditorKeepsTheAccount) {
+    UiText::loadTextSetA();
+    withAccounts({"ann"});
+    const OptText before = LocalStore::readString(AccountStore::ACCOUNTS_KEY);
+    // A folder where the store's temporary file goes: the write fails as on a full disk.
+    const auto blocker =
+        LocalStore::getDataPath() / ("." + LocalStore::fileNameOf(AccountStore::ACCOUNTS_KEY) + ".tmp");
+    std::filesystem::create_directories(blocker);
+    screen->perform(AccountListScreen::ACTION_ADD, nullptr);
+    screen->userField->setText("bo");
+    screen->perform(AccountListScreen::ACTION_SAVE, nullptr);
+    EXPECT_EQ(LocalStore::readString(AccountStore::ACCOUNTS_KEY), before);
+    EXPECT_EQ(users(), std::vector<std::string>{"ann"});
+    EXPECT_TRUE(screen->editorOpen);
+    EXPECT_EQ(screen->userField->getText(), "bo");
+    auto dialog = std::dynamic_pointer_cast<MessageDialog>(GameCanvas::currentDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->lines.front().substr(0, 20), UiText::saveFailedText.substr(0, 20));
+    std::filesystem::remove(blocker);
 }
 
 TEST_F(AccountListScreenTest, TheStartMenuAndTheLoginScreenOpenItAndBackReturns) {

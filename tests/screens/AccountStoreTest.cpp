@@ -7,15 +7,18 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
+#include "app/SystemUtil.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "screens/Account.h"
 #include "screens/AccountStore.h"
 #include "support/TestFixture.h"
+#include "text/UiText.h"
 
 namespace rpg {
 namespace {
@@ -24,6 +27,10 @@ using Json = nlohmann::json;
 
 class AccountStoreTest : public test::RpgTest {
 protected:
+    void SetUp() override {
+        RpgTest::SetUp();
+        UiText::loadTextSetA();
+    }
     static AccountPtr account(int32_t id, const std::string& user, const std::string& password) {
         return std::make_shared<Account>(id, user, password, Account::serverTextOf("Alpha", "host-a", 5000));
     }
@@ -166,13 +173,95 @@ TEST_F(AccountStoreTest, AListPastTheStoresLimitIsRefusedAndTheOldTextStays) {
     std::vector<AccountPtr> accounts{account(0, "ann", "p")};
     ASSERT_EQ(AccountStore::save(accounts), AccountStore::SaveResult::Saved);
     const OptText before = LocalStore::readString(AccountStore::ACCOUNTS_KEY);
-    // One long name: the JSON text then passes 65,535 bytes.
+    // One long name: the JSON text then passes the store's text limit.
     accounts.push_back(account(1, std::string(AccountStore::MAX_TEXT_BYTES, 'n'), "p"));
     EXPECT_EQ(AccountStore::save(accounts), AccountStore::SaveResult::TooLong);
     EXPECT_EQ(LocalStore::readString(AccountStore::ACCOUNTS_KEY), before);
     accounts.back()->user = std::string(1000, 'n');
     EXPECT_EQ(AccountStore::save(accounts), AccountStore::SaveResult::Saved);
     EXPECT_EQ(loaded().size(), 2u);
+}
+
+// From about 150 accounts with long names the text passed 32,767 bytes: it was written, read
+// back as no list at the next start, and the next save wrote the short list over it.
+TEST_F(AccountStoreTest, AListTheStoreCouldNotReadBackIsRefused) {
+    std::vector<AccountPtr> accounts;
+    for (int32_t i = 0; i < 150; ++i) accounts.push_back(account(i, "player-" + std::string(120, 'a' + i % 26), "pw"));
+    EXPECT_EQ(AccountStore::save(accounts), AccountStore::SaveResult::TooLong);
+    EXPECT_FALSE(LocalStore::exists(AccountStore::ACCOUNTS_KEY));
+    accounts.resize(60);
+    ASSERT_EQ(AccountStore::save(accounts), AccountStore::SaveResult::Saved);
+    EXPECT_EQ(loaded().size(), 60u);
+    EXPECT_TRUE(AccountStore::takeNotice().empty());
+}
+
+// A text of 32,768 bytes or more, as an earlier build wrote it: the list reads as empty, but
+// the file is copied aside before a save replaces it, and the player is told once.
+TEST_F(AccountStoreTest, AStoredListThatCannotBeReadIsKeptAsideBeforeASave) {
+    const std::string big = "[" + std::string(40000, ' ') + "]";
+    ByteArray raw{int8_t(big.size() >> 8), int8_t(big.size() & 0xFF)};
+    raw.insert(raw.end(), big.begin(), big.end());
+    for (const auto& [name, bytes] : {std::pair<const char*, ByteArray>{"over the text limit", raw},
+                                      {"cut short", ByteArray{0, 50, '['}},
+                                      {"not a list", ByteArray{0, 3, 'a', 'b', 'c'}}}) {
+        SCOPED_TRACE(name);
+        AccountStore::resetStatics();
+        for (int n = 1; n <= 3; ++n) {
+            LocalStore::deleteKey(AccountStore::ACCOUNTS_KEY + std::string(".kept-") + std::to_string(n));
+        }
+        ASSERT_TRUE(LocalStore::writeBytes(AccountStore::ACCOUNTS_KEY, bytes));
+        clock().advance(1000);
+        EXPECT_TRUE(loaded().empty());
+        const std::string kept = AccountStore::ACCOUNTS_KEY + std::string(LocalStore::KEPT_ASIDE_SEPARATOR) + "1";
+        EXPECT_EQ(LocalStore::readBytes(kept), bytes);
+        EXPECT_FALSE(AccountStore::takeNotice().empty());
+        // The same damaged file at the next start is neither copied again nor told again.
+        EXPECT_TRUE(loaded().empty());
+        EXPECT_FALSE(LocalStore::exists(AccountStore::ACCOUNTS_KEY + std::string(".kept-2")));
+        EXPECT_TRUE(AccountStore::takeNotice().empty());
+        ASSERT_EQ(AccountStore::save({account(0, "ann", "p")}), AccountStore::SaveResult::Saved);
+        EXPECT_EQ(loaded().size(), 1u);
+        EXPECT_EQ(LocalStore::readBytes(kept), bytes);
+    }
+}
+
+// When the copy cannot be made (a full disk), nothing is saved over the unreadable list.
+TEST_F(AccountStoreTest, WithoutACopyAsideNoSaveReplacesAnUnreadableList) {
+    const ByteArray damaged{0, 9, '[', '{', '"', 'i', 'd', '"', ':', '1', ','};
+    ASSERT_TRUE(LocalStore::writeBytes(AccountStore::ACCOUNTS_KEY, damaged));
+    // A folder where the copy's temporary file goes: every write of the copy fails.
+    const auto blocker = LocalStore::getDataPath() / ("." + LocalStore::fileNameOf(AccountStore::ACCOUNTS_KEY) +
+                                                      LocalStore::KEPT_ASIDE_SEPARATOR + "1.tmp");
+    std::filesystem::create_directories(blocker);
+    Log::Capture log;
+    EXPECT_TRUE(loaded().empty());
+    EXPECT_TRUE(AccountStore::storedUnreadable);
+    EXPECT_EQ(AccountStore::takeNotice(), UiText::accountsUnreadableText);
+    EXPECT_EQ(AccountStore::save({account(0, "ann", "p")}), AccountStore::SaveResult::Failed);
+    EXPECT_EQ(LocalStore::readBytes(AccountStore::ACCOUNTS_KEY), damaged);
+    EXPECT_TRUE(log.contains("could not be kept aside"));
+    // Space again: the next save keeps the old list aside first.
+    std::filesystem::remove(blocker);
+    clock().advance(1000);
+    ASSERT_EQ(AccountStore::save({account(0, "ann", "p")}), AccountStore::SaveResult::Saved);
+    EXPECT_EQ(LocalStore::readBytes(AccountStore::ACCOUNTS_KEY + std::string(".kept-1")), damaged);
+    EXPECT_FALSE(AccountStore::storedUnreadable);
+}
+
+// A full disk: the save reports Failed, logged whatever the log mode, and the old list stays.
+TEST_F(AccountStoreTest, AFailedWriteIsReportedAndLogged) {
+    ASSERT_EQ(AccountStore::save({account(0, "ann", "p")}), AccountStore::SaveResult::Saved);
+    const auto before = LocalStore::readBytes(AccountStore::ACCOUNTS_KEY);
+    const auto blocker =
+        LocalStore::getDataPath() / ("." + LocalStore::fileNameOf(AccountStore::ACCOUNTS_KEY) + ".tmp");
+    std::filesystem::create_directories(blocker);
+    const bool testMode = std::exchange(SystemUtil::testMode, false);
+    Log::Capture log;
+    EXPECT_EQ(AccountStore::save({account(0, "ann", "p"), account(1, "bo", "q")}), AccountStore::SaveResult::Failed);
+    SystemUtil::testMode = testMode;
+    EXPECT_TRUE(log.contains("store write failed: savedAccounts"));
+    EXPECT_EQ(LocalStore::readBytes(AccountStore::ACCOUNTS_KEY), before);
+    std::filesystem::remove(blocker);
 }
 
 TEST_F(AccountStoreTest, TheServerNameIsTheTextBeforeTheFirstFieldSeparator) {

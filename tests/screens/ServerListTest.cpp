@@ -192,10 +192,10 @@ TEST_F(ServerListTest, AMalformedTextChangesNothing) {
     }
 }
 
-TEST_F(ServerListTest, ABadRecordChoosesNothingButItsLanguageComesFirst) {
-    StartMenuScreen::parseServerList(workedExample());
-    StartMenuScreen::chosenServerIndex = 0;
-    Midlet::host = "unchanged";
+// A damaged record left the start menu with blank captions (its first byte had set a
+// language) and no server. It counts as no record: the packaged list is loaded.
+TEST_F(ServerListTest, ADamagedRecordIsTakenAsNoneAndNeverSetsTheLanguage) {
+    StartMenuScreen::serverListText = workedExample();
     struct Case {
         ByteArray bytes;
         const char* why;
@@ -205,15 +205,20 @@ TEST_F(ServerListTest, ABadRecordChoosesNothingButItsLanguageComesFirst) {
         {ByteArray{2, 1, 0, 1, 'A'}, "cut inside the first entry"},
         {ByteArray{2, int8_t(200)}, "a count above 127 reads negative"},
         {ByteArray{2, 1, 0, 1, 'A', 0, 1, 'h', 0, 1, 9, 0, 0, 0}, "a language code outside the counts"},
+        {ByteArray{9, 1, 0, 1, 'A', 0, 1, 'h', 0, 1}, "a language no text set has, then cut"},
     };
     for (const Case& c : cases) {
+        clock().advance(1000);
         UiText::setLanguage(0);
+        StartMenuScreen::serverNames.clear();
+        Midlet::host = "unchanged";
         LocalStore::writeBytes(StartMenuScreen::SERVER_LIST_KEY, c.bytes);
         StartMenuScreen::loadServerList();
-        EXPECT_EQ(UiText::language, 2) << c.why;
-        EXPECT_EQ(UiText::playLabel, "Spielen") << c.why;
+        EXPECT_EQ(UiText::language, 0) << c.why;
         EXPECT_EQ(StartMenuScreen::serverNames, (std::vector<std::string>{"Alpha", "Beta"})) << c.why;
-        EXPECT_EQ(Midlet::host, "unchanged") << c.why;
+        EXPECT_EQ(StartMenuScreen::chosenServerIndex, 0) << c.why;
+        EXPECT_NE(Midlet::host, "unchanged") << c.why << ": a server is chosen and connected";
+        EXPECT_EQ(record()[0], 0) << c.why << ": the packaged list is stored in its place";
     }
 }
 
