@@ -15,6 +15,7 @@
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
+#include "platform/HostConfig.h"
 #include "platform/Png.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlHost.h"
@@ -44,7 +45,8 @@ struct Options {
     std::optional<std::pair<std::string, int>> server;
 };
 
-constexpr int MIN_WINDOW_WIDTH = 480, MIN_WINDOW_HEIGHT = 320;
+using rpg::platform::MIN_WINDOW_HEIGHT;
+using rpg::platform::MIN_WINDOW_WIDTH;
 
 std::optional<rpg::platform::WindowSize> parseWindow(const std::string& text) {
     size_t x = text.find('x');

@@ -10,4 +10,9 @@ inline constexpr int MAX_TICKS_PER_FRAME = 5;
 // Frame pacing of a real run (vertical sync stays off).
 inline constexpr int DEFAULT_FRAME_RATE = 120;
 
+// The smallest window: below it the entry screens' panels and buttons no longer fit beside
+// each other.
+inline constexpr int MIN_WINDOW_WIDTH = 480;
+inline constexpr int MIN_WINDOW_HEIGHT = 320;
+
 }  // namespace rpg::platform

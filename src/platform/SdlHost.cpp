@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/HostConfig.h"
 #include "platform/PlatformLog.h"
 
 namespace rpg::platform {
@@ -56,6 +57,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
             error_ = std::string("cannot open a window: ") + SDL_GetError();
             return;
         }
+        SDL_SetWindowMinimumSize(window_, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
         device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (device_ == nullptr) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (device_ == nullptr) {
@@ -155,6 +157,11 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     windowResized(event.window.data1, event.window.data2);
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The device lost its textures (a display mode change, a driver reset).
+                if (renderer_) renderer_->devicesLost();
                 break;
             default: break;
         }

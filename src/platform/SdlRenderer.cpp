@@ -40,6 +40,8 @@ void SdlRenderer::dropDeviceTextures() {
         SDL_DestroyTexture(frameTarget_);
         frameTarget_ = nullptr;
     }
+    onTarget_ = false;
+    targetStale_ = false;
     for (auto& [id, texture] : textures_) {
         if (texture.device != nullptr) {
             SDL_DestroyTexture(texture.device);
@@ -74,24 +76,35 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
-    if (frameTarget_ != nullptr) {
-        SDL_DestroyTexture(frameTarget_);
-        frameTarget_ = nullptr;
+    // Only a new frame size needs a new target; a new area is where the same one is shown.
+    const bool sameFrame = fit && fit_ && fit->frameWidth == fit_->frameWidth && fit->frameHeight == fit_->frameHeight;
+    if (frameTarget_ != nullptr && !sameFrame) {
+        if (onTarget_) {
+            targetStale_ = true;  // the open frame still draws into it
+        } else {
+            SDL_DestroyTexture(frameTarget_);
+            frameTarget_ = nullptr;
+        }
     }
     fit_ = fit;
 }
 
 void SdlRenderer::beginFrame() {
     if (fit_ && frameTarget_ == nullptr) {
-        frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+        // ARGB8888 is a layout every SDL back end holds natively: another would make SDL
+        // keep a converted texture behind ours, and the target it binds would not be ours.
+        frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          fit_->frameWidth, fit_->frameHeight);
         if (frameTarget_ != nullptr) {
             SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
             SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeLinear);
         }
     }
-    // Without a target (a device that has none) the frame is drawn unscaled.
-    if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);
+    // Without a target (a device that has none) the frame is drawn unscaled. Whether the
+    // frame went to the target is kept here rather than asked of SDL afterwards, which
+    // answers with its own texture where it converts ours.
+    onTarget_ = frameTarget_ != nullptr && SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
+    if (onTarget_) shownArea_ = fit_->area;
     frameOpen_ = true;
     ++frame_;
     clips_.clear();
@@ -103,15 +116,26 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     frameOpen_ = false;
-    if (frameTarget_ != nullptr && SDL_GetRenderTarget(renderer_) == frameTarget_) {
+    if (onTarget_) {
+        onTarget_ = false;
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        const SDL_Rect area{fit_->area.x, fit_->area.y, fit_->area.w, fit_->area.h};
+        const SDL_Rect area{shownArea_.x, shownArea_.y, shownArea_.w, shownArea_.h};
         SDL_RenderCopy(renderer_, frameTarget_, nullptr, &area);
     }
     SDL_RenderPresent(renderer_);
+    if (targetStale_) {
+        targetStale_ = false;
+        SDL_DestroyTexture(frameTarget_);
+        frameTarget_ = nullptr;
+    }
+}
+
+void SdlRenderer::devicesLost() {
+    if (onTarget_) SDL_SetRenderTarget(renderer_, nullptr);
+    dropDeviceTextures();
 }
 
 TextureId SdlRenderer::createTexture(int width, int height) {

@@ -31,6 +31,9 @@ public:
     // With a fit, each frame is drawn off screen at the fit's frame size and shown scaled
     // into the fit's area of the output, on black; without one, straight on the output.
     void setFrameFit(const std::optional<FrameFit>& fit);
+    // The device dropped what it held (its targets, or every texture): each is made again
+    // on its next use from the pixels kept here.
+    void devicesLost();
 
     int outputWidth() const override;
     int outputHeight() const override;
@@ -108,6 +111,9 @@ private:
     SDL_Renderer* renderer_;
     std::optional<FrameFit> fit_;
     SDL_Texture* frameTarget_ = nullptr;
+    bool onTarget_ = false;     // the open frame is drawn into frameTarget_
+    bool targetStale_ = false;  // frameTarget_ goes after the open frame (the frame size changed)
+    RectI shownArea_{};         // where the open frame shows in the window
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
     TextureId white_ = 0;
