@@ -32,6 +32,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
     dropDeviceTextures();
     labels_.clear();
+    labelPixels_ = 0;
     fonts_.clear();
 }
 
@@ -107,6 +108,7 @@ void SdlRenderer::beginFrame() {
     if (onTarget_) shownArea_ = fit_->area;
     frameOpen_ = true;
     ++frame_;
+    if (frame_ % LABEL_IDLE_FRAMES == 0) dropIdleLabels();
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -441,20 +443,27 @@ std::optional<PointF> SdlRenderer::measureText(const std::string& text, const Te
     return it->second->measure(text);
 }
 
-void SdlRenderer::trimLabels() {
-    if (labels_.size() < MAX_CACHED_LABELS) return;
+void SdlRenderer::dropIdleLabels() {
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastUsedFrame > LABEL_IDLE_FRAMES) {
             destroyTexture(it->second.texture);
+            labelPixels_ -= int64_t(it->second.width) * it->second.height;
             it = labels_.erase(it);
         } else {
             ++it;
         }
     }
-    // Every label busy: a paint that draws this many distinct texts rebuilds them.
-    if (labels_.size() >= MAX_CACHED_LABELS) {
+}
+
+void SdlRenderer::trimLabels(int64_t pixels) {
+    auto full = [&] { return labels_.size() >= MAX_CACHED_LABELS || labelPixels_ + pixels > MAX_CACHED_LABEL_PIXELS; };
+    if (!full()) return;
+    dropIdleLabels();
+    // Every label busy: a paint that draws this much distinct text rebuilds it.
+    if (full()) {
         for (auto& [key, entry] : labels_) destroyTexture(entry.texture);
         labels_.clear();
+        labelPixels_ = 0;
     }
 }
 
@@ -466,13 +475,14 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
     if (it == labels_.end()) {
         auto face = fonts_.find(font);
         if (face == fonts_.end()) return nullptr;
-        trimLabels();
         Label entry;
         PixelBuffer pixels = face->second->render(text);
+        trimLabels(int64_t(pixels.width) * pixels.height);
         if (!pixels.empty()) {
             entry.texture = createTexture(pixels);
             entry.width = pixels.width;
             entry.height = pixels.height;
+            labelPixels_ += int64_t(pixels.width) * pixels.height;
         }
         it = labels_.emplace(std::move(key), entry).first;
     }

@@ -64,8 +64,16 @@ public:
     // Rendered labels kept for reuse (a label is rasterised once per font and text, and
     // tinted to its colour at each draw).
     size_t cachedLabels() const { return labels_.size(); }
+    int64_t cachedLabelPixels() const { return labelPixels_; }
+    // The busiest screens draw a few hundred distinct texts a frame; beyond this many the
+    // cache is rebuilt rather than grown.
     static constexpr size_t MAX_CACHED_LABELS = 2048;
-    // A label unused for this many frames may go when the cache is full.
+    // The labels' pixels together (each held twice: here and on the device): about 16 MB
+    // here, several times what the busiest screen draws in one frame.
+    static constexpr int64_t MAX_CACHED_LABEL_PIXELS = 4 * 1024 * 1024;
+    // A label unused for this many frames goes, so that texts that change every second
+    // (a clock, a count of seconds, the frame rate) do not pile up. Swept once per as
+    // many frames.
     static constexpr uint64_t LABEL_IDLE_FRAMES = 120;
     // Enlarged copies are kept for zooms up to this, of textures up to this many pixels
     // once enlarged; others are stretched at each draw.
@@ -102,7 +110,9 @@ private:
     SDL_Texture* createDevice(int width, int height);
     void updateDevice(SDL_Texture* device, const uint32_t* rgba, size_t count, int width);
     const Label* label(FontId font, const std::string& text);
-    void trimLabels();
+    // Makes room for a label of `pixels` pixels.
+    void trimLabels(int64_t pixels);
+    void dropIdleLabels();
     void applyClip();
     bool clippedAway() const;
     PointF origin() const;
@@ -123,6 +133,7 @@ private:
     std::unordered_map<FontId, std::unique_ptr<FontFace>> fonts_;
     FontId nextFont_ = 1;
     std::unordered_map<std::string, Label> labels_;
+    int64_t labelPixels_ = 0;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };
