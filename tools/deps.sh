@@ -7,7 +7,7 @@ build_packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libicu-dev libsodium-dev fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
-  clang libclang-rt-14-dev)
+  xdotool imagemagick clang libclang-rt-14-dev)
 
 packages=("${build_packages[@]}")
 if [ "${1:-build}" = "test" ]; then

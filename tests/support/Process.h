@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,22 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::vector
 // A program started in the background, stopped when the object goes.
 class BackgroundProcess {
 public:
-    BackgroundProcess(const std::vector<std::string>& argv);
+    // With extra environment entries ("NAME=value"); its output goes to `logFile` when one
+    // is given, else nowhere.
+    BackgroundProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                      const std::string& logFile = "");
     ~BackgroundProcess();
     BackgroundProcess(const BackgroundProcess&) = delete;
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
     bool running() const;
+    int pid() const { return pid_; }
+    // Waits for it to end: its exit code, or -1 when it was killed (after `timeoutSeconds`
+    // it is) or ended by a signal.
+    int wait(int timeoutSeconds);
 
 private:
     int pid_ = -1;
+    mutable std::optional<int> exitCode_;  // once it was seen to end
 };
 
 // Whether a program of this name is on PATH.
