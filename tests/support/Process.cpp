@@ -113,22 +113,6 @@ bool BackgroundProcess::running() const {
     return false;
 }
 
-int BackgroundProcess::wait(int timeoutSeconds) {
-    if (pid_ <= 0) return -1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    while (running()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid_, SIGKILL);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            exitCode_ = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return *exitCode_;
-}
-
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     if (path == nullptr) return false;

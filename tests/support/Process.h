@@ -28,9 +28,6 @@ public:
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
     bool running() const;
     int pid() const { return pid_; }
-    // Waits for it to end: its exit code, or -1 when it was killed (after `timeoutSeconds`
-    // it is) or ended by a signal.
-    int wait(int timeoutSeconds);
 
 private:
     int pid_ = -1;
