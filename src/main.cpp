@@ -15,6 +15,7 @@
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
+#include "platform/HostConfig.h"
 #include "platform/Png.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlHost.h"
@@ -47,11 +48,12 @@ struct Options {
     std::optional<std::pair<std::string, int>> server;
 };
 
-constexpr int MIN_WINDOW_WIDTH = 480, MIN_WINDOW_HEIGHT = 320;
 // A phone's screen in landscape: the phone build's zoom of 2 lays it out as 427 x 240.
 constexpr rpg::platform::WindowSize PHONE_SCREEN{854, 480};
 // The on-screen keyboard's labels, in frame pixels.
 constexpr const char* PHONE_KEYBOARD_FONT = "res/font/z2/bold.json";
+using rpg::platform::MIN_WINDOW_HEIGHT;
+using rpg::platform::MIN_WINDOW_WIDTH;
 
 std::optional<rpg::platform::WindowSize> parseWindow(const std::string& text) {
     size_t x = text.find('x');

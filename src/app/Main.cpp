@@ -200,11 +200,12 @@ void Main::onFixedTick() {
 }
 
 void Main::onGuiEvent(const platform::GuiEvent& event) {
-    countInWindow(frameCount, max, frameWindowStart);
     if (event.type == platform::GuiEvent::Type::Repaint) {
         // The canvas is never painted more often than it is updated.
         if (updateCount >= paintCount) {
             if (Midlet::canvas && g) {
+                // The frame rate shown counts the frames painted, each of them presented.
+                countInWindow(frameCount, max, frameWindowStart);
                 g->beginFrame();
                 Midlet::canvas->paint(*g);
             }

@@ -1,6 +1,8 @@
 #include "platform/Host.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -246,12 +248,25 @@ bool Host::runFrame(App& app) {
         }
         return false;
     }
-    if (clock().isRealTime() && targetFrameRate_ > 0) {
-        const int64_t frameMs = 1000 / targetFrameRate_;
-        const int64_t spent = clock().monotonicMillis() - frameStart;
-        if (spent < frameMs) sleepMillis(int(frameMs - spent));
+    if (clock().isRealTime()) {
+        const int rest = restMillis(frameStart);
+        if (rest > 0) sleepMillis(rest);
     }
     return true;
+}
+
+int Host::restMillis(int64_t frameStart) const {
+    const int64_t now = clock().monotonicMillis();
+    // Frames no faster than the frame rate.
+    double rest = 1000.0 / targetFrameRate_ - double(now - frameStart);
+    // Nothing new is painted before the next tick, so no frame comes before it is due; a
+    // present that waited for the display has already spent part of the wait.
+    if (timeScale_ > 0) {
+        const double untilTick = (FIXED_STEP_MS - tickAccumulatorMs_) / double(timeScale_) - double(now - lastFrameMs_);
+        rest = std::max(rest, untilTick);
+    }
+    // Events are still read at the slowest frame rate, however slow the ticks.
+    return int(std::clamp(std::ceil(rest), 0.0, 1000.0 / MIN_FRAME_RATE));
 }
 
 }  // namespace rpg::platform

@@ -133,6 +133,11 @@ public:
     void setTouchActive(bool active) { injectedTouchActive_ = active; }
     void injectPause(bool paused) { queuePause(paused); }
 
+    // How long the loop rests after a frame that began at `frameStart` (monotonic ms): until
+    // the next tick is due, and at least until the frame rate allows the next frame. It
+    // never spins: frames between two ticks would paint nothing new.
+    int restMillis(int64_t frameStart) const;
+
     int64_t ticksRun() const { return ticksRun_; }
     int64_t framesRun() const { return framesRun_; }
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/HostConfig.h"
 #include "platform/PlatformLog.h"
 
 namespace rpg::platform {
@@ -52,13 +56,32 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
             error_ = std::string("cannot open a display: ") + SDL_GetError();
             return;
         }
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width,
-                                   size_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-        if (window_ == nullptr) {
-            error_ = std::string("cannot open a window: ") + SDL_GetError();
-            return;
+        if (!openWindow(options.title)) return;
+        // GL drawn by the processor (no graphics card) costs more than SDL's own software
+        // renderer: standing in the world it took about half a core and a thread per core,
+        // where the software renderer showing its frames straight through the window system
+        // takes a fifth of one. That renderer wants a window that GL never had, and no GL
+        // texture in between to show its frames.
+        const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        if (!driverChosen && !hasGraphicsCard()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
-        device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        // Presents wait for the display where it has vertical sync.
+        if (device_ == nullptr) {
+            device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (device_ != nullptr && !driverChosen && onSoftwareRasteriser(device_)) {
+            // A card whose GL this display does not reach (a virtual X server) draws GL on
+            // the processor as well.
+            SDL_DestroyRenderer(device_);
+            device_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (!openWindow(options.title)) return;
+            device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (device_ == nullptr) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (device_ == nullptr) {
             error_ = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -75,6 +98,53 @@ SdlHost::~SdlHost() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(headless_ ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS));
+}
+
+bool SdlHost::openWindow(const std::string& title) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    return true;
+}
+
+bool SdlHost::hasGraphicsCard() {
+#ifdef __linux__
+    // Every graphics card the kernel drives has a render node; without one GL can only be
+    // drawn by the processor, and is not even loaded to find that out.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool SdlHost::onSoftwareRasteriser(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device, &info) != 0 || info.name == nullptr) return false;
+    const std::string name = info.name;
+    if (name != "opengl" && name != "opengles2" && name != "opengles") return false;
+    // The renderer's GL context is current once it is made; GL names its rasteriser.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* text = getString(GL_RENDERER_NAME);
+    if (text == nullptr) return false;
+    const std::string rasteriser = reinterpret_cast<const char*>(text);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"}) {
+        if (rasteriser.find(software) != std::string::npos) {
+            platformLog(LogLevel::Info, "GL draws on the processor (" + rasteriser + "): using the software renderer");
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SdlHost::createSurface(int width, int height) {
@@ -172,6 +242,11 @@ void SdlHost::pumpEvents(std::vector<GuiEvent>& guiEvents, PointerState& pointer
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     windowResized(event.window.data1, event.window.data2);
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The device lost its textures (a display mode change, a driver reset).
+                if (renderer_) renderer_->devicesLost();
                 break;
             default: break;
         }

@@ -43,6 +43,10 @@ protected:
     std::string readClipboard() const override;
 
 private:
+    bool openWindow(const std::string& title);
+    static bool hasGraphicsCard();
+    // Whether the device is GL drawn by the processor rather than a graphics card.
+    static bool onSoftwareRasteriser(SDL_Renderer* device);
     bool createSurface(int width, int height);
 
     bool headless_;

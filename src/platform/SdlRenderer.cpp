@@ -35,6 +35,7 @@ SdlRenderer::~SdlRenderer() {
     dropDeviceTextures();
     labels_.clear();
     lastLabel_ = nullptr;
+    labelPixels_ = 0;
     fonts_.clear();
 }
 
@@ -43,6 +44,8 @@ void SdlRenderer::dropDeviceTextures() {
         SDL_DestroyTexture(frameTarget_);
         frameTarget_ = nullptr;
     }
+    onTarget_ = false;
+    targetStale_ = false;
     for (auto& [id, texture] : textures_) {
         for (auto& row : texture.devices) {
             for (Device& d : row) {
@@ -76,9 +79,15 @@ int SdlRenderer::outputHeight() const {
 
 void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
     flushRun();
-    if (frameTarget_ != nullptr) {
-        SDL_DestroyTexture(frameTarget_);
-        frameTarget_ = nullptr;
+    // Only a new frame size needs a new target; a new area is where the same one is shown.
+    const bool sameFrame = fit && fit_ && fit->frameWidth == fit_->frameWidth && fit->frameHeight == fit_->frameHeight;
+    if (frameTarget_ != nullptr && !sameFrame) {
+        if (onTarget_) {
+            targetStale_ = true;  // the open frame still draws into it
+        } else {
+            SDL_DestroyTexture(frameTarget_);
+            frameTarget_ = nullptr;
+        }
     }
     fit_ = fit;
 }
@@ -86,17 +95,23 @@ void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
 void SdlRenderer::beginFrame() {
     flushRun();
     if (fit_ && frameTarget_ == nullptr) {
-        frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+        // ARGB8888 is a layout every SDL back end holds natively: another would make SDL
+        // keep a converted texture behind ours, and the target it binds would not be ours.
+        frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          fit_->frameWidth, fit_->frameHeight);
         if (frameTarget_ != nullptr) {
             SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
             SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeLinear);
         }
     }
-    // Without a target (a device that has none) the frame is drawn unscaled.
-    if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);
+    // Without a target (a device that has none) the frame is drawn unscaled. Whether the
+    // frame went to the target is kept here rather than asked of SDL afterwards, which
+    // answers with its own texture where it converts ours.
+    onTarget_ = frameTarget_ != nullptr && SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
+    if (onTarget_) shownArea_ = fit_->area;
     frameOpen_ = true;
     ++frame_;
+    if (frame_ % LABEL_IDLE_FRAMES == 0) dropIdleLabels();
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -135,15 +150,26 @@ void SdlRenderer::settleClear() {
 void SdlRenderer::endFrame() {
     flushRun();
     frameOpen_ = false;
-    if (frameTarget_ != nullptr && SDL_GetRenderTarget(renderer_) == frameTarget_) {
+    if (onTarget_) {
+        onTarget_ = false;
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        const SDL_Rect area{fit_->area.x, fit_->area.y, fit_->area.w, fit_->area.h};
+        const SDL_Rect area{shownArea_.x, shownArea_.y, shownArea_.w, shownArea_.h};
         SDL_RenderCopy(renderer_, frameTarget_, nullptr, &area);
     }
     SDL_RenderPresent(renderer_);
+    if (targetStale_) {
+        targetStale_ = false;
+        SDL_DestroyTexture(frameTarget_);
+        frameTarget_ = nullptr;
+    }
+}
+
+void SdlRenderer::devicesLost() {
+    if (onTarget_) SDL_SetRenderTarget(renderer_, nullptr);
+    dropDeviceTextures();
 }
 
 TextureId SdlRenderer::createTexture(int width, int height) {
@@ -689,22 +715,30 @@ std::optional<PointF> SdlRenderer::measureText(const std::string& text, const Te
     return it->second->measure(text);
 }
 
-void SdlRenderer::trimLabels() {
-    if (labels_.size() < MAX_CACHED_LABELS) return;
+// Labels unused for a while go; the run being gathered may name one, so it is drawn first.
+void SdlRenderer::dropIdleLabels() {
     flushRun();
     lastLabel_ = nullptr;
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (frame_ - it->second.lastUsedFrame > LABEL_IDLE_FRAMES) {
             destroyTexture(it->second.texture);
+            labelPixels_ -= int64_t(it->second.width) * it->second.height;
             it = labels_.erase(it);
         } else {
             ++it;
         }
     }
-    // Every label busy: a paint that draws this many distinct texts rebuilds them.
-    if (labels_.size() >= MAX_CACHED_LABELS) {
+}
+
+void SdlRenderer::trimLabels(int64_t pixels) {
+    auto full = [&] { return labels_.size() >= MAX_CACHED_LABELS || labelPixels_ + pixels > MAX_CACHED_LABEL_PIXELS; };
+    if (!full()) return;
+    dropIdleLabels();
+    // Every label busy: a paint that draws this much distinct text rebuilds it.
+    if (full()) {
         for (auto& [key, entry] : labels_) destroyTexture(entry.texture);
         labels_.clear();
+        labelPixels_ = 0;
     }
 }
 
@@ -721,13 +755,14 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
     if (it == labels_.end()) {
         auto face = fonts_.find(font);
         if (face == fonts_.end()) return nullptr;
-        trimLabels();
         Label entry;
         PixelBuffer pixels = face->second->render(text);
+        trimLabels(int64_t(pixels.width) * pixels.height);
         if (!pixels.empty()) {
             entry.texture = createTexture(pixels);
             entry.width = pixels.width;
             entry.height = pixels.height;
+            labelPixels_ += int64_t(pixels.width) * pixels.height;
         }
         it = labels_.emplace(std::move(key), entry).first;
     }

@@ -34,6 +34,9 @@ public:
     // With a fit, each frame is drawn off screen at the fit's frame size and shown scaled
     // into the fit's area of the output, on black; without one, straight on the output.
     void setFrameFit(const std::optional<FrameFit>& fit);
+    // The device dropped what it held (its targets, or every texture): each is made again
+    // on its next use from the pixels kept here.
+    void devicesLost();
 
     int outputWidth() const override;
     int outputHeight() const override;
@@ -82,8 +85,16 @@ public:
     static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
     // The most labels one run gathers: an outlined text is nine.
     static constexpr size_t MAX_RUN_LABELS = 16;
+    int64_t cachedLabelPixels() const { return labelPixels_; }
+    // The busiest screens draw a few hundred distinct texts a frame; beyond this many the
+    // cache is rebuilt rather than grown.
     static constexpr size_t MAX_CACHED_LABELS = 2048;
-    // A label unused for this many frames may go when the cache is full.
+    // The labels' pixels together (each held twice: here and on the device): about 16 MB
+    // here, several times what the busiest screen draws in one frame.
+    static constexpr int64_t MAX_CACHED_LABEL_PIXELS = 4 * 1024 * 1024;
+    // A label unused for this many frames goes, so that texts that change every second
+    // (a clock, a count of seconds, the frame rate) do not pile up. Swept once per as
+    // many frames.
     static constexpr uint64_t LABEL_IDLE_FRAMES = 120;
     // Enlarged copies are kept for zooms up to this, of textures up to this many pixels
     // once enlarged; others are stretched at each draw.
@@ -212,7 +223,9 @@ private:
     void dropPlates(Texture& texture);
     void trimPlates();
     const Label* label(FontId font, const std::string& text);
-    void trimLabels();
+    // Makes room for a label of `pixels` pixels.
+    void trimLabels(int64_t pixels);
+    void dropIdleLabels();
     void applyClip();
     bool clippedAway() const;
     PointF origin() const;
@@ -231,6 +244,9 @@ private:
     } run_;
     std::optional<FrameFit> fit_;
     SDL_Texture* frameTarget_ = nullptr;
+    bool onTarget_ = false;     // the open frame is drawn into frameTarget_
+    bool targetStale_ = false;  // frameTarget_ goes after the open frame (the frame size changed)
+    RectI shownArea_{};         // where the open frame shows in the window
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
     TextureId white_ = 0;
@@ -244,6 +260,7 @@ private:
     Label* lastLabel_ = nullptr;
     FontId lastLabelFont_ = 0;
     std::string lastLabelText_;
+    int64_t labelPixels_ = 0;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };

@@ -163,20 +163,25 @@ TEST_F(DrawPixelsTest, TheLabelCacheStaysBoundedAndKeepsWhatIsInUse) {
     open(200, 50, 2);
     GameFont font(int8_t(3));
     const size_t limit = platform::SdlRenderer::MAX_CACHED_LABELS;
-    // Labels of earlier frames that sit idle may go; a paint of more distinct texts than the
-    // cache holds rebuilds them rather than growing without end.
-    for (uint64_t frame = 0; frame <= platform::SdlRenderer::LABEL_IDLE_FRAMES + 1; ++frame) {
+    const uint64_t idle = platform::SdlRenderer::LABEL_IDLE_FRAMES;
+    // A text that changes every second (a clock) leaves its old labels behind: they go once
+    // idle, while the one drawn every frame stays.
+    for (uint64_t frame = 0; frame <= 2 * idle + 1; ++frame) {
         g->beginFrame();
-        if (frame == 0) {
-            for (size_t i = 0; i < limit - 1; ++i) font.drawString(*g, std::to_string(i), 0, 0, 0);
-        }
+        if (frame % 50 == 0) font.drawString(*g, "Time: " + std::to_string(frame / 50), 0, 0, 0);
         font.drawString(*g, "kept", 0, 0, 0);
     }
-    EXPECT_EQ(sdl().cachedLabels(), limit);
-    font.drawString(*g, "one more", 0, 0, 0);
-    EXPECT_EQ(sdl().cachedLabels(), 2u);  // "kept" and the new one
+    EXPECT_LE(sdl().cachedLabels(), 3u);
+    // A paint of more distinct texts than the cache holds rebuilds them rather than growing
+    // without end, by count and by pixels.
+    g->beginFrame();
     for (size_t i = 0; i < limit + 10; ++i) font.drawString(*g, "x" + std::to_string(i), 0, 0, 0);
     EXPECT_LE(sdl().cachedLabels(), limit);
+    g->beginFrame();
+    const std::string wide(120, 'W');
+    for (size_t i = 0; i < 2000; ++i) font.drawString(*g, wide + std::to_string(i), 0, 0, 0);
+    EXPECT_GT(sdl().cachedLabelPixels(), 0);
+    EXPECT_LE(sdl().cachedLabelPixels(), platform::SdlRenderer::MAX_CACHED_LABEL_PIXELS);
 }
 
 }  // namespace

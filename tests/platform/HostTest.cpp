@@ -212,3 +212,38 @@ TEST(DrawTransformTest, TurningAndTurningBackIsTheIdentity) {
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+TEST_F(HostTest, TheLoopRestsUntilTheNextTickIsDueAndNoLongerThanTheSlowestFrameRate) {
+    host.runFrame(app);
+    clock().advance(platform::FIXED_STEP_MS);
+    host.runFrame(app);  // a tick ran just now: nothing new to paint for a whole step
+    const int64_t now = clock().monotonicMillis();
+    struct Case {
+        float timeScale;
+        int frameRate;
+        int64_t spent;  // since the frame began
+        int rest;
+    };
+    const int slowest = 1000 / platform::Host::MIN_FRAME_RATE;
+    for (const Case& c : std::vector<Case>{
+             {1.0f, 120, 0, platform::FIXED_STEP_MS},      // not 8 ms: a frame between ticks paints nothing
+             {2.0f, 120, 0, platform::FIXED_STEP_MS / 2},  // twice the ticks
+             {1.0f, 20, 0, 50},                            // the frame rate holds the frames back further
+             {0.0f, 120, 0, 9},                            // no ticks at all: the frame rate alone
+             {0.001f, 120, 0, slowest},                    // events are still read
+             {1.0f, 120, 5, platform::FIXED_STEP_MS - 5},  // time spent in the frame counts
+             {1.0f, 120, 30, 0},                           // a late frame does not rest
+         }) {
+        host.setTimeScale(c.timeScale);
+        host.setTargetFrameRate(c.frameRate);
+        clock().advance(c.spent);
+        EXPECT_EQ(host.restMillis(now), c.rest) << c.timeScale << " " << c.frameRate << " " << c.spent;
+        clock().advance(-c.spent);
+    }
+}
+
+}  // namespace
+}  // namespace rpg

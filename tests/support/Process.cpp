@@ -98,7 +98,7 @@ BackgroundProcess::BackgroundProcess(const std::vector<std::string>& argv, const
 }
 
 BackgroundProcess::~BackgroundProcess() {
-    if (pid_ > 0) {
+    if (pid_ > 0 && !exitCode_) {
         kill(pid_, SIGTERM);
         int status = 0;
         waitpid(pid_, &status, 0);
@@ -106,9 +106,11 @@ BackgroundProcess::~BackgroundProcess() {
 }
 
 bool BackgroundProcess::running() const {
-    if (pid_ <= 0) return false;
+    if (pid_ <= 0 || exitCode_) return false;
     int status = 0;
-    return waitpid(pid_, &status, WNOHANG) == 0;
+    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
 }
 
 bool onPath(const std::string& program) {

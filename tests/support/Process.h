@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
 
 private:
     int pid_ = -1;
+    mutable std::optional<int> exitCode_;  // once it was seen to end
 };
 
 // Whether a program of this name is on PATH.
