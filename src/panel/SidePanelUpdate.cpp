@@ -96,6 +96,12 @@ void SidePanel::dispatchFire() {
                 return;
             case CONTENT_COMMANDS:
                 if (selectedRow != -1) {
+                    // The panel does not close in its first moments: a row chosen then waits
+                    // for them (armed for a close that never came, it ran at a later close).
+                    if (openGuardTicks > 0) {
+                        fireCountdown = 1;
+                        return;
+                    }
                     runCommandOnClose = true;
                     hide();
                 }

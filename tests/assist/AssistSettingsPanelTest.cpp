@@ -136,7 +136,8 @@ TEST_F(AssistSettingsPanelTest, TheSecondAssistButtonsPageHasFiveTabsAndEachCoun
     onTab(0);
     EXPECT_EQ(panel->maxScroll, 31 * 24 - panel->contentHeight);
     EXPECT_EQ(panel->scrollOffset, panel->maxScroll);
-    EXPECT_EQ(panel->selectedRow, -1);
+    // A desktop's touch layout starts the list on its first row (a phone's on none).
+    EXPECT_EQ(panel->selectedRow, 0);
     // Another mode counts nothing.
     P::mode = 1;
     panel->rowCount = 77;

@@ -103,6 +103,18 @@ TEST_F(PanelCommandListTest, AChosenRowRunsAfterTheSlideOutWithTheFocusedPlayers
     }
 }
 
+// A row chosen in the panel's first moments, while it may not yet close (Return at once
+// after the menu opened), waits for them and then runs, instead of being left armed for a
+// close that never came.
+TEST_F(PanelCommandListTest, ARowChosenAsTheMenuOpensRunsOnceThePanelMayClose) {
+    const SidePanelPtr panel = openMenu({"301", "302"});
+    panel->openGuardTicks = 5;
+    choose(*panel, 1);
+    EXPECT_EQ(listener->performed, (std::vector<std::pair<int32_t, int32_t>>{{101, 1}}));
+    EXPECT_FALSE(panel->isShown);
+    EXPECT_FALSE(panel->runCommandOnClose);
+}
+
 TEST_F(PanelCommandListTest, ARowThatNoLongerNamesACommandRunsNothing) {
     const SidePanelPtr panel = openMenu({"301"});
     panel->selectedRow = 2;
