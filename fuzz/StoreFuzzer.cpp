@@ -6,16 +6,17 @@
 // the rest is its content. Each file is read twice with a save between where a save exists:
 // what could not be read must never be lost to the save.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include <cstdio>
-#include <cstdlib>
-
+#include <signal.h>
 #include <unistd.h>
 
 #include "app/ImageSource.h"
@@ -40,7 +41,18 @@ const fs::path& folder() {
         // In memory where there is a memory file system: every store write syncs its file.
         std::error_code shm;
         const fs::path base = fs::is_directory("/dev/shm", shm) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path p = base / ("rpg-store-fuzz-" + std::to_string(::getpid()));
+        // A run that was stopped leaves its folder: those of processes gone are removed.
+        const std::string prefix = "rpg-store-fuzz-";
+        for (fs::directory_iterator it(base, shm), end; !shm && it != end; it.increment(shm)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind(prefix, 0) != 0) continue;
+            const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+            if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) {
+                std::error_code ignored;
+                fs::remove_all(it->path(), ignored);
+            }
+        }
+        fs::path p = base / (prefix + std::to_string(::getpid()));
         fs::create_directories(p);
         // Nothing may reach the user's own folders.
         ::setenv("XDG_DATA_HOME", (p / "xdg-data").c_str(), 1);
