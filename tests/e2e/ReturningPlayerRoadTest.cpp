@@ -89,9 +89,16 @@ protected:
         const CharacterPtr me = Character::myCharacter();
         const SkillPtr skill = bar[0], chosen = me->currentSkill;
         me->currentSkill.reset();
+        // The touch layout hides a bar of one skill, so while it is looked at a second slot
+        // holds the skill too and the bar stays on screen, with or without the first icon.
+        std::vector<std::shared_ptr<Skill>>& counted = GameScreen::skillBar1;
+        const bool lend = counted.size() > 1 && !counted[1];
+        if (lend) counted[1] = skill;
+        client->tick();
         const int32_t x = GameScreen::skillBarX + GameScreen::skillSlotOffsetsX[0] + 7;
         const int32_t y = GameScreen::skillSlotOffsetsY[0] + 7;
         const double share = changedShare([&](bool h) { bar[0] = h ? nullptr : skill; }, x, y, 12, 12);
+        if (lend) counted[1].reset();
         me->currentSkill = chosen;
         return share;
     }

@@ -148,8 +148,11 @@ TEST_F(KeylessServerRoadTest, TheLightBlinksUntilTheKeyAndALoginWaitEndsAsAFaile
     EXPECT_EQ(StartMenuScreen::connectionLightState(), 2);
     // The peer drops the first client; the loop's connect reaches the one without a key.
     peer->dropClient();
-    ASSERT_TRUE(runUntil([] { return messageShown(UiText::connectionLostText); }, 30)) << describe();
-    tapAt(GameCanvas::halfWidth, GameCanvas::screenHeight - 15);
+    // A loss on the start menu ends on the login screen, with no message; its OK goes back
+    // to the start menu, whose loop then reaches the server that sends no key.
+    ASSERT_TRUE(runUntil([] { return showing(GameCanvas::loginScreen) && GameCanvas::currentDialog == nullptr; }, 30))
+        << describe();
+    tapCommand(LoginScreen::canvasLoginScreen()->okCommand);
     ASSERT_TRUE(runUntil([this] {
         return showing(GameCanvas::startMenuScreen) && peer->connections() == 2 && StartMenuScreen::connectState == 2 &&
                GameCanvas::currentDialog == nullptr;

@@ -232,7 +232,7 @@ TEST_F(HostTest, TheLoopRestsUntilTheNextTickIsDueAndNoLongerThanTheSlowestFrame
              {1.0f, 120, 0, platform::FIXED_STEP_MS},      // not 8 ms: a frame between ticks paints nothing
              {2.0f, 120, 0, platform::FIXED_STEP_MS / 2},  // twice the ticks
              {1.0f, 20, 0, 50},                            // the frame rate holds the frames back further
-             {0.0f, 120, 0, 9},                            // no ticks at all: the frame rate alone
+             {0.0f, 120, 0, platform::FIXED_STEP_MS},      // a scale of 0 is refused: the last one holds
              {0.001f, 120, 0, slowest},                    // events are still read
              {1.0f, 120, 5, platform::FIXED_STEP_MS - 5},  // time spent in the frame counts
              {1.0f, 120, 30, 0},                           // a late frame does not rest
