@@ -124,6 +124,13 @@ protected:
 
     void SetUp() override {
         test::RpgTest::SetUp();
+        startPeerAndClient();
+        std::error_code ignored;
+        std::filesystem::create_directories(shotDir(), ignored);
+    }
+
+    // A peer that plays the world's script from its start, and the client started against it.
+    void startPeerAndClient() {
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
         ASSERT_TRUE(ProtocolPeer::parseScript(script(), steps, error, test::builtAssetsDir().string())) << error;
@@ -134,8 +141,6 @@ protected:
         client->start();
         // As --server does: every server choice connects to the peer.
         StartMenuScreen::serverOverride = std::make_pair(std::string("127.0.0.1"), int32_t(peer->port()));
-        std::error_code ignored;
-        std::filesystem::create_directories(shotDir(), ignored);
     }
     // The world the peer plays.
     virtual std::string script() const { return DemoScript::text(); }

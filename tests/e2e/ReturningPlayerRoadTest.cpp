@@ -19,15 +19,7 @@ protected:
         peer->stop();
         peer.reset();
         resetAll();
-        std::vector<ProtocolPeer::Step> steps;
-        std::string error;
-        ASSERT_TRUE(ProtocolPeer::parseScript(script(), steps, error, test::builtAssetsDir().string())) << error;
-        peer = std::make_unique<ProtocolPeer>();
-        ASSERT_TRUE(peer->listening());
-        startPeer(std::move(steps));
-        client = std::make_unique<test::ClientHarness>(window());
-        client->start();
-        StartMenuScreen::serverOverride = std::make_pair(std::string("127.0.0.1"), int32_t(peer->port()));
+        startPeerAndClient();
     }
 
     // The road of a later start: the splash hands over to the start menu, which is in menu
