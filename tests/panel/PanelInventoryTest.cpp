@@ -31,6 +31,20 @@
 namespace rpg {
 namespace {
 
+// The main panel shown on its bag tab in a layout, settled and its list set up.
+SidePanelPtr openBagTab(int style) {
+    SidePanel::panelStyle = style;
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    SidePanel::setMainTabsForTask(1);
+    panel->contentType = SidePanel::CONTENT_MAIN;
+    panel->setType(0);
+    panel->tabIndex = 1;
+    panel->show();
+    for (int i = 0; i < 40; ++i) panel->update();
+    panel->setupInventoryList(true);
+    return panel;
+}
+
 // The own inventory on the main panel's bag tab of a 400 x 300 screen: content area
 // 172 x 204 at (2, 80).
 class PanelInventoryTest : public test::RecordingTest {
@@ -69,18 +83,6 @@ protected:
         for (int i = 0; i < carried; ++i) me->bag.push_back(potion());
     }
 
-    SidePanelPtr openBagTab(int style) {
-        SidePanel::panelStyle = style;
-        const SidePanelPtr panel = SidePanel::mainPanel();
-        SidePanel::setMainTabsForTask(1);
-        panel->contentType = SidePanel::CONTENT_MAIN;
-        panel->setType(0);
-        panel->tabIndex = 1;
-        panel->show();
-        for (int i = 0; i < 40; ++i) panel->update();
-        panel->setupInventoryList(true);
-        return panel;
-    }
 
     struct Sent {
         int8_t command;
@@ -540,14 +542,7 @@ TEST_F(InventoryRowPaintTest, APotionsMenuOffersToUseItAndACapsMenuToWearItInEve
             const CharacterPtr me = Character::myCharacter();
             me->equipment = {item(12, 0)};
             me->bag = {wearable ? item(12, 0) : item(300, 6)};
-            SidePanel::panelStyle = 0;
-            SidePanel::setMainTabsForTask(1);
-            panel->contentType = SidePanel::CONTENT_MAIN;
-            panel->setType(0);
-            panel->tabIndex = 1;
-            panel->show();
-            for (int i = 0; i < 40; ++i) panel->update();
-            panel->setupInventoryList(true);
+            openBagTab(0);
             GameCanvas::menu->items.removeAllElements();
             GameCanvas::menu->isOpen = false;
             panel->selectedRow = 2;
