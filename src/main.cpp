@@ -116,7 +116,11 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
         } else if (arg == "--window") {
             auto v = value();
             auto size = v ? parseWindow(*v) : std::nullopt;
-            if (!size) return error = "--window needs WIDTHxHEIGHT, each 64 to 8192", false;
+            if (!size) {
+                return error = "--window needs WIDTHxHEIGHT, from " + std::to_string(MIN_WINDOW_WIDTH) + "x" +
+                               std::to_string(MIN_WINDOW_HEIGHT) + " to 8192x8192",
+                       false;
+            }
             options.window = size;
         } else if (arg == "--server") {
             auto v = value();
