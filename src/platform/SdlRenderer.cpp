@@ -521,6 +521,26 @@ inline uint64_t blendLanes(uint64_t s, uint64_t d) {
     return (((x + ONES + ((x >> 8) & LOW)) >> 8) & LOW) + s;
 }
 inline uint32_t blendOver(uint32_t s, uint32_t d) { return packLanes(blendLanes(spreadLanes(s), spreadLanes(d))); }
+// The entries one kind of cache keeps on each texture (its tinted copies, its plates): those
+// unused longest go until a quarter of the cache's bound is free again.
+template <typename Textures, typename Texture, typename Entry, typename Total, typename SizeOf>
+void trimOldest(Textures& textures, std::vector<Entry> Texture::*entries, Total& total, Total bound, SizeOf sizeOf) {
+    std::vector<std::pair<uint64_t, Texture*>> byAge;
+    for (auto& [id, texture] : textures) {
+        for (const Entry& e : texture.*entries) byAge.emplace_back(e.lastUsedFrame, &texture);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, texture] : byAge) {
+        if (total <= bound / 4 * 3) break;
+        auto& list = texture->*entries;
+        auto oldest = std::min_element(list.begin(), list.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUsedFrame < b.lastUsedFrame; });
+        if (oldest == list.end()) continue;
+        total -= Total(sizeOf(*oldest));
+        list.erase(oldest);
+    }
+}
+
 }  // namespace
 
 const SdlRenderer::Tinted* SdlRenderer::tintedFor(Texture& texture, int zoom, bool mirrored, uint32_t tint) {
@@ -547,22 +567,8 @@ const SdlRenderer::Tinted* SdlRenderer::tintedFor(Texture& texture, int zoom, bo
 }
 
 void SdlRenderer::trimTinted() {
-    // The copies unused longest go until a quarter of the bound is free again.
-    std::vector<std::pair<uint64_t, Texture*>> byAge;
-    for (auto& [id, texture] : textures_) {
-        for (const Tinted& t : texture.tinted) byAge.emplace_back(t.lastUsedFrame, &texture);
-    }
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [age, texture] : byAge) {
-        if (tintedPixels_ <= MAX_TINTED_PIXELS / 4 * 3) break;
-        auto& list = texture->tinted;
-        auto oldest = std::min_element(list.begin(), list.end(), [](const Tinted& a, const Tinted& b) {
-            return a.lastUsedFrame < b.lastUsedFrame;
-        });
-        if (oldest == list.end()) continue;
-        tintedPixels_ -= int64_t(oldest->argb.size());
-        list.erase(oldest);
-    }
+    trimOldest(textures_, &Texture::tinted, tintedPixels_, MAX_TINTED_PIXELS,
+               [](const Tinted& t) { return int64_t(t.argb.size()); });
 }
 
 bool SdlRenderer::drawTinted(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst,
@@ -957,22 +963,7 @@ void SdlRenderer::dropPlates(Texture& texture) {
 }
 
 void SdlRenderer::trimPlates() {
-    // The plates unused longest go until a quarter of the bound is free again.
-    std::vector<std::pair<uint64_t, Texture*>> byAge;
-    for (auto& [id, texture] : textures_) {
-        for (const Plate& p : texture.plates) byAge.emplace_back(p.lastUsedFrame, &texture);
-    }
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [age, texture] : byAge) {
-        if (plateBytes_ <= MAX_PLATE_BYTES / 4 * 3) break;
-        auto& list = texture->plates;
-        auto oldest = std::min_element(list.begin(), list.end(), [](const Plate& a, const Plate& b) {
-            return a.lastUsedFrame < b.lastUsedFrame;
-        });
-        if (oldest == list.end()) continue;
-        plateBytes_ -= oldest->bytes();
-        list.erase(oldest);
-    }
+    trimOldest(textures_, &Texture::plates, plateBytes_, MAX_PLATE_BYTES, [](const Plate& p) { return p.bytes(); });
 }
 
 PixelBuffer SdlRenderer::readScreen() const {
