@@ -57,38 +57,41 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
             return;
         }
         if (!openWindow(options.title)) return;
-        // GL drawn by the processor (no graphics card) costs more than SDL's own software
-        // renderer: standing in the world it took about half a core and a thread per core,
-        // where the software renderer showing its frames straight through the window system
-        // takes a fifth of one. That renderer wants a window that GL never had, and no GL
-        // texture in between to show its frames.
-        const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-        if (!driverChosen && !hasGraphicsCard()) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        // Presents wait for the display where it has vertical sync.
-        if (device_ == nullptr) {
+        // Without a graphics card (or with GL that only the processor draws, as on a virtual X
+        // server) the frame is drawn by SDL's software renderer into a surface of our own,
+        // exactly as a headless run draws it, and copied into the window's own pixels at each
+        // present: the renderer then draws its tinted, stretched, mirrored and outlined copies
+        // straight into the surface. Standing in the world, GL on the processor took about
+        // half a core and a thread per core; the software renderer drawing into a texture on
+        // the window a fifth of one; drawn here, a tenth. A streaming texture on a software
+        // renderer of the window, in place of the copy into the window's pixels, costs one
+        // more copy of the whole frame at each present (a seventh of a core).
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool driverChosen = driver != nullptr && *driver != '\0';
+        bool onProcessor = driverChosen ? std::string(driver) == "software" : !hasGraphicsCard();
+        if (!onProcessor) {
+            // Presents wait for the display where it has vertical sync.
             device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (device_ == nullptr || (!driverChosen && onSoftwareRasteriser(device_))) {
+                onProcessor = true;
+                if (device_ != nullptr) SDL_DestroyRenderer(device_);
+                device_ = nullptr;
+                // The window's own pixels are shown only on a window that GL never had.
+                SDL_DestroyWindow(window_);
+                window_ = nullptr;
+                if (!openWindow(options.title)) return;
+            }
         }
-        if (device_ != nullptr && !driverChosen && onSoftwareRasteriser(device_)) {
-            // A card whose GL this display does not reach (a virtual X server) draws GL on
-            // the processor as well.
-            SDL_DestroyRenderer(device_);
-            device_ = nullptr;
-            SDL_DestroyWindow(window_);
-            window_ = nullptr;
+        if (onProcessor) {
+            // The window's pixels through the window system itself, not a texture of a
+            // renderer on the window.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (!openWindow(options.title)) return;
-            device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (device_ == nullptr) device_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (device_ == nullptr) {
-            error_ = std::string("cannot create a renderer: ") + SDL_GetError();
-            return;
+            showsSurface_ = true;
+            if (!createSurface(size_.width, size_.height)) return;
         }
     }
     renderer_ = std::make_unique<SdlRenderer>(device_, surface_);
+    if (showsSurface_) renderer_->setPresenter([this] { presentSurface(); });
     setInitialWindow(size_, FrameFit::fit(size_.width, size_.height, size_.width, size_.height));
 }
 
@@ -154,6 +157,8 @@ bool SdlHost::createSurface(int width, int height) {
         error_ = std::string("cannot create a surface: ") + SDL_GetError();
         return false;
     }
+    // Shown in a window, the frame replaces what the window held: copied, not blended.
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_Renderer* device = SDL_CreateSoftwareRenderer(surface);
     if (device == nullptr) {
         SDL_FreeSurface(surface);
@@ -179,11 +184,59 @@ void SdlHost::applyWindowSize(WindowSize frame, WindowSize window, bool fullScre
 }
 
 void SdlHost::applyFrameFit(WindowSize window, const FrameFit& fit) {
+    if (showsSurface_) {
+        // The surface holds the frame at its own size; each present scales it into the window.
+        if (surface_ == nullptr || surface_->w != fit.frameWidth || surface_->h != fit.frameHeight) {
+            createSurface(fit.frameWidth, fit.frameHeight);
+        }
+        return;
+    }
     // A headless run's surface stands for the window.
     if (headless_ && (surface_ == nullptr || surface_->w != window.width || surface_->h != window.height)) {
         createSurface(window.width, window.height);
     }
     if (renderer_) renderer_->setFrameFit(fit.isIdentity() ? std::nullopt : std::optional<FrameFit>(fit));
+}
+
+void SdlHost::presentSurface() {
+    // SDL makes the window's pixels again after a resize; asked for at each present, they are
+    // always the window's size now, whether or not its resize event has been read.
+    SDL_Surface* shown = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    if (shown == nullptr || surface_ == nullptr) {
+        if (!windowSurfaceFailed_) platformLog(LogLevel::Warning, std::string("the window shows nothing: ") + SDL_GetError());
+        windowSurfaceFailed_ = true;
+        return;
+    }
+    windowSurfaceFailed_ = false;
+    const FrameFit fit = FrameFit::fit(surface_->w, surface_->h, shown->w, shown->h);
+    // X-RGB and ARGB pixels differ only in a byte the window ignores; seen as ARGB, the
+    // window's pixels take a plain copy or SDL's bilinear stretch, which wants one layout on
+    // both sides (any other layout is converted, and stretched to the nearest pixel).
+    SDL_Surface* alias = nullptr;
+    if (shown->format->format == SDL_PIXELFORMAT_RGB888) {
+        alias = SDL_CreateRGBSurfaceWithFormatFrom(shown->pixels, shown->w, shown->h, 32, shown->pitch,
+                                                   SDL_PIXELFORMAT_ARGB8888);
+    }
+    SDL_Surface* into = alias != nullptr ? alias : shown;
+    const RectI a = fit.area;
+    const Uint32 black = SDL_MapRGB(into->format, 0, 0, 0);
+    const SDL_Rect bars[] = {{0, 0, into->w, a.y},
+                             {0, a.y + a.h, into->w, into->h - a.y - a.h},
+                             {0, a.y, a.x, a.h},
+                             {a.x + a.w, a.y, into->w - a.x - a.w, a.h}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(into, &bar, black);
+    }
+    SDL_Rect area{a.x, a.y, a.w, a.h};
+    if (a.w == surface_->w && a.h == surface_->h) {
+        SDL_BlitSurface(surface_, nullptr, into, &area);
+    } else if (into->format->format == surface_->format->format) {
+        SDL_SoftStretchLinear(surface_, nullptr, into, &area);
+    } else {
+        SDL_BlitScaled(surface_, nullptr, into, &area);
+    }
+    if (alias != nullptr) SDL_FreeSurface(alias);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlHost::sleepMillis(int millis) { SDL_Delay(Uint32(millis)); }

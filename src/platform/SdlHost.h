@@ -19,7 +19,8 @@ struct SdlHostOptions {
 };
 
 // The SDL host: a real window, or with `headless` a software renderer on a memory surface
-// that needs no display at all.
+// that needs no display at all. A window on a machine without a graphics card is drawn as a
+// headless run draws, and its surface is copied into the window at each present.
 class SdlHost final : public Host {
 public:
     explicit SdlHost(const SdlHostOptions& options);
@@ -48,12 +49,17 @@ private:
     // Whether the device is GL drawn by the processor rather than a graphics card.
     static bool onSoftwareRasteriser(SDL_Renderer* device);
     bool createSurface(int width, int height);
+    // Shows the surface's frame in the window, scaled to fit with black bars.
+    void presentSurface();
 
     bool headless_;
     std::string error_;
     WindowSize size_;  // the frame's
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless, or windowed without a graphics card
+    // The frame is drawn into surface_ and copied into the window's pixels at each present.
+    bool showsSurface_ = false;
+    bool windowSurfaceFailed_ = false;  // logged once until it shows again
     SDL_Renderer* device_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
 };

@@ -160,6 +160,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderCopy(renderer_, frameTarget_, nullptr, &area);
     }
     SDL_RenderPresent(renderer_);
+    if (present_) present_();
     if (targetStale_) {
         targetStale_ = false;
         SDL_DestroyTexture(frameTarget_);

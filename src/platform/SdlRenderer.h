@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,6 +38,9 @@ public:
     // The device dropped what it held (its targets, or every texture): each is made again
     // on its next use from the pixels kept here.
     void devicesLost();
+    // Called at the end of each frame, once everything is on the surface, by an owner that
+    // shows the surface itself (in a window, scaled to fit).
+    void setPresenter(std::function<void()> present) { present_ = std::move(present); }
 
     int outputWidth() const override;
     int outputHeight() const override;
@@ -233,6 +237,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;
+    std::function<void()> present_;
     bool fastPaths_ = true;
     int64_t tintedPixels_ = 0;
     size_t plateBytes_ = 0;
