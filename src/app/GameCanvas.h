@@ -169,9 +169,13 @@ public:
     static bool showCornerBadge;
     static bool soundEnabled;
     // What the server's keyed-values message leaves: texts by the key's decimal text, and
-    // names in the order received. Nothing reads them yet.
+    // names in the order received. Nothing reads them yet. The server keys a handful of
+    // values; past these bounds (a server sending new keys or names without end) a new key
+    // is ignored and the oldest name goes.
     static std::map<std::string, std::string> keyedTexts;
     static std::vector<std::string> receivedNames;
+    static constexpr size_t MAX_KEYED_TEXTS = 256;
+    static constexpr size_t MAX_RECEIVED_NAMES = 256;
     static int32_t keyboardTicks;
 
     // Scrolling notices.

@@ -40,7 +40,7 @@ void readImageSet(Message& message) {
         Log::info(SET_TEXT + std::to_string(id) + FRAME_TEXT + std::to_string(images->back()));
     }
     set->images = std::move(images);
-    AnimatedImageSet::setCache.put(std::to_string(id), set);
+    AnimatedImageSet::keepSet(std::to_string(id), set);
 }
 
 // -62: the frames of a listed set; each real image id is queued for the small-image store.

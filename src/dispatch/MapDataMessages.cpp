@@ -121,6 +121,7 @@ void readBackgroundImage(Message& message) {
                                *bytes);
     }
     MapBackgroundObject::retintImage(imageId, image);
+    MapBackgroundObject::trimImages();
 }
 
 // -31: the map's background objects.

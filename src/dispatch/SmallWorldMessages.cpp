@@ -142,7 +142,11 @@ void readKeyedValues(Message& message) {
             const int32_t key = reader.readInt();
             const int8_t b = reader.readByte();
             const int16_t s = reader.readShort();
-            GameCanvas::keyedTexts[std::to_string(key)] = std::to_string(s) + KEYED_TEXT_SEPARATOR + std::to_string(b);
+            const std::string keyText = std::to_string(key);
+            if (GameCanvas::keyedTexts.size() >= GameCanvas::MAX_KEYED_TEXTS && !GameCanvas::keyedTexts.count(keyText)) {
+                break;
+            }
+            GameCanvas::keyedTexts[keyText] = std::to_string(s) + KEYED_TEXT_SEPARATOR + std::to_string(b);
             break;
         }
         case 3:
@@ -150,6 +154,9 @@ void readKeyedValues(Message& message) {
             break;
         case 4:
             GameCanvas::receivedNames.push_back(reader.readUTF());
+            if (GameCanvas::receivedNames.size() > GameCanvas::MAX_RECEIVED_NAMES) {
+                GameCanvas::receivedNames.erase(GameCanvas::receivedNames.begin());
+            }
             break;
         default:
             break;

@@ -30,7 +30,10 @@ public:
     static constexpr int TRANS_ROT270 = 6;
     static constexpr int TRANS_MIRROR_ROT90 = 7;
 
-    // The plain-colour cache is emptied when it holds more than this many textures.
+    // The plain-colour cache is emptied when it holds more than this many textures. A screen
+    // fills with a few dozen colours (each alpha of a fade is one more); 400 single pixels
+    // hold every colour of the busiest screen and a fade or two, while colours that change
+    // every frame (a flash, a pulse) cannot pile up past it.
     static constexpr size_t COLOR_CACHE_LIMIT = 400;
 
     static int32_t zoom;

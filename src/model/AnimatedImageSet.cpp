@@ -37,6 +37,11 @@ void AnimatedImageSet::addSetAndRequest(const AnimatedImageSetPtr& set) {
     setList.addElement(set);
 }
 
+void AnimatedImageSet::keepSet(const std::string& key, AnimatedImageSetPtr set) {
+    if (setCache.count() >= MAX_CACHED_SETS && !setCache.containsKey(key)) setCache.clear();
+    setCache.put(key, std::move(set));
+}
+
 void AnimatedImageSet::resetStatics() {
     setList.removeAllElements();
     setCache.clear();

@@ -207,7 +207,7 @@ void Character::paintBody(CanvasGraphics& g, int32_t atX, int32_t atY, int32_t d
             if (set->images && withBackSet) paintBackSet(g, *set->images, atX, atY, d, true);
         } else {
             // The empty entry stands until the server's answer, so the set is asked for once.
-            AnimatedImageSet::setCache.put(key, std::make_shared<AnimatedImageSet>(backSetId));
+            AnimatedImageSet::keepSet(key, std::make_shared<AnimatedImageSet>(backSetId));
             RequestService::getInstance().requestImageSet(backSetId);
         }
     }

@@ -178,6 +178,18 @@ void MapBackgroundObject::evictImage(const std::string& key) {
     }
 }
 
+void MapBackgroundObject::trimImages() {
+    if (backgroundImageCache.size() <= MAX_BACKGROUND_IMAGES) return;
+    std::vector<std::string> gone;
+    for (const auto& [key, image] : backgroundImageCache) {
+        if (key.find(TINT_SEPARATOR) == std::string::npos && !isMapImageKey(key)) gone.push_back(key);
+    }
+    for (const std::string& key : gone) {
+        evictImage(key);
+        loadedImageKeys.erase(std::remove(loadedImageKeys.begin(), loadedImageKeys.end(), key), loadedImageKeys.end());
+    }
+}
+
 void MapBackgroundObject::paintBackgroundObject(CanvasGraphics& g) {
     if (Character::waitingForMap) return;
     // The event image gives way to a frame busy with events; it shows in every other frame.

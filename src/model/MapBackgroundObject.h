@@ -70,6 +70,12 @@ public:
     static void evictImage(const std::string& key);
 
     static std::map<std::string, ImagePtr> backgroundImageCache;
+    // A map's background draws from a few dozen images, each with a tinted variant or two;
+    // the server may also send images no map of this session names. Past this many entries
+    // every image the current map does not show goes (with its variants), so the cache
+    // holds the map's own images and at most this many others.
+    static constexpr size_t MAX_BACKGROUND_IMAGES = 256;
+    static void trimImages();
     static std::vector<std::string> mapImageKeys;
     static std::vector<std::string> loadedImageKeys;
     static std::optional<std::vector<int8_t>> imageLengthTable;

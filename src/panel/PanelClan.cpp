@@ -102,7 +102,7 @@ int32_t clanIconImage(int32_t setId) {
     const std::string key = std::to_string(setId);
     const AnimatedImageSetPtr set = AnimatedImageSet::setCache.get(key);
     if (!set) {
-        AnimatedImageSet::setCache.put(key, std::make_shared<AnimatedImageSet>(setId));
+        AnimatedImageSet::keepSet(key, std::make_shared<AnimatedImageSet>(setId));
         RequestService::getInstance().requestImageSet(setId);
         return -1;
     }

@@ -288,6 +288,20 @@ TEST_F(ClanMessagesTest, IconSetsAreAskedForOnceAndOpenThePickerOnlyWithAClan) {
     EXPECT_EQ(Character::myCharacter()->clan->slogan, "New motto");
 }
 
+// Sets named without end (back sets and clan icons of ever new ids) empty the cache at its
+// bound; a set already there is replaced in place, whatever the count.
+TEST_F(ClanMessagesTest, TheSetCacheIsEmptiedAtItsBound) {
+    for (int32_t id = 1000; AnimatedImageSet::setCache.count() < AnimatedImageSet::MAX_CACHED_SETS; ++id) {
+        AnimatedImageSet::keepSet(std::to_string(id), std::make_shared<AnimatedImageSet>(id));
+    }
+    handle(received(-63, Body().byte(5).byte(1).i16(700)));
+    EXPECT_EQ(AnimatedImageSet::setCache.count(), 1) << "the answer for a new id empties the full cache";
+    handle(received(-63, Body().byte(5).byte(1).i16(701)));
+    ASSERT_NE(AnimatedImageSet::setCache.get("5"), nullptr);
+    EXPECT_EQ(*AnimatedImageSet::setCache.get("5")->images, std::vector<int16_t>{701});
+    EXPECT_EQ(AnimatedImageSet::setCache.count(), 1);
+}
+
 TEST_F(ClanMessagesTest, ImageSetsAndTheirFrames) {
     handle(received(-63, Body().byte(5).byte(0)));
     EXPECT_EQ(AnimatedImageSet::setCache.get("5"), nullptr);

@@ -181,6 +181,22 @@ TEST_F(SmallWorldMessagesTest, KeyedValuesAndTheSoundSwitch) {
     }
 }
 
+// A server sending new keys and names without end: known keys still take new values, new
+// keys past the bound are ignored, and the names keep the latest ones.
+TEST_F(SmallWorldMessagesTest, KeyedValuesAndNamesStayWithinTheirBounds) {
+    const int32_t many = int32_t(GameCanvas::MAX_KEYED_TEXTS) + 40;
+    for (int32_t key = 0; key < many; ++key) handle(received(24, Body().byte(2).i32(key).byte(1).i16(int16_t(key))));
+    EXPECT_EQ(GameCanvas::keyedTexts.size(), GameCanvas::MAX_KEYED_TEXTS);
+    EXPECT_EQ(GameCanvas::keyedTexts.count(std::to_string(many - 1)), 0u);
+    handle(received(24, Body().byte(2).i32(3).byte(2).i16(99)));
+    EXPECT_EQ(GameCanvas::keyedTexts["3"], "99/2");
+
+    for (int32_t i = 0; i < many; ++i) handle(received(24, Body().byte(4).utf("name" + std::to_string(i))));
+    ASSERT_EQ(GameCanvas::receivedNames.size(), GameCanvas::MAX_RECEIVED_NAMES);
+    EXPECT_EQ(GameCanvas::receivedNames.front(), "name" + std::to_string(many - int32_t(GameCanvas::MAX_RECEIVED_NAMES)));
+    EXPECT_EQ(GameCanvas::receivedNames.back(), "name" + std::to_string(many - 1));
+}
+
 TEST_F(SmallWorldMessagesTest, ReturnToTheStartMenu) {
     handle(received(-88));
     EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::startMenuScreen);

@@ -123,6 +123,27 @@ TEST_F(MapBackgroundObjectTest, EvictionDropsThePlainImageAndEveryTintOfItOnly) 
     EXPECT_EQ(left, (std::vector<std::string>{"140", BO::tintedKey(140, 1, 1)}));
 }
 
+// Images the server sends for no map of the session pile up to the bound; past it, every
+// image the current map does not show goes with its tints, and the map's own stay.
+TEST_F(MapBackgroundObjectTest, TheCacheKeepsTheMapsImagesAndAtMostItsBoundOfOthers) {
+    plain(7);
+    BO::backgroundImageCache[BO::tintedKey(7, 1, 1)] = Image::createImage(2, 2);
+    BO::mapImageKeys = {BO::plainKey(7)};
+    BO::loadedImageKeys = {BO::plainKey(7), BO::plainKey(1000)};
+    for (int32_t id = 1000; BO::backgroundImageCache.size() < BO::MAX_BACKGROUND_IMAGES; ++id) {
+        BO::backgroundImageCache[BO::plainKey(id)] = Image::createImage(1, 1);
+    }
+    BO::trimImages();
+    EXPECT_EQ(BO::backgroundImageCache.size(), BO::MAX_BACKGROUND_IMAGES) << "nothing goes within the bound";
+
+    BO::backgroundImageCache[BO::plainKey(5000)] = Image::createImage(1, 1);
+    BO::trimImages();
+    std::vector<std::string> left;
+    for (const auto& [key, image] : BO::backgroundImageCache) left.push_back(key);
+    EXPECT_EQ(left, (std::vector<std::string>{"7", BO::tintedKey(7, 1, 1)}));
+    EXPECT_EQ(BO::loadedImageKeys, std::vector<std::string>{"7"});
+}
+
 TEST_F(MapBackgroundObjectTest, TheObjectDrawsWithParallaxWaterAndTheDarkMapMirror) {
     CanvasGraphics::zoom = 1;
     const ImagePtr image = plain(30, 20, 10);
