@@ -1,5 +1,7 @@
 #include "gfx/ImageCache.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -37,6 +39,16 @@ void ImageCache::putImage(const std::string& name, const ImagePtr& image, int8_t
     auto entry = newEntry();
     entry->image = image;
     entry->kind = kind;
+    // A picture that arrives for a name in use keeps its place in the order of use.
+    if (const ImageCacheEntryPtr replaced = images.get(name)) entry->lastUseSeconds = replaced->lastUseSeconds;
+    if (images.count() >= MAX_CACHED_IMAGES && !images.containsKey(name)) {
+        const auto oldest = std::min_element(images.begin(), images.end(), [](const auto& a, const auto& b) {
+            const int64_t left = a.second ? a.second->lastUseSeconds : INT64_MIN;
+            const int64_t right = b.second ? b.second->lastUseSeconds : INT64_MIN;
+            return left < right;
+        });
+        images.remove(std::string(oldest->first));
+    }
     images.put(name, entry);
 }
 

@@ -21,6 +21,11 @@ public:
     static constexpr const char* STORED_KEY_TEXT = "imgcache";
 
     static ImageCacheMap images;
+    // The special skills' pictures the server sends by name: a few dozen in a session, each
+    // dropped ten minutes after its last use. A server sending new names faster than that
+    // would grow the map without end; at this many entries a new one takes the place of
+    // the entry unused longest.
+    static constexpr int32_t MAX_CACHED_IMAGES = 256;
 
     // A fresh entry holding the image and kind, replacing any entry of that name.
     static void putImage(const std::string& name, const ImagePtr& image, int8_t kind);

@@ -208,6 +208,26 @@ TEST_F(ImageCacheTest, ThePurgeDropsWhatWentUnusedForLongerThanTheMinutes) {
     EXPECT_EQ(ImageCache::images.count(), 0);
 }
 
+// A server sending new names without end: at the bound each new picture takes the place of
+// the one unused longest; a known name is replaced in place.
+TEST_F(ImageCacheTest, AtItsBoundANewPictureTakesThePlaceOfTheOneUnusedLongest) {
+    for (int32_t i = 0; i < ImageCache::MAX_CACHED_IMAGES; ++i) {
+        GameCanvas::tickTime = (int64_t(i) + 10) * 1000;
+        ImageCache::putImage("p" + std::to_string(i), Image::createImage(1, 1), 1);
+        ImageCache::getImage("p" + std::to_string(i), ImageCache::images);
+    }
+    GameCanvas::tickTime = 5'000'000;
+    ImageCache::getImage("p0", ImageCache::images);  // now the most recently used
+    ImageCache::putImage("p3", Image::createImage(2, 2), 1);
+    EXPECT_EQ(ImageCache::images.count(), ImageCache::MAX_CACHED_IMAGES);
+    EXPECT_TRUE(ImageCache::images.containsKey("p1"));
+    ImageCache::putImage("new", Image::createImage(1, 1), 1);
+    EXPECT_EQ(ImageCache::images.count(), ImageCache::MAX_CACHED_IMAGES);
+    EXPECT_TRUE(ImageCache::images.containsKey("new"));
+    EXPECT_TRUE(ImageCache::images.containsKey("p0"));
+    EXPECT_FALSE(ImageCache::images.containsKey("p1")) << "used longest ago";
+}
+
 TEST_F(ImageCacheTest, ResourceLoaderOpensPackagedDataOnly) {
     // The font metrics are packaged data under the resource folder.
     auto reader = ResourceLoader::open("font/z3/plain.json");
