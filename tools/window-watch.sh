@@ -25,7 +25,7 @@ peer=build/release/tools/peer/rpg-peer
 for f in "$bin" "$peer"; do [ -x "$f" ] || { echo "missing $f (build the release tree first)"; exit 1; }; done
 for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "missing $tool (tools/deps.sh test)"; exit 1; }; done
 mkdir -p "$out"; out=$(cd "$out" && pwd); rm -rf "$out/data"
-disp=$((500 + RANDOM % 300)); port=$((21000 + RANDOM % 20000))
+disp=$((500 + RANDOM % 300)); port=$((21000 + RANDOM % 11000))  # the peer takes ports up to 32767
 Xvfb ":$disp" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 & xvfb=$!
 "$peer" --port "$port" --script tools/peer/demo.peer --files build/release/assets >"$out/server.log" 2>&1 & server=$!
 client=""
