@@ -7,20 +7,24 @@
 # and a last line with the first and last figure. It judges nothing; it gives figures.
 #
 # usage (from the project's root, after ./run or ./test has built build/release):
-#   tools/window-watch.sh [--seconds N] [--every S] [--client BIN] [--out DIR] [-- CLIENT_ARGS...]
+#   tools/window-watch.sh [--seconds N] [--every S] [--client BIN] [--out DIR] [--resize WxH]
+#                         [-- CLIENT_ARGS...]
+# (--resize: the window is given that size once in the world, before the first sample)
 set -euo pipefail
-seconds=60 every=10 bin=build/release/rpg-client out=build/watch
+seconds=60 every=10 bin=build/release/rpg-client out=build/watch resize=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --every) every="$2"; shift 2 ;;
     --client) bin="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
+    --resize) resize="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "unknown option: $1"; exit 2 ;;
   esac
 done
 [[ "$seconds" =~ ^[0-9]+$ && "$every" =~ ^[1-9][0-9]*$ ]] || { echo "--seconds and --every take whole seconds"; exit 2; }
+[[ -z "$resize" || "$resize" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "--resize takes WxH"; exit 2; }
 peer=build/release/tools/peer/rpg-peer
 for f in "$bin" "$peer"; do [ -x "$f" ] || { echo "missing $f (build the release tree first)"; exit 1; }; done
 for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "missing $tool (tools/deps.sh test)"; exit 1; }; done
@@ -41,6 +45,7 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 xdotool mousemove $((X + 512)) $((Y + 416)) click 1; sleep 4   # the start-download button
 xdotool key Return; sleep 3                                     # the start menu
 xdotool key Return; sleep 8                                     # the character list: into the meadow
+if [ -n "$resize" ]; then xdotool windowsize "$win" "${resize%x*}" "${resize#*x}"; sleep 2; fi
 hz=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$client/stat"; }
 rss() { awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$client/status"; }
