@@ -314,6 +314,8 @@ void GameCanvas::update() {
     }
     // The key of the saved passwords could not be used: the player learns it once.
     if (const std::string notice = SecretStore::takeNotice(); !notice.empty()) showOkDialog(notice);
+    // A saved assist text that did not read was kept aside: the player learns it once.
+    if (const std::string notice = LocalStore::takeNotice(); !notice.empty()) showOkDialog(notice);
     if (tickCount % 5 == 0) tickTime = now;
     takeNextTypedKey();
     // The native keyboard never reports itself visible on this build, so the shift is

@@ -3,14 +3,18 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include "core/ByteArrays.h"
 #include "app/DataReader.h"
 #include "app/DataWriter.h"
 #include "app/Main.h"
+#include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -23,7 +27,23 @@ constexpr const char* TEXT_READ_FAILED = "store text unreadable: ";
 constexpr const char* TEXT_WRITE_FAILED = "store text not written: ";
 constexpr const char* STORE_CLEARED = "store cleared";
 constexpr const char* TEXT_TOO_LONG = "store text too long: ";
+constexpr const char* TEXT_NOT_KEPT = "store text not written over its unkept unreadable value: ";
+
+StaticReset localStoreReset(StartupRank::Application, &LocalStore::resetStatics);
+
+// Unreadable texts that could not be copied aside: a save would lose them.
+std::set<std::string> unkeptKeys;
+std::string pendingNotice;
+bool noticeGiven = false;
 }  // namespace
+
+void LocalStore::resetStatics() {
+    unkeptKeys.clear();
+    pendingNotice.clear();
+    noticeGiven = false;
+}
+
+std::string LocalStore::takeNotice() { return std::exchange(pendingNotice, std::string()); }
 
 fs::path LocalStore::getDataPath() { return platform::Files::dataDir() / "store"; }
 
@@ -102,6 +122,10 @@ bool LocalStore::writeString(const std::string& key, const std::string& text) {
         Log::reportError(TEXT_TOO_LONG + fileNameOf(key) + ": " + std::to_string(text.size()) + " bytes");
         return false;
     }
+    if (unkeptKeys.count(key) != 0) {
+        Log::reportError(TEXT_NOT_KEPT + fileNameOf(key));
+        return false;
+    }
     try {
         DataWriter writer;
         writer.writeUTF(text);
@@ -173,6 +197,12 @@ OptText LocalStore::readStringKeepingUnreadable(const std::string& key) {
         const OptText kept = keepAside(key);
         Log::reportError("store text unreadable: " + fileNameOf(key) +
                          (kept ? " kept as " + fileNameOf(*kept) : std::string(" and not kept aside")));
+        if (!kept) unkeptKeys.insert(key);
+        // One message covers every text of the run: the player learns where to look once.
+        if (!noticeGiven) {
+            noticeGiven = true;
+            pendingNotice = kept ? UiText::storedTextKeptAsideText : UiText::storedTextUnreadableText;
+        }
     }
     return text;
 }

@@ -57,8 +57,14 @@ public:
     // equal to the last copy kept is not copied again: its key is given.
     static OptText keepAside(const std::string& key);
     // readString for a text that saves rewrite (a list the player built): one that is there
-    // but does not read is first kept aside (logged), so no later save can lose it.
+    // but does not read is first kept aside (logged, and the player told once), so no later
+    // save can lose it. When no copy can be made, writeString refuses that key until the
+    // next start.
     static OptText readStringKeepingUnreadable(const std::string& key);
+    // What the player is to be told about a stored text kept aside (once a run); empty when
+    // there is nothing new. The canvas shows it.
+    static std::string takeNotice();
+    static void resetStatics();
     static void deleteAll();
 
     static std::filesystem::path getDataPath();

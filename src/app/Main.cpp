@@ -233,6 +233,8 @@ void Main::onGuiEvent(const platform::GuiEvent& event) {
 
 void Main::onPause(bool) { closeNativeKeyboard(); }
 
+bool Main::inputWaiting() const { return !GameCanvas::typedKeyCodes.empty(); }
+
 void Main::onQuit() {
     Log::warning("application quit");
     GameSession::getInstance()->close();

@@ -47,6 +47,8 @@ public:
     void onGuiEvent(const platform::GuiEvent& event) override;
     void onPause(bool paused) override;
     void onQuit() override;
+    // Typed keys the canvas still holds: it takes one a tick.
+    bool inputWaiting() const override;
 
     static bool isMobile();
     static std::string getMacAddress();

@@ -47,6 +47,37 @@ std::u32string decode(const std::string& text) { return Utf8::decode(text); }
 
 std::string encode(const std::u32string& text, size_t from, size_t count) { return Utf8::encodeRange(text, from, count); }
 
+// The first k in [from, end) for which `overflows(k)` holds, else end, for a test that
+// never stops holding once it holds, when `guess` is most likely the answer: a right guess
+// costs two tests; from a wrong one the search steps away doubling its step, then halves.
+template <typename Overflows>
+size_t checkedOverflow(size_t from, size_t end, size_t guess, Overflows overflows) {
+    size_t low = from, high = end;  // the answer lies in [low, high]
+    auto probe = [&](size_t k) {
+        if (overflows(k)) {
+            high = k;
+        } else {
+            low = k + 1;
+        }
+    };
+    if (guess < end) probe(guess);
+    if (high <= guess) {
+        for (size_t step = 1; low < high; step *= 2) {
+            const size_t k = high - std::min(step, high - low);
+            probe(k);
+            if (low > k) break;
+        }
+    } else {
+        for (size_t step = 1; low < high; step *= 2) {
+            const size_t k = std::min(high - 1, low + step - 1);
+            probe(k);
+            if (high == k) break;
+        }
+    }
+    while (low < high) probe(low + (high - low) / 2);
+    return low;
+}
+
 bool isBlank(const std::u32string& text, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i) {
         const char32_t c = text[i];
@@ -398,43 +429,67 @@ int32_t GameFont::getHeight() {
     return idiv(fontHeight_, CanvasGraphics::zoom);
 }
 
+GameFont::Advance GameFont::advanceOf(char32_t c) {
+    if (CanvasGraphics::zoom == 1) {
+        const int32_t index = glyphIndex(c);
+        const double width = index < int32_t(glyphs_.size()) ? charSpacing_ + glyphs_[size_t(index)][2] : 0;
+        return {width, width};
+    }
+    if (advanceZoom_ != CanvasGraphics::zoom || advanceFont_ != engineFont_ ||
+        advances_.size() >= MAX_CACHED_ADVANCES) {
+        advances_.clear();
+        advanceZoom_ = CanvasGraphics::zoom;
+        advanceFont_ = engineFont_;
+    }
+    if (auto it = advances_.find(c); it != advances_.end()) return it->second;
+    // A character alone, and twice: what a second one adds is its advance (with its own
+    // kerning); what the first adds beyond that, its bearings.
+    Advance advance{double(averageCharWidth_) * CanvasGraphics::zoom, double(averageCharWidth_) * CanvasGraphics::zoom};
+    platform::Renderer* renderer = CanvasGraphics::renderer();
+    if (renderer != nullptr && engineFont_ != 0) {
+        const platform::TextStyle style{engineFont_, textColor_, platform::TextAlign::Left};
+        const std::u32string one(1, c), two(2, c);
+        const auto alone = renderer->measureText(Utf8::encode(one), style);
+        const auto twice = renderer->measureText(Utf8::encode(two), style);
+        if (alone && twice) advance = {double(alone->x), double(twice->x) - double(alone->x)};
+    }
+    advances_.emplace(c, advance);
+    return advance;
+}
+
 ObjectVector<OptText> GameFont::splitLines(const std::string& text, int32_t maxWidth) {
     ObjectVector<OptText> lines;
     const std::u32string codePoints = decode(text);
     const size_t n = codePoints.size();
-    // breakAt[k]: the first line-break character (10 or 8) at k or after it, else n.
-    std::vector<size_t> breakAt(n + 1, n);
-    for (size_t k = n; k-- > 0;) breakAt[k] = codePoints[k] == 10 || codePoints[k] == 8 ? k : breakAt[k + 1];
+    // At zoom 1 a run is exactly as wide as its glyphs and their spacing: the sum of the
+    // advances is what stringWidth gives. An engine font kerns and counts the ink beyond
+    // the first and last glyph, so there the sum only guesses where a line overflows, and
+    // the guess is checked by measuring the line.
+    const bool exact = CanvasGraphics::zoom == 1;
+    auto wider = [&](double width) {
+        return exact ? width > double(maxWidth) : idiv(f2i(width), CanvasGraphics::zoom) > maxWidth;
+    };
     auto overflows = [&](size_t start, size_t last) {
         return stringWidth(encode(codePoints, start, last + 1 - start)) > maxWidth;
     };
-    // The first k in [from, end) at which the line buffer [start, k] is wider than the
-    // limit, else end. A line never gets narrower as it grows, so the search doubles its
-    // step until it passes the break and then halves back to it: a line costs a few
-    // measures, not one per character (32 KB of zero-width characters, a line that never
-    // breaks, took seconds to wrap).
+    // Where the line buffer [start, k] first becomes wider than the limit, for k in
+    // [from, end), else end. One pass adds the advances from `from` on; `from` is the start
+    // or the one character after it that a cut carried over.
     auto firstOverflow = [&](size_t start, size_t from, size_t end) {
         if (from >= end) return end;
-        size_t low = from;  // no overflow before `low`
-        size_t probe = from;
-        size_t step = 1;
-        while (!overflows(start, probe)) {
-            if (probe == end - 1) return end;
-            low = probe + 1;
-            probe = std::min(end - 1, probe + step);
-            step *= 2;
+        double width = 0;
+        for (size_t k = start; k < end; ++k) {
+            const Advance a = advanceOf(codePoints[k]);
+            width += k == start ? a.alone : a.next;
+            if (k >= from && wider(width)) return exact ? k : checkedOverflow(from, end, k, [&](size_t last) {
+                return overflows(start, last);
+            });
         }
-        size_t high = probe;  // overflows
-        while (low < high) {
-            const size_t middle = low + (high - low) / 2;
-            if (overflows(start, middle)) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
-        return low;
+        return exact ? end : checkedOverflow(from, end, end, [&](size_t last) { return overflows(start, last); });
     };
+    // breakAt[k]: the first line-break character (10 or 8) at k or after it, else n.
+    std::vector<size_t> breakAt(n + 1, n);
+    for (size_t k = n; k-- > 0;) breakAt[k] = codePoints[k] == 10 || codePoints[k] == 8 ? k : breakAt[k + 1];
     size_t start = 0;  // the line buffer is codePoints[start, i]
     size_t i = 0;
     while (i < n) {

@@ -105,6 +105,18 @@ private:
     void applyStyleColor(int32_t index);
     int32_t measureEngineWidth(const std::string& text);
     int32_t bitmapWidth(const std::u32string& text) const;
+    // What a character adds to a line, in pixels of the drawing (physical for an engine
+    // font): first in the line, and after another character. Exact for a bitmap font; for
+    // an engine font measured once a character and only a guess, since it kerns pairs.
+    struct Advance {
+        double alone = 0;
+        double next = 0;
+    };
+    Advance advanceOf(char32_t c);
+    // A wrap asks for each distinct character once; a server text may hold any of a million
+    // code points, so past this many the measures are forgotten and taken again. A page of
+    // any script uses far fewer.
+    static constexpr size_t MAX_CACHED_ADVANCES = 4096;
 
     int32_t charSpacing_ = 0;
     ImagePtr bitmapImage_;
@@ -119,6 +131,10 @@ private:
     platform::Rgba outlineColor_{0.5f, 0.5f, 0.5f, 1};
     int32_t averageCharWidth_ = 0;
     int32_t yNudge_ = 0;
+    // The engine font's advances, for the zoom and font they were measured at.
+    std::unordered_map<char32_t, Advance> advances_;
+    int32_t advanceZoom_ = 0;
+    platform::FontId advanceFont_ = 0;
 };
 
 }  // namespace rpg

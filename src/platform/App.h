@@ -16,6 +16,9 @@ public:
     virtual void onGuiEvent(const GuiEvent& event) = 0;
     virtual void onPause(bool paused) = 0;
     virtual void onQuit() = 0;
+    // Input the app has been given but handles on later ticks (typed keys it takes one a
+    // tick). Below the normal time scale the host brings those ticks forward.
+    virtual bool inputWaiting() const { return false; }
 };
 
 }  // namespace rpg::platform

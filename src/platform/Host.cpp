@@ -202,7 +202,10 @@ bool Host::runFrame(App& app) {
     std::vector<bool> pauses;
     pauses.swap(pendingPauses_);
     for (bool paused : pauses) guarded("pause", [&] { app.onPause(paused); });
+    bool input = pointerInputWaiting_;
+    pointerInputWaiting_ = appPointer_.downThisFrame || appPointer_.upThisFrame || appPointer_.wheel != 0;
     for (const auto& event : guiEvents) {
+        if (event.type != GuiEvent::Type::Repaint) input = true;
         if (event.type == GuiEvent::Type::KeyDown || event.type == GuiEvent::Type::KeyUp) {
             const size_t index = size_t(event.key);
             if (keysHeld_.size() <= index) keysHeld_.resize(index + 1, false);
@@ -216,12 +219,25 @@ bool Host::runFrame(App& app) {
     tickAccumulatorMs_ += double(now - lastFrameMs_) * double(timeScale_);
     lastFrameMs_ = now;
     const int step = fixedStepMs_ > 0 ? fixedStepMs_ : FIXED_STEP_MS;
-    int due = int(tickAccumulatorMs_ / step);
+    // Below zero after ticks brought forward: none is due until the time has caught up.
+    int due = tickAccumulatorMs_ > 0 ? int(tickAccumulatorMs_ / step) : 0;
     if (due > MAX_TICKS_PER_FRAME) {
         due = MAX_TICKS_PER_FRAME;
         tickAccumulatorMs_ = 0;
     } else {
         tickAccumulatorMs_ -= double(due) * step;
+    }
+    // Below the normal scale the next tick may be many frames away; input does not wait for
+    // it. At the normal scale and above a tick comes within a step, as it always did.
+    tickBroughtForward_ = false;
+    if (due == 0 && timeScale_ < 1.0f && tickAccumulatorMs_ > -MAX_TICKS_AHEAD * double(step)) {
+        bool waiting = false;
+        if (!input) guarded("input check", [&] { waiting = app.inputWaiting(); });
+        if (input || waiting) {
+            due = 1;
+            tickAccumulatorMs_ -= step;
+            tickBroughtForward_ = true;
+        }
     }
     for (int i = 0; i < due && !quitRequested_; ++i) {
         guarded("fixed tick", [&] { app.onFixedTick(); });
@@ -260,8 +276,9 @@ int Host::restMillis(int64_t frameStart) const {
     // Frames no faster than the frame rate.
     double rest = 1000.0 / targetFrameRate_ - double(now - frameStart);
     // Nothing new is painted before the next tick, so no frame comes before it is due; a
-    // present that waited for the display has already spent part of the wait.
-    if (timeScale_ > 0) {
+    // present that waited for the display has already spent part of the wait. After a tick
+    // brought forward for input, more typed keys may wait for the next frame.
+    if (timeScale_ > 0 && !tickBroughtForward_) {
         const double untilTick = (FIXED_STEP_MS - tickAccumulatorMs_) / double(timeScale_) - double(now - lastFrameMs_);
         rest = std::max(rest, untilTick);
     }

@@ -70,8 +70,14 @@ public:
     // Multiplies the number of fixed ticks per second. Keys are read and requests sent on
     // the ticks, so a scale that stopped them would stop the game for good (the chat line
     // that could undo it no longer opens). At the slowest, 1/MIN_TIME_SCALE * 20 ms = 200 ms
-    // pass between ticks: a key still answers within a blink.
+    // pass between ticks; a frame with a key, typed text or a tap in it (or typed keys the
+    // app still holds) runs its tick at once instead, so the keys answer within a frame.
     static constexpr float MIN_TIME_SCALE = 0.1f;
+    // A tick brought forward for input is taken from the ones to come, so the world keeps the
+    // pace of the scale. The app takes typed keys one a tick, so a burst of typing may take
+    // this many ahead of it: a chat line typed or pasted at once (the world then runs 800 ms
+    // of its time early, and waits for its pace to catch up).
+    static constexpr int MAX_TICKS_AHEAD = 40;
     // At the fastest the loop runs ten ticks in a 20 ms step, which the per-frame cap
     // (MAX_TICKS_PER_FRAME at the 120 frames a second the client asks for) still keeps;
     // twice the phone build's start scale of 5.
@@ -199,6 +205,12 @@ private:
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     double tickAccumulatorMs_ = 0;
+    // A tap or a wheel turn reaches the app in the frame call, after the ticks: its tick is
+    // brought forward in the next frame.
+    bool pointerInputWaiting_ = false;
+    // This frame ran a tick for input: more typed keys may wait, so the next frame comes at
+    // the frame rate rather than at the next tick of the slow pace.
+    bool tickBroughtForward_ = false;
     int64_t lastFrameMs_ = 0;
     int64_t ticksRun_ = 0;
     int64_t framesRun_ = 0;

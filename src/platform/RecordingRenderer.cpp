@@ -164,7 +164,7 @@ std::optional<PointF> RecordingRenderer::measureText(const std::string& text, co
         if ((c & 0xC0) != 0x80) ++codePoints;
     }
     measuredCodePoints_ += codePoints;
-    return PointF{float(codePoints) * advance_, lineHeight_};
+    return PointF{textWidth_ ? textWidth_(text) : float(codePoints) * advance_, lineHeight_};
 }
 
 std::vector<RecordedCall> RecordingRenderer::draws() const {

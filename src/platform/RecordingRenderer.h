@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -69,6 +70,9 @@ public:
         advance_ = advance;
         lineHeight_ = height;
     }
+    // Widths by a rule of the test's own (a font that kerns, or has characters of no width)
+    // in place of the fixed pitch; the height stays.
+    void setTextWidths(std::function<float(const std::string&)> width) { textWidth_ = std::move(width); }
     void markFontMissing(const std::string& resourceName) { missingFonts_.insert(resourceName); }
     void failMeasuring(bool fail) { failMeasuring_ = fail; }
     // Code points measured so far, all calls together: what text measuring costs.
@@ -98,6 +102,7 @@ private:
     std::vector<RectI> clipStack_;
     DrawTransform transform_{};
     float advance_ = 6;
+    std::function<float(const std::string&)> textWidth_;
     float lineHeight_ = 12;
     bool failMeasuring_ = false;
     size_t measuredCodePoints_ = 0;

@@ -183,6 +183,7 @@
     X(companionGaugeCaption) X(companionModeCaption)                                          \
     /* What the player is told when a kept value could not be read or written */            \
     X(accountsKeptAsideText) X(accountsUnreadableText)                                        \
+    X(storedTextKeptAsideText) X(storedTextUnreadableText)                                    \
     X(secretKeyUnreadableText) X(secretKeyReplacedText)                                       \
     X(saveFailedText)
 

@@ -665,6 +665,10 @@ void loadTradeAndCompanion() {
         "The saved account list could not be read. A copy of it was kept beside the new list.";
     UiText::accountsUnreadableText =
         "The saved account list could not be read. It is left as it is, and nothing is saved over it.";
+    UiText::storedTextKeptAsideText =
+        "A saved assist text could not be read. A copy of it was kept beside the new one.";
+    UiText::storedTextUnreadableText =
+        "A saved assist text could not be read. It is left as it is, and nothing is saved over it.";
     UiText::secretKeyUnreadableText =
         "The key that protects saved passwords could not be read. Saved passwords cannot be used or saved until the "
         "game is started again.";

@@ -664,6 +664,11 @@ void loadTradeAndCompanion() {
         "Die gespeicherte Kontoliste konnte nicht gelesen werden. Eine Kopie davon liegt neben der neuen Liste.";
     UiText::accountsUnreadableText =
         "Die gespeicherte Kontoliste konnte nicht gelesen werden. Sie bleibt, wie sie ist, und wird nicht überschrieben.";
+    UiText::storedTextKeptAsideText =
+        "Ein gespeicherter Assistenztext konnte nicht gelesen werden. Eine Kopie davon liegt neben dem neuen.";
+    UiText::storedTextUnreadableText =
+        "Ein gespeicherter Assistenztext konnte nicht gelesen werden. Er bleibt, wie er ist, und wird nicht "
+        "überschrieben.";
     UiText::secretKeyUnreadableText =
         "Der Schlüssel für gespeicherte Passwörter konnte nicht gelesen werden. Gespeicherte Passwörter lassen sich "
         "erst nach einem Neustart des Spiels wieder nutzen oder speichern.";

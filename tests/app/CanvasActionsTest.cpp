@@ -164,6 +164,20 @@ TEST_F(CanvasActionsTest, EventsOfBothSessionsInOneTickEachGetTheirOwnHandling) 
     EXPECT_FALSE(canvas->pendingReset);
 }
 
+// A saved text that did not read and was copied aside is told to the player on the next
+// tick, in a message box, once.
+TEST_F(CanvasActionsTest, ATextKeptAsideIsToldOnce) {
+    ASSERT_TRUE(LocalStore::writeBytes("savedText", ByteArray{0, 9, 'x'}));
+    EXPECT_FALSE(LocalStore::readStringKeepingUnreadable("savedText"));
+    ASSERT_FALSE(UiText::storedTextKeptAsideText.empty());
+    client->tick();
+    EXPECT_TRUE(showing(UiText::storedTextKeptAsideText));
+    GameCanvas::currentDialog.reset();
+    EXPECT_FALSE(LocalStore::readStringKeepingUnreadable("savedText"));
+    client->tick();
+    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+}
+
 TEST_F(CanvasActionsTest, AConnectedEventWaitsWhileTheServerListPanelShows) {
     auto list = std::dynamic_pointer_cast<ServerListScreen>(GameCanvas::serverListScreen);
     ASSERT_NE(list, nullptr);

@@ -28,6 +28,7 @@
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 #include "platform/Host.h"
+#include "text/UiText.h"
 #include "screens/InfoMessage.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"
@@ -434,6 +435,45 @@ TEST_F(AssistSettingsStoreTest, AnUnreadableStoredListIsKeptAsideBeforeTheNextSa
     EXPECT_EQ(LocalStore::readString(AssistFeatures::REMOVAL_LIST_KEY), OptText("12"));
     const std::string kept = AssistFeatures::REMOVAL_LIST_KEY + std::string(LocalStore::KEPT_ASIDE_SEPARATOR) + "1";
     EXPECT_EQ(LocalStore::readBytes(kept), damaged);
+}
+
+// The player learns of the copy once, however many texts were damaged; when no copy can be
+// made the player is told so, and the damaged text is never saved over.
+TEST_F(AssistSettingsStoreTest, ThePlayerIsToldOnceOfUnreadableTextsAndNoneIsLost) {
+    UiText::setLanguage(0);
+    ASSERT_FALSE(UiText::storedTextKeptAsideText.empty());
+    const ByteArray damaged{0, 40, 'h', 'i'};
+    ASSERT_TRUE(LocalStore::writeBytes(AssistFeatures::AUTO_CHAT_KEY, damaged));
+    ASSERT_TRUE(LocalStore::writeBytes(AssistTexts::MARQUEE_KEY, damaged));
+    AssistFeatures::getInstance();
+    AssistController::getInstance();
+    EXPECT_EQ(LocalStore::takeNotice(), UiText::storedTextKeptAsideText);
+    EXPECT_TRUE(LocalStore::takeNotice().empty()) << "told once";
+
+    // Every place beside the text is taken by other values: nothing can be kept.
+    resetAll();
+    UiText::setLanguage(0);
+    const std::string key = AssistFeatures::SERVER_CHAT_KEY;
+    for (int32_t n = 1; n <= LocalStore::MAX_KEPT_ASIDE; ++n) {
+        ASSERT_TRUE(LocalStore::writeBytes(key + LocalStore::KEPT_ASIDE_SEPARATOR + std::to_string(n),
+                                           ByteArray{0, 1, int8_t('a' + n)}));
+    }
+    ASSERT_TRUE(LocalStore::writeBytes(key, damaged));
+    AssistFeatures::getInstance();
+    EXPECT_EQ(LocalStore::takeNotice(), UiText::storedTextUnreadableText);
+    const SidePanelPtr panel = SidePanel::mainPanel();
+    In::openInput(In::KIND_SERVER_CHAT);
+    panel->chatBox->textField->setText("selling herbs");
+    panel->onChatInput("selling herbs", "");
+    EXPECT_EQ(LocalStore::readBytes(key), damaged) << "not saved over";
+    // The next start tries again: with room beside it, the text is kept and can be saved over.
+    resetAll();
+    UiText::setLanguage(0);
+    LocalStore::deleteKey(key + LocalStore::KEPT_ASIDE_SEPARATOR + "1");
+    AssistFeatures::getInstance();
+    EXPECT_EQ(LocalStore::takeNotice(), UiText::storedTextKeptAsideText);
+    EXPECT_TRUE(LocalStore::writeString(key, "selling herbs"));
+    EXPECT_EQ(LocalStore::readBytes(key + LocalStore::KEPT_ASIDE_SEPARATOR + "1"), damaged);
 }
 
 }  // namespace

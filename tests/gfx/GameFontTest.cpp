@@ -16,6 +16,7 @@
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
+#include "support/WrapOracle.h"
 
 namespace rpg {
 namespace {
@@ -310,39 +311,7 @@ TEST_F(EngineFontTest, SplitLinesWrapsAtSpacesAndCutsWordsTooWide) {
     }
 }
 
-// The wrapping as it was, one measure of the whole pending line per character: the lines a
-// faster wrap must give.
-std::vector<std::string> wrappedOneCharacterAtATime(GameFont& font, const std::string& text, int32_t maxWidth) {
-    const std::u32string cps = Utf8::decode(text);
-    auto part = [&](size_t from, size_t count) { return Utf8::encodeRange(cps, from, count); };
-    std::vector<std::string> lines;
-    size_t start = 0, i = 0;
-    while (i < cps.size()) {
-        if (cps[i] == 10 || cps[i] == 8) {
-            lines.push_back(part(start, i - start));
-            start = ++i;
-            continue;
-        }
-        const size_t length = i + 1 - start;
-        if (font.stringWidth(part(start, length)) > maxWidth) {
-            const size_t space = cps.substr(start, length).rfind(U' ');
-            if (space != std::u32string::npos) {
-                lines.push_back(part(start, space));
-                start = start + space + 1;
-                i = start;
-            } else {
-                lines.push_back(part(start, length - 1));
-                start = i;
-                ++i;
-            }
-            continue;
-        }
-        ++i;
-    }
-    const std::u32string rest = cps.substr(std::min(start, cps.size()));
-    if (rest.find_first_not_of(U" \t\r\n\v\f") != std::u32string::npos) lines.push_back(Utf8::encode(rest));
-    return lines;
-}
+using test::wrappedOneCharacterAtATime;
 
 std::string randomText(std::mt19937& random, size_t length) {
     static const char* const pieces[] = {"a", "b", "c", "d", " ", " ", "\n", "\b", "\xC3\xA9", "ab", "  "};
@@ -391,6 +360,64 @@ TEST_F(EngineFontTest, WrappingMeasuresAboutLinearlyInTheTextsLength) {
     const auto lines = font.wrapToArray(prose, 120);  // 40 characters a line
     EXPECT_GT(lines.size(), 500u);
     EXPECT_LE(renderer.measuredCodePoints() - beforeProse, 24 * prose.size()) << "prose in 40-character lines";
+}
+
+// An engine font whose widths are not the sum of its characters': pairs kern in and out,
+// 'b' has ink left of its start, 'c' ink right of its end, and 'd' and U+200B have no
+// width. The wrap's guess is wrong as often as it is right; the lines must still be the
+// walk's, at every zoom the engine fonts serve.
+float kerningWidth(const std::string& text) {
+    const std::u32string cps = Utf8::decode(text);
+    float width = 0;
+    char32_t previous = 0, lastInked = 0;
+    for (char32_t c : cps) {
+        if (c == U'd' || c == U'\u200B') continue;
+        width += 6;
+        if (previous == U'a' && c == U'b') width -= 2;
+        if (previous == U'b' && c == U'a') width += 1;
+        if (previous == U'c' && c == U'c') width -= 3;
+        if (previous == 0 && c == U'b') width += 1;
+        previous = lastInked = c;
+    }
+    return lastInked == U'c' ? width + 2 : width;
+}
+
+TEST_F(EngineFontTest, WrappingByAFontThatKernsGivesTheLinesOfTheWalk) {
+    renderer.setTextWidths(kerningWidth);
+    static const char* const pieces[] = {"a", "b", "c", "d", " ", "\n", "ab", "cc", "\xE2\x80\x8B", "ba"};
+    std::mt19937 random(23);
+    for (int32_t zoom : {2, 3, 4}) {
+        CanvasGraphics::zoom = zoom;
+        GameFont font(0);
+        for (int run = 0; run < 300; ++run) {
+            std::string text;
+            const size_t length = 1 + random() % 150;
+            while (text.size() < length) text += pieces[random() % 10];
+            const int32_t maxWidth = int32_t(random() % 60);
+            ASSERT_EQ(font.wrapToArray(text, maxWidth), wrappedOneCharacterAtATime(font, text, maxWidth))
+                << "zoom " << zoom << " run " << run << " width " << maxWidth << " text " << text;
+        }
+    }
+}
+
+// Characters of no width make a line of any length: 64 K code points, a visible one in a
+// hundred, are wrapped with each code point measured a few times, not once a character.
+TEST_F(EngineFontTest, ZeroWidthCharactersAreMeasuredAFewTimesEach) {
+    renderer.setTextWidths([](const std::string& text) {
+        float width = 0;
+        for (char32_t c : Utf8::decode(text)) width += c == U'\u200B' ? 0 : 6;
+        return width;
+    });
+    GameFont font(0);
+    std::string text;
+    size_t n = 0;
+    for (; n < 64 * 1024; ++n) text += n % 100 == 99 ? "a" : "\xE2\x80\x8B";
+    const size_t before = renderer.measuredCodePoints();
+    const auto lines = font.wrapToArray(text, 12);  // four visible characters a line
+    EXPECT_EQ(lines.size(), size_t((n / 100 + 3) / 4));
+    EXPECT_LE(renderer.measuredCodePoints() - before, 4 * n);
+    const std::string shorter = text.substr(0, 3 * 8 * 1024);
+    EXPECT_EQ(font.wrapToArray(shorter, 12), wrappedOneCharacterAtATime(font, shorter, 12));
 }
 
 // --- the font slots --------------------------------------------------------------------

@@ -40,6 +40,8 @@ public:
     }
     void onPause(bool paused) override { order.push_back(paused ? "pause" : "resume"); }
     void onQuit() override { ++quits; }
+    bool inputWaiting() const override { return typedWaiting > 0; }
+    int typedWaiting = 0;
 };
 
 class HostTest : public test::RpgTest {
@@ -215,6 +217,85 @@ TEST(DrawTransformTest, TurningAndTurningBackIsTheIdentity) {
 
 namespace rpg {
 namespace {
+
+// At a slow scale the next tick could be 200 ms away: a key, typed text or a tap gets its
+// tick at once (a tap in the frame after it, as taps reach the app after the ticks), taken
+// from the ticks to come so the world keeps the scale's pace. At the normal scale and above
+// the ticks are as they always were.
+TEST_F(HostTest, InputIsAnsweredWithinAFrameAtEveryScaleAndTheWorldKeepsItsPace) {
+    host.runFrame(app);
+    constexpr int64_t FRAME_MS = 8;  // a frame at the 120 a second the client asks for
+    for (const float scale : {platform::Host::MIN_TIME_SCALE, 0.5f, platform::Host::MAX_TIME_SCALE}) {
+        host.setTimeScale(scale);
+        // Whatever is due runs out first.
+        for (int frame = 0; frame < 50; ++frame) {
+            clock().advance(10);
+            host.runFrame(app);
+        }
+        app.order.clear();
+        host.injectKey(platform::Key::R, true);
+        clock().advance(FRAME_MS);
+        host.runFrame(app);
+        EXPECT_EQ(app.order[0], "key") << scale;
+        EXPECT_EQ(app.order[1], "tick") << scale;
+        app.order.clear();
+        host.injectText("x");
+        clock().advance(FRAME_MS);
+        host.runFrame(app);
+        EXPECT_EQ(app.order[1], "tick") << "typed text at " << scale;
+    }
+
+    // A tap reaches the app in the frame call: its tick comes in the next frame.
+    host.setTimeScale(platform::Host::MIN_TIME_SCALE);
+    host.injectPointerButton(true);
+    host.runFrame(app);
+    app.order.clear();
+    host.runFrame(app);
+    EXPECT_EQ(app.order, (std::vector<std::string>{"tick", "frame", "repaint"}));
+    // Typed keys the app still holds bring their ticks forward one a frame.
+    app.typedWaiting = 1;
+    const int held = app.ticks;
+    host.runFrame(app);
+    host.runFrame(app);
+    EXPECT_EQ(app.ticks, held + 2);
+    EXPECT_EQ(host.restMillis(clock().monotonicMillis()), 1000 / platform::Host::DEFAULT_FRAME_RATE + 1)
+        << "the next typed key comes at the frame rate, not at the slow ticks";
+    app.typedWaiting = 0;
+
+    // Ten seconds of a key pressed or released in every frame at a tenth of the pace: the
+    // world runs its fifty ticks (one more from the part of a step left before) and at most
+    // MAX_TICKS_AHEAD more.
+    for (int frame = 0; frame < 100; ++frame) {
+        clock().advance(10);
+        host.runFrame(app);  // what was brought forward is paid back first
+    }
+    const int before = app.ticks;
+    for (int frame = 0; frame < 1000; ++frame) {
+        host.injectKey(platform::Key::Left, frame % 2 == 0);
+        clock().advance(10);
+        host.runFrame(app);
+    }
+    EXPECT_GE(app.ticks - before, 50);
+    EXPECT_LE(app.ticks - before, 51 + platform::Host::MAX_TICKS_AHEAD);
+}
+
+TEST_F(HostTest, AtTheNormalScaleInputLeavesTheTicksAsTheyWere) {
+    platform::SdlHost quiet{platform::SdlHostOptions{.headless = true, .initialSize = {320, 200}}};
+    CountingApp still;
+    host.runFrame(app);
+    quiet.runFrame(still);
+    std::vector<int> withKeys, without;
+    for (int frame = 0; frame < 300; ++frame) {
+        host.injectKey(platform::Key::A, frame % 2 == 0);
+        if (frame % 3 == 0) host.injectPointerButton(frame % 6 == 0);
+        clock().advance(7);
+        host.runFrame(app);
+        quiet.runFrame(still);
+        withKeys.push_back(app.ticks);
+        without.push_back(still.ticks);
+    }
+    EXPECT_EQ(withKeys, without);
+}
 
 TEST_F(HostTest, TheLoopRestsUntilTheNextTickIsDueAndNoLongerThanTheSlowestFrameRate) {
     host.runFrame(app);
