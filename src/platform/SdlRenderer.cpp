@@ -16,6 +16,8 @@ namespace rpg::platform {
 namespace {
 Uint8 channel(float v) { return channelByte(v); }
 
+bool plainBlendIsSdls();
+
 RectI intersect(const RectI& a, const RectI& b) {
     int left = std::max(a.x, b.x);
     int top = std::max(a.y, b.y);
@@ -199,6 +201,9 @@ void SdlRenderer::destroyTexture(TextureId texture) {
 void SdlRenderer::markDirty(Texture& texture) {
     for (auto& row : texture.devices) {
         for (Device& d : row) d.dirty = true;
+    }
+    for (auto& row : texture.plain) {
+        for (Texture::Plain& copy : row) copy = Texture::Plain{};
     }
     texture.opaqueKnown = false;
     texture.opaqueRegions.clear();
@@ -421,12 +426,17 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
     // texture one to one: the same pixels the stretch would give, without the stretch.
     SDL_Rect src{source.x, source.y, source.w, source.h};
+    // Untinted copies that SDL would blit unscaled are blended here as SDL would, from a copy
+    // of the texels kept in the surface's layout: SDL's way queues, validates and maps each.
+    const bool plainOnSurface = channel(tint.r) == 255 && channel(tint.g) == 255 && channel(tint.b) == 255 &&
+                                channel(tint.a) == 255 && angle == 0 && drawsOnSurface() && plainBlendIsSdls();
     int zoom = 1;
     const int z = source.w > 0 ? int(dst.w) / source.w : 0;
     if (z >= 2 && z <= MAX_ZOOM && angle == 0 && dst.w == float(source.w * z) && dst.h == float(source.h * z) &&
         dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && source.x >= 0 && source.y >= 0 &&
         source.x + source.w <= texels.width && source.y + source.h <= texels.height &&
-        deviceFor(texture, z, false) != nullptr) {
+        int64_t(texels.width) * texels.height * z * z <= MAX_ZOOMED_PIXELS &&
+        (plainOnSurface || deviceFor(texture, z, false) != nullptr)) {
         zoom = z;
         src = {source.x * z, source.y * z, source.w * z, source.h * z};
     }
@@ -447,6 +457,10 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     const bool stretchedTexel = texels.width == 1 && texels.height == 1 && !unscaled;
     if ((tintBytes != 0xFFFFFFFFu || stretchedTexel) && angle == 0 && flip == FLIP_NONE && inside && drawsOnSurface() &&
         drawTinted(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst, tintBytes)) {
+        return;
+    }
+    if (plainOnSurface && !stretchedTexel && unscaled && flip == FLIP_NONE && inside &&
+        drawPlain(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst, isOpaque(texture, source))) {
         return;
     }
     SDL_Texture* device = deviceFor(texture, zoom, mirrored);
@@ -521,6 +535,50 @@ inline uint64_t blendLanes(uint64_t s, uint64_t d) {
     return (((x + ONES + ((x >> 8) & LOW)) >> 8) & LOW) + s;
 }
 inline uint32_t blendOver(uint32_t s, uint32_t d) { return packLanes(blendLanes(spreadLanes(s), spreadLanes(d))); }
+// The blitter's blend of an untinted texel over a surface pixel, both 0xAARRGGBB and the
+// texel not premultiplied: each colour channel is the texel's times its alpha / 256 plus the
+// pixel's times (255 - alpha) / 256, each product truncated on its own; alpha likewise with
+// 255 for the texel's channel. Worked in 16-bit lanes as blendLanes.
+inline uint32_t blendPlain(uint32_t s, uint32_t d) {
+    constexpr uint64_t LOW = 0x00FF00FF00FF00FFull;
+    const uint64_t a = s >> 24;
+    const uint64_t from = spreadLanes(s | 0xFF000000u) * a, under = spreadLanes(d) * (255 - a);
+    return packLanes(((from >> 8) & LOW) + ((under >> 8) & LOW));
+}
+// SDL picks its blitter for untinted copies by what the processor offers, and not every one
+// rounds as blendPlain: it is used only where it gives SDL's result, tried once on a sample
+// of every alpha against many colours.
+bool plainBlendIsSdls() {
+    static const bool same = [] {
+        constexpr int W = 256, H = 16;
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool ok = from != nullptr && to != nullptr && !SDL_MUSTLOCK(from) && !SDL_MUSTLOCK(to) &&
+                  from->pitch == W * 4 && to->pitch == W * 4;
+        std::vector<uint32_t> under(size_t(W) * H);
+        if (ok) {
+            auto* s = static_cast<uint32_t*>(from->pixels);
+            auto* d = static_cast<uint32_t*>(to->pixels);
+            uint32_t seed = 0x2468ACE1u;
+            for (size_t i = 0; i < under.size(); ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                s[i] = uint32_t(i % W) << 24 | (seed >> 8 & 0xFFFFFFu);
+                seed = seed * 1664525u + 1013904223u;
+                d[i] = under[i] = seed;
+            }
+            ok = SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND) == 0 && SDL_BlitSurface(from, nullptr, to, nullptr) == 0;
+            for (size_t i = 0; ok && i < under.size(); ++i) {
+                const uint32_t a = s[i] >> 24;
+                const uint32_t want = a == 0 ? under[i] : a == 255 ? s[i] : blendPlain(s[i], under[i]);
+                ok = d[i] == want;
+            }
+        }
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        return ok;
+    }();
+    return same;
+}
 // The entries one kind of cache keeps on each texture (its tinted copies, its plates): those
 // unused longest go until a quarter of the cache's bound is free again.
 template <typename Textures, typename Texture, typename Entry, typename Total, typename SizeOf>
@@ -624,6 +682,65 @@ void SdlRenderer::blendRows(const uint32_t* argb, int pitch, RectI source, int x
     }
 }
 
+const std::vector<uint32_t>& SdlRenderer::plainFor(Texture& texture, int zoom, bool mirrored) {
+    Texture::Plain& copy = texture.plain[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
+    if (copy.zoom != zoom) {
+        copy.argb = variantPixels(texture.pixels, zoom, mirrored);
+        for (uint32_t& p : copy.argb) p = (p >> 8) | (p << 24);
+        copy.zoom = zoom;
+    }
+    return copy.argb;
+}
+
+bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst,
+                            bool opaque) {
+    // Placed and clipped as SDL places and clips a copy (see drawTinted and blendRows).
+    const RectI at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (at.w != src.w || at.h != src.h || src.w <= 0 || src.h <= 0) return false;
+    const RectI to = intersect(at, surfaceClip());
+    if (to.w <= 0 || to.h <= 0) return true;
+    const std::vector<uint32_t>& argb = plainFor(texture, zoom, mirrored);
+    const int pitch = texture.pixels.width * zoom;
+    const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y);
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < to.h; ++row) {
+        const uint32_t* from = argb.data() + size_t(sy + row) * size_t(pitch) + size_t(sx);
+        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                    size_t(to.y + row) * size_t(surface_->pitch)) +
+                        to.x;
+        if (opaque) {
+            std::copy(from, from + to.w, out);
+            continue;
+        }
+        for (int i = 0; i < to.w; ++i) {
+            const uint32_t s = from[i];
+            const uint32_t a = s >> 24;
+            if (a == 0) continue;
+            out[i] = a == 255 ? s : blendPlain(s, out[i]);
+        }
+    }
+    return true;
+}
+
+bool SdlRenderer::fillOnSurface(float x, float y, float w, float h, uint32_t rgba) {
+    // On whole pixels only, at least one wide and high: elsewhere SDL's own rounding counts.
+    if (!drawsOnSurface() || x != std::floor(x) || y != std::floor(y) || w != std::floor(w) || h != std::floor(h) ||
+        w < 1 || h < 1 || std::abs(x) > 1e6f || std::abs(y) > 1e6f || w > 1e6f || h > 1e6f) {
+        return false;
+    }
+    const RectI to = intersect({int(x), int(y), int(w), int(h)}, surfaceClip());
+    if (to.w <= 0 || to.h <= 0) return true;
+    const uint32_t argb = 0xFF000000u | rgba >> 8;
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < to.h; ++row) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                    size_t(to.y + row) * size_t(surface_->pitch)) +
+                        to.x;
+        std::fill(out, out + to.w, argb);
+    }
+    return true;
+}
+
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
     if (rect.w <= 0 || rect.h <= 0) return;
     if (channel(colour.a) == 255) skipClearUnder(rect);
@@ -650,6 +767,7 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
         r.y += r.h;
         r.h = -r.h;
     }
+    if (fillOnSurface(r.x, r.y, r.w, r.h, rgba)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), 255);
     SDL_RenderFillRectF(renderer_, &r);

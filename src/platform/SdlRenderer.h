@@ -168,6 +168,14 @@ private:
         // tiles holds opaque ones and others.
         std::vector<std::pair<uint64_t, bool>> opaqueRegions;
         std::vector<Tinted> tinted;
+        // [zoomed][mirrored] as the devices: the texels in the surface's layout (ARGB, not
+        // premultiplied), for the plain copies the renderer blends into the surface itself.
+        // A texture drawn only that way has no device copy at all.
+        struct Plain {
+            int zoom = 0;  // 0: not made, or out of date
+            std::vector<uint32_t> argb;
+        };
+        Plain plain[2][2];
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -215,6 +223,14 @@ private:
     bool drawTinted(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination,
                     uint32_t tint);
     void blendRows(const uint32_t* argb, int pitch, RectI source, int x, int y);
+    // An untinted copy, unturned and unscaled (or at a whole zoom of its enlarged copy),
+    // blended into the surface with the arithmetic of SDL's blitter for such copies, which
+    // differs from that of tinted ones; false when SDL must draw it.
+    bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination,
+                   bool opaque);
+    const std::vector<uint32_t>& plainFor(Texture& texture, int zoom, bool mirrored);
+    // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
+    bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
     // as one plate at the next draw of anything else (or at any look at the output).
     bool joinRun(TextureId texture, int x, int y, uint32_t tint);

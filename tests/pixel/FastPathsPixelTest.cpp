@@ -107,6 +107,42 @@ TEST_F(FastPathsPixelTest, TintedMirroredStretchedAndOpaqueCopiesMatchSdlsOwn) {
     });
 }
 
+// Untinted copies and opaque fills, which the renderer writes into the surface itself on whole
+// pixels and leaves to SDL elsewhere: every alpha over every colour, at zooms, mirrored,
+// clipped, on and off whole pixels, rectangles of negative and fractional extent.
+TEST_F(FastPathsPixelTest, PlainCopiesAndOpaqueFillsMatchSdlsOwn) {
+    open(W, H, 2);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        const platform::TextureId pictures[] = {noise(random, 17, 11, false), noise(random, 24, 24, true),
+                                                noise(random, 64, 8, false)};
+        for (int i = 0; i < 600; ++i) {
+            const bool clipped = random() % 3 == 0;
+            if (clipped) r.pushClip({int(random() % W) - 20, int(random() % H) - 20, int(random() % 150), int(random() % 100)});
+            float x = float(int(random() % (W + 60)) - 30), y = float(int(random() % (H + 60)) - 30);
+            if (random() % 6 == 0) x += 0.25f * float(1 + random() % 3);
+            if (random() % 6 == 0) y -= 0.5f;
+            if (random() % 2 == 0) {
+                const platform::TextureId t = pictures[random() % 3];
+                const int tw = r.textureWidth(t), th = r.textureHeight(t);
+                RectI source{0, 0, tw, th};
+                if (random() % 2 == 0) source = {int(random() % 4), int(random() % 4), tw - 4, th - 4};
+                const int zoom = 1 + int(random() % 3);
+                const float w = float(source.w * zoom), h = float(source.h * zoom);
+                const int flip = random() % 2 == 0 ? platform::FLIP_HORIZONTAL : platform::FLIP_NONE;
+                r.drawTexture(t, source, {x, y, w, h}, flip, 0, {w / 2, h / 2}, {1, 1, 1, 1});
+            } else {
+                float w = float(int(random() % 80) - 10), h = float(int(random() % 50) - 10);
+                if (random() % 5 == 0) w += 0.5f;
+                if (random() % 5 == 0) h = 0.75f;
+                r.fillRect({x, y, w, h}, {float(random() % 256) / 255.0f, float(random() % 256) / 255.0f,
+                                          float(random() % 256) / 255.0f, 1});
+            }
+            if (clipped) r.popClip();
+        }
+    });
+}
+
 TEST_F(FastPathsPixelTest, OutlinedAndPlainLabelsMatchTheirCopiesOneByOne) {
     open(W, H, 2);
     const platform::FontId font = host->renderer().openFont(GameFont::engineFontName(0, 2));
