@@ -423,6 +423,15 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         angle += transform_.angle;
     }
 
+    // An unturned draw wholly outside the clip leaves every pixel as it was (a list's rows
+    // below the screen); a pixel's margin keeps SDL's own rounding of the edges out of it.
+    if (angle == 0 && drawsOnSurface()) {
+        const RectI clip = surfaceClip();
+        if (dst.x >= float(clip.x + clip.w + 1) || dst.y >= float(clip.y + clip.h + 1) ||
+            dst.x + dst.w <= float(clip.x - 1) || dst.y + dst.h <= float(clip.y - 1)) {
+            return;
+        }
+    }
     // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
     // texture one to one: the same pixels the stretch would give, without the stretch.
     SDL_Rect src{source.x, source.y, source.w, source.h};
@@ -460,7 +469,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         return;
     }
     if (plainOnSurface && !stretchedTexel && unscaled && flip == FLIP_NONE && inside &&
-        drawPlain(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst, isOpaque(texture, source))) {
+        drawPlain(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst)) {
         return;
     }
     SDL_Texture* device = deviceFor(texture, zoom, mirrored);
@@ -580,7 +589,8 @@ bool plainBlendIsSdls() {
     return same;
 }
 // The entries one kind of cache keeps on each texture (its tinted copies, its plates): those
-// unused longest go until a quarter of the cache's bound is free again.
+// unused longest go until a quarter of the cache's bound is free again. `sizeOf` is asked of
+// each entry as it goes.
 template <typename Textures, typename Texture, typename Entry, typename Total, typename SizeOf>
 void trimOldest(Textures& textures, std::vector<Entry> Texture::*entries, Total& total, Total bound, SizeOf sizeOf) {
     std::vector<std::pair<uint64_t, Texture*>> byAge;
@@ -682,41 +692,59 @@ void SdlRenderer::blendRows(const uint32_t* argb, int pitch, RectI source, int x
     }
 }
 
-const std::vector<uint32_t>& SdlRenderer::plainFor(Texture& texture, int zoom, bool mirrored) {
+const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int zoom, bool mirrored) {
     Texture::Plain& copy = texture.plain[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
-    if (copy.zoom != zoom) {
-        copy.argb = variantPixels(texture.pixels, zoom, mirrored);
-        for (uint32_t& p : copy.argb) p = (p >> 8) | (p << 24);
-        copy.zoom = zoom;
+    if (copy.zoom == zoom) return copy;
+    copy = Texture::Plain{};
+    copy.argb = variantPixels(texture.pixels, zoom, mirrored);
+    for (uint32_t& p : copy.argb) p = (p >> 8) | (p << 24);
+    copy.zoom = zoom;
+    const int w = texture.pixels.width * zoom, h = texture.pixels.height * zoom;
+    const auto kind = [](uint32_t p) { return (p >> 24) == 0 ? 0u : (p >> 24) == 255 ? 1u : 2u; };
+    copy.rowStarts.reserve(size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        copy.rowStarts.push_back(uint32_t(copy.runs.size()));
+        const uint32_t* row = copy.argb.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w;) {
+            const uint32_t k = kind(row[x]);
+            int end = x + 1;
+            while (end < w && kind(row[end]) == k) ++end;
+            copy.runs.push_back(k << 30 | uint32_t(end - x));
+            x = end;
+        }
     }
-    return copy.argb;
+    copy.rowStarts.push_back(uint32_t(copy.runs.size()));
+    return copy;
 }
 
-bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst,
-                            bool opaque) {
+bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst) {
     // Placed and clipped as SDL places and clips a copy (see drawTinted and blendRows).
     const RectI at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
     if (at.w != src.w || at.h != src.h || src.w <= 0 || src.h <= 0) return false;
     const RectI to = intersect(at, surfaceClip());
     if (to.w <= 0 || to.h <= 0) return true;
-    const std::vector<uint32_t>& argb = plainFor(texture, zoom, mirrored);
+    const Texture::Plain& copy = plainFor(texture, zoom, mirrored);
     const int pitch = texture.pixels.width * zoom;
-    const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y);
+    const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y), sxEnd = sx + to.w;
     SDL_RenderFlush(renderer_);
     for (int row = 0; row < to.h; ++row) {
-        const uint32_t* from = argb.data() + size_t(sy + row) * size_t(pitch) + size_t(sx);
-        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                                    size_t(to.y + row) * size_t(surface_->pitch)) +
-                        to.x;
-        if (opaque) {
-            std::copy(from, from + to.w, out);
-            continue;
-        }
-        for (int i = 0; i < to.w; ++i) {
-            const uint32_t s = from[i];
-            const uint32_t a = s >> 24;
-            if (a == 0) continue;
-            out[i] = a == 255 ? s : blendPlain(s, out[i]);
+        const uint32_t* from = copy.argb.data() + size_t(sy + row) * size_t(pitch);
+        // Indexed by the texture's column: texture column sx lands on surface column to.x.
+        uint32_t* const out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                          size_t(to.y + row) * size_t(surface_->pitch)) +
+                              to.x;
+        // The row's runs, cut to the columns drawn.
+        int x = 0;
+        for (uint32_t r = copy.rowStarts[size_t(sy + row)]; r < copy.rowStarts[size_t(sy + row) + 1] && x < sxEnd; ++r) {
+            const int length = int(copy.runs[r] & 0x3FFFFFFFu), kind = int(copy.runs[r] >> 30);
+            const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
+            x += length;
+            if (a >= b || kind == 0) continue;
+            if (kind == 1) {
+                std::copy(from + a, from + b, out + (a - sx));
+            } else {
+                for (int i = a; i < b; ++i) out[i - sx] = blendPlain(from[i], out[i - sx]);
+            }
         }
     }
     return true;
@@ -956,15 +984,45 @@ void SdlRenderer::flushRun() {
         top >= run.clip.y + run.clip.h) {
         return;
     }
-    const Plate* plate = plateFor(it->second, run.layers);
+    Plate* plate = plateFor(it->second, run.layers);
     if (plate == nullptr) return;
     SDL_RenderFlush(renderer_);
     const RectI& clip = run.clip;
     const int x0 = run.x + plate->left, y0 = run.y + plate->top;
-    const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
-                       run.y + plate->bottom <= clip.y + clip.h;
     uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)); };
+    // Over the same pixels as last time, the plate leaves what it left then.
+    const RectI box = intersect({x0, y0, plate->right - plate->left, plate->bottom - plate->top}, clip);
+    if (box.w <= 0 || box.h <= 0) return;
+    Plate::Memo& memo = plate->memo;
+    const size_t boxPixels = size_t(box.w) * size_t(box.h);
+    if (memo.box == box && memo.under.size() == boxPixels) {
+        bool same = true;
+        for (int y = 0; y < box.h && same; ++y) {
+            same = std::equal(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
+                              memo.under.data() + size_t(y) * size_t(box.w));
+        }
+        if (same) {
+            for (int y = 0; y < box.h; ++y) {
+                const uint32_t* from = memo.result.data() + size_t(y) * size_t(box.w);
+                std::copy(from, from + box.w, row(box.y + y) + box.x);
+            }
+            return;
+        }
+    }
+    memoBytes_ -= memo.bytes();
+    memo = Plate::Memo{};
+    const bool keep = memoBytes_ + boxPixels * 8 <= MAX_PLATE_MEMO_BYTES;
+    if (keep) {
+        memo.box = box;
+        memo.under.resize(boxPixels);
+        for (int y = 0; y < box.h; ++y) {
+            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
+                      memo.under.data() + size_t(y) * size_t(box.w));
+        }
+    }
+    const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
+                       run.y + plate->bottom <= clip.y + clip.h;
     const uint32_t* v = plate->values.data();
     for (const Plate::Span& span : plate->spans) {
         const int py = y0 + span.y;
@@ -993,9 +1051,17 @@ void SdlRenderer::flushRun() {
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
     }
+    if (keep) {
+        memo.result.resize(boxPixels);
+        for (int y = 0; y < box.h; ++y) {
+            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
+                      memo.result.data() + size_t(y) * size_t(box.w));
+        }
+        memoBytes_ += memo.bytes();
+    }
 }
 
-const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<Layer>& layers) {
+SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<Layer>& layers) {
     for (Plate& p : texture.plates) {
         if (p.layers == layers) {
             p.lastUsedFrame = frame_;
@@ -1076,12 +1142,19 @@ const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vec
 }
 
 void SdlRenderer::dropPlates(Texture& texture) {
-    for (const Plate& p : texture.plates) plateBytes_ -= p.bytes();
+    for (const Plate& p : texture.plates) {
+        plateBytes_ -= p.bytes();
+        memoBytes_ -= p.memo.bytes();
+    }
     texture.plates.clear();
 }
 
 void SdlRenderer::trimPlates() {
-    trimOldest(textures_, &Texture::plates, plateBytes_, MAX_PLATE_BYTES, [](const Plate& p) { return p.bytes(); });
+    // A plate trimmed takes its memo with it.
+    trimOldest(textures_, &Texture::plates, plateBytes_, MAX_PLATE_BYTES, [this](const Plate& p) {
+        memoBytes_ -= p.memo.bytes();
+        return p.bytes();
+    });
 }
 
 PixelBuffer SdlRenderer::readScreen() const {

@@ -83,6 +83,10 @@ public:
     // unused longest go first.
     size_t cachedPlateBytes() const { return plateBytes_; }
     static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
+    // The plates' memos (see Plate::Memo), in bytes: past this bound no new one is kept, and
+    // those plates are worked out at each draw. Eight hundred outlined names keep about 7 MB.
+    size_t cachedPlateMemoBytes() const { return memoBytes_; }
+    static constexpr size_t MAX_PLATE_MEMO_BYTES = size_t(16) * 1024 * 1024;
     // The most labels one run gathers: an outlined text is nine.
     static constexpr size_t MAX_RUN_LABELS = 16;
     int64_t cachedLabelPixels() const { return labelPixels_; }
@@ -148,6 +152,15 @@ private:
         std::vector<uint8_t> blendCounts;
         std::vector<uint64_t> blendValues;
         uint64_t lastUsedFrame = 0;
+        // The pixels its last draw found under it and those it left, and where (the box on
+        // the surface, cut to the clip): drawn again over the same pixels, its result is the
+        // same, and is copied rather than worked out again. A standing crowd's names lie over
+        // the same ground frame after frame.
+        struct Memo {
+            RectI box{};
+            std::vector<uint32_t> under, result;
+            size_t bytes() const { return (under.size() + result.size()) * 4; }
+        } memo;
         size_t bytes() const {
             return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
                    layers.size() * sizeof(Layer);
@@ -174,6 +187,10 @@ private:
         struct Plain {
             int zoom = 0;  // 0: not made, or out of date
             std::vector<uint32_t> argb;
+            // Each row as runs of texels that leave the pixel (alpha 0), replace it (alpha
+            // 255) or blend: kind << 30 | length; row y's runs start at rowStarts[y].
+            std::vector<uint32_t> runs;
+            std::vector<uint32_t> rowStarts;
         };
         Plain plain[2][2];
     };
@@ -226,16 +243,15 @@ private:
     // An untinted copy, unturned and unscaled (or at a whole zoom of its enlarged copy),
     // blended into the surface with the arithmetic of SDL's blitter for such copies, which
     // differs from that of tinted ones; false when SDL must draw it.
-    bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination,
-                   bool opaque);
-    const std::vector<uint32_t>& plainFor(Texture& texture, int zoom, bool mirrored);
+    bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination);
+    const Texture::Plain& plainFor(Texture& texture, int zoom, bool mirrored);
     // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
     bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
     // as one plate at the next draw of anything else (or at any look at the output).
     bool joinRun(TextureId texture, int x, int y, uint32_t tint);
     void flushRun();
-    const Plate* plateFor(Texture& texture, const std::vector<Layer>& layers);
+    Plate* plateFor(Texture& texture, const std::vector<Layer>& layers);
     void dropPlates(Texture& texture);
     void trimPlates();
     const Label* label(FontId font, const std::string& text);
@@ -252,6 +268,7 @@ private:
     bool fastPaths_ = true;
     int64_t tintedPixels_ = 0;
     size_t plateBytes_ = 0;
+    size_t memoBytes_ = 0;
     struct Run {
         TextureId texture = 0;
         int x = 0, y = 0;  // the first label's top left on the surface

@@ -170,6 +170,40 @@ TEST_F(FastPathsPixelTest, OutlinedAndPlainLabelsMatchTheirCopiesOneByOne) {
     });
 }
 
+// A plate drawn again over the pixels it met before leaves what it left then; over other
+// pixels (a changed background, a moved label, another clip) it is worked out again.
+TEST_F(FastPathsPixelTest, LabelsDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn) {
+    open(W, H, 2);
+    const platform::FontId font = host->renderer().openFont(GameFont::engineFontName(0, 2));
+    ASSERT_NE(font, 0u);
+    const auto scene = [&](int variant) {
+        return [&, variant](platform::Renderer& r, std::mt19937& random) {
+            background(r, random);
+            // Another background under some of the labels.
+            if (variant == 1) r.fillRect({0, 0, W / 2, H}, {0.2f, 0.4f, 0.6f, 1});
+            const int ring[8][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+            for (int i = 0; i < 12; ++i) {
+                const std::string text = "Name" + std::to_string(i);
+                const float x = float(i % 4 * 50 - 10 + (variant == 2 && i % 3 == 0 ? 1 : 0)), y = float(i / 4 * 50 + 5);
+                const bool clipped = i % 5 == 0;
+                if (clipped) r.pushClip({int(x) + 5, int(y) + (variant == 2 ? 4 : 2), 40, 30});
+                for (const auto& d : ring) {
+                    r.drawText(text, {x + float(d[0]), y + float(d[1]), 120, 30},
+                               {font, {0.1f, 0.1f, 0.1f, 0.8f}, platform::TextAlign::Left});
+                }
+                r.drawText(text, {x, y, 120, 30}, {font, {1, 0.9f, 0.3f, 1}, platform::TextAlign::Left});
+                if (clipped) r.popClip();
+            }
+        };
+    };
+    for (const int last : {0, 1, 2}) {
+        for (const int variant : {0, 1, 2, 0, 0, 1, 2, last}) drawScene(true, scene(variant));
+        const PixelBuffer fast = drawScene(true, scene(last));
+        const PixelBuffer plain = drawScene(false, scene(last));
+        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << last;
+    }
+}
+
 TEST_F(FastPathsPixelTest, AFullOpaqueFillFirstLeavesWhatTheClearWouldHave) {
     open(W, H, 2);
     expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
