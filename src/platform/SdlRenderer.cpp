@@ -117,7 +117,10 @@ void SdlRenderer::beginFrame() {
     if (onTarget_) shownArea_ = fit_->area;
     frameOpen_ = true;
     ++frame_;
-    if (frame_ % LABEL_IDLE_FRAMES == 0) dropIdleLabels();
+    if (frame_ % LABEL_IDLE_FRAMES == 0) {
+        dropIdleLabels();
+        dropIdleTurns();
+    }
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -211,6 +214,7 @@ void SdlRenderer::markDirty(Texture& texture) {
     }
     texture.opaqueKnown = false;
     texture.opaqueRegions.clear();
+    ++texture.version;
 }
 
 void SdlRenderer::dropTinted(Texture& texture) {
@@ -495,9 +499,119 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         // The plain copy: the software renderer blits the texture's own surface, where the
         // turning copy makes a surface of it for every draw.
         SDL_RenderCopyF(renderer_, device, &src, &df);
+    } else if (angle != 0 && drawsOnSurface()) {
+        drawTurned(texture, id, device, {src.x, src.y, src.w, src.h}, dst, angle, centre, sdlFlip, tintBytes, blend);
     } else {
         SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip));
     }
+}
+
+bool SdlRenderer::Turn::sameDraw(const Turn& o) const {
+    return texture == o.texture && version == o.version && tint == o.tint && flip == o.flip && blend == o.blend &&
+           angle == o.angle && source == o.source && clip == o.clip && std::equal(destination, destination + 4, o.destination) &&
+           std::equal(centre, centre + 2, o.centre);
+}
+
+void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source,
+                             const RectF& dst, float angle, PointF centre, int sdlFlip, uint32_t tint, int blend) {
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
+    const SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FPoint c{centre.x, centre.y};
+    const auto sdlDraw = [&] { SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip)); };
+    Turn draw;
+    draw.texture = id;
+    draw.version = texture.version;
+    draw.tint = tint;
+    draw.flip = sdlFlip;
+    draw.blend = blend;
+    draw.angle = angle;
+    draw.source = source;
+    draw.clip = surfaceClip();
+    draw.destination[0] = dst.x;
+    draw.destination[1] = dst.y;
+    draw.destination[2] = dst.w;
+    draw.destination[3] = dst.h;
+    draw.centre[0] = centre.x;
+    draw.centre[1] = centre.y;
+    // The box the turned rectangle can touch: its corners turned about the centre, and a
+    // margin of four pixels for SDL's rounding of the turned surface's size and place.
+    const double radians = double(angle) * 3.14159265358979323846 / 180.0;
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double px = double(dst.x) + double(centre.x), py = double(dst.y) + double(centre.y);
+    double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+    for (const auto& [cx, cy] : {std::pair{dst.x, dst.y}, std::pair{dst.x + dst.w, dst.y},
+                                 std::pair{dst.x, dst.y + dst.h}, std::pair{dst.x + dst.w, dst.y + dst.h}}) {
+        const double x = px + (double(cx) - px) * cosine - (double(cy) - py) * sine;
+        const double y = py + (double(cx) - px) * sine + (double(cy) - py) * cosine;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    constexpr double MARGIN = 4;
+    if (!(left > -1e6 && top > -1e6 && right < 1e6 && bottom < 1e6)) {
+        sdlDraw();
+        return;
+    }
+    const int bx = int(std::floor(left - MARGIN)), by = int(std::floor(top - MARGIN));
+    draw.box = intersect({bx, by, int(std::ceil(right + MARGIN)) - bx, int(std::ceil(bottom + MARGIN)) - by}, draw.clip);
+    const RectI& box = draw.box;
+    const int64_t boxPixels = int64_t(box.w) * box.h;
+    if (box.w <= 0 || box.h <= 0 || boxPixels > MAX_TURN_BOX_PIXELS) {
+        sdlDraw();
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
+    const auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)) + box.x;
+    };
+    const auto save = [&](std::vector<uint32_t>& into) {
+        into.resize(size_t(boxPixels));
+        for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
+    };
+    auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
+    if (known != turns_.end() && known->box == box) {
+        bool same = true;
+        for (int y = 0; y < box.h && same; ++y) {
+            same = std::equal(row(box.y + y), row(box.y + y) + box.w, known->under.data() + size_t(y) * size_t(box.w));
+        }
+        if (same) {
+            for (int y = 0; y < box.h; ++y) {
+                const uint32_t* from = known->result.data() + size_t(y) * size_t(box.w);
+                std::copy(from, from + box.w, row(box.y + y));
+            }
+            known->lastUsedFrame = frame_;
+            return;
+        }
+    }
+    Turn* memo = nullptr;
+    if (known != turns_.end()) {
+        turnBytes_ -= known->bytes();
+        *known = std::move(draw);
+        memo = &*known;
+    } else if (turns_.size() < MAX_TURNS && turnBytes_ + size_t(boxPixels) * 8 <= MAX_TURN_BYTES) {
+        turns_.push_back(std::move(draw));
+        memo = &turns_.back();
+    }
+    if (memo == nullptr) {
+        sdlDraw();
+        return;
+    }
+    save(memo->under);
+    sdlDraw();
+    SDL_RenderFlush(renderer_);
+    save(memo->result);
+    memo->lastUsedFrame = frame_;
+    turnBytes_ += memo->bytes();
+}
+
+void SdlRenderer::dropIdleTurns() {
+    const auto idle = [&](const Turn& t) { return frame_ - t.lastUsedFrame > LABEL_IDLE_FRAMES; };
+    for (const Turn& t : turns_) {
+        if (idle(t)) turnBytes_ -= t.bytes();
+    }
+    turns_.erase(std::remove_if(turns_.begin(), turns_.end(), idle), turns_.end());
 }
 
 bool SdlRenderer::drawsOnSurface() const {

@@ -87,6 +87,13 @@ public:
     // those plates are worked out at each draw. Eight hundred outlined names keep about 7 MB.
     size_t cachedPlateMemoBytes() const { return memoBytes_; }
     static constexpr size_t MAX_PLATE_MEMO_BYTES = size_t(16) * 1024 * 1024;
+    // The memos of turned copies: past these bounds no new one is kept (those copies are
+    // turned by SDL at each draw), and one unused for LABEL_IDLE_FRAMES frames goes. A box
+    // larger than MAX_TURN_BOX_PIXELS (a long steep line) is never kept.
+    size_t cachedTurns() const { return turns_.size(); }
+    static constexpr size_t MAX_TURNS = 1024;
+    static constexpr size_t MAX_TURN_BYTES = size_t(8) * 1024 * 1024;
+    static constexpr int64_t MAX_TURN_BOX_PIXELS = 16 * 1024;
     // The most labels one run gathers: an outlined text is nine.
     static constexpr size_t MAX_RUN_LABELS = 16;
     int64_t cachedLabelPixels() const { return labelPixels_; }
@@ -193,6 +200,26 @@ private:
             std::vector<uint32_t> rowStarts;
         };
         Plain plain[2][2];
+        // Counts the changes of its pixels, for the memos of turned copies (see Turn).
+        uint64_t version = 0;
+    };
+    // A turned copy's memo: the draw, the pixels it met in the box it can touch on the surface
+    // (cut to the clip) and those it left. SDL turns a picture by making a turned surface of
+    // it at every draw; drawn again over the same pixels, the memo's result is copied instead.
+    // The nearby list's lines from the player to each character are such copies.
+    struct Turn {
+        TextureId texture = 0;
+        uint64_t version = 0;
+        uint32_t tint = 0;
+        int flip = 0, blend = 0;
+        float angle = 0;
+        RectI source{}, clip{};
+        float destination[4] = {}, centre[2] = {};
+        RectI box{};
+        std::vector<uint32_t> under, result;
+        uint64_t lastUsedFrame = 0;
+        bool sameDraw(const Turn& o) const;
+        size_t bytes() const { return (under.size() + result.size()) * 4; }
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -245,6 +272,10 @@ private:
     // differs from that of tinted ones; false when SDL must draw it.
     bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination);
     const Texture::Plain& plainFor(Texture& texture, int zoom, bool mirrored);
+    // A turned copy through SDL, from its memo where it meets the same pixels again.
+    void drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source, const RectF& destination,
+                    float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
+    void dropIdleTurns();
     // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
     bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
@@ -269,6 +300,8 @@ private:
     int64_t tintedPixels_ = 0;
     size_t plateBytes_ = 0;
     size_t memoBytes_ = 0;
+    std::vector<Turn> turns_;
+    size_t turnBytes_ = 0;
     struct Run {
         TextureId texture = 0;
         int x = 0, y = 0;  // the first label's top left on the surface

@@ -204,6 +204,48 @@ TEST_F(FastPathsPixelTest, LabelsDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn)
     }
 }
 
+// Turned copies (lines from a stretched texel, pictures at any angle, clipped or not) drawn
+// again over the same pixels are copied from their memos; over others SDL turns them again.
+TEST_F(FastPathsPixelTest, TurnedCopiesDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn) {
+    open(W, H, 2);
+    std::mt19937 pictureRandom(7);
+    const platform::TextureId pictures[] = {noise(pictureRandom, 1, 1, true), noise(pictureRandom, 1, 1, false),
+                                            noise(pictureRandom, 12, 9, false), noise(pictureRandom, 20, 6, true)};
+    const auto scene = [&](int variant) {
+        return [&, variant](platform::Renderer& r, std::mt19937& random) {
+            background(r, random);
+            if (variant == 1) r.fillRect({W / 3, 0, W / 3, H}, {0.7f, 0.2f, 0.1f, 1});
+            std::mt19937 draws(11);
+            for (int i = 0; i < 80; ++i) {
+                const platform::TextureId t = pictures[draws() % 4];
+                const int tw = r.textureWidth(t), th = r.textureHeight(t);
+                const bool line = tw == 1;
+                const float w = line ? float(5 + draws() % 150) : float(tw * (1 + int(draws() % 2)));
+                const float h = line ? 1.0f + float(draws() % 2) : float(th * (1 + int(draws() % 2)));
+                float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
+                if (draws() % 4 == 0) x += 0.5f;
+                if (variant == 2 && i % 7 == 0) y += 1;
+                const float angle = float(int(draws() % 7200) - 3600) / 10.0f;
+                const int flip = draws() % 4 == 0 ? platform::FLIP_HORIZONTAL : platform::FLIP_NONE;
+                const bool clipped = draws() % 3 == 0;
+                const RectI clip{int(draws() % W), int(draws() % H), int(draws() % 120), int(draws() % 90)};
+                if (clipped) r.pushClip(clip);
+                const Rgba tint = draws() % 3 == 0 ? Rgba{1, 1, 1, 1} : Rgba{0.5f, 1, 0.25f, 0.75f};
+                r.drawTexture(t, {0, 0, tw, th}, {x - (clipped ? float(clip.x) : 0), y - (clipped ? float(clip.y) : 0), w, h},
+                              flip, angle, {line ? 0 : w / 2, line ? 0 : h / 2}, tint);
+                if (clipped) r.popClip();
+            }
+        };
+    };
+    for (const int last : {0, 1, 2}) {
+        for (const int variant : {0, 1, 2, 0, 0, 1, 2, last}) drawScene(true, scene(variant));
+        const PixelBuffer fast = drawScene(true, scene(last));
+        const PixelBuffer plain = drawScene(false, scene(last));
+        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << last;
+    }
+    EXPECT_GT(sdl().cachedTurns(), 0u);
+}
+
 TEST_F(FastPathsPixelTest, AFullOpaqueFillFirstLeavesWhatTheClearWouldHave) {
     open(W, H, 2);
     expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
