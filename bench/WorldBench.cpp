@@ -57,6 +57,7 @@
 #include "platform/Png.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SdlHost.h"
+#include "platform/SdlRenderer.h"
 #include "screens/GameScreen.h"
 #include "ui/Display.h"
 
@@ -365,6 +366,16 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
         state.counters["x_copies"] = copies > 0 ? frames / copies : 0.0;
     }
     state.counters["entities"] = double(crowd.entities());
+    if (sdl) {
+        // The renderer's caches after the run, against their bounds: one that thrashes shows
+        // here at its bound.
+        const auto& r = static_cast<const platform::SdlRenderer&>(*world.renderer);
+        state.counters["labels"] = double(r.cachedLabels());
+        state.counters["plateMB"] = double(r.cachedPlateBytes()) / 1e6;
+        state.counters["memoMB"] = double(r.cachedPlateMemoBytes()) / 1e6;
+        state.counters["tintedMpx"] = double(r.cachedTintedPixels()) / 1e6;
+        state.counters["turns"] = double(r.cachedTurns());
+    }
     if (!sdl) state.counters["draws"] = double(world.lastDraws);
     if (crowd.entities() == 0) {
         emptyFrameMs[key] = frameMs;

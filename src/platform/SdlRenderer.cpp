@@ -1079,16 +1079,27 @@ void SdlRenderer::dropIdleLabels() {
     }
 }
 
-void SdlRenderer::trimLabels(int64_t pixels) {
+bool SdlRenderer::trimLabels(int64_t pixels) {
     auto full = [&] { return labels_.size() >= MAX_CACHED_LABELS || labelPixels_ + pixels > MAX_CACHED_LABEL_PIXELS; };
-    if (!full()) return;
+    if (!full()) return true;
     dropIdleLabels();
-    // Every label busy: a paint that draws this much distinct text rebuilds it.
-    if (full()) {
-        for (auto& [key, entry] : labels_) destroyTexture(entry.texture);
-        labels_.clear();
-        labelPixels_ = 0;
+    if (!full()) return true;
+    // Then those not drawn in this frame or the last, oldest first. The labels of the last
+    // two frames stay: a screen drawing more text than the cache holds would otherwise push
+    // out each label before its next use, and render all of its text every frame.
+    std::vector<std::pair<uint64_t, std::string>> byAge;
+    for (const auto& [key, entry] : labels_) {
+        if (entry.lastUsedFrame + 1 < frame_) byAge.emplace_back(entry.lastUsedFrame, key);
     }
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [age, key] : byAge) {
+        if (!full()) break;
+        auto it = labels_.find(key);
+        destroyTexture(it->second.texture);
+        labelPixels_ -= int64_t(it->second.width) * it->second.height;
+        labels_.erase(it);
+    }
+    return !full();
 }
 
 const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& text) {
@@ -1106,7 +1117,23 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
         if (face == fonts_.end()) return nullptr;
         Label entry;
         PixelBuffer pixels = face->second->render(text);
-        trimLabels(int64_t(pixels.width) * pixels.height);
+        if (!trimLabels(int64_t(pixels.width) * pixels.height)) {
+            // No room without pushing out a label in use: this one is drawn and let go (it
+            // stays while its copies are asked for in a row, as an outline's are).
+            flushRun();
+            if (transient_.texture != 0) destroyTexture(transient_.texture);
+            transient_ = Label{};
+            if (!pixels.empty()) {
+                transient_.texture = createTexture(pixels);
+                transient_.width = pixels.width;
+                transient_.height = pixels.height;
+            }
+            transient_.lastUsedFrame = frame_;
+            lastLabel_ = &transient_;
+            lastLabelFont_ = font;
+            lastLabelText_ = text;
+            return &transient_;
+        }
         if (!pixels.empty()) {
             entry.texture = createTexture(pixels);
             entry.width = pixels.width;

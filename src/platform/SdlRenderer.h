@@ -97,12 +97,16 @@ public:
     // The most labels one run gathers: an outlined text is nine.
     static constexpr size_t MAX_RUN_LABELS = 16;
     int64_t cachedLabelPixels() const { return labelPixels_; }
-    // The busiest screens draw a few hundred distinct texts a frame; beyond this many the
-    // cache is rebuilt rather than grown.
-    static constexpr size_t MAX_CACHED_LABELS = 2048;
-    // The labels' pixels together (each held twice: here and on the device): about 16 MB
-    // here, several times what the busiest screen draws in one frame.
-    static constexpr int64_t MAX_CACHED_LABEL_PIXELS = 4 * 1024 * 1024;
+    // The busiest screens draw a few hundred distinct texts a frame, a crowd of 800 named
+    // characters with its nearby list about 1700. Past either bound the labels unused
+    // longest go, but never one drawn in the last two frames: a label without room is
+    // rendered for its draw and let go, so a frame of more text than the cache holds costs
+    // rendering what does not fit, not all of it.
+    static constexpr size_t MAX_CACHED_LABELS = 4096;
+    // The labels' pixels together (each held twice where the device draws them: here and on
+    // the device): 32 MB here, what 800 named characters with their nearby list need and
+    // then some.
+    static constexpr int64_t MAX_CACHED_LABEL_PIXELS = 8 * 1024 * 1024;
     // A label unused for this many frames goes, so that texts that change every second
     // (a clock, a count of seconds, the frame rate) do not pile up. Swept once per as
     // many frames.
@@ -286,8 +290,9 @@ private:
     void dropPlates(Texture& texture);
     void trimPlates();
     const Label* label(FontId font, const std::string& text);
-    // Makes room for a label of `pixels` pixels.
-    void trimLabels(int64_t pixels);
+    // Makes room for a label of `pixels` pixels; false when there is none without pushing
+    // out a label of the last two frames.
+    bool trimLabels(int64_t pixels);
     void dropIdleLabels();
     void applyClip();
     bool clippedAway() const;
@@ -327,6 +332,8 @@ private:
     FontId lastLabelFont_ = 0;
     std::string lastLabelText_;
     int64_t labelPixels_ = 0;
+    // The label drawn last when the cache had no room for it.
+    Label transient_;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };
