@@ -571,6 +571,11 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
     };
     auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
+    if (known != turns_.end() && frame_ < known->restUntil) {
+        known->lastUsedFrame = frame_;
+        sdlDraw();
+        return;
+    }
     if (known != turns_.end() && known->box == box) {
         bool same = true;
         for (int y = 0; y < box.h && same; ++y) {
@@ -582,13 +587,22 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
                 std::copy(from, from + box.w, row(box.y + y));
             }
             known->lastUsedFrame = frame_;
+            known->misses = 0;
             return;
         }
     }
+    // As a plate's memo (see flushRun): one that keeps missing rests a while.
     Turn* memo = nullptr;
     if (known != turns_.end()) {
+        known->lastUsedFrame = frame_;
+        if (++known->misses >= MEMO_MISSES) {
+            known->restUntil = frame_ + MEMO_REST_FRAMES;
+            known->misses = MEMO_MISSES - 1;
+            sdlDraw();
+            return;
+        }
         turnBytes_ -= known->bytes();
-        *known = std::move(draw);
+        known->box = box;
         memo = &*known;
     } else if (turns_.size() < MAX_TURNS && turnBytes_ + size_t(boxPixels) * 8 <= MAX_TURN_BYTES) {
         turns_.push_back(std::move(draw));
@@ -1220,7 +1234,8 @@ void SdlRenderer::flushRun() {
     if (box.w <= 0 || box.h <= 0) return;
     Plate::Memo& memo = plate->memo;
     const size_t boxPixels = size_t(box.w) * size_t(box.h);
-    if (memo.box == box && memo.under.size() == boxPixels) {
+    const bool resting = frame_ < memo.restUntil;
+    if (!resting && memo.box == box && memo.under.size() == boxPixels) {
         bool same = true;
         for (int y = 0; y < box.h && same; ++y) {
             same = std::equal(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
@@ -1231,13 +1246,21 @@ void SdlRenderer::flushRun() {
                 const uint32_t* from = memo.result.data() + size_t(y) * size_t(box.w);
                 std::copy(from, from + box.w, row(box.y + y) + box.x);
             }
+            memo.misses = 0;
             return;
         }
     }
-    memoBytes_ -= memo.bytes();
-    memo = Plate::Memo{};
-    const bool keep = memoBytes_ + boxPixels * 8 <= MAX_PLATE_MEMO_BYTES;
+    // A memo that keeps missing (a name over a figure that moves) rests a while. One that is
+    // not replaced stays true: its result follows from the pixels it met.
+    bool keep = false;
+    if (!resting && !memo.under.empty() && ++memo.misses >= MEMO_MISSES) {
+        memo.restUntil = frame_ + MEMO_REST_FRAMES;
+        memo.misses = MEMO_MISSES - 1;
+    } else if (!resting) {
+        keep = memoBytes_ - memo.bytes() + boxPixels * 8 <= MAX_PLATE_MEMO_BYTES;
+    }
     if (keep) {
+        memoBytes_ -= memo.bytes();
         memo.box = box;
         memo.under.resize(boxPixels);
         for (int y = 0; y < box.h; ++y) {

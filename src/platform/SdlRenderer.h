@@ -92,6 +92,10 @@ public:
     // larger than MAX_TURN_BOX_PIXELS (a long steep line) is never kept.
     size_t cachedTurns() const { return turns_.size(); }
     static constexpr size_t MAX_TURNS = 1024;
+    // A memo that meets other pixels this many draws in a row (what lies under it moves) is
+    // neither tried nor kept for this many frames, which saves its copies.
+    static constexpr int MEMO_MISSES = 3;
+    static constexpr uint64_t MEMO_REST_FRAMES = 50;
     static constexpr size_t MAX_TURN_BYTES = size_t(8) * 1024 * 1024;
     static constexpr int64_t MAX_TURN_BOX_PIXELS = 16 * 1024;
     // The most labels one run gathers: an outlined text is nine.
@@ -170,6 +174,8 @@ private:
         struct Memo {
             RectI box{};
             std::vector<uint32_t> under, result;
+            int misses = 0;            // draws in a row that met other pixels
+            uint64_t restUntil = 0;    // no memo is tried or kept before this frame
             size_t bytes() const { return (under.size() + result.size()) * 4; }
         } memo;
         size_t bytes() const {
@@ -222,6 +228,8 @@ private:
         RectI box{};
         std::vector<uint32_t> under, result;
         uint64_t lastUsedFrame = 0;
+        int misses = 0;
+        uint64_t restUntil = 0;
         bool sameDraw(const Turn& o) const;
         size_t bytes() const { return (under.size() + result.size()) * 4; }
     };

@@ -196,11 +196,13 @@ TEST_F(FastPathsPixelTest, LabelsDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn)
             }
         };
     };
-    for (const int last : {0, 1, 2}) {
-        for (const int variant : {0, 1, 2, 0, 0, 1, 2, last}) drawScene(true, scene(variant));
-        const PixelBuffer fast = drawScene(true, scene(last));
-        const PixelBuffer plain = drawScene(false, scene(last));
-        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << last;
+    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
+    for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
+                                           std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
+        for (const int variant : frames) drawScene(true, scene(variant));
+        const PixelBuffer fast = drawScene(true, scene(frames.back()));
+        const PixelBuffer plain = drawScene(false, scene(frames.back()));
+        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
     }
 }
 
@@ -237,11 +239,13 @@ TEST_F(FastPathsPixelTest, TurnedCopiesDrawnAgainOverTheSameOrOtherPixelsMatchSd
             }
         };
     };
-    for (const int last : {0, 1, 2}) {
-        for (const int variant : {0, 1, 2, 0, 0, 1, 2, last}) drawScene(true, scene(variant));
-        const PixelBuffer fast = drawScene(true, scene(last));
-        const PixelBuffer plain = drawScene(false, scene(last));
-        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << last;
+    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
+    for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
+                                           std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
+        for (const int variant : frames) drawScene(true, scene(variant));
+        const PixelBuffer fast = drawScene(true, scene(frames.back()));
+        const PixelBuffer plain = drawScene(false, scene(frames.back()));
+        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
     }
     EXPECT_GT(sdl().cachedTurns(), 0u);
 }
