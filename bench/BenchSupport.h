@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,7 +32,16 @@ namespace rpg::bench {
 inline void configureFiles() {
     platform::FilesConfig files;
     files.dataDir = std::filesystem::temp_directory_path() / "rpg-bench-data";
-    files.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    const std::filesystem::path assets =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    files.assetsDir = assets;
+    // Without the packaged art every picture fails to load and the benches time frames that
+    // draw next to nothing: they stop instead.
+    if (!std::filesystem::is_directory(assets / "res")) {
+        std::fprintf(stderr, "no packaged art at %s: build the rpg-client target, which lays it there\n",
+                     assets.c_str());
+        std::exit(2);
+    }
     std::string error;
     platform::Files::configure(files, error);
 }

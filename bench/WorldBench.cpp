@@ -9,7 +9,11 @@
 // to 800. Every case reports, against baselines timed in the same run:
 // - frame120: its share of a 120 fps frame (8.33 ms);
 // - x_floor: its cost in memcpy floors, a plain copy of the output's bytes timed after each
-//   frame (the least a frame of that size can cost);
+//   frame (the least a frame of that size can cost). The floor is a hot copy: the same two
+//   buffers every time, so they come from the cache as the surface a frame draws on does;
+//   floorUs is its time;
+// - x_floorCold: the same against a cold copy, its buffers pushed out of the caches first
+//   (floorColdUs; timed every COLD_FLOOR_EVERY frames), for comparison with figures taken so;
 // - x_copies: its cost in renderer copies, one screen-sized texture drawn over the output
 //   (clear, copy and present) timed after each frame;
 // - perEntityUs: what one entity adds over the empty world of that size, in microseconds,
@@ -53,6 +57,7 @@
 #include "platform/Png.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SdlHost.h"
+#include "platform/SdlRenderer.h"
 #include "screens/GameScreen.h"
 #include "ui/Display.h"
 
@@ -94,6 +99,10 @@ struct World {
     std::unique_ptr<CanvasGraphics> g;
     ImagePtr fullScreen;
     std::vector<uint8_t> floorFrom, floorTo;
+    // Written over before a cold floor: twice the largest last-level cache of the machines
+    // the benches run on.
+    static constexpr size_t EVICT_BYTES = size_t(64) << 20;
+    std::vector<uint8_t> evictor;
 
     World(bool sdl, int32_t width, int32_t height) : recording(width, height) {
         platform::Clock::setCurrent(&clock);
@@ -127,6 +136,7 @@ struct World {
         MapBackground::simpleBackground = bench::block(width, 100, 0x6080A0);
         floorFrom.assign(size_t(width) * size_t(height) * 4, 0x5A);
         floorTo.assign(floorFrom.size(), 0);
+        evictor.assign(EVICT_BYTES, 0);
     }
     ~World() {
         fullScreen.reset();
@@ -275,6 +285,14 @@ struct World {
         recording.clear();
     }
 
+    // Pushes the floor's buffers out of the caches (untimed).
+    void evictFloor() {
+        std::memset(evictor.data(), int(++evictions), evictor.size());
+        benchmark::DoNotOptimize(evictor.data());
+        benchmark::ClobberMemory();
+    }
+    int evictions = 0;
+
     // The floor: the output's bytes copied once.
     void memcpyFloor() {
         std::memcpy(floorTo.data(), floorFrom.data(), floorTo.size());
@@ -291,6 +309,9 @@ std::string sizeKey(bool sdl, int32_t width, int32_t height) {
     return (sdl ? "sdl " : "recording ") + std::to_string(width) + "x" + std::to_string(height);
 }
 
+// A cold floor is timed once per this many frames (pushing the caches out takes longer than
+// a frame).
+constexpr int64_t COLD_FLOOR_EVERY = 8;
 // Frames drawn before the timed ones.
 constexpr int WARM_UP_FRAMES = 2;
 // The smallest scale of the growth tables, against which each kind's growth is told.
@@ -307,8 +328,8 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
     const auto warm = Clock::now();
     for (int i = 0; i < WARM_UP_FRAMES; ++i) world.frame();
     const double firstMs = millis(warm, Clock::now()) / WARM_UP_FRAMES;
-    double frames = 0, copies = 0, floors = 0;
-    int64_t n = 0;
+    double frames = 0, copies = 0, floors = 0, coldFloors = 0;
+    int64_t n = 0, colds = 0;
     for (auto _ : state) {
         const auto a = Clock::now();
         world.frame();
@@ -321,6 +342,13 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
         copies += millis(b, c);
         floors += millis(c, d);
         state.SetIterationTime(millis(a, b) / 1000.0);
+        if (n % COLD_FLOOR_EVERY == 0) {
+            world.evictFloor();
+            const auto e = Clock::now();
+            world.memcpyFloor();
+            coldFloors += millis(e, Clock::now());
+            ++colds;
+        }
         ++n;
     }
     if (n == 0) return;
@@ -331,9 +359,23 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
     state.counters["firstMs"] = firstMs;
     if (sdl) {
         state.counters["x_floor"] = floors > 0 ? frames / floors : 0.0;
+        state.counters["floorUs"] = floors * 1000.0 / double(n);
+        const double coldFloorMs = colds > 0 ? coldFloors / double(colds) : 0.0;
+        state.counters["floorColdUs"] = coldFloorMs * 1000.0;
+        state.counters["x_floorCold"] = coldFloorMs > 0 ? frameMs / coldFloorMs : 0.0;
         state.counters["x_copies"] = copies > 0 ? frames / copies : 0.0;
     }
     state.counters["entities"] = double(crowd.entities());
+    if (sdl) {
+        // The renderer's caches after the run, against their bounds: one that thrashes shows
+        // here at its bound.
+        const auto& r = static_cast<const platform::SdlRenderer&>(*world.renderer);
+        state.counters["labels"] = double(r.cachedLabels());
+        state.counters["plateMB"] = double(r.cachedPlateBytes()) / 1e6;
+        state.counters["memoMB"] = double(r.cachedPlateMemoBytes()) / 1e6;
+        state.counters["tintedMpx"] = double(r.cachedTintedPixels()) / 1e6;
+        state.counters["turns"] = double(r.cachedTurns());
+    }
     if (!sdl) state.counters["draws"] = double(world.lastDraws);
     if (crowd.entities() == 0) {
         emptyFrameMs[key] = frameMs;

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/FontFace.h"
 #include "platform/Files.h"
 
@@ -15,6 +19,8 @@ namespace rpg::platform {
 
 namespace {
 Uint8 channel(float v) { return channelByte(v); }
+
+bool plainBlendIsSdls();
 
 RectI intersect(const RectI& a, const RectI& b) {
     int left = std::max(a.x, b.x);
@@ -111,7 +117,10 @@ void SdlRenderer::beginFrame() {
     if (onTarget_) shownArea_ = fit_->area;
     frameOpen_ = true;
     ++frame_;
-    if (frame_ % LABEL_IDLE_FRAMES == 0) dropIdleLabels();
+    if (frame_ % LABEL_IDLE_FRAMES == 0) {
+        dropIdleLabels();
+        dropIdleTurns();
+    }
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -201,8 +210,12 @@ void SdlRenderer::markDirty(Texture& texture) {
     for (auto& row : texture.devices) {
         for (Device& d : row) d.dirty = true;
     }
+    for (auto& row : texture.plain) {
+        for (Texture::Plain& copy : row) copy = Texture::Plain{};
+    }
     texture.opaqueKnown = false;
     texture.opaqueRegions.clear();
+    ++texture.version;
 }
 
 void SdlRenderer::dropTinted(Texture& texture) {
@@ -419,15 +432,29 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         angle += transform_.angle;
     }
 
+    // An unturned draw wholly outside the clip leaves every pixel as it was (a list's rows
+    // below the screen); a pixel's margin keeps SDL's own rounding of the edges out of it.
+    if (angle == 0 && drawsOnSurface()) {
+        const RectI clip = surfaceClip();
+        if (dst.x >= float(clip.x + clip.w + 1) || dst.y >= float(clip.y + clip.h + 1) ||
+            dst.x + dst.w <= float(clip.x - 1) || dst.y + dst.h <= float(clip.y - 1)) {
+            return;
+        }
+    }
     // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
     // texture one to one: the same pixels the stretch would give, without the stretch.
     SDL_Rect src{source.x, source.y, source.w, source.h};
+    // Untinted copies that SDL would blit unscaled are blended here as SDL would, from a copy
+    // of the texels kept in the surface's layout: SDL's way queues, validates and maps each.
+    const bool plainOnSurface = channel(tint.r) == 255 && channel(tint.g) == 255 && channel(tint.b) == 255 &&
+                                channel(tint.a) == 255 && angle == 0 && drawsOnSurface() && plainBlendIsSdls();
     int zoom = 1;
     const int z = source.w > 0 ? int(dst.w) / source.w : 0;
     if (z >= 2 && z <= MAX_ZOOM && angle == 0 && dst.w == float(source.w * z) && dst.h == float(source.h * z) &&
         dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && source.x >= 0 && source.y >= 0 &&
         source.x + source.w <= texels.width && source.y + source.h <= texels.height &&
-        deviceFor(texture, z, false) != nullptr) {
+        int64_t(texels.width) * texels.height * z * z <= MAX_ZOOMED_PIXELS &&
+        (plainOnSurface || deviceFor(texture, z, false) != nullptr)) {
         zoom = z;
         src = {source.x * z, source.y * z, source.w * z, source.h * z};
     }
@@ -450,6 +477,10 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         drawTinted(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst, tintBytes)) {
         return;
     }
+    if (plainOnSurface && !stretchedTexel && unscaled && flip == FLIP_NONE && inside &&
+        drawPlain(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst)) {
+        return;
+    }
     SDL_Texture* device = deviceFor(texture, zoom, mirrored);
     if (device == nullptr) return;
     // An opaque texture copied one to one at full alpha replaces what is under it, as its
@@ -469,9 +500,133 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         // The plain copy: the software renderer blits the texture's own surface, where the
         // turning copy makes a surface of it for every draw.
         SDL_RenderCopyF(renderer_, device, &src, &df);
+    } else if (angle != 0 && drawsOnSurface()) {
+        drawTurned(texture, id, device, {src.x, src.y, src.w, src.h}, dst, angle, centre, sdlFlip, tintBytes, blend);
     } else {
         SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip));
     }
+}
+
+bool SdlRenderer::Turn::sameDraw(const Turn& o) const {
+    return texture == o.texture && version == o.version && tint == o.tint && flip == o.flip && blend == o.blend &&
+           angle == o.angle && source == o.source && clip == o.clip && std::equal(destination, destination + 4, o.destination) &&
+           std::equal(centre, centre + 2, o.centre);
+}
+
+void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source,
+                             const RectF& dst, float angle, PointF centre, int sdlFlip, uint32_t tint, int blend) {
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
+    const SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FPoint c{centre.x, centre.y};
+    const auto sdlDraw = [&] { SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip)); };
+    Turn draw;
+    draw.texture = id;
+    draw.version = texture.version;
+    draw.tint = tint;
+    draw.flip = sdlFlip;
+    draw.blend = blend;
+    draw.angle = angle;
+    draw.source = source;
+    draw.clip = surfaceClip();
+    draw.destination[0] = dst.x;
+    draw.destination[1] = dst.y;
+    draw.destination[2] = dst.w;
+    draw.destination[3] = dst.h;
+    draw.centre[0] = centre.x;
+    draw.centre[1] = centre.y;
+    // The box the turned rectangle can touch: its corners turned about the centre, and a
+    // margin of four pixels for SDL's rounding of the turned surface's size and place.
+    const double radians = double(angle) * 3.14159265358979323846 / 180.0;
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double px = double(dst.x) + double(centre.x), py = double(dst.y) + double(centre.y);
+    double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+    for (const auto& [cx, cy] : {std::pair{dst.x, dst.y}, std::pair{dst.x + dst.w, dst.y},
+                                 std::pair{dst.x, dst.y + dst.h}, std::pair{dst.x + dst.w, dst.y + dst.h}}) {
+        const double x = px + (double(cx) - px) * cosine - (double(cy) - py) * sine;
+        const double y = py + (double(cx) - px) * sine + (double(cy) - py) * cosine;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    constexpr double MARGIN = 4;
+    if (!(left > -1e6 && top > -1e6 && right < 1e6 && bottom < 1e6)) {
+        sdlDraw();
+        return;
+    }
+    const int bx = int(std::floor(left - MARGIN)), by = int(std::floor(top - MARGIN));
+    draw.box = intersect({bx, by, int(std::ceil(right + MARGIN)) - bx, int(std::ceil(bottom + MARGIN)) - by}, draw.clip);
+    const RectI& box = draw.box;
+    const int64_t boxPixels = int64_t(box.w) * box.h;
+    if (box.w <= 0 || box.h <= 0 || boxPixels > MAX_TURN_BOX_PIXELS) {
+        sdlDraw();
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
+    const auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)) + box.x;
+    };
+    const auto save = [&](std::vector<uint32_t>& into) {
+        into.resize(size_t(boxPixels));
+        for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
+    };
+    auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
+    if (known != turns_.end() && frame_ < known->restUntil) {
+        known->lastUsedFrame = frame_;
+        sdlDraw();
+        return;
+    }
+    if (known != turns_.end() && known->box == box) {
+        bool same = true;
+        for (int y = 0; y < box.h && same; ++y) {
+            same = std::equal(row(box.y + y), row(box.y + y) + box.w, known->under.data() + size_t(y) * size_t(box.w));
+        }
+        if (same) {
+            for (int y = 0; y < box.h; ++y) {
+                const uint32_t* from = known->result.data() + size_t(y) * size_t(box.w);
+                std::copy(from, from + box.w, row(box.y + y));
+            }
+            known->lastUsedFrame = frame_;
+            known->misses = 0;
+            return;
+        }
+    }
+    // As a plate's memo (see flushRun): one that keeps missing rests a while.
+    Turn* memo = nullptr;
+    if (known != turns_.end()) {
+        known->lastUsedFrame = frame_;
+        if (++known->misses >= MEMO_MISSES) {
+            known->restUntil = frame_ + MEMO_REST_FRAMES;
+            known->misses = MEMO_MISSES - 1;
+            sdlDraw();
+            return;
+        }
+        turnBytes_ -= known->bytes();
+        known->box = box;
+        memo = &*known;
+    } else if (turns_.size() < MAX_TURNS && turnBytes_ + size_t(boxPixels) * 8 <= MAX_TURN_BYTES) {
+        turns_.push_back(std::move(draw));
+        memo = &turns_.back();
+    }
+    if (memo == nullptr) {
+        sdlDraw();
+        return;
+    }
+    save(memo->under);
+    sdlDraw();
+    SDL_RenderFlush(renderer_);
+    save(memo->result);
+    memo->lastUsedFrame = frame_;
+    turnBytes_ += memo->bytes();
+}
+
+void SdlRenderer::dropIdleTurns() {
+    const auto idle = [&](const Turn& t) { return frame_ - t.lastUsedFrame > LABEL_IDLE_FRAMES; };
+    for (const Turn& t : turns_) {
+        if (idle(t)) turnBytes_ -= t.bytes();
+    }
+    turns_.erase(std::remove_if(turns_.begin(), turns_.end(), idle), turns_.end());
 }
 
 bool SdlRenderer::drawsOnSurface() const {
@@ -522,8 +677,137 @@ inline uint64_t blendLanes(uint64_t s, uint64_t d) {
     return (((x + ONES + ((x >> 8) & LOW)) >> 8) & LOW) + s;
 }
 inline uint32_t blendOver(uint32_t s, uint32_t d) { return packLanes(blendLanes(spreadLanes(s), spreadLanes(d))); }
+// The blitter's blend of an untinted texel over a surface pixel, both 0xAARRGGBB and the
+// texel not premultiplied: each colour channel is the texel's times its alpha / 256 plus the
+// pixel's times (255 - alpha) / 256, each product truncated on its own; alpha likewise with
+// 255 for the texel's channel. Worked in 16-bit lanes as blendLanes.
+inline uint32_t blendPlain(uint32_t s, uint32_t d) {
+    constexpr uint64_t LOW = 0x00FF00FF00FF00FFull;
+    const uint64_t a = s >> 24;
+    const uint64_t from = spreadLanes(s | 0xFF000000u) * a, under = spreadLanes(d) * (255 - a);
+    return packLanes(((from >> 8) & LOW) + ((under >> 8) & LOW));
+}
+// Rows of blends, four pixels at a time where the processor has SSE2 (every x86-64 does),
+// with the arithmetic of blendLanes and blendPlain exactly: each product of a channel and an
+// alpha fits a 16-bit lane, and so does x + 1 + (x >> 8) for such a product x.
+#if defined(__SSE2__)
+inline __m128i divide255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha (the top byte of its 32 bits) in all four of its 16-bit lanes, for the
+// two low pixels and the two high ones.
+inline void alphaLanes(__m128i s, __m128i& low, __m128i& high) {
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    low = _mm_unpacklo_epi32(a, a);
+    high = _mm_unpackhi_epi32(a, a);
+}
+#endif
+
+// Premultiplied texels of any alpha over pixels: s + d * (255 - alpha) / 255, which leaves the
+// pixel where alpha is 0 (a premultiplied texel is then 0) and replaces it where it is 255.
+void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i aLow, aHigh;
+        alphaLanes(from, aLow, aHigh);
+        const __m128i low = _mm_add_epi16(
+            _mm_unpacklo_epi8(from, zero),
+            divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, aLow))));
+        const __m128i high = _mm_add_epi16(
+            _mm_unpackhi_epi8(from, zero),
+            divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, aHigh))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t a = s[i] >> 24;
+        if (a != 0) d[i] = a == 255 ? s[i] : blendOver(s[i], d[i]);
+    }
+}
+
+// One premultiplied colour over a row of pixels.
+void blendConstantRow(uint32_t s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i from = _mm_unpacklo_epi8(_mm_set1_epi32(int(s)), zero);
+    const __m128i keep = _mm_set1_epi16(short(255 - (s >> 24)));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i low = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep)));
+        const __m128i high = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) d[i] = blendOver(s, d[i]);
+}
+
+// Untinted texels, every one of an alpha strictly between 0 and 255, over pixels (blendPlain).
+void blendPlainRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i opaqueAlpha = _mm_set1_epi32(int(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i from = _mm_or_si128(texels, opaqueAlpha);
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i aLow, aHigh;
+        alphaLanes(texels, aLow, aHigh);
+        const __m128i low = _mm_add_epi16(
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(from, zero), aLow), 8),
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, aLow)), 8));
+        const __m128i high = _mm_add_epi16(
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(from, zero), aHigh), 8),
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, aHigh)), 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) d[i] = blendPlain(s[i], d[i]);
+}
+
+// SDL picks its blitter for untinted copies by what the processor offers, and not every one
+// rounds as blendPlain: it is used only where it gives SDL's result, tried once on a sample
+// of every alpha against many colours.
+bool plainBlendIsSdls() {
+    static const bool same = [] {
+        constexpr int W = 256, H = 16;
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool ok = from != nullptr && to != nullptr && !SDL_MUSTLOCK(from) && !SDL_MUSTLOCK(to) &&
+                  from->pitch == W * 4 && to->pitch == W * 4;
+        std::vector<uint32_t> under(size_t(W) * H);
+        if (ok) {
+            auto* s = static_cast<uint32_t*>(from->pixels);
+            auto* d = static_cast<uint32_t*>(to->pixels);
+            uint32_t seed = 0x2468ACE1u;
+            for (size_t i = 0; i < under.size(); ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                s[i] = uint32_t(i % W) << 24 | (seed >> 8 & 0xFFFFFFu);
+                seed = seed * 1664525u + 1013904223u;
+                d[i] = under[i] = seed;
+            }
+            ok = SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND) == 0 && SDL_BlitSurface(from, nullptr, to, nullptr) == 0;
+            for (size_t i = 0; ok && i < under.size(); ++i) {
+                const uint32_t a = s[i] >> 24;
+                const uint32_t want = a == 0 ? under[i] : a == 255 ? s[i] : blendPlain(s[i], under[i]);
+                ok = d[i] == want;
+            }
+        }
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        return ok;
+    }();
+    return same;
+}
 // The entries one kind of cache keeps on each texture (its tinted copies, its plates): those
-// unused longest go until a quarter of the cache's bound is free again.
+// unused longest go until a quarter of the cache's bound is free again. `sizeOf` is asked of
+// each entry as it goes.
 template <typename Textures, typename Texture, typename Entry, typename Total, typename SizeOf>
 void trimOldest(Textures& textures, std::vector<Entry> Texture::*entries, Total& total, Total bound, SizeOf sizeOf) {
     std::vector<std::pair<uint64_t, Texture*>> byAge;
@@ -592,7 +876,7 @@ bool SdlRenderer::drawTinted(Texture& texture, const RectI& src, int zoom, bool 
             if ((s >> 24) == 255) {
                 std::fill(row + at.x, row + at.x + at.w, s);
             } else {
-                for (int x = at.x; x < at.x + at.w; ++x) row[x] = blendOver(s, row[x]);
+                blendConstantRow(s, row + at.x, at.w);
             }
         }
         return true;
@@ -616,13 +900,85 @@ void SdlRenderer::blendRows(const uint32_t* argb, int pitch, RectI source, int x
         uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                                     size_t(to.y + row) * size_t(surface_->pitch)) +
                         to.x;
-        for (int i = 0; i < to.w; ++i) {
-            const uint32_t s = from[i];
-            const uint32_t a = s >> 24;
-            if (a == 0) continue;
-            out[i] = a == 255 ? s : blendOver(s, out[i]);
+        blendPremultipliedRow(from, out, to.w);
+    }
+}
+
+const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int zoom, bool mirrored) {
+    Texture::Plain& copy = texture.plain[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
+    if (copy.zoom == zoom) return copy;
+    copy = Texture::Plain{};
+    copy.argb = variantPixels(texture.pixels, zoom, mirrored);
+    for (uint32_t& p : copy.argb) p = (p >> 8) | (p << 24);
+    copy.zoom = zoom;
+    const int w = texture.pixels.width * zoom, h = texture.pixels.height * zoom;
+    const auto kind = [](uint32_t p) { return (p >> 24) == 0 ? 0u : (p >> 24) == 255 ? 1u : 2u; };
+    copy.rowStarts.reserve(size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        copy.rowStarts.push_back(uint32_t(copy.runs.size()));
+        const uint32_t* row = copy.argb.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w;) {
+            const uint32_t k = kind(row[x]);
+            int end = x + 1;
+            while (end < w && kind(row[end]) == k) ++end;
+            copy.runs.push_back(k << 30 | uint32_t(end - x));
+            x = end;
         }
     }
+    copy.rowStarts.push_back(uint32_t(copy.runs.size()));
+    return copy;
+}
+
+bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst) {
+    // Placed and clipped as SDL places and clips a copy (see drawTinted and blendRows).
+    const RectI at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    if (at.w != src.w || at.h != src.h || src.w <= 0 || src.h <= 0) return false;
+    const RectI to = intersect(at, surfaceClip());
+    if (to.w <= 0 || to.h <= 0) return true;
+    const Texture::Plain& copy = plainFor(texture, zoom, mirrored);
+    const int pitch = texture.pixels.width * zoom;
+    const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y), sxEnd = sx + to.w;
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < to.h; ++row) {
+        const uint32_t* from = copy.argb.data() + size_t(sy + row) * size_t(pitch);
+        // Indexed by the texture's column: texture column sx lands on surface column to.x.
+        uint32_t* const out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                          size_t(to.y + row) * size_t(surface_->pitch)) +
+                              to.x;
+        // The row's runs, cut to the columns drawn.
+        int x = 0;
+        for (uint32_t r = copy.rowStarts[size_t(sy + row)]; r < copy.rowStarts[size_t(sy + row) + 1] && x < sxEnd; ++r) {
+            const int length = int(copy.runs[r] & 0x3FFFFFFFu), kind = int(copy.runs[r] >> 30);
+            const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
+            x += length;
+            if (a >= b || kind == 0) continue;
+            if (kind == 1) {
+                std::copy(from + a, from + b, out + (a - sx));
+            } else {
+                blendPlainRow(from + a, out + (a - sx), b - a);
+            }
+        }
+    }
+    return true;
+}
+
+bool SdlRenderer::fillOnSurface(float x, float y, float w, float h, uint32_t rgba) {
+    // On whole pixels only, at least one wide and high: elsewhere SDL's own rounding counts.
+    if (!drawsOnSurface() || x != std::floor(x) || y != std::floor(y) || w != std::floor(w) || h != std::floor(h) ||
+        w < 1 || h < 1 || std::abs(x) > 1e6f || std::abs(y) > 1e6f || w > 1e6f || h > 1e6f) {
+        return false;
+    }
+    const RectI to = intersect({int(x), int(y), int(w), int(h)}, surfaceClip());
+    if (to.w <= 0 || to.h <= 0) return true;
+    const uint32_t argb = 0xFF000000u | rgba >> 8;
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < to.h; ++row) {
+        uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                    size_t(to.y + row) * size_t(surface_->pitch)) +
+                        to.x;
+        std::fill(out, out + to.w, argb);
+    }
+    return true;
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
@@ -651,6 +1007,7 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
         r.y += r.h;
         r.h = -r.h;
     }
+    if (fillOnSurface(r.x, r.y, r.w, r.h, rgba)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), 255);
     SDL_RenderFillRectF(renderer_, &r);
@@ -737,16 +1094,27 @@ void SdlRenderer::dropIdleLabels() {
     }
 }
 
-void SdlRenderer::trimLabels(int64_t pixels) {
+bool SdlRenderer::trimLabels(int64_t pixels) {
     auto full = [&] { return labels_.size() >= MAX_CACHED_LABELS || labelPixels_ + pixels > MAX_CACHED_LABEL_PIXELS; };
-    if (!full()) return;
+    if (!full()) return true;
     dropIdleLabels();
-    // Every label busy: a paint that draws this much distinct text rebuilds it.
-    if (full()) {
-        for (auto& [key, entry] : labels_) destroyTexture(entry.texture);
-        labels_.clear();
-        labelPixels_ = 0;
+    if (!full()) return true;
+    // Then those not drawn in this frame or the last, oldest first. The labels of the last
+    // two frames stay: a screen drawing more text than the cache holds would otherwise push
+    // out each label before its next use, and render all of its text every frame.
+    std::vector<std::pair<uint64_t, std::string>> byAge;
+    for (const auto& [key, entry] : labels_) {
+        if (entry.lastUsedFrame + 1 < frame_) byAge.emplace_back(entry.lastUsedFrame, key);
     }
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [age, key] : byAge) {
+        if (!full()) break;
+        auto it = labels_.find(key);
+        destroyTexture(it->second.texture);
+        labelPixels_ -= int64_t(it->second.width) * it->second.height;
+        labels_.erase(it);
+    }
+    return !full();
 }
 
 const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& text) {
@@ -764,7 +1132,23 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
         if (face == fonts_.end()) return nullptr;
         Label entry;
         PixelBuffer pixels = face->second->render(text);
-        trimLabels(int64_t(pixels.width) * pixels.height);
+        if (!trimLabels(int64_t(pixels.width) * pixels.height)) {
+            // No room without pushing out a label in use: this one is drawn and let go (it
+            // stays while its copies are asked for in a row, as an outline's are).
+            flushRun();
+            if (transient_.texture != 0) destroyTexture(transient_.texture);
+            transient_ = Label{};
+            if (!pixels.empty()) {
+                transient_.texture = createTexture(pixels);
+                transient_.width = pixels.width;
+                transient_.height = pixels.height;
+            }
+            transient_.lastUsedFrame = frame_;
+            lastLabel_ = &transient_;
+            lastLabelFont_ = font;
+            lastLabelText_ = text;
+            return &transient_;
+        }
         if (!pixels.empty()) {
             entry.texture = createTexture(pixels);
             entry.width = pixels.width;
@@ -839,15 +1223,54 @@ void SdlRenderer::flushRun() {
         top >= run.clip.y + run.clip.h) {
         return;
     }
-    const Plate* plate = plateFor(it->second, run.layers);
+    Plate* plate = plateFor(it->second, run.layers);
     if (plate == nullptr) return;
     SDL_RenderFlush(renderer_);
     const RectI& clip = run.clip;
     const int x0 = run.x + plate->left, y0 = run.y + plate->top;
-    const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
-                       run.y + plate->bottom <= clip.y + clip.h;
     uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)); };
+    // Over the same pixels as last time, the plate leaves what it left then.
+    const RectI box = intersect({x0, y0, plate->right - plate->left, plate->bottom - plate->top}, clip);
+    if (box.w <= 0 || box.h <= 0) return;
+    Plate::Memo& memo = plate->memo;
+    const size_t boxPixels = size_t(box.w) * size_t(box.h);
+    const bool resting = frame_ < memo.restUntil;
+    if (!resting && memo.box == box && memo.under.size() == boxPixels) {
+        bool same = true;
+        for (int y = 0; y < box.h && same; ++y) {
+            same = std::equal(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
+                              memo.under.data() + size_t(y) * size_t(box.w));
+        }
+        if (same) {
+            for (int y = 0; y < box.h; ++y) {
+                const uint32_t* from = memo.result.data() + size_t(y) * size_t(box.w);
+                std::copy(from, from + box.w, row(box.y + y) + box.x);
+            }
+            memo.misses = 0;
+            return;
+        }
+    }
+    // A memo that keeps missing (a name over a figure that moves) rests a while. One that is
+    // not replaced stays true: its result follows from the pixels it met.
+    bool keep = false;
+    if (!resting && !memo.under.empty() && ++memo.misses >= MEMO_MISSES) {
+        memo.restUntil = frame_ + MEMO_REST_FRAMES;
+        memo.misses = MEMO_MISSES - 1;
+    } else if (!resting) {
+        keep = memoBytes_ - memo.bytes() + boxPixels * 8 <= MAX_PLATE_MEMO_BYTES;
+    }
+    if (keep) {
+        memoBytes_ -= memo.bytes();
+        memo.box = box;
+        memo.under.resize(boxPixels);
+        for (int y = 0; y < box.h; ++y) {
+            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
+                      memo.under.data() + size_t(y) * size_t(box.w));
+        }
+    }
+    const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
+                       run.y + plate->bottom <= clip.y + clip.h;
     const uint32_t* v = plate->values.data();
     for (const Plate::Span& span : plate->spans) {
         const int py = y0 + span.y;
@@ -876,9 +1299,17 @@ void SdlRenderer::flushRun() {
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
     }
+    if (keep) {
+        memo.result.resize(boxPixels);
+        for (int y = 0; y < box.h; ++y) {
+            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
+                      memo.result.data() + size_t(y) * size_t(box.w));
+        }
+        memoBytes_ += memo.bytes();
+    }
 }
 
-const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<Layer>& layers) {
+SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<Layer>& layers) {
     for (Plate& p : texture.plates) {
         if (p.layers == layers) {
             p.lastUsedFrame = frame_;
@@ -959,12 +1390,19 @@ const SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vec
 }
 
 void SdlRenderer::dropPlates(Texture& texture) {
-    for (const Plate& p : texture.plates) plateBytes_ -= p.bytes();
+    for (const Plate& p : texture.plates) {
+        plateBytes_ -= p.bytes();
+        memoBytes_ -= p.memo.bytes();
+    }
     texture.plates.clear();
 }
 
 void SdlRenderer::trimPlates() {
-    trimOldest(textures_, &Texture::plates, plateBytes_, MAX_PLATE_BYTES, [](const Plate& p) { return p.bytes(); });
+    // A plate trimmed takes its memo with it.
+    trimOldest(textures_, &Texture::plates, plateBytes_, MAX_PLATE_BYTES, [this](const Plate& p) {
+        memoBytes_ -= p.memo.bytes();
+        return p.bytes();
+    });
 }
 
 PixelBuffer SdlRenderer::readScreen() const {

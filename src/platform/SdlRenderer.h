@@ -87,15 +87,34 @@ public:
     // unused longest go first.
     size_t cachedPlateBytes() const { return plateBytes_; }
     static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
+    // The plates' memos (see Plate::Memo), in bytes: past this bound no new one is kept, and
+    // those plates are worked out at each draw. Eight hundred outlined names keep about 7 MB.
+    size_t cachedPlateMemoBytes() const { return memoBytes_; }
+    static constexpr size_t MAX_PLATE_MEMO_BYTES = size_t(16) * 1024 * 1024;
+    // The memos of turned copies: past these bounds no new one is kept (those copies are
+    // turned by SDL at each draw), and one unused for LABEL_IDLE_FRAMES frames goes. A box
+    // larger than MAX_TURN_BOX_PIXELS (a long steep line) is never kept.
+    size_t cachedTurns() const { return turns_.size(); }
+    static constexpr size_t MAX_TURNS = 1024;
+    // A memo that meets other pixels this many draws in a row (what lies under it moves) is
+    // neither tried nor kept for this many frames, which saves its copies.
+    static constexpr int MEMO_MISSES = 3;
+    static constexpr uint64_t MEMO_REST_FRAMES = 50;
+    static constexpr size_t MAX_TURN_BYTES = size_t(8) * 1024 * 1024;
+    static constexpr int64_t MAX_TURN_BOX_PIXELS = 16 * 1024;
     // The most labels one run gathers: an outlined text is nine.
     static constexpr size_t MAX_RUN_LABELS = 16;
     int64_t cachedLabelPixels() const { return labelPixels_; }
-    // The busiest screens draw a few hundred distinct texts a frame; beyond this many the
-    // cache is rebuilt rather than grown.
-    static constexpr size_t MAX_CACHED_LABELS = 2048;
-    // The labels' pixels together (each held twice: here and on the device): about 16 MB
-    // here, several times what the busiest screen draws in one frame.
-    static constexpr int64_t MAX_CACHED_LABEL_PIXELS = 4 * 1024 * 1024;
+    // The busiest screens draw a few hundred distinct texts a frame, a crowd of 800 named
+    // characters with its nearby list about 1700. Past either bound the labels unused
+    // longest go, but never one drawn in the last two frames: a label without room is
+    // rendered for its draw and let go, so a frame of more text than the cache holds costs
+    // rendering what does not fit, not all of it.
+    static constexpr size_t MAX_CACHED_LABELS = 4096;
+    // The labels' pixels together (each held twice where the device draws them: here and on
+    // the device): 32 MB here, what 800 named characters with their nearby list need and
+    // then some.
+    static constexpr int64_t MAX_CACHED_LABEL_PIXELS = 8 * 1024 * 1024;
     // A label unused for this many frames goes, so that texts that change every second
     // (a clock, a count of seconds, the frame rate) do not pile up. Swept once per as
     // many frames.
@@ -152,6 +171,17 @@ private:
         std::vector<uint8_t> blendCounts;
         std::vector<uint64_t> blendValues;
         uint64_t lastUsedFrame = 0;
+        // The pixels its last draw found under it and those it left, and where (the box on
+        // the surface, cut to the clip): drawn again over the same pixels, its result is the
+        // same, and is copied rather than worked out again. A standing crowd's names lie over
+        // the same ground frame after frame.
+        struct Memo {
+            RectI box{};
+            std::vector<uint32_t> under, result;
+            int misses = 0;            // draws in a row that met other pixels
+            uint64_t restUntil = 0;    // no memo is tried or kept before this frame
+            size_t bytes() const { return (under.size() + result.size()) * 4; }
+        } memo;
         size_t bytes() const {
             return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
                    layers.size() * sizeof(Layer);
@@ -172,6 +202,40 @@ private:
         // tiles holds opaque ones and others.
         std::vector<std::pair<uint64_t, bool>> opaqueRegions;
         std::vector<Tinted> tinted;
+        // [zoomed][mirrored] as the devices: the texels in the surface's layout (ARGB, not
+        // premultiplied), for the plain copies the renderer blends into the surface itself.
+        // A texture drawn only that way has no device copy at all.
+        struct Plain {
+            int zoom = 0;  // 0: not made, or out of date
+            std::vector<uint32_t> argb;
+            // Each row as runs of texels that leave the pixel (alpha 0), replace it (alpha
+            // 255) or blend: kind << 30 | length; row y's runs start at rowStarts[y].
+            std::vector<uint32_t> runs;
+            std::vector<uint32_t> rowStarts;
+        };
+        Plain plain[2][2];
+        // Counts the changes of its pixels, for the memos of turned copies (see Turn).
+        uint64_t version = 0;
+    };
+    // A turned copy's memo: the draw, the pixels it met in the box it can touch on the surface
+    // (cut to the clip) and those it left. SDL turns a picture by making a turned surface of
+    // it at every draw; drawn again over the same pixels, the memo's result is copied instead.
+    // The nearby list's lines from the player to each character are such copies.
+    struct Turn {
+        TextureId texture = 0;
+        uint64_t version = 0;
+        uint32_t tint = 0;
+        int flip = 0, blend = 0;
+        float angle = 0;
+        RectI source{}, clip{};
+        float destination[4] = {}, centre[2] = {};
+        RectI box{};
+        std::vector<uint32_t> under, result;
+        uint64_t lastUsedFrame = 0;
+        int misses = 0;
+        uint64_t restUntil = 0;
+        bool sameDraw(const Turn& o) const;
+        size_t bytes() const { return (under.size() + result.size()) * 4; }
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -219,16 +283,28 @@ private:
     bool drawTinted(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination,
                     uint32_t tint);
     void blendRows(const uint32_t* argb, int pitch, RectI source, int x, int y);
+    // An untinted copy, unturned and unscaled (or at a whole zoom of its enlarged copy),
+    // blended into the surface with the arithmetic of SDL's blitter for such copies, which
+    // differs from that of tinted ones; false when SDL must draw it.
+    bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination);
+    const Texture::Plain& plainFor(Texture& texture, int zoom, bool mirrored);
+    // A turned copy through SDL, from its memo where it meets the same pixels again.
+    void drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source, const RectF& destination,
+                    float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
+    void dropIdleTurns();
+    // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
+    bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
     // as one plate at the next draw of anything else (or at any look at the output).
     bool joinRun(TextureId texture, int x, int y, uint32_t tint);
     void flushRun();
-    const Plate* plateFor(Texture& texture, const std::vector<Layer>& layers);
+    Plate* plateFor(Texture& texture, const std::vector<Layer>& layers);
     void dropPlates(Texture& texture);
     void trimPlates();
     const Label* label(FontId font, const std::string& text);
-    // Makes room for a label of `pixels` pixels.
-    void trimLabels(int64_t pixels);
+    // Makes room for a label of `pixels` pixels; false when there is none without pushing
+    // out a label of the last two frames.
+    bool trimLabels(int64_t pixels);
     void dropIdleLabels();
     void applyClip();
     bool clippedAway() const;
@@ -241,6 +317,9 @@ private:
     bool fastPaths_ = true;
     int64_t tintedPixels_ = 0;
     size_t plateBytes_ = 0;
+    size_t memoBytes_ = 0;
+    std::vector<Turn> turns_;
+    size_t turnBytes_ = 0;
     struct Run {
         TextureId texture = 0;
         int x = 0, y = 0;  // the first label's top left on the surface
@@ -266,6 +345,8 @@ private:
     FontId lastLabelFont_ = 0;
     std::string lastLabelText_;
     int64_t labelPixels_ = 0;
+    // The label drawn last when the cache had no room for it.
+    Label transient_;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "PixelTestSupport.h"
@@ -172,11 +173,25 @@ TEST_F(DrawPixelsTest, TheLabelCacheStaysBoundedAndKeepsWhatIsInUse) {
         font.drawString(*g, "kept", 0, 0, 0);
     }
     EXPECT_LE(sdl().cachedLabels(), 3u);
-    // A paint of more distinct texts than the cache holds rebuilds them rather than growing
-    // without end, by count and by pixels.
+    // A paint of more distinct texts than the cache holds keeps it within its bounds, by count
+    // and by pixels, and keeps what it drew: frame after frame only the texts that do not fit
+    // are rendered again, rather than the cache emptied and every text rendered anew.
+    for (int frame = 0; frame < 2; ++frame) {
+        g->beginFrame();
+        for (size_t i = 0; i < limit + 10; ++i) font.drawString(*g, "x" + std::to_string(i), 0, -100, 0);
+        EXPECT_EQ(sdl().cachedLabels(), limit);
+    }
+    // A text drawn without room in the cache shows as it does from the cache.
+    const auto outlinedShot = [&] {
+        font.drawString(*g, "Kestrel7", 4, 4, 0);
+        return screen();
+    };
+    const platform::PixelBuffer uncached = outlinedShot();
+    for (uint64_t frame = 0; frame <= idle + 1; ++frame) g->beginFrame();
     g->beginFrame();
-    for (size_t i = 0; i < limit + 10; ++i) font.drawString(*g, "x" + std::to_string(i), 0, 0, 0);
-    EXPECT_LE(sdl().cachedLabels(), limit);
+    const platform::PixelBuffer cached = outlinedShot();
+    EXPECT_TRUE(uncached.pixels == cached.pixels);
+    EXPECT_TRUE(std::any_of(cached.pixels.begin(), cached.pixels.end(), [](uint32_t p) { return p != 0x000000FFu; }));
     g->beginFrame();
     const std::string wide(120, 'W');
     for (size_t i = 0; i < 2000; ++i) font.drawString(*g, wide + std::to_string(i), 0, 0, 0);

@@ -107,6 +107,42 @@ TEST_F(FastPathsPixelTest, TintedMirroredStretchedAndOpaqueCopiesMatchSdlsOwn) {
     });
 }
 
+// Untinted copies and opaque fills, which the renderer writes into the surface itself on whole
+// pixels and leaves to SDL elsewhere: every alpha over every colour, at zooms, mirrored,
+// clipped, on and off whole pixels, rectangles of negative and fractional extent.
+TEST_F(FastPathsPixelTest, PlainCopiesAndOpaqueFillsMatchSdlsOwn) {
+    open(W, H, 2);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        const platform::TextureId pictures[] = {noise(random, 17, 11, false), noise(random, 24, 24, true),
+                                                noise(random, 64, 8, false)};
+        for (int i = 0; i < 600; ++i) {
+            const bool clipped = random() % 3 == 0;
+            if (clipped) r.pushClip({int(random() % W) - 20, int(random() % H) - 20, int(random() % 150), int(random() % 100)});
+            float x = float(int(random() % (W + 60)) - 30), y = float(int(random() % (H + 60)) - 30);
+            if (random() % 6 == 0) x += 0.25f * float(1 + random() % 3);
+            if (random() % 6 == 0) y -= 0.5f;
+            if (random() % 2 == 0) {
+                const platform::TextureId t = pictures[random() % 3];
+                const int tw = r.textureWidth(t), th = r.textureHeight(t);
+                RectI source{0, 0, tw, th};
+                if (random() % 2 == 0) source = {int(random() % 4), int(random() % 4), tw - 4, th - 4};
+                const int zoom = 1 + int(random() % 3);
+                const float w = float(source.w * zoom), h = float(source.h * zoom);
+                const int flip = random() % 2 == 0 ? platform::FLIP_HORIZONTAL : platform::FLIP_NONE;
+                r.drawTexture(t, source, {x, y, w, h}, flip, 0, {w / 2, h / 2}, {1, 1, 1, 1});
+            } else {
+                float w = float(int(random() % 80) - 10), h = float(int(random() % 50) - 10);
+                if (random() % 5 == 0) w += 0.5f;
+                if (random() % 5 == 0) h = 0.75f;
+                r.fillRect({x, y, w, h}, {float(random() % 256) / 255.0f, float(random() % 256) / 255.0f,
+                                          float(random() % 256) / 255.0f, 1});
+            }
+            if (clipped) r.popClip();
+        }
+    });
+}
+
 TEST_F(FastPathsPixelTest, OutlinedAndPlainLabelsMatchTheirCopiesOneByOne) {
     open(W, H, 2);
     const platform::FontId font = host->renderer().openFont(GameFont::engineFontName(0, 2));
@@ -132,6 +168,86 @@ TEST_F(FastPathsPixelTest, OutlinedAndPlainLabelsMatchTheirCopiesOneByOne) {
             if (random() % 4 == 0) r.fillRect({x, y + 4, 30, 3}, randomTint(random));
         }
     });
+}
+
+// A plate drawn again over the pixels it met before leaves what it left then; over other
+// pixels (a changed background, a moved label, another clip) it is worked out again.
+TEST_F(FastPathsPixelTest, LabelsDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn) {
+    open(W, H, 2);
+    const platform::FontId font = host->renderer().openFont(GameFont::engineFontName(0, 2));
+    ASSERT_NE(font, 0u);
+    const auto scene = [&](int variant) {
+        return [&, variant](platform::Renderer& r, std::mt19937& random) {
+            background(r, random);
+            // Another background under some of the labels.
+            if (variant == 1) r.fillRect({0, 0, W / 2, H}, {0.2f, 0.4f, 0.6f, 1});
+            const int ring[8][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+            for (int i = 0; i < 12; ++i) {
+                const std::string text = "Name" + std::to_string(i);
+                const float x = float(i % 4 * 50 - 10 + (variant == 2 && i % 3 == 0 ? 1 : 0)), y = float(i / 4 * 50 + 5);
+                const bool clipped = i % 5 == 0;
+                if (clipped) r.pushClip({int(x) + 5, int(y) + (variant == 2 ? 4 : 2), 40, 30});
+                for (const auto& d : ring) {
+                    r.drawText(text, {x + float(d[0]), y + float(d[1]), 120, 30},
+                               {font, {0.1f, 0.1f, 0.1f, 0.8f}, platform::TextAlign::Left});
+                }
+                r.drawText(text, {x, y, 120, 30}, {font, {1, 0.9f, 0.3f, 1}, platform::TextAlign::Left});
+                if (clipped) r.popClip();
+            }
+        };
+    };
+    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
+    for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
+                                           std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
+        for (const int variant : frames) drawScene(true, scene(variant));
+        const PixelBuffer fast = drawScene(true, scene(frames.back()));
+        const PixelBuffer plain = drawScene(false, scene(frames.back()));
+        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
+    }
+}
+
+// Turned copies (lines from a stretched texel, pictures at any angle, clipped or not) drawn
+// again over the same pixels are copied from their memos; over others SDL turns them again.
+TEST_F(FastPathsPixelTest, TurnedCopiesDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn) {
+    open(W, H, 2);
+    std::mt19937 pictureRandom(7);
+    const platform::TextureId pictures[] = {noise(pictureRandom, 1, 1, true), noise(pictureRandom, 1, 1, false),
+                                            noise(pictureRandom, 12, 9, false), noise(pictureRandom, 20, 6, true)};
+    const auto scene = [&](int variant) {
+        return [&, variant](platform::Renderer& r, std::mt19937& random) {
+            background(r, random);
+            if (variant == 1) r.fillRect({W / 3, 0, W / 3, H}, {0.7f, 0.2f, 0.1f, 1});
+            std::mt19937 draws(11);
+            for (int i = 0; i < 80; ++i) {
+                const platform::TextureId t = pictures[draws() % 4];
+                const int tw = r.textureWidth(t), th = r.textureHeight(t);
+                const bool line = tw == 1;
+                const float w = line ? float(5 + draws() % 150) : float(tw * (1 + int(draws() % 2)));
+                const float h = line ? 1.0f + float(draws() % 2) : float(th * (1 + int(draws() % 2)));
+                float x = float(int(draws() % (W + 40)) - 20), y = float(int(draws() % (H + 40)) - 20);
+                if (draws() % 4 == 0) x += 0.5f;
+                if (variant == 2 && i % 7 == 0) y += 1;
+                const float angle = float(int(draws() % 7200) - 3600) / 10.0f;
+                const int flip = draws() % 4 == 0 ? platform::FLIP_HORIZONTAL : platform::FLIP_NONE;
+                const bool clipped = draws() % 3 == 0;
+                const RectI clip{int(draws() % W), int(draws() % H), int(draws() % 120), int(draws() % 90)};
+                if (clipped) r.pushClip(clip);
+                const Rgba tint = draws() % 3 == 0 ? Rgba{1, 1, 1, 1} : Rgba{0.5f, 1, 0.25f, 0.75f};
+                r.drawTexture(t, {0, 0, tw, th}, {x - (clipped ? float(clip.x) : 0), y - (clipped ? float(clip.y) : 0), w, h},
+                              flip, angle, {line ? 0 : w / 2, line ? 0 : h / 2}, tint);
+                if (clipped) r.popClip();
+            }
+        };
+    };
+    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
+    for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
+                                           std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
+        for (const int variant : frames) drawScene(true, scene(variant));
+        const PixelBuffer fast = drawScene(true, scene(frames.back()));
+        const PixelBuffer plain = drawScene(false, scene(frames.back()));
+        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
+    }
+    EXPECT_GT(sdl().cachedTurns(), 0u);
 }
 
 TEST_F(FastPathsPixelTest, AFullOpaqueFillFirstLeavesWhatTheClearWouldHave) {
