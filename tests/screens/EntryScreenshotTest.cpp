@@ -8,6 +8,7 @@
 #include "app/LocalStore.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
+#include "gfx/GameFont.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -180,6 +181,49 @@ TEST_F(EntryScreenshotTest, TheDownloadScreenAndTheServerListBeforeAnyMapShowThe
     client->tick(3);
     const platform::PixelBuffer list = shoot("serverlist-no-map.png");
     EXPECT_EQ(blackRowsLeftOf(list, 150), 0);
+}
+
+// The packaged list's names, two of which differ only at their end, show whole on buttons
+// widened for them (cut to the same "Local ser..." they could not be told apart), the
+// highlight badge stays on its button's top edge, and a tap finds each button in its wider cell.
+TEST_F(EntryScreenshotTest, ServerNamesThatDifferAtTheirEndShowWholeInTheGrid) {
+    StartMenuScreen::serverNames = {"Local server", "Local server A", "Brook"};
+    StartMenuScreen::serverHosts.assign(3, "127.0.0.1");
+    StartMenuScreen::serverPorts.assign(3, 1);
+    StartMenuScreen::serverLanguages.assign(3, 0);
+    StartMenuScreen::serverGroups.assign(3, 0);
+    StartMenuScreen::serverHighlights = {1, 0, 0};
+    StartMenuScreen::chosenServerIndex = 0;
+    LocalStore::writeBytes(ServerListScreen::LANGUAGE_CHOICE_KEY, ByteArray{0, 0});
+    auto list = ServerListScreen::canvasServerList();
+    list->switchToMe();
+    client->tick(3);
+    const platform::PixelBuffer shot = shoot("serverlist-long-names.png");
+    ASSERT_EQ(list->buttons.size(), 3);
+    ASSERT_TRUE(GameFont::font06 && GameFont::font07);
+    const auto first = list->buttons.elementAt(0);
+    const auto second = list->buttons.elementAt(1);
+    EXPECT_EQ(first->caption, "Local server");
+    EXPECT_EQ(second->caption, "Local server A");
+    EXPECT_GT(list->buttonWidth, ServerListScreen::BUTTON_WIDTH);
+    for (int32_t i = 0; i < list->buttons.size(); ++i) {
+        const auto b = list->buttons.elementAt(i);
+        EXPECT_EQ(b->width, list->buttonWidth);
+        EXPECT_LE(GameFont::font07->stringWidth(b->caption) + ServerListScreen::CAPTION_ROOM, b->width) << b->caption;
+        // Inside the grid's rectangle.
+        EXPECT_GE(b->x, list->gridX);
+        EXPECT_LE(b->x + b->width, list->gridX + list->gridWidth) << b->caption;
+        EXPECT_EQ(list->buttonIndexAt(b->x + b->width - 2, b->y + 4, 0), i) << b->caption;
+    }
+    // The second button's right end carries the "A" the first lacks.
+    int differing = 0;
+    for (int32_t dx = list->buttonWidth / 2; dx < list->buttonWidth - 4; ++dx) {
+        for (int32_t dy = 6; dy < 18; ++dy) {
+            const auto p = [&](const std::shared_ptr<Command>& b) { return shot.at(2 * (b->x + dx) + 1, 2 * (b->y + dy) + 1); };
+            if (p(first) != p(second)) ++differing;
+        }
+    }
+    EXPECT_GT(differing, 10) << "the two captions look the same";
 }
 
 TEST_F(EntryScreenshotTest, TheServerListPanelAndTheLanguageChooser) {
