@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <vector>
 #include <memory>
 
 #include "ui/Command.h"
@@ -9,6 +12,8 @@
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/GameFont.h"
+#include "gfx/SlicedButton.h"
+#include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -95,6 +100,68 @@ TEST_F(EntryScreenshotTest, TheStartMenuInBothTextSets) {
     auto menu = StartMenuScreen::canvasStartMenu();
     ASSERT_EQ(menu->menuEntries.size(), 4u);
     EXPECT_EQ(menu->serverEntry()->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Brook");
+}
+
+// The contrast ratio of two colours as screens count it (1 to 21).
+double contrast(uint32_t a, uint32_t b) {
+    const auto luminance = [](uint32_t rgb) {
+        const auto channel = [](uint32_t c) {
+            const double v = double(c) / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(rgb >> 16) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A button's caption against its plate, on the drawn frame: the plate is the colour most
+// of the button's middle shows, the ink the colour the farthest from it.
+double captionContrast(const platform::PixelBuffer& shot, const Command& b) {
+    std::map<uint32_t, int> seen;
+    std::vector<uint32_t> colours;
+    for (int32_t y = b.y + 4; y < b.y + 20; ++y) {
+        for (int32_t x = b.x + 6; x < b.x + b.width - 6; ++x) {
+            for (int32_t d = 0; d < 2; ++d) {
+                const uint32_t rgb = shot.at(2 * x + d, 2 * y + d) >> 8;
+                ++seen[rgb];
+                colours.push_back(rgb);
+            }
+        }
+    }
+    uint32_t plate = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : seen) {
+        if (n > most) most = n, plate = rgb;
+    }
+    double best = 1;
+    for (uint32_t rgb : colours) best = std::max(best, contrast(rgb, plate));
+    return best;
+}
+
+// The dark captions (brown, green when focused) read on the buttons' plates: the menu's
+// entries, the accounts button, the download button and the saved-accounts screen's buttons.
+TEST_F(EntryScreenshotTest, ButtonCaptionsStandOutFromTheirPlates) {
+    showStartMenu(0);
+    auto menu = StartMenuScreen::canvasStartMenu();
+    const platform::PixelBuffer shot = shoot("startmenu-contrast.png");
+    std::vector<std::shared_ptr<Command>> buttons(menu->menuEntries.begin(), menu->menuEntries.end());
+    buttons.push_back(AccountListScreen::getAccountsButton());
+    for (const auto& b : buttons) EXPECT_GE(captionContrast(shot, *b), 4.5) << b->caption;
+
+    menu->showDownloadScreen();
+    client->tick(3);
+    ASSERT_TRUE(StartMenuScreen::downloadButton);
+    const platform::PixelBuffer download = shoot("download-contrast.png");
+    EXPECT_GE(captionContrast(download, *StartMenuScreen::downloadButton), 4.5);
+
+    auto accounts = AccountListScreen::getInstance();
+    accounts->switchToMe();
+    client->tick(3);
+    const platform::PixelBuffer list = shoot("accounts-contrast.png");
+    for (const auto& b : {accounts->addButton, accounts->editButton, accounts->backButton}) {
+        EXPECT_GE(captionContrast(list, *b), 4.5) << b->caption;
+    }
 }
 
 TEST_F(EntryScreenshotTest, TheSelectedEntryShowsItsFocusedLookAndFollowsTheArrows) {
