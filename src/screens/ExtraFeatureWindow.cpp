@@ -305,7 +305,7 @@ void ExtraFeatureWindow::dragOptionTab() {
 void ExtraFeatureWindow::handleFeatureTaps() {
     if (!GameCanvas::pointerReleased) return;
     const int32_t x = windowX, y = windowY;
-    if (tapped(x + 424, y + 5, 22, 22)) {
+    if (tapped(x + CLOSE_X - 4, y + 5, 22, 22)) {
         closeFeatureWindow();
         return;
     }
@@ -318,7 +318,7 @@ void ExtraFeatureWindow::handleFeatureTaps() {
         return;
     }
     if (!featureData) return;
-    if (!featureData->activated && tapped(x + 375, y + 8, 65, 20)) {
+    if (!featureData->activated && tapped(x + ACTIVATE_X + 5, y + 8, ACTIVATE_WIDTH - 5, 20)) {
         RequestService::getInstance().activateFeature();
         return;
     }
@@ -402,8 +402,7 @@ void ExtraFeatureWindow::paintFeatureWindow(CanvasGraphics& g) {
     MapPopup::paintBox(g, x + 75, y + 195, 60, 20, currentTab == 1 ? 1 : 0, true);
     text(g, TAB_STYLE, UiText::featureLevelsTab, x + 40, y + TAB_CAPTION_TOP, GameFont::ALIGN_CENTER);
     text(g, TAB_STYLE, UiText::featureGoalsTab, x + 105, y + TAB_CAPTION_TOP, GameFont::ALIGN_CENTER);
-    // Last, so the activate button that shares its corner never covers the close mark.
-    if (closeImage) g.drawImage(closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
+    if (closeImage) g.drawImage(closeImage, x + CLOSE_X, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
 }
 
 void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
@@ -423,10 +422,12 @@ void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
     text(g, SMALL_STYLE, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
          GameFont::ALIGN_CENTER);
     if (data.activated) {
-        text(g, TEXT_STYLE, UiText::featureActivatedText, x + 405, y + 15, GameFont::ALIGN_CENTER);
+        text(g, TEXT_STYLE, UiText::featureActivatedText, x + ACTIVATE_X + ACTIVATE_WIDTH / 2, y + 15,
+             GameFont::ALIGN_CENTER);
     } else {
-        MapPopup::paintBox(g, x + 370, y + 12, 70, 20, 0, true);
-        text(g, blinkStyle(), UiText::featureActivateCaption, x + 405, y + 16, GameFont::ALIGN_CENTER);
+        MapPopup::paintBox(g, x + ACTIVATE_X, y + 12, ACTIVATE_WIDTH, 20, 0, true);
+        text(g, blinkStyle(), UiText::featureActivateCaption, x + ACTIVATE_X + ACTIVATE_WIDTH / 2, y + 16,
+             GameFont::ALIGN_CENTER);
     }
     g.setClip(x + C_X, y + C_Y, C_W, C_H);
     g.translate(-levelScroll, 0);

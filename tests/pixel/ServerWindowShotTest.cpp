@@ -179,15 +179,34 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     EXPECT_NE(at(rightCue, cueY, cue), cue);
     EXPECT_EQ(at(leftCue, cueY, cue), cue);
     ExtraFeatureWindow::levelScroll = 0;
-    // The close mark lies over the activate button's corner, as it looks on its own.
+    // Nothing of the activate button lies under the close mark: without the mark, its
+    // rectangle shows the same as in a window with no data (and so no button).
     ASSERT_TRUE(ExtraFeatureWindow::closeImage);
-    const int closeX = x + 428 + ExtraFeatureWindow::closeImage->getWidth() / 2;
-    const int closeY = y + 7 + ExtraFeatureWindow::closeImage->getHeight() / 2;
-    const int32_t inWindow = at(closeX, closeY, 0);
-    paintWorldAnd([&] {
-        g->drawImage(ExtraFeatureWindow::closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
-    });
-    EXPECT_EQ(at(closeX, closeY, inWindow), inWindow);
+    ASSERT_FALSE(ExtraFeatureWindow::featureData->activated);
+    const ImagePtr closeMark = ExtraFeatureWindow::closeImage;
+    const int closeLeft = x + ExtraFeatureWindow::CLOSE_X, closeTop = y + 7;
+    ExtraFeatureWindow::closeImage.reset();
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    keep("feature-window-levels-no-close-mark");
+    const platform::PixelBuffer withButton = shot;
+    const auto data = ExtraFeatureWindow::featureData;
+    ExtraFeatureWindow::featureData.reset();
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    ExtraFeatureWindow::featureData = data;
+    ExtraFeatureWindow::closeImage = closeMark;
+    int under = 0;
+    for (int py = closeTop; py < closeTop + closeMark->getHeight(); ++py) {
+        for (int px = closeLeft - 4; px < closeLeft + closeMark->getWidth(); ++px) {
+            under += withButton.at(px * zoom, py * zoom) != shot.at(px * zoom, py * zoom);
+        }
+    }
+    EXPECT_EQ(under, 0) << "pixels of the activate button under the close mark";
+    // And the button is drawn, left of it.
+    int button = 0;
+    for (int px = x + ExtraFeatureWindow::ACTIVATE_X; px < closeLeft - 4; ++px) {
+        button += withButton.at(px * zoom, (y + 22) * zoom) != shot.at(px * zoom, (y + 22) * zoom);
+    }
+    EXPECT_GT(button, 40);
     paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
     // Each tab's caption stands clear of its box's frame, a pixel at least above and below:
     // the frame rows are those whose colour left of the caption is not the box's fill.
