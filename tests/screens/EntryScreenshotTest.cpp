@@ -102,19 +102,6 @@ TEST_F(EntryScreenshotTest, TheStartMenuInBothTextSets) {
     EXPECT_EQ(menu->serverEntry()->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Brook");
 }
 
-// The contrast ratio of two colours as screens count it (1 to 21).
-double contrast(uint32_t a, uint32_t b) {
-    const auto luminance = [](uint32_t rgb) {
-        const auto channel = [](uint32_t c) {
-            const double v = double(c) / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(rgb >> 16) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A button's caption against its plate, on the drawn frame: the plate is the colour most
 // of the button's middle shows, the ink the colour the farthest from it.
 double captionContrast(const platform::PixelBuffer& shot, const Command& b) {
@@ -135,7 +122,7 @@ double captionContrast(const platform::PixelBuffer& shot, const Command& b) {
         if (n > most) most = n, plate = rgb;
     }
     double best = 1;
-    for (uint32_t rgb : colours) best = std::max(best, contrast(rgb, plate));
+    for (uint32_t rgb : colours) best = std::max(best, test::contrastRatio(rgb, plate));
     return best;
 }
 
