@@ -21,6 +21,7 @@
 #include "pixel/SidePanelShotSupport.h"
 #include "screens/ClanIconPicker.h"
 #include "screens/CountdownPopup.h"
+#include "support/Screenshots.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/InputFormDialog.h"
@@ -248,9 +249,22 @@ TEST_P(ServerWindowShotTest, TheCountdownPromptWritesItsLineAtEveryZoom) {
     popup.update();
     paintWorldAnd([&] { popup.paint(*g); });
     keep("countdown-prompt");
-    // The yes button stands over the box's left end; the line shows right of it.
+    // The yes button stands left of the box, clear of the line's start; the line shows in
+    // the box from its left end on, and the button's dark caption reads on its plate.
     EXPECT_EQ(at(popup.x + popup.width - 4, popup.y + popup.height / 2, 0xFFFFFF), 0xFFFFFF);
-    const int lineFrom = popup.yesCommand->x + popup.yesCommand->width + 1;
+    EXPECT_LE(popup.yesCommand->x + popup.yesCommand->width, popup.x);
+    const int lineFrom = popup.x + 1;
+    {
+        const Command& yes = *popup.yesCommand;
+        const uint32_t plate = uint32_t(at(yes.x + 3, yes.y + yes.height / 2, 0));
+        double best = 1;
+        for (int y = yes.y + 2; y < yes.y + yes.height - 2; ++y) {
+            for (int x = yes.x + 2; x < yes.x + yes.width - 2; ++x) {
+                best = std::max(best, test::contrastRatio(uint32_t(at(x, y, 0)), plate));
+            }
+        }
+        EXPECT_GE(best, 4.5) << "the yes caption on " << std::hex << plate;
+    }
     int ink = 0;
     for (int y = popup.y + 2; y < popup.y + popup.height - 2; ++y) {
         for (int x = lineFrom; x < popup.x + popup.width - 5; ++x) ink += at(x, y, 0xFFFFFF) != 0xFFFFFF;
