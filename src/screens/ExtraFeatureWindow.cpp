@@ -42,6 +42,7 @@ constexpr int32_t TEXT_STYLE = 5;
 // A small face with every letter at each zoom (the small faces of the digit set would
 // show only a word's capital at zoom 1).
 constexpr int32_t SMALL_STYLE = 14;
+constexpr int32_t BAR_TEXT_STYLE = 3, BAR_TEXT_OUTLINE_STYLE = 0;
 // A reward's count stands on its cell's corner, light over a dark edge, to read over the frame.
 constexpr int32_t COUNT_STYLE = 3;
 constexpr int32_t COUNT_EDGE_STYLE = 5;
@@ -419,8 +420,12 @@ void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
     g.setColor(BAR_FILL);
     const int64_t fill = std::clamp<int64_t>(int64_t(data.progress) * BAR_WIDTH / 100, 0, BAR_WIDTH);
     if (fill > 0) g.fillRect(x + 70, y + 19, int32_t(fill), 8);
-    text(g, SMALL_STYLE, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
-         GameFont::ALIGN_CENTER);
+    // White with a black outline: the figures stand on the bar's dark grey and its green alike.
+    const GameFontPtr figures = GameFont::ofStyle(BAR_TEXT_STYLE);
+    if (figures) {
+        figures->drawStringOutline(g, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
+                                   GameFont::ALIGN_CENTER, GameFont::ofStyle(BAR_TEXT_OUTLINE_STYLE));
+    }
     if (data.activated) {
         text(g, TEXT_STYLE, UiText::featureActivatedText, x + ACTIVATE_X + ACTIVATE_WIDTH / 2, y + 15,
              GameFont::ALIGN_CENTER);

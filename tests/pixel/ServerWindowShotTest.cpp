@@ -151,6 +151,14 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     // The progress bar: green for 60 of its 120 px, grey after.
     EXPECT_EQ(at(x + 70 + 30, y + 22, 0x00FF00), 0x00FF00);
     EXPECT_EQ(at(x + 70 + 90, y + 22, 0x333333), 0x333333);
+    // The figures over the bar read on its grey part too (they were grey on dark grey).
+    {
+        double best = 1;
+        for (int py = y + 19; py < y + 27; ++py) {
+            for (int px = x + 70 + 62; px < x + 190; ++px) best = std::max(best, test::contrastRatio(uint32_t(at(px, py, 0)), 0x333333));
+        }
+        EXPECT_GE(best, 4.5) << "the bar's figures on its grey";
+    }
     // The first column's status word is drawn whole at every zoom, not as its capital alone:
     // its ink spans more than a letter.
     {
