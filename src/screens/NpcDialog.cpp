@@ -81,7 +81,7 @@ void consumeRelease() {
 
 void defaultOpenLink(const std::string& url) {
     // Only http(s), and never through a shell; a failure to open is ignored.
-    (void)platform::Browser::open(url);
+    platform::Browser::open(url);
 }
 }  // namespace
 
