@@ -11,6 +11,7 @@
 #include "net/Log.h"
 #include "platform/Browser.h"
 #include "screens/SplashScreen.h"
+#include "text/UiText.h"
 
 namespace rpg {
 
@@ -70,7 +71,20 @@ void Midlet::exitApplication() {
 
 void Midlet::openUrl(const std::string& url) {
     Log::info("open url " + url);
-    if (!platform::Browser::open(url)) Log::reportError("refused to open a link that is not http(s)");
+    // A link that does not open says so to the player as well: a tap with no answer reads
+    // as a broken button. A failed launch shows the link, to be typed in by hand.
+    switch (platform::Browser::open(url)) {
+        case platform::Browser::OpenResult::Opened:
+            return;
+        case platform::Browser::OpenResult::NotWebLink:
+            Log::reportError("refused to open a link that is not http(s)");
+            if (canvas) canvas->showOkDialog(UiText::linkRefusedText);
+            return;
+        case platform::Browser::OpenResult::LaunchFailed:
+            Log::reportError("could not start the browser for " + url);
+            if (canvas) canvas->showOkDialog(UiText::browserFailedText + url);
+            return;
+    }
 }
 
 void Midlet::quit() { Main::quitApplication(); }

@@ -451,7 +451,9 @@ void SidePanel::fireSystemMenuRow() {
                 const auto login = std::dynamic_pointer_cast<LoginScreen>(GameCanvas::loginScreen);
                 const std::string account = login && login->userField ? login->userField->getText() : std::string();
                 // Only the fixed https address opens, as one argument of the opener.
-                if (!platform::Browser::open(accountPageUrl(account))) Log::info("account page: not opened");
+                if (platform::Browser::open(accountPageUrl(account)) != platform::Browser::OpenResult::Opened) {
+                    Log::info("account page: not opened");
+                }
                 break;
             }
             close();

@@ -26,15 +26,19 @@ bool Browser::isOpenable(const std::string& url) {
     return url.size() < 4096;
 }
 
-bool Browser::open(const std::string& url) {
-    if (!isOpenable(url)) return false;
-    std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+std::string Browser::opener = "xdg-open";
+
+Browser::OpenResult Browser::open(const std::string& url) {
+    if (!isOpenable(url)) return OpenResult::NotWebLink;
+    const std::string program = opener;
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    // A missing opener is reported here: the C library tells a failed exec to the caller.
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return OpenResult::LaunchFailed;
     // The opener returns at once; reap it without blocking the caller for long.
     int status = 0;
     waitpid(pid, &status, WNOHANG);
-    return true;
+    return OpenResult::Opened;
 }
 
 }  // namespace rpg::platform

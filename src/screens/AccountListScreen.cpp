@@ -179,8 +179,12 @@ void AccountListScreen::setChosenServer(const std::string& serverText) {
 
 // --- the server grid -------------------------------------------------------------------
 
-// The grid's buttons share the server list's width, so they share its fitted captions.
+// The grid's buttons fit their captions as the server list's grid does.
 static_assert(AccountListScreen::BUTTON_WIDTH == ServerListScreen::BUTTON_WIDTH);
+
+std::string AccountListScreen::gridNameOf(int32_t i) const {
+    return Account::serverNameOf(textOf(serverButtons[size_t(i)]->param));
+}
 
 void AccountListScreen::layoutServerGrid() {
     const int32_t count = int32_t(serverButtons.size());
@@ -195,11 +199,25 @@ void AccountListScreen::layoutServerGrid() {
         }
     }
     gridColumns = count <= 2 ? 2 : W() > 243 ? 3 : 2;
+    // One width for every button, wide enough for the names to show whole where the screen
+    // has room; the columns then are as many as fit.
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < count; ++i) names.push_back(gridNameOf(i));
+    const int32_t room = W() - 2 * GRID_MARGIN;
+    const int32_t width = ServerListScreen::gridButtonWidth(names, std::max(BUTTON_WIDTH, room / 2 - GRID_GAP));
+    const int32_t cell = width + GRID_GAP;
+    gridColumns = std::max(1, std::min(gridColumns, W() / cell));
     gridRows = count / gridColumns + (count % gridColumns != 0 ? 1 : 0);
     const int32_t pitch = Screen::softKeyHeight + 5;
     for (int32_t i = 0; i < count; ++i) {
         const auto& b = serverButtons[size_t(i)];
-        b->x = W() / 2 + GRID_CELL * (i % gridColumns) - gridColumns * GRID_CELL / 2;
+        if (width > BUTTON_WIDTH) {
+            b->setWidth(width);
+        } else {
+            b->width = BUTTON_WIDTH;
+        }
+        b->caption = ServerListScreen::fittedCaption(names[size_t(i)], width);
+        b->x = W() / 2 + cell * (i % gridColumns) - gridColumns * cell / 2;
         b->y = H() / 2 + pitch * (i / gridColumns) - pitch * gridRows / 2;
     }
 }
@@ -213,9 +231,8 @@ void AccountListScreen::switchToMe() {
                                      StartMenuScreen::serverPorts.size()});
     for (int32_t i = 0; i < int32_t(servers); ++i) {
         const size_t at = size_t(i);
-        // A long name loses letters at its end rather than spilling over its neighbours.
-        auto server = button(ServerListScreen::fittedCaption(StartMenuScreen::serverNames[at]), ACTION_SERVER_BASE + i,
-                             BUTTON_WIDTH);
+        // The grid's layout fits the name to the grid's buttons.
+        auto server = button(StartMenuScreen::serverNames[at], ACTION_SERVER_BASE + i, BUTTON_WIDTH);
         server->param = std::make_shared<BoxedText>(Account::serverTextOf(
             StartMenuScreen::serverNames[at], StartMenuScreen::serverHosts[at], StartMenuScreen::serverPorts[at]));
         serverButtons.push_back(server);

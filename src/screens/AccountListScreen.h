@@ -39,7 +39,9 @@ public:
     static constexpr int32_t AREA_HEIGHT = 24;
     static constexpr int32_t DELETE_AREA_FROM_RIGHT = 140;
     static constexpr int32_t LOGIN_AREA_FROM_RIGHT = 75;
-    static constexpr int32_t GRID_CELL = 81;
+    static constexpr int32_t GRID_GAP = 5;
+    // Kept free at both sides of the server grid.
+    static constexpr int32_t GRID_MARGIN = 5;
 
     static constexpr const char* ACCOUNTS_CAPTION = "Accounts";
     static constexpr const char* CANCEL_CAPTION = "Cancel";
@@ -94,6 +96,8 @@ public:
     int32_t nextAccountId() const;
     // The grid's columns, rows, button places and the selection of the chosen server.
     void layoutServerGrid();
+    // The whole name of the grid's server i (its caption may be shortened).
+    std::string gridNameOf(int32_t i) const;
     // The server text in the server button: its caption is the server's name.
     void setChosenServer(const std::string& serverText);
     // The scroll list for the list as it is, at its start.

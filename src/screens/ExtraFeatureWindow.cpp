@@ -42,6 +42,7 @@ constexpr int32_t TEXT_STYLE = 5;
 // A small face with every letter at each zoom (the small faces of the digit set would
 // show only a word's capital at zoom 1).
 constexpr int32_t SMALL_STYLE = 14;
+constexpr int32_t BAR_TEXT_STYLE = 3, BAR_TEXT_OUTLINE_STYLE = 0;
 // A reward's count stands on its cell's corner, light over a dark edge, to read over the frame.
 constexpr int32_t COUNT_STYLE = 3;
 constexpr int32_t COUNT_EDGE_STYLE = 5;
@@ -305,7 +306,7 @@ void ExtraFeatureWindow::dragOptionTab() {
 void ExtraFeatureWindow::handleFeatureTaps() {
     if (!GameCanvas::pointerReleased) return;
     const int32_t x = windowX, y = windowY;
-    if (tapped(x + 424, y + 5, 22, 22)) {
+    if (tapped(x + CLOSE_X - 4, y + 5, 22, 22)) {
         closeFeatureWindow();
         return;
     }
@@ -318,7 +319,7 @@ void ExtraFeatureWindow::handleFeatureTaps() {
         return;
     }
     if (!featureData) return;
-    if (!featureData->activated && tapped(x + 375, y + 8, 65, 20)) {
+    if (!featureData->activated && tapped(x + ACTIVATE_X + 5, y + 8, ACTIVATE_WIDTH - 5, 20)) {
         RequestService::getInstance().activateFeature();
         return;
     }
@@ -402,8 +403,7 @@ void ExtraFeatureWindow::paintFeatureWindow(CanvasGraphics& g) {
     MapPopup::paintBox(g, x + 75, y + 195, 60, 20, currentTab == 1 ? 1 : 0, true);
     text(g, TAB_STYLE, UiText::featureLevelsTab, x + 40, y + TAB_CAPTION_TOP, GameFont::ALIGN_CENTER);
     text(g, TAB_STYLE, UiText::featureGoalsTab, x + 105, y + TAB_CAPTION_TOP, GameFont::ALIGN_CENTER);
-    // Last, so the activate button that shares its corner never covers the close mark.
-    if (closeImage) g.drawImage(closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
+    if (closeImage) g.drawImage(closeImage, x + CLOSE_X, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
 }
 
 void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
@@ -420,13 +420,19 @@ void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
     g.setColor(BAR_FILL);
     const int64_t fill = std::clamp<int64_t>(int64_t(data.progress) * BAR_WIDTH / 100, 0, BAR_WIDTH);
     if (fill > 0) g.fillRect(x + 70, y + 19, int32_t(fill), 8);
-    text(g, SMALL_STYLE, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
-         GameFont::ALIGN_CENTER);
+    // White with a black outline: the figures stand on the bar's dark grey and its green alike.
+    const GameFontPtr figures = GameFont::ofStyle(BAR_TEXT_STYLE);
+    if (figures) {
+        figures->drawStringOutline(g, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
+                                   GameFont::ALIGN_CENTER, GameFont::ofStyle(BAR_TEXT_OUTLINE_STYLE));
+    }
     if (data.activated) {
-        text(g, TEXT_STYLE, UiText::featureActivatedText, x + 405, y + 15, GameFont::ALIGN_CENTER);
+        text(g, TEXT_STYLE, UiText::featureActivatedText, x + ACTIVATE_X + ACTIVATE_WIDTH / 2, y + 15,
+             GameFont::ALIGN_CENTER);
     } else {
-        MapPopup::paintBox(g, x + 370, y + 12, 70, 20, 0, true);
-        text(g, blinkStyle(), UiText::featureActivateCaption, x + 405, y + 16, GameFont::ALIGN_CENTER);
+        MapPopup::paintBox(g, x + ACTIVATE_X, y + 12, ACTIVATE_WIDTH, 20, 0, true);
+        text(g, blinkStyle(), UiText::featureActivateCaption, x + ACTIVATE_X + ACTIVATE_WIDTH / 2, y + 16,
+             GameFont::ALIGN_CENTER);
     }
     g.setClip(x + C_X, y + C_Y, C_W, C_H);
     g.translate(-levelScroll, 0);

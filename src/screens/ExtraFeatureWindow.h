@@ -49,6 +49,11 @@ struct ExtraFeatureData {
 // and 110 and survives closing.
 class ExtraFeatureWindow {
 public:
+    // The close mark's left edge in the window, and the activate button, which ends clear of
+    // the close mark's tap area (standing at 370 it ran 12 pixels under the mark).
+    static constexpr int32_t CLOSE_X = 428;
+    static constexpr int32_t ACTIVATE_WIDTH = 70;
+    static constexpr int32_t ACTIVATE_X = CLOSE_X - 4 - 4 - ACTIVATE_WIDTH;
     static constexpr int32_t WIDTH = 450;
     static constexpr int32_t HEIGHT = 220;
     static constexpr int32_t COLUMN_STEP = 55;

@@ -93,15 +93,21 @@ std::shared_ptr<ServerListScreen> ServerListScreen::canvasServerList() {
     return screen;
 }
 
-std::string ServerListScreen::fittedCaption(const std::string& name) {
+namespace {
+// The widest a caption draws in either look of a button (normal and selected).
+int32_t captionWidth(const std::string& text) {
+    int32_t widest = 0;
+    for (const GameFontPtr& font : {GameFont::font06, GameFont::font07}) {
+        if (font) widest = std::max(widest, font->stringWidth(text));
+    }
+    return widest;
+}
+}  // namespace
+
+std::string ServerListScreen::fittedCaption(const std::string& name, int32_t width) {
     // A name wider than its button loses letters at its end, in both looks of the caption,
     // rather than spilling over the button's edges and under its badge.
-    const auto tooWide = [](const std::string& text) {
-        for (const GameFontPtr& font : {GameFont::font06, GameFont::font07}) {
-            if (font && font->stringWidth(text) > BUTTON_WIDTH - CAPTION_ROOM) return true;
-        }
-        return false;
-    };
+    const auto tooWide = [width](const std::string& text) { return captionWidth(text) > width - CAPTION_ROOM; };
     if (!tooWide(name)) return name;
     const std::u32string points = Utf8::decode(name);
     size_t kept = points.size();
@@ -110,9 +116,32 @@ std::string ServerListScreen::fittedCaption(const std::string& name) {
     return caption;
 }
 
+int32_t ServerListScreen::gridButtonWidth(const std::vector<std::string>& names, int32_t room) {
+    int32_t width = BUTTON_WIDTH;
+    // A widened button leaves its caption the room its rounded ends need.
+    for (const std::string& name : names) width = std::max(width, captionWidth(name) + WIDENED_CAPTION_ROOM);
+    return std::max(BUTTON_WIDTH, std::min(width, room));
+}
+
+void ServerListScreen::fitButtons(int32_t room) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < buttons.size(); ++i) names.push_back(buttons.elementAt(i)->caption);
+    buttonWidth = gridButtonWidth(names, room);
+    for (int32_t i = 0; i < buttons.size(); ++i) {
+        const auto button = buttons.elementAt(i);
+        if (buttonWidth > BUTTON_WIDTH) {
+            button->setWidth(buttonWidth);
+        } else {
+            button->width = BUTTON_WIDTH;
+        }
+        button->caption = fittedCaption(button->caption, buttonWidth);
+    }
+}
+
 std::shared_ptr<Command> ServerListScreen::serverButton(int32_t index) {
     auto self = std::static_pointer_cast<ServerListScreen>(shared_from_this());
-    auto button = std::make_shared<Command>(fittedCaption(StartMenuScreen::serverNames[size_t(index)]), self,
+    // The whole name: the grid's layout fits it to the grid's buttons.
+    auto button = std::make_shared<Command>(StartMenuScreen::serverNames[size_t(index)], self,
                                             ACTION_SERVER_BASE + index, nullptr);
     button->width = BUTTON_WIDTH;
     button->marked = size_t(index) < StartMenuScreen::serverHighlights.size() &&
@@ -227,15 +256,16 @@ void ServerListScreen::sortHighlightedFirst() {
 
 void ServerListScreen::layoutPanelGrid() {
     selectedIndex = StartMenuScreen::chosenServerIndex;
+    fitButtons(gridWidth - 2 * BUTTON_GAP);
     // A grid narrower than one cell still has one column.
-    columns = std::max(1, gridWidth / CELL_WIDTH);
+    columns = std::max(1, gridWidth / cellWidth());
     const int32_t n = buttons.size();
     rows = n / columns + (n % columns != 0 ? 1 : 0);
-    originX = gridX + gridWidth / 2 - columns * CELL_WIDTH / 2 + 3;
+    originX = gridX + gridWidth / 2 - columns * cellWidth() / 2 + 3;
     originY = gridY + 5;
     for (int32_t i = 0; i < n; ++i) {
         const auto button = buttons.elementAt(i);
-        button->x = originX + CELL_WIDTH * (i % columns);
+        button->x = originX + cellWidth() * (i % columns);
         button->y = originY + rowPitch() * (i / columns);
     }
     scroller.emplace(gridX, gridY, gridWidth, gridHeight, 0, 0, rows * rowPitch() - gridHeight, true);
@@ -245,12 +275,12 @@ void ServerListScreen::layoutPanelGrid() {
 void ServerListScreen::layoutCompactGrid() {
     selectedIndex = StartMenuScreen::chosenServerIndex;
     const int32_t n = buttons.size();
-    columns = n > 2 ? std::max(1, W() / CELL_WIDTH) : 2;
+    fitButtons(W() / 2 - 2 * BUTTON_GAP);
+    columns = n > 2 ? std::max(1, W() / cellWidth()) : 2;
     rows = n / columns + (n % columns != 0 ? 1 : 0);
     for (int32_t i = 0; i < n; ++i) {
         const auto button = buttons.elementAt(i);
-        button->width = BUTTON_WIDTH;
-        button->x = W() / 2 + CELL_WIDTH * (i % columns) - columns * CELL_WIDTH / 2;
+        button->x = W() / 2 + cellWidth() * (i % columns) - columns * cellWidth() / 2;
         button->y = H() / 2 + rowPitch() * (i / columns) - rows * rowPitch() / 2;
     }
 }
@@ -259,7 +289,7 @@ int32_t ServerListScreen::buttonIndexAt(int32_t x, int32_t y, int32_t o) const {
     const int32_t dx = x - originX;
     const int32_t dy = o + y - originY;
     if (dx < 0 || dy < 0 || columns <= 0) return -1;
-    const int32_t column = dx / CELL_WIDTH;
+    const int32_t column = dx / cellWidth();
     // A tap right of the last column is in no cell (it must not reach the next row).
     if (column >= columns) return -1;
     const int32_t index = column + (dy / rowPitch()) * columns;
@@ -446,7 +476,7 @@ void ServerListScreen::paintPanel(CanvasGraphics& g) {
         button->paint(g);
         if (button->marked && imod(GameCanvas::tickCount, 10) > 1 && SidePanel::markerImage) {
             // On the button's top edge, above its caption.
-            g.drawImage(SidePanel::markerImage, button->x + 60, button->y - BADGE_LIFT, 0);
+            g.drawImage(SidePanel::markerImage, button->x + button->width - BADGE_FROM_RIGHT, button->y - BADGE_LIFT, 0);
         }
     }
     g.translate(-g.getTranslateX(), -g.getTranslateY());

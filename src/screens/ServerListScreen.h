@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/ActionListener.h"
 #include "core/ObjectVector.h"
@@ -28,11 +29,19 @@ public:
     // Room a server's caption leaves free on its button, in all; how far the highlight badge
     // stands above the button's top; what the badge filter's caption needs below the checkbox.
     static constexpr int32_t CAPTION_ROOM = 8;
+    static constexpr int32_t WIDENED_CAPTION_ROOM = 20;
     static constexpr int32_t BADGE_LIFT = 5;
+    static constexpr int32_t BADGE_FROM_RIGHT = 16;
     static constexpr int32_t FILTER_CAPTION_ROOM = 4;
     static constexpr const char* ELLIPSIS = "...";
-    static std::string fittedCaption(const std::string& name);
-    static constexpr int32_t CELL_WIDTH = 81;
+    // A name as it fits on a button of the given width: whole, or losing letters at its end.
+    static std::string fittedCaption(const std::string& name, int32_t width = BUTTON_WIDTH);
+    // The width of a grid's buttons: the standard width, or wider where a name needs it to
+    // show whole (two names that differ only at their end must not look the same), but no
+    // wider than `room`.
+    static int32_t gridButtonWidth(const std::vector<std::string>& names, int32_t room);
+    static constexpr int32_t BUTTON_GAP = 5;
+    static constexpr int32_t CELL_WIDTH = BUTTON_WIDTH + BUTTON_GAP;
     static constexpr int32_t ACTION_LANGUAGE_1 = 97;
     static constexpr int32_t ACTION_LANGUAGE_0 = 98;
     static constexpr int32_t ACTION_CONFIRM_LANGUAGE = 999;
@@ -62,6 +71,9 @@ public:
     int32_t checkboxX = 0, checkboxY = 0, checkboxSize = 10;
     int32_t dropDownX = 0, dropDownY = 0;
     int32_t originX = 0, originY = 0;
+    // The width of the grid's buttons as last laid out, and of one cell with its gap.
+    int32_t buttonWidth = BUTTON_WIDTH;
+    int32_t cellWidth() const { return buttonWidth + BUTTON_GAP; }
 
     std::array<std::string, 2> languageNames{"English", "Others"};
     std::array<std::string, 2> groupCaptions{"Servers", "New servers"};
@@ -100,6 +112,9 @@ private:
     std::shared_ptr<Command> serverButton(int32_t index);
     void sortHighlightedFirst();
     void layoutPanelGrid();
+    // Gives every button of the grid one width that shows the captions whole within `room`,
+    // and shortens those that still do not fit.
+    void fitButtons(int32_t room);
     void updatePanelTouch();
     void updateLanguageDropDown();
     void paintLanguageDropDown(CanvasGraphics& g, int32_t x, int32_t y);

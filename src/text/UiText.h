@@ -43,7 +43,7 @@
     X(nextCaption) X(replyCaption) X(countdownPrefix) X(countdownPrefixShort)                 \
     X(catchGameHint) X(catchGameMissText) X(catchGameHitText) X(catchNoFundsText)             \
     X(catchGoldName) X(catchGemsName) X(guideArrowText) X(clanIconTitle)                      \
-    X(guideArrowClickText) X(serverEntryClickHint)                                            \
+    X(guideArrowClickText) X(serverEntryClickHint) X(linkRefusedText) X(browserFailedText)   \
     X(travelActionCaption1) X(travelActionCaption2) X(waypointHereText)                       \
     /* Server-driven form, clan icon picker and the feature window */                     \
     X(cancelCaption) X(formEmptyFieldText) X(iconCurrencyA) X(iconCurrencyB)              \

@@ -177,6 +177,8 @@ void loadGameScreen() {
     UiText::guideArrowText = "Tap here";
     UiText::guideArrowClickText = "Click here";
     UiText::serverEntryClickHint = "Click the server entry to choose another server.";
+    UiText::linkRefusedText = "This link cannot be opened: only web links open in the browser.";
+    UiText::browserFailedText = "The browser could not be started. The address: ";
     UiText::waypointHereText = "Map exit";
     UiText::clanIconTitle = "Choose a clan emblem";
     UiText::cancelCaption = "Cancel";

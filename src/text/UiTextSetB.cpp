@@ -175,6 +175,8 @@ void loadGameScreen() {
     UiText::guideArrowText = "Hier tippen";
     UiText::guideArrowClickText = "Hier klicken";
     UiText::serverEntryClickHint = "Den Servereintrag anklicken, um einen anderen Server zu wählen.";
+    UiText::linkRefusedText = "Dieser Link lässt sich nicht öffnen: Im Browser öffnen sich nur Web-Links.";
+    UiText::browserFailedText = "Der Browser ließ sich nicht starten. Die Adresse: ";
     UiText::waypointHereText = "Ausgang";
     UiText::clanIconTitle = "Clanwappen wählen";
     UiText::cancelCaption = "Abbrechen";

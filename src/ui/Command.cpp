@@ -92,6 +92,12 @@ void Command::setType() {
     halfWidth = WIDE_WIDTH / 2;
 }
 
+void Command::setWidth(int32_t w) {
+    type = 1;
+    width = w;
+    halfWidth = w / 2;
+}
+
 bool Command::hitRect(int32_t left, int32_t top) {
     isFocused = false;
     if (!GameCanvas::isPointerIn(left, top, width, height)) return false;
@@ -110,7 +116,7 @@ void Command::paint(CanvasGraphics& g) {
     GameFontPtr font = isFocused ? GameFont::font07 : GameFont::font06;
     if (!image) {
         if (!caption.empty()) {
-            const int32_t w = type == 1 ? WIDE_WIDTH : NORMAL_PAINT_WIDTH;
+            const int32_t w = type == 1 ? width : NORMAL_PAINT_WIDTH;
             if (isFocused) {
                 paintSlices(leftFocusImage, middleFocusImage, rightFocusImage, x, y, w, g);
             } else {

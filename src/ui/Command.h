@@ -57,6 +57,8 @@ public:
     void performAction();
     void performText(const std::string& text);
     void setType();
+    // A button of a width of its own: painted across it, its caption centred on it.
+    void setWidth(int32_t w);
     // Kinds of button paint themselves their own way.
     virtual void paint(CanvasGraphics& g);
     bool hitTest();

@@ -44,6 +44,17 @@ constexpr int32_t FLING_THRESHOLD = 10;
 constexpr int32_t LONG_PRESS_TICKS = 5;
 constexpr int32_t CAPTION_LINE_HEIGHT = 14;
 constexpr int32_t CAPTION_MARGIN = 10;
+constexpr const char* CAPTION_ELLIPSIS = "...";
+
+// A caption line cut short: letters leave its end until it fits the entry with an ellipsis.
+std::string withEllipsis(GameFont& font, const std::string& line) {
+    const std::u32string points = Utf8::decode(line);
+    for (size_t kept = points.size(); kept > 0; --kept) {
+        const std::string shortened = Utf8::encode(points.substr(0, kept)) + CAPTION_ELLIPSIS;
+        if (font.stringWidth(shortened) <= Menu::ITEM_SPAN - CAPTION_MARGIN) return shortened;
+    }
+    return CAPTION_ELLIPSIS;
+}
 
 // The pieces below belong to screens and panels that do not exist yet; each stands where
 // the bar calls them.
@@ -401,6 +412,15 @@ void Menu::updateKey() {
     GameCanvas::clearKeysHeld();
 }
 
+Menu::CaptionPlacement Menu::placeCaption(int32_t lines) {
+    const int32_t n = std::max(1, lines);
+    const int32_t room = ITEM_SPAN - 2 * CAPTION_EDGE;
+    // A line takes its pitch, centred about the entry's middle as three lines are.
+    const int32_t pitch = std::max(CAPTION_MIN_PITCH, std::min(CAPTION_LINE_HEIGHT, room / n));
+    const int32_t shown = n * CAPTION_LINE_HEIGHT <= room ? n : std::min(n, room / pitch);
+    return {(ITEM_SPAN - shown * pitch) / 2 + 1, pitch, shown};
+}
+
 void Menu::paint(CanvasGraphics& g) {
     if (specialModeShows()) return;
     g.translate(-g.getTranslateX(), -g.getTranslateY());
@@ -416,10 +436,14 @@ void Menu::paint(CanvasGraphics& g) {
         if (background) g.drawImageTopLeft(background, left + 1, top);
         const std::vector<std::string> single{entry.caption};
         const std::vector<std::string>& lines = entry.captionLines.empty() ? single : entry.captionLines;
-        int32_t y = top + (ITEM_SPAN - int32_t(lines.size()) * CAPTION_LINE_HEIGHT) / 2 + 1;
-        for (const std::string& line : lines) {
-            if (font) font->drawString(g, line, left + ITEM_SPAN / 2, y, GameFont::ALIGN_CENTER);
-            y += CAPTION_LINE_HEIGHT;
+        if (!font) continue;
+        const CaptionPlacement place = placeCaption(int32_t(lines.size()));
+        int32_t y = top + place.firstY;
+        for (int32_t k = 0; k < place.shown; ++k) {
+            const bool cut = k == place.shown - 1 && place.shown < int32_t(lines.size());
+            const std::string line = cut ? withEllipsis(*font, lines[size_t(k)]) : lines[size_t(k)];
+            font->drawString(g, line, left + ITEM_SPAN / 2, y, GameFont::ALIGN_CENTER);
+            y += place.pitch;
         }
     }
     g.translate(-g.getTranslateX(), -g.getTranslateY());

@@ -83,6 +83,20 @@ public:
     void paint(CanvasGraphics& g);
     // Arrowheads at the screen edges where the row goes on past them; part of paint.
     void paintScrollCues(CanvasGraphics& g) const;
+
+    // Where an entry's caption goes: the first line's offset below the entry's top, the line
+    // pitch and how many lines show. Up to three lines keep the 14-pixel pitch about the
+    // entry's middle; more come closer together (down to 12 pixels) so that the caption
+    // keeps clear of the entry's edges, and lines that still do not fit are left out, the
+    // last shown one ending in an ellipsis.
+    struct CaptionPlacement {
+        int32_t firstY;
+        int32_t pitch;
+        int32_t shown;
+    };
+    static CaptionPlacement placeCaption(int32_t lines);
+    static constexpr int32_t CAPTION_EDGE = 4;
+    static constexpr int32_t CAPTION_MIN_PITCH = 12;
     bool isAnimating() const;
 
     // The bar's own commands route nothing.

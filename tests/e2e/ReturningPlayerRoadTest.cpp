@@ -2,6 +2,7 @@
 
 #include "core/StaticReset.h"
 #include "gfx/MapBackground.h"
+#include "ui/NoticeBox.h"
 
 namespace rpg {
 namespace {
@@ -152,6 +153,51 @@ TEST_F(ReturningPlayerRoadTest, BothStartsOnOneDataFolderDrawTheFigures) {
     ASSERT_EQ(walk(again), "");
     EXPECT_EQ(missingFigures(), "") << "on the second start";
     EXPECT_TRUE(peer->errors().empty()) << describe();
+}
+
+// The meadow's sky as the player sees it: the logo at the top is a small plate the sky shows
+// through (not a large opaque plate over the sky), and the waterfall comes down out of the
+// top of the screen and runs on behind the hills, not ending in the air above them.
+TEST_F(ReturningPlayerRoadTest, TheSkyShowsThroughTheLogoAndTheFallRunsBehindTheHills) {
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    ASSERT_EQ(walk(road), "");
+    // The map's name box stands over the sky at first.
+    for (int i = 0; i < 1000 && NoticeBox::noticeVisible; ++i) client->tick();
+    ASSERT_FALSE(NoticeBox::noticeVisible);
+    client->tick();
+    shoot("r06-meadow-sky");
+    const platform::PixelBuffer frame = client->screen();
+    const int zoom = CanvasGraphics::zoom;
+    const int32_t W = GameCanvas::screenWidth;
+    const auto rgb = [&](int32_t x, int32_t y) { return frame.at(x * zoom + zoom / 2, y * zoom + zoom / 2) >> 8; };
+
+    const ImagePtr logo = LoginScreen::logoImage;
+    ASSERT_TRUE(logo);
+    EXPECT_LE(logo->getWidth(), 90);
+    EXPECT_LE(logo->getHeight(), 30);
+    // A spot of the plate beside the letters: drawn (it changes when the logo is left out)
+    // and bluer than the plate's gold, the sky showing through it.
+    const int32_t plateX = (W - logo->getWidth()) / 2 + 18, plateY = 3 + 5;
+    const double plate = changedShare([logo](bool h) { LoginScreen::logoImage = h ? nullptr : logo; }, plateX, plateY, 1, 1);
+    LoginScreen::logoImage = logo;
+    EXPECT_GT(plate, 0.0) << "no plate at the logo's place";
+    EXPECT_GT(int(rgb(plateX, plateY) & 0xFF), 0x4A + 20) << std::hex << rgb(plateX, plateY);
+
+    // A column of pixels down the fall (between two of its streaks): water from the top
+    // down, then the hills' green.
+    const int32_t fallX = 300 - (GameScreen::cameraX >> MapBackground::parallaxShifts[2]) + 27;
+    ASSERT_GE(fallX, 0);
+    ASSERT_LT(fallX, W);
+    const auto water = [](uint32_t c) { return (c & 0xFF) > 0xD0 && ((c >> 16) & 0xFF) < 0xA0; };
+    ASSERT_TRUE(water(rgb(fallX, 1))) << std::hex << rgb(fallX, 1);
+    int32_t y = 1;
+    while (y + 1 < GameCanvas::screenHeight && water(rgb(fallX, y + 1))) ++y;
+    const uint32_t below = rgb(fallX, y + 1);
+    const int r = int(below >> 16), g = int((below >> 8) & 0xFF), b = int(below & 0xFF);
+    EXPECT_TRUE(g > r + 20 && g > b) << "below the fall's end at " << y << ": " << std::hex << below;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "pixel/SidePanelShotSupport.h"
 #include "screens/ClanIconPicker.h"
 #include "screens/CountdownPopup.h"
+#include "support/Screenshots.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"
 #include "screens/InputFormDialog.h"
@@ -150,6 +151,14 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     // The progress bar: green for 60 of its 120 px, grey after.
     EXPECT_EQ(at(x + 70 + 30, y + 22, 0x00FF00), 0x00FF00);
     EXPECT_EQ(at(x + 70 + 90, y + 22, 0x333333), 0x333333);
+    // The figures over the bar read on its grey part too (they were grey on dark grey).
+    {
+        double best = 1;
+        for (int py = y + 19; py < y + 27; ++py) {
+            for (int px = x + 70 + 62; px < x + 190; ++px) best = std::max(best, test::contrastRatio(uint32_t(at(px, py, 0)), 0x333333));
+        }
+        EXPECT_GE(best, 4.5) << "the bar's figures on its grey";
+    }
     // The first column's status word is drawn whole at every zoom, not as its capital alone:
     // its ink spans more than a letter.
     {
@@ -179,15 +188,34 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     EXPECT_NE(at(rightCue, cueY, cue), cue);
     EXPECT_EQ(at(leftCue, cueY, cue), cue);
     ExtraFeatureWindow::levelScroll = 0;
-    // The close mark lies over the activate button's corner, as it looks on its own.
+    // Nothing of the activate button lies under the close mark: without the mark, its
+    // rectangle shows the same as in a window with no data (and so no button).
     ASSERT_TRUE(ExtraFeatureWindow::closeImage);
-    const int closeX = x + 428 + ExtraFeatureWindow::closeImage->getWidth() / 2;
-    const int closeY = y + 7 + ExtraFeatureWindow::closeImage->getHeight() / 2;
-    const int32_t inWindow = at(closeX, closeY, 0);
-    paintWorldAnd([&] {
-        g->drawImage(ExtraFeatureWindow::closeImage, x + 428, y + 7, CanvasGraphics::TOP | CanvasGraphics::LEFT);
-    });
-    EXPECT_EQ(at(closeX, closeY, inWindow), inWindow);
+    ASSERT_FALSE(ExtraFeatureWindow::featureData->activated);
+    const ImagePtr closeMark = ExtraFeatureWindow::closeImage;
+    const int closeLeft = x + ExtraFeatureWindow::CLOSE_X, closeTop = y + 7;
+    ExtraFeatureWindow::closeImage.reset();
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    keep("feature-window-levels-no-close-mark");
+    const platform::PixelBuffer withButton = shot;
+    const auto data = ExtraFeatureWindow::featureData;
+    ExtraFeatureWindow::featureData.reset();
+    paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
+    ExtraFeatureWindow::featureData = data;
+    ExtraFeatureWindow::closeImage = closeMark;
+    int under = 0;
+    for (int py = closeTop; py < closeTop + closeMark->getHeight(); ++py) {
+        for (int px = closeLeft - 4; px < closeLeft + closeMark->getWidth(); ++px) {
+            under += withButton.at(px * zoom, py * zoom) != shot.at(px * zoom, py * zoom);
+        }
+    }
+    EXPECT_EQ(under, 0) << "pixels of the activate button under the close mark";
+    // And the button is drawn, left of it.
+    int button = 0;
+    for (int px = x + ExtraFeatureWindow::ACTIVATE_X; px < closeLeft - 4; ++px) {
+        button += withButton.at(px * zoom, (y + 22) * zoom) != shot.at(px * zoom, (y + 22) * zoom);
+    }
+    EXPECT_GT(button, 40);
     paintWorldAnd([&] { ExtraFeatureWindow::paintFeatureWindow(*g); });
     // Each tab's caption stands clear of its box's frame, a pixel at least above and below:
     // the frame rows are those whose colour left of the caption is not the box's fill.
@@ -229,9 +257,22 @@ TEST_P(ServerWindowShotTest, TheCountdownPromptWritesItsLineAtEveryZoom) {
     popup.update();
     paintWorldAnd([&] { popup.paint(*g); });
     keep("countdown-prompt");
-    // The yes button stands over the box's left end; the line shows right of it.
+    // The yes button stands left of the box, clear of the line's start; the line shows in
+    // the box from its left end on, and the button's dark caption reads on its plate.
     EXPECT_EQ(at(popup.x + popup.width - 4, popup.y + popup.height / 2, 0xFFFFFF), 0xFFFFFF);
-    const int lineFrom = popup.yesCommand->x + popup.yesCommand->width + 1;
+    EXPECT_LE(popup.yesCommand->x + popup.yesCommand->width, popup.x);
+    const int lineFrom = popup.x + 1;
+    {
+        const Command& yes = *popup.yesCommand;
+        const uint32_t plate = uint32_t(at(yes.x + 3, yes.y + yes.height / 2, 0));
+        double best = 1;
+        for (int y = yes.y + 2; y < yes.y + yes.height - 2; ++y) {
+            for (int x = yes.x + 2; x < yes.x + yes.width - 2; ++x) {
+                best = std::max(best, test::contrastRatio(uint32_t(at(x, y, 0)), plate));
+            }
+        }
+        EXPECT_GE(best, 4.5) << "the yes caption on " << std::hex << plate;
+    }
     int ink = 0;
     for (int y = popup.y + 2; y < popup.y + popup.height - 2; ++y) {
         for (int x = lineFrom; x < popup.x + popup.width - 5; ++x) ink += at(x, y, 0xFFFFFF) != 0xFFFFFF;

@@ -14,6 +14,7 @@
 #include "screens/AccountStore.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
+#include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ClientHarness.h"
 #include "support/Screenshots.h"
@@ -88,10 +89,13 @@ TEST_F(AccountScreenshotTest, TheListTheEditorAndTheServerGrid) {
     EXPECT_NE(rgb(grid, first->x + 4, first->y + 12), rgb(editor, first->x + 4, first->y + 12));
 }
 
-// Names wider than a grid button lose letters at their end instead of running over the next
-// button, and the grid still finds the chosen server by its whole name.
+// Names wider than the standard button widen every button of the grid, so that two servers
+// whose names differ only at their end ("Local server", "Local server B") look different;
+// only a name wider than the screen allows loses letters at its end. The grid still finds
+// the chosen server by its whole name, and no caption runs over the next button.
 TEST_F(AccountScreenshotTest, LongServerNamesFitTheirGridButtons) {
-    StartMenuScreen::serverNames = {"Local server", "Local server B", "Lokaler Server", "Dune", "Ember"};
+    const std::string endless = "The very long name of a server far away in the north";
+    StartMenuScreen::serverNames = {"Local server", "Local server B", "Lokaler Server", "Dune", endless};
     screen->switchToMe();
     screen->perform(AccountListScreen::ACTION_ADD, nullptr);
     screen->perform(AccountListScreen::ACTION_SERVER_BASE + 2, screen->serverButtons[2]->param);
@@ -99,16 +103,33 @@ TEST_F(AccountScreenshotTest, LongServerNamesFitTheirGridButtons) {
     screen->perform(AccountListScreen::ACTION_SERVER_GRID, nullptr);
     EXPECT_EQ(screen->gridSelected, 2) << "the chosen server, found by its whole name";
     const platform::PixelBuffer grid = shoot("accounts-server-grid-long-names.png");
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(GameFont::font06 && GameFont::font07);
+    for (size_t i = 0; i < 4; ++i) {
         const auto& b = screen->serverButtons[i];
-        ASSERT_TRUE(GameFont::font07);
-        EXPECT_LE(GameFont::font07->stringWidth(b->caption), b->width) << b->caption;
-        EXPECT_NE(b->caption, StartMenuScreen::serverNames[i]) << "shortened";
+        EXPECT_EQ(b->caption, StartMenuScreen::serverNames[i]) << "whole";
+        EXPECT_GT(b->width, AccountListScreen::BUTTON_WIDTH);
     }
-    EXPECT_EQ(screen->serverButtons[3]->caption, "Dune");
-    // Between the first two buttons, at the captions' height, the backdrop shows, not ink.
+    const auto& last = screen->serverButtons[4];
+    EXPECT_NE(last->caption, endless) << "shortened";
+    EXPECT_EQ(last->caption.substr(last->caption.size() - 3), ServerListScreen::ELLIPSIS);
+    for (const auto& b : screen->serverButtons) {
+        EXPECT_LE(GameFont::font07->stringWidth(b->caption) + ServerListScreen::CAPTION_ROOM, b->width) << b->caption;
+        EXPECT_GE(b->x, 0);
+        EXPECT_LE(b->x + b->width, GameCanvas::screenWidth) << b->caption;
+    }
+    // The two names that differ only at their end are drawn differently: the right halves
+    // of their buttons (where " B" stands) differ in ink.
     const auto& first = screen->serverButtons[0];
     const auto& second = screen->serverButtons[1];
+    ASSERT_EQ(first->y, second->y);
+    int differing = 0;
+    for (int32_t dx = first->width / 2; dx < first->width - 4; ++dx) {
+        for (int32_t dy = 4; dy < 20; ++dy) {
+            if (rgb(grid, first->x + dx, first->y + dy) != rgb(grid, second->x + dx, second->y + dy)) ++differing;
+        }
+    }
+    EXPECT_GT(differing, 10) << "the captions look the same";
+    // Between the first two buttons, at the captions' height, the backdrop shows, not ink.
     const int32_t gapX = (first->x + first->width + second->x) / 2;
     EXPECT_EQ(rgb(grid, gapX, first->y + 12), rgb(grid, gapX, first->y - 6));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <vector>
 #include <memory>
 
 #include "ui/Command.h"
@@ -8,6 +11,9 @@
 #include "app/LocalStore.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
+#include "gfx/GameFont.h"
+#include "gfx/SlicedButton.h"
+#include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"
@@ -96,6 +102,55 @@ TEST_F(EntryScreenshotTest, TheStartMenuInBothTextSets) {
     EXPECT_EQ(menu->serverEntry()->caption, UiText::serverLabel + StartMenuScreen::CAPTION_SEPARATOR + "Brook");
 }
 
+// A button's caption against its plate, on the drawn frame: the plate is the colour most
+// of the button's middle shows, the ink the colour the farthest from it.
+double captionContrast(const platform::PixelBuffer& shot, const Command& b) {
+    std::map<uint32_t, int> seen;
+    std::vector<uint32_t> colours;
+    for (int32_t y = b.y + 4; y < b.y + 20; ++y) {
+        for (int32_t x = b.x + 6; x < b.x + b.width - 6; ++x) {
+            for (int32_t d = 0; d < 2; ++d) {
+                const uint32_t rgb = shot.at(2 * x + d, 2 * y + d) >> 8;
+                ++seen[rgb];
+                colours.push_back(rgb);
+            }
+        }
+    }
+    uint32_t plate = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : seen) {
+        if (n > most) most = n, plate = rgb;
+    }
+    double best = 1;
+    for (uint32_t rgb : colours) best = std::max(best, test::contrastRatio(rgb, plate));
+    return best;
+}
+
+// The dark captions (brown, green when focused) read on the buttons' plates: the menu's
+// entries, the accounts button, the download button and the saved-accounts screen's buttons.
+TEST_F(EntryScreenshotTest, ButtonCaptionsStandOutFromTheirPlates) {
+    showStartMenu(0);
+    auto menu = StartMenuScreen::canvasStartMenu();
+    const platform::PixelBuffer shot = shoot("startmenu-contrast.png");
+    std::vector<std::shared_ptr<Command>> buttons(menu->menuEntries.begin(), menu->menuEntries.end());
+    buttons.push_back(AccountListScreen::getAccountsButton());
+    for (const auto& b : buttons) EXPECT_GE(captionContrast(shot, *b), 4.5) << b->caption;
+
+    menu->showDownloadScreen();
+    client->tick(3);
+    ASSERT_TRUE(StartMenuScreen::downloadButton);
+    const platform::PixelBuffer download = shoot("download-contrast.png");
+    EXPECT_GE(captionContrast(download, *StartMenuScreen::downloadButton), 4.5);
+
+    auto accounts = AccountListScreen::getInstance();
+    accounts->switchToMe();
+    client->tick(3);
+    const platform::PixelBuffer list = shoot("accounts-contrast.png");
+    for (const auto& b : {accounts->addButton, accounts->editButton, accounts->backButton}) {
+        EXPECT_GE(captionContrast(list, *b), 4.5) << b->caption;
+    }
+}
+
 TEST_F(EntryScreenshotTest, TheSelectedEntryShowsItsFocusedLookAndFollowsTheArrows) {
     showStartMenu(0);
     auto menu = StartMenuScreen::canvasStartMenu();
@@ -180,6 +235,49 @@ TEST_F(EntryScreenshotTest, TheDownloadScreenAndTheServerListBeforeAnyMapShowThe
     client->tick(3);
     const platform::PixelBuffer list = shoot("serverlist-no-map.png");
     EXPECT_EQ(blackRowsLeftOf(list, 150), 0);
+}
+
+// The packaged list's names, two of which differ only at their end, show whole on buttons
+// widened for them (cut to the same "Local ser..." they could not be told apart), the
+// highlight badge stays on its button's top edge, and a tap finds each button in its wider cell.
+TEST_F(EntryScreenshotTest, ServerNamesThatDifferAtTheirEndShowWholeInTheGrid) {
+    StartMenuScreen::serverNames = {"Local server", "Local server A", "Brook"};
+    StartMenuScreen::serverHosts.assign(3, "127.0.0.1");
+    StartMenuScreen::serverPorts.assign(3, 1);
+    StartMenuScreen::serverLanguages.assign(3, 0);
+    StartMenuScreen::serverGroups.assign(3, 0);
+    StartMenuScreen::serverHighlights = {1, 0, 0};
+    StartMenuScreen::chosenServerIndex = 0;
+    LocalStore::writeBytes(ServerListScreen::LANGUAGE_CHOICE_KEY, ByteArray{0, 0});
+    auto list = ServerListScreen::canvasServerList();
+    list->switchToMe();
+    client->tick(3);
+    const platform::PixelBuffer shot = shoot("serverlist-long-names.png");
+    ASSERT_EQ(list->buttons.size(), 3);
+    ASSERT_TRUE(GameFont::font06 && GameFont::font07);
+    const auto first = list->buttons.elementAt(0);
+    const auto second = list->buttons.elementAt(1);
+    EXPECT_EQ(first->caption, "Local server");
+    EXPECT_EQ(second->caption, "Local server A");
+    EXPECT_GT(list->buttonWidth, ServerListScreen::BUTTON_WIDTH);
+    for (int32_t i = 0; i < list->buttons.size(); ++i) {
+        const auto b = list->buttons.elementAt(i);
+        EXPECT_EQ(b->width, list->buttonWidth);
+        EXPECT_LE(GameFont::font07->stringWidth(b->caption) + ServerListScreen::CAPTION_ROOM, b->width) << b->caption;
+        // Inside the grid's rectangle.
+        EXPECT_GE(b->x, list->gridX);
+        EXPECT_LE(b->x + b->width, list->gridX + list->gridWidth) << b->caption;
+        EXPECT_EQ(list->buttonIndexAt(b->x + b->width - 2, b->y + 4, 0), i) << b->caption;
+    }
+    // The second button's right end carries the "A" the first lacks.
+    int differing = 0;
+    for (int32_t dx = list->buttonWidth / 2; dx < list->buttonWidth - 4; ++dx) {
+        for (int32_t dy = 6; dy < 18; ++dy) {
+            const auto p = [&](const std::shared_ptr<Command>& b) { return shot.at(2 * (b->x + dx) + 1, 2 * (b->y + dy) + 1); };
+            if (p(first) != p(second)) ++differing;
+        }
+    }
+    EXPECT_GT(differing, 10) << "the two captions look the same";
 }
 
 TEST_F(EntryScreenshotTest, TheServerListPanelAndTheLanguageChooser) {

@@ -6,6 +6,7 @@
 
 #include "EntryScreensSupport.h"
 #include "assist/AssistMenuTexts.h"
+#include "platform/Browser.h"
 #include "platform/Input.h"
 #include "ui/KeyCodeMap.h"
 #include "support/ProtocolPeer.h"
@@ -422,6 +423,48 @@ TEST_F(StartMenuScreenTest, TheCornerSoundIconTogglesAndStoresTheSound) {
     // The first info icon opens its box.
     tapAt(GameCanvas::screenWidth - w - 5 + w / 2, 10 + w / 2);
     EXPECT_TRUE(dialogShows(StartMenuScreen::INFO_TEXT_1));
+}
+
+// The globe icon opens the web link; a link that does not open tells the player why, in a
+// box drawn over the menu, with a log line of its own for each cause: a link that is not a
+// web link, and a browser that could not be started (the box then shows the address).
+TEST_F(StartMenuScreenTest, TheWebLinkIconSaysWhyALinkDidNotOpen) {
+    StartMenuScreen::autoConnect = false;
+    const int32_t w = StartMenuScreen::infoIcon1->getWidth();
+    const int x = GameCanvas::screenWidth - 4 * w - 35 + w / 2;
+    const std::string keptOpener = platform::Browser::opener;
+    const std::string keptLink = StartMenuScreen::webLink;
+    struct Case {
+        const char* link;
+        const char* opener;
+        platform::Browser::OpenResult result;
+        std::string shown;  // empty: no box
+    };
+    const Case cases[] = {
+        {"https://example.org/", "true", platform::Browser::OpenResult::Opened, ""},
+        {"https://example.org/", "no-such-opener-of-links", platform::Browser::OpenResult::LaunchFailed,
+         UiText::browserFailedText + "https://example.org/"},
+        {"ftp://example.org/", "true", platform::Browser::OpenResult::NotWebLink, UiText::linkRefusedText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + " with " + c.opener);
+        platform::Browser::opener = c.opener;
+        EXPECT_EQ(platform::Browser::open(c.link), c.result);
+        GameCanvas::closeDialog();
+        client->tick(2);
+        const uint32_t before = rgbAt(GameCanvas::screenWidth / 2, GameCanvas::screenHeight - 60);
+        StartMenuScreen::webLink = c.link;
+        tapAt(x, 10 + w / 2);
+        client->tick(2);
+        if (c.shown.empty()) {
+            EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+        } else {
+            EXPECT_TRUE(dialogShows(c.shown));
+            EXPECT_NE(rgbAt(GameCanvas::screenWidth / 2, GameCanvas::screenHeight - 60), before) << "no box drawn";
+        }
+    }
+    platform::Browser::opener = keptOpener;
+    StartMenuScreen::webLink = keptLink;
 }
 
 TEST_F(StartMenuScreenTest, TheServerHintSaysClickInADesktopWindowAndTapOnAPhone) {

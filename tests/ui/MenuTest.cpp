@@ -762,5 +762,69 @@ TEST_F(MenuOnCanvasTest, ScreenshotOfTheOpenMenuOverAnEmptyScreen) {
     test::keepScreenshot(shot);
 }
 
+TEST(MenuCaptionTest, LongCaptionsComeCloserAndKeepClearOfTheEntrysEdges) {
+    struct Case {
+        int32_t lines;
+        Menu::CaptionPlacement want;
+    };
+    const Case cases[] = {
+        {1, {24, 14, 1}},  // up to three lines: the 14-pixel pitch about the middle
+        {3, {10, 14, 3}},
+        {4, {5, 13, 4}},   // four: closer, clear of both edges
+        {5, {7, 12, 4}},   // what still does not fit is left out
+        {9, {7, 12, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines");
+        const Menu::CaptionPlacement got = Menu::placeCaption(c.lines);
+        EXPECT_EQ(got.firstY, c.want.firstY);
+        EXPECT_EQ(got.pitch, c.want.pitch);
+        EXPECT_EQ(got.shown, c.want.shown);
+        EXPECT_GE(got.firstY, Menu::CAPTION_EDGE);
+        EXPECT_LE(got.firstY + got.shown * got.pitch, Menu::ITEM_SPAN - Menu::CAPTION_EDGE + 1);
+    }
+}
+
+// On the drawn frame: an entry whose caption wraps to four lines shows them all, and one that
+// wraps to more its first four; neither puts ink on its entry's top and bottom edges.
+TEST_F(MenuOnCanvasTest, ACaptionOfManyLinesKeepsClearOfItsEntrysEdges) {
+    MenuPtr menu = GameCanvas::menu;
+    const std::vector<std::string> captions{"Tell me about the meadow",
+                                            "Tell me all about the old quarry beyond the hills and the river", "Go"};
+    auto shot = [&](const std::vector<std::string>& shown) {
+        menu->isOpen = false;
+        menu->startAt(entries(3, listener, shown));
+        client->tick(15);
+        client->frameWithoutTick();
+        EXPECT_FALSE(menu->isAnimating());
+        return client->screen();
+    };
+    const platform::PixelBuffer bare = shot({" ", " ", " "});
+    const platform::PixelBuffer written = shot(captions);
+    ASSERT_GE(menu->items.elementAt(0)->captionLines.size(), 4u);
+    ASSERT_GT(menu->items.elementAt(1)->captionLines.size(), 4u);
+    const auto dataShot = dataDir() / "menu-long-captions.png";
+    ASSERT_TRUE(client->writeScreenshot(dataShot.string()));
+    test::keepScreenshot(dataShot);
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(captions[size_t(i)]);
+        const int32_t left = 2 * (menu->menuX + Menu::ITEM_SPAN * i + 1), top = 2 * menu->menuY;
+        int inkInside = 0, inkAtEdges = 0;
+        for (int32_t y = top; y < top + 2 * Menu::ITEM_SPAN; ++y) {
+            for (int32_t x = left; x < left + 2 * (Menu::ITEM_SPAN - 2); ++x) {
+                if (bare.at(x, y) == written.at(x, y)) continue;
+                const int32_t fromTop = (y - top) / 2, fromBottom = Menu::ITEM_SPAN - 1 - (y - top) / 2;
+                if (fromTop < Menu::CAPTION_EDGE - 1 || fromBottom < Menu::CAPTION_EDGE - 1) {
+                    ++inkAtEdges;
+                } else {
+                    ++inkInside;
+                }
+            }
+        }
+        EXPECT_GT(inkInside, 50);
+        EXPECT_EQ(inkAtEdges, 0);
+    }
+}
+
 }  // namespace
 }  // namespace rpg

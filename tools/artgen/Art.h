@@ -44,6 +44,11 @@ std::string perZoom(int zoom, const std::string& name);
 // 0xRRGGBB with an alpha byte.
 constexpr uint32_t rgba(uint32_t rgb, uint32_t alpha = 255) { return (rgb << 8) | (alpha & 0xFF); }
 
+// The text buttons' plates (0xRRGGBB). Their captions are drawn in dark brown, and dark
+// green when focused, so both plates are light: tan, and golden for the focused button.
+constexpr uint32_t BUTTON_TOP = 0xF6E7C4, BUTTON_BOTTOM = 0xCFAE78, BUTTON_EDGE = 0x6A4420, BUTTON_SHINE = 0xFFF8E6;
+constexpr uint32_t BUTTON_FOCUSED_TOP = 0xFFE59A, BUTTON_FOCUSED_BOTTOM = 0xF0B040, BUTTON_FOCUSED_EDGE = 0x5A3300;
+
 // Small drawing helpers on pixel buffers (clipped to the buffer).
 void fill(PixelBuffer& p, int x, int y, int w, int h, uint32_t colour);
 void frame(PixelBuffer& p, int x, int y, int w, int h, int thickness, uint32_t colour);

@@ -646,13 +646,31 @@ PixelBuffer drawDecoration(int kind, bool second, int z) {
     }
 }
 
-// Kind 0 on map 1: a waterfall tumbling down a rock face, repeated down the map.
+// Kind 0 on map 1: a waterfall tumbling down a cliff face, repeated down the map from the
+// top of the picture: the cliff's rough, strata-lined rock runs past the top of the screen,
+// so the fall reads as coming from a height out of view rather than out of the sky, and
+// 64 rows a copy lay six copies on the meadow's 384 rows, down behind the hills. The rock's
+// edges and the water's streaks repeat every 64 rows, so the copies join without a seam.
 PixelBuffer drawColumn(int z) {
-    Pic pic(40, 60, z, 0);
-    pic.rect(0, 0, 8, 60, 0x6A6A72);
-    pic.rect(32, 0, 8, 60, 0x6A6A72);
-    pic.rect(8, 0, 24, 60, 0x6EC8F0);
-    for (int i = 0; i < 6; ++i) pic.rect(11 + 4 * float(i), float(i * 9 % 60), 2, 12, 0xE8F8FF);
+    constexpr int W = 56, H = 64;
+    constexpr float TWO_PI = 6.2831853f;
+    Pic pic(W, H, z, 0);
+    for (int y = 0; y < H; ++y) {
+        const float t = TWO_PI * float(y) / float(H);
+        const float left = 2.5f + 2.0f * std::sin(t) + 1.0f * std::sin(3 * t + 1.0f);
+        const float right = 2.5f + 2.0f * std::cos(2 * t) + 1.0f * std::sin(t + 2.0f);
+        const bool stratum = y % 16 == 5 || y % 16 == 11;
+        pic.rect(left, float(y), float(W) - left - right, 1, stratum ? 0x55555E : 0x6E6E78);
+        pic.rect(left, float(y), 2, 1, 0x4A4A52);
+        pic.rect(float(W) - right - 2, float(y), 2, 1, 0x4A4A52);
+    }
+    // The fall: a wide sheet, paler at its middle, with a foam line along each side.
+    pic.rect(17, 0, 22, float(H), 0x4FB4E8);
+    pic.rect(21, 0, 14, float(H), 0x7ACCF2);
+    pic.rect(17, 0, 1, float(H), 0xD8F2FF);
+    pic.rect(38, 0, 1, float(H), 0xD8F2FF);
+    for (int i = 0; i < 7; ++i) pic.rect(19 + 3 * float(i), float(i * 23 % H), 1.5f, 14, 0xE8F8FF);
+    for (int i = 0; i < 7; ++i) pic.rect(19 + 3 * float(i), float((i * 23 + 40) % H), 1.5f, 6, 0xE8F8FF);
     return pic.p;
 }
 

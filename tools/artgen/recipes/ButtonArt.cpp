@@ -9,9 +9,10 @@ constexpr int S = 4;  // drawn at zoom 4
 
 PixelBuffer slice(bool focused, int part) {
     PixelBuffer p(10 * S, 24 * S);
-    const uint32_t top = focused ? rgba(0xFFD36B) : rgba(0x6E8FC9);
-    const uint32_t bottom = focused ? rgba(0xC77A12) : rgba(0x2B3F73);
-    const uint32_t edge = focused ? rgba(0x5A3300) : rgba(0x101A33);
+    // Light plates under the dark captions, as the sliced buttons have.
+    const uint32_t top = focused ? rgba(BUTTON_FOCUSED_TOP) : rgba(BUTTON_TOP);
+    const uint32_t bottom = focused ? rgba(BUTTON_FOCUSED_BOTTOM) : rgba(BUTTON_BOTTOM);
+    const uint32_t edge = focused ? rgba(BUTTON_FOCUSED_EDGE) : rgba(BUTTON_EDGE);
     gradient(p, 0, S, p.width, p.height - 2 * S, top, bottom);
     fill(p, 0, 0, p.width, S, edge);
     fill(p, 0, p.height - S, p.width, S, edge);

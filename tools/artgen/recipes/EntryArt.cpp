@@ -67,20 +67,23 @@ PixelBuffer splash() {
     return p;
 }
 
+// The logo: a small gold plate with round ends, see-through enough that in the world, where
+// it stands at the top of the sky, the sky shows through it. The ends' circles lie wholly
+// inside the picture. The animated glint (the effect art) runs round its rim.
 PixelBuffer logo() {
-    PixelBuffer p(120 * S, 40 * S, 0);
-    // A gold plate with round ends; the ends' circles lie wholly inside the picture.
-    box(p, 20, 4, 80, 32, GOLD_DARK);
-    dot(p, 20, 20, 16, GOLD_DARK);
-    dot(p, 100, 20, 16, GOLD_DARK);
-    box(p, 20, 6, 80, 28, GOLD);
-    dot(p, 20, 20, 14, GOLD);
-    dot(p, 100, 20, 14, GOLD);
-    letters(p, "RPG", 34.5f, 9, 3, INK);
-    dot(p, 20, 20, 6, 0xB8483A);
-    dot(p, 100, 20, 6, 0x3A7AB8);
-    dot(p, 18.5f, 18.5f, 2, CREAM);
-    dot(p, 98.5f, 18.5f, 2, CREAM);
+    PixelBuffer p(84 * S, 26 * S, 0);
+    const uint32_t rim = rgba(GOLD_DARK, 200), plate = rgba(GOLD, 150);
+    fill(p, 13 * S, 2 * S, 58 * S, 22 * S, rim);
+    disc(p, 13 * S, 13 * S, 11 * S, rim);
+    disc(p, 71 * S, 13 * S, 11 * S, rim);
+    fill(p, 13 * S, int(3.5f * S), 58 * S, 19 * S, plate);
+    disc(p, 13 * S, 13 * S, 9.5f * S, plate);
+    disc(p, 71 * S, 13 * S, 9.5f * S, plate);
+    letters(p, "RPG", 25, 6, 2, INK);
+    dot(p, 13, 13, 4, 0xB8483A);
+    dot(p, 71, 13, 4, 0x3A7AB8);
+    dot(p, 12, 12, 1.4f, CREAM);
+    dot(p, 70, 12, 1.4f, CREAM);
     return p;
 }
 

@@ -37,15 +37,16 @@ void star(PixelBuffer& p, float cx, float cy, float reach, uint32_t colour) {
 
 // Frame i of 54: the glint runs once round the plate's rim, twinkling as it goes.
 PixelBuffer logoFrame(int i) {
-    PixelBuffer p(120 * S, 40 * S, 0);
+    // The logo plate's size (the entry art), the glint's ellipse just inside its rim.
+    PixelBuffer p(84 * S, 26 * S, 0);
     const float a = 2 * PI * float(i) / float(rpg::FxAssets::LOGO_FRAMES);
-    const float x = 60 + 50 * std::cos(a);
-    const float y = 20 + 15 * std::sin(a);
+    const float x = 42 + 35 * std::cos(a);
+    const float y = 13 + 10 * std::sin(a);
     const float reach = 3.0f + 2.0f * std::fabs(std::sin(3 * a));
     // A faint trail behind the glint.
     for (int k = 1; k <= 4; ++k) {
         const float b = a - 0.12f * float(k);
-        dot(p, 60 + 50 * std::cos(b), 20 + 15 * std::sin(b), 1.2f - 0.2f * float(k), 0xFFF3B0, uint32_t(200 - 40 * k));
+        dot(p, 42 + 35 * std::cos(b), 13 + 10 * std::sin(b), 1.2f - 0.2f * float(k), 0xFFF3B0, uint32_t(200 - 40 * k));
     }
     star(p, x, y, reach, 0xFFF6C8);
     return p;

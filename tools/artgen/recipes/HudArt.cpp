@@ -202,8 +202,14 @@ const bool registered = [] {
     Register(zoom4(sa::WORLD_BUTTON), worldButton);
     Register(zoom4(rpg::AssistTexts::ASSIST_ICON_1), assistMenuIcon);
     Register(zoom4(rpg::AssistTexts::ASSIST_ICON_2), assistSettingsIcon);
-    Register(zoom4(sa::POPUP_BUTTON), [] { return framed(70, 24, 0x101828, 0x7FA0D8, 0x2E4680); });
-    Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(70, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
+    // The popup's buttons carry the text buttons' dark captions, so they have the text
+    // buttons' light plates; the panel rows' small buttons carry the panel's light captions
+    // and stay dark.
+    // 34 wide: the question popup puts its yes button 35 left of its box, so a wider button
+    // ran over the start of the question.
+    Register(zoom4(sa::POPUP_BUTTON), [] { return framed(34, 24, BUTTON_EDGE, BUTTON_TOP, BUTTON_BOTTOM); });
+    Register(zoom4(sa::POPUP_BUTTON_PRESSED),
+             [] { return framed(34, 24, BUTTON_FOCUSED_EDGE, BUTTON_FOCUSED_TOP, BUTTON_FOCUSED_BOTTOM); });
     // 22 high: a caption drawn 5 below the top (the lock and claim rows) keeps clear of the
     // bottom rim; 38 wide so buttons 40 apart never touch.
     Register(zoom4(sa::SMALL_BUTTON), [] { return framed(38, 22, 0x101828, 0x7FA0D8, 0x2E4680); });

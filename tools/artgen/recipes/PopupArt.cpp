@@ -62,15 +62,17 @@ PixelBuffer tiles(uint32_t rim, uint32_t face, uint32_t inside) {
 }
 
 // Three 32 x 24 slices side by side: a rounded left cap, a middle tile and a right cap.
+// The captions are dark (brown, green when focused), so both plates are light: a tan one and
+// a golden one for the focused button.
 PixelBuffer sliced(bool focused) {
     PixelBuffer p(96 * S, 24 * S, 0);
-    const uint32_t top = focused ? rgba(0xFFD36B) : rgba(0x7FA0D8);
-    const uint32_t bottom = focused ? rgba(0xC77A12) : rgba(0x2E4680);
-    const uint32_t edge = focused ? rgba(0x5A3300) : rgba(0x101A33);
+    const uint32_t top = focused ? rgba(BUTTON_FOCUSED_TOP) : rgba(BUTTON_TOP);
+    const uint32_t bottom = focused ? rgba(BUTTON_FOCUSED_BOTTOM) : rgba(BUTTON_BOTTOM);
+    const uint32_t edge = focused ? rgba(BUTTON_FOCUSED_EDGE) : rgba(BUTTON_EDGE);
     gradient(p, 0, 0, p.width, p.height, top, bottom);
     fill(p, 0, 0, p.width, S, edge);
     fill(p, 0, p.height - S, p.width, S, edge);
-    fill(p, 0, S, p.width, S, focused ? rgba(0xFFF0C0) : rgba(0xB8CCF0));  // the shine
+    fill(p, 0, S, p.width, S, focused ? rgba(0xFFF0C0) : rgba(BUTTON_SHINE));  // the shine
     // The caps: round the outer ends, with the rim following the curve.
     const float r = 10.0f * S;
     for (int y = 0; y < p.height; ++y) {
