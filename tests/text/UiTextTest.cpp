@@ -172,7 +172,7 @@ using UiTextTest = test::RpgTest;
 
 TEST_F(UiTextTest, TheTableHoldsEveryNamedTextOnce) {
     const auto entries = singleTexts();
-    EXPECT_EQ(entries.size(), 532u);
+    EXPECT_EQ(entries.size(), 534u);
     std::set<std::string> names;
     std::set<const std::string*> fields;
     for (const auto& entry : entries) {
