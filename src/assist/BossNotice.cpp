@@ -1,5 +1,6 @@
 #include "assist/BossNotice.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 
@@ -137,9 +138,32 @@ void BossNotice::paintNotices(CanvasGraphics& g) {
     if (drawLines) paintLines(g);
 }
 
+int32_t BossNotice::rowStep() {
+    // A line height and the outline's pixel above and below it.
+    int32_t step = ROW_STEP;
+    for (const GameFontPtr& font :
+         {GameFont::ofStyle(HERE_STYLE), GameFont::ofStyle(ELSEWHERE_STYLE), AssistController::highlightFont()}) {
+        if (font) step = std::max(step, font->getHeight() + 2);
+    }
+    return step;
+}
+
+int32_t BossNotice::rowsBottom() {
+    if (!showList) return FIRST_ROW_Y;
+    int32_t shown = 0;
+    for (int32_t i = 0; i < notices.size(); ++i) {
+        if (notices.elementRef(i)) ++shown;
+    }
+    return FIRST_ROW_Y + shown * rowStep();
+}
+
 void BossNotice::paintRows(CanvasGraphics& g) {
     const int32_t width = GameCanvas::screenWidth;
     const int64_t now = SystemUtil::currentTimeMillis();
+    const int32_t step = rowStep();
+    // The rows stand over the sky and the waterfall in any colour: an outline keeps each
+    // readable there.
+    const GameFontPtr outline = AssistController::outlineFont();
     int32_t y = FIRST_ROW_Y;
     for (int32_t i = 0; i < notices.size(); ++i) {
         const std::shared_ptr<BossNotice>& notice = notices.elementRef(i);
@@ -154,8 +178,8 @@ void BossNotice::paintRows(CanvasGraphics& g) {
         } else {
             font = GameFont::ofStyle(ELSEWHERE_STYLE);
         }
-        if (font) font->drawString(g, notice->rowText(now), width - 2, y - 2, GameFont::ALIGN_RIGHT);
-        y += ROW_STEP;
+        if (font) font->drawStringEffect(g, notice->rowText(now), width - 2, y - 2, GameFont::ALIGN_RIGHT, outline);
+        y += step;
     }
 }
 

@@ -251,8 +251,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
                 const std::shared_ptr<MonsterTemplate> t = m->templ();
                 if (t) font->drawString(g, t->name, cx, firstY, GameFont::ALIGN_CENTER);
                 // A monster killed (and perhaps already refilled for its return) shows as dead.
-                const bool dead = m->monsterState == Monster::DEAD || m->monsterState == Monster::DYING;
-                font->drawString(g, FormatUtil::formatThousands(dead ? 0 : m->hp), cx, secondY, GameFont::ALIGN_CENTER);
+                font->drawString(g, FormatUtil::formatThousands(m->shownHp()), cx, secondY, GameFont::ALIGN_CENTER);
             } else if (own->focusNpc) {
                 const std::shared_ptr<NpcTemplate> t = own->focusNpc->npcTemplate;
                 if (t) font->drawString(g, t->name.value_or(""), cx, firstY, GameFont::ALIGN_CENTER);

@@ -254,8 +254,15 @@ TEST_F(BossNoticeTest, RowsAreRightAlignedInAFontByMapAndLinesGreenToTheFocus) {
     renderer.clear();
     BossNotice::paintNotices(*g);
 
-    const std::vector<RecordedCall> texts = textCalls();
+    // Each row is outlined: its own colour over a black ring of copies.
+    std::vector<RecordedCall> texts;
+    size_t ring = 0;
+    for (const RecordedCall& c : textCalls()) {
+        if (c.style.colour == AssistController::outlineFont()->textColor()) ++ring;
+        else texts.push_back(c);
+    }
     ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(ring, 3u * 8u) << "eight outline copies a row";
     const std::vector<std::string> expected = {"Golem - Old Quarry - 1 min ago", "Ghost - Old Quarry - 1 min ago",
                                                "Wyrm - Harbour - 1 min ago"};
     const GameFontPtr fonts[] = {AssistController::highlightFont(), GameFont::ofStyle(7), GameFont::ofStyle(11)};
