@@ -127,6 +127,10 @@ TEST_F(PanelHeaderTabsPaintTest, TheOwnClansThirdLineAndTheMottoShareTheirLineWi
     }
     ASSERT_TRUE(level);
     ASSERT_TRUE(motto);
+    // The clan's lines are ringed in dark to read on the brown band.
+    int ring = 0;
+    for (const DrawnText& t : test::drawnTexts(renderer, {14})) ring += t.slot == 14 && t.text == third;
+    EXPECT_EQ(ring, 8);
     EXPECT_TRUE(test::onLine(*level, 38));
     EXPECT_TRUE(test::onLine(*motto, 38));
     // The motto's box begins past the third line; the marquee clips the motto to it.
