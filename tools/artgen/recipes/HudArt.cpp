@@ -202,8 +202,10 @@ const bool registered = [] {
     Register(zoom4(sa::WORLD_BUTTON), worldButton);
     Register(zoom4(rpg::AssistTexts::ASSIST_ICON_1), assistMenuIcon);
     Register(zoom4(rpg::AssistTexts::ASSIST_ICON_2), assistSettingsIcon);
-    Register(zoom4(sa::POPUP_BUTTON), [] { return framed(70, 24, 0x101828, 0x7FA0D8, 0x2E4680); });
-    Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(70, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
+    // 34 wide: the question's button stands in the 35 pixels left of its box and leaves the
+    // question's start free.
+    Register(zoom4(sa::POPUP_BUTTON), [] { return framed(34, 24, 0x101828, 0x7FA0D8, 0x2E4680); });
+    Register(zoom4(sa::POPUP_BUTTON_PRESSED), [] { return framed(34, 24, 0x5A3300, 0xFFD36B, 0xC77A12); });
     // 22 high: a caption drawn 5 below the top (the lock and claim rows) keeps clear of the
     // bottom rim; 38 wide so buttons 40 apart never touch.
     Register(zoom4(sa::SMALL_BUTTON), [] { return framed(38, 22, 0x101828, 0x7FA0D8, 0x2E4680); });
