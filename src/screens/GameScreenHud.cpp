@@ -463,10 +463,20 @@ void GameScreen::paintTimedIcons(CanvasGraphics& g) {
     }
 }
 
+int32_t GameScreen::clockX() {
+    // A computer's bar of more than five slots has a second row, over which the clock's place
+    // at the left edge falls: then the clock stands right of the bar, on its line.
+    const bool pc = mobileFlag != 1;
+    const size_t slots = std::min<size_t>({size_t(SKILL_BAR_LENGTH), skillSlotOffsetsX.size(), skillBar2.size()});
+    // A bar of one skill on the touch layout stands off the screen.
+    if (!skillBarShown || !pc || skillBarX < 0 || slots <= size_t(SLOTS_PER_ROW)) return CLOCK_X;
+    return skillBarX + SLOTS_PER_ROW * skillSlotSize + CLOCK_GAP;
+}
+
 void GameScreen::paintClock(CanvasGraphics& g) {
     if (UiText::clockSetting != CLOCK_SHOWN || !GameFont::font03) return;
     const std::string time = FormatUtil::formatClockTime(SystemUtil::currentTimeMillis() + clockOffset);
-    GameFont::font03->drawStringEffect(g, time, 10, GameCanvas::screenHeight - 65, GameFont::ALIGN_LEFT,
+    GameFont::font03->drawStringEffect(g, time, clockX(), GameCanvas::screenHeight - 65, GameFont::ALIGN_LEFT,
                                        GameFont::font05);
 }
 
