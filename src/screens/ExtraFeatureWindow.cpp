@@ -46,6 +46,7 @@ constexpr int32_t SMALL_STYLE = 14;
 constexpr int32_t COUNT_STYLE = 3;
 constexpr int32_t COUNT_EDGE_STYLE = 5;
 constexpr int32_t HEADER_STYLE = 14;
+constexpr int32_t PROGRESS_RING_STYLE = 3;
 // The blinking captions alternate between these every 10 ticks.
 constexpr int32_t BLINK_STYLE_A = 1;
 constexpr int32_t BLINK_STYLE_B = 6;
@@ -420,8 +421,11 @@ void ExtraFeatureWindow::paintLevelTab(CanvasGraphics& g) {
     g.setColor(BAR_FILL);
     const int64_t fill = std::clamp<int64_t>(int64_t(data.progress) * BAR_WIDTH / 100, 0, BAR_WIDTH);
     if (fill > 0) g.fillRect(x + 70, y + 19, int32_t(fill), 8);
-    text(g, SMALL_STYLE, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
-         GameFont::ALIGN_CENTER);
+    // Ringed in white: the grey figures stand on the bar's dark and its green alike.
+    if (const GameFontPtr face = GameFont::ofStyle(SMALL_STYLE)) {
+        face->drawStringOutline(g, std::to_string(data.progress) + PROGRESS_SEPARATOR + "100", x + 130, y + 17,
+                                GameFont::ALIGN_CENTER, GameFont::ofStyle(PROGRESS_RING_STYLE));
+    }
     if (data.activated) {
         text(g, TEXT_STYLE, UiText::featureActivatedText, x + 405, y + 15, GameFont::ALIGN_CENTER);
     } else {

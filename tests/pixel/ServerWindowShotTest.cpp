@@ -150,6 +150,14 @@ TEST_P(ServerWindowShotTest, BothTabsOfTheFeatureWindow) {
     // The progress bar: green for 60 of its 120 px, grey after.
     EXPECT_EQ(at(x + 70 + 30, y + 22, 0x00FF00), 0x00FF00);
     EXPECT_EQ(at(x + 70 + 90, y + 22, 0x333333), 0x333333);
+    // The figures over the bar are ringed in white, so they read on its green and its dark.
+    {
+        int ring = 0;
+        for (int py = y + 15; py <= y + 32; ++py) {
+            for (int px = x + 112; px <= x + 148; ++px) ring += at(px, py, 0xFFFFFF) == 0xFFFFFF;
+        }
+        EXPECT_GT(ring, 20) << "white ring pixels about \"60/100\"";
+    }
     // The first column's status word is drawn whole at every zoom, not as its capital alone:
     // its ink spans more than a letter.
     {
