@@ -20,6 +20,7 @@
 #include "model/Character.h"
 #include "net/GameMath.h"
 #include "panel/SidePanel.h"
+#include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -148,13 +149,24 @@ int32_t BossNotice::rowStep() {
     return step;
 }
 
+int32_t BossNotice::firstRowY() {
+    const std::shared_ptr<GameScreen> screen = GameScreen::instance;
+    const std::shared_ptr<CountdownPopup> question = screen ? screen->yesNoPopup : nullptr;
+    if (!question || question->lines.empty() || !question->yesCommand) return FIRST_ROW_Y;
+    const GameFontPtr count = GameFont::darkTextFont();
+    // The seconds stand 5 below the button, ringed by a pixel.
+    const int32_t countBottom = question->yesCommand->y + question->yesCommand->height + 5 +
+                                (count ? count->getHeight() : 0) + 1;
+    return std::max(FIRST_ROW_Y, countBottom);
+}
+
 int32_t BossNotice::rowsBottom() {
     if (!showList) return FIRST_ROW_Y;
     int32_t shown = 0;
     for (int32_t i = 0; i < notices.size(); ++i) {
         if (notices.elementRef(i)) ++shown;
     }
-    return FIRST_ROW_Y + shown * rowStep();
+    return firstRowY() + shown * rowStep();
 }
 
 void BossNotice::paintRows(CanvasGraphics& g) {
@@ -164,7 +176,7 @@ void BossNotice::paintRows(CanvasGraphics& g) {
     // The rows stand over the sky and the waterfall in any colour: an outline keeps each
     // readable there.
     const GameFontPtr outline = AssistController::outlineFont();
-    int32_t y = FIRST_ROW_Y;
+    int32_t y = firstRowY();
     for (int32_t i = 0; i < notices.size(); ++i) {
         const std::shared_ptr<BossNotice>& notice = notices.elementRef(i);
         if (!notice) continue;

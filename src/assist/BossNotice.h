@@ -71,7 +71,10 @@ public:
     // The step from one row to the next: ROW_STEP, or the rows' outlined line height when
     // that is taller, so that rows never write over one another.
     static int32_t rowStep();
-    // The first y below the rows shown (FIRST_ROW_Y when none are).
+    // Where the first row stands: FIRST_ROW_Y, or below the seconds of the question at the
+    // top right while it shows, which are counted under its button where the rows begin.
+    static int32_t firstRowY();
+    // The first y below the rows shown (firstRowY() when none are).
     static int32_t rowsBottom();
 
     void perform(int32_t actionId, const ObjectPtr& param) override;
