@@ -2,6 +2,8 @@
 // painted at the right edge, and a tap on a row jumps to that player.
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 #include "app/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
@@ -96,7 +98,9 @@ void AssistFeatures::paintTeamFlag(CanvasGraphics& g, const Character& character
 }
 
 int32_t AssistFeatures::nearbyListTop() {
-    return BossNotice::showList && !EdgeWaypointMover::isSpecialMap() ? 85 : 35;
+    if (!BossNotice::showList || EdgeWaypointMover::isSpecialMap()) return 35;
+    // Below the boss rows, however tall their font makes them.
+    return std::max(85, BossNotice::rowsBottom());
 }
 
 void AssistFeatures::paintNearbyList(CanvasGraphics& g) {

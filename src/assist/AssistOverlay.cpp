@@ -1,4 +1,5 @@
 // The assist overlay: what the assist layer shows over the world and the HUD.
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -44,6 +45,20 @@ using G = CanvasGraphics;
 
 int32_t W() { return GameCanvas::screenWidth; }
 int32_t H() { return GameCanvas::screenHeight; }
+
+// The left column of lines: the map line, the clock under it, then the status lines. They
+// stand 10 pixels apart, or a line height apart where the font is taller than that, so that
+// no line touches the next.
+constexpr int32_t MAP_LINE_Y = 80;
+int32_t lineStep() {
+    int32_t step = 10;
+    for (const GameFontPtr& font : {A::statusFont(), A::highlightFont()}) {
+        if (font) step = std::max(step, font->getHeight() + 1);
+    }
+    return step;
+}
+int32_t clockLineY() { return std::max(90, MAP_LINE_Y + lineStep()); }
+int32_t statusLinesTop() { return std::max(100, MAP_LINE_Y + 2 * lineStep()); }
 
 void text(CanvasGraphics& g, const GameFontPtr& font, const std::string& s, int32_t x, int32_t y,
           int32_t align = GameFont::ALIGN_LEFT) {
@@ -108,7 +123,8 @@ void paintClock(CanvasGraphics& g) {
     localtime_r(&seconds, &local);
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
-    outlined(g, A::statusFont(), T::CLOCK_LABEL + std::string(buffer), 5, 90, GameFont::ALIGN_LEFT, A::outlineFont());
+    outlined(g, A::statusFont(), T::CLOCK_LABEL + std::string(buffer), 5, clockLineY(), GameFont::ALIGN_LEFT,
+             A::outlineFont());
 }
 
 GameFontPtr trainingLineFont() {
@@ -118,7 +134,8 @@ GameFontPtr trainingLineFont() {
 
 int32_t paintStatusLines(CanvasGraphics& g) {
     const CharacterPtr me = Character::myCharacter();
-    int32_t y = 100;
+    const int32_t step = lineStep();
+    int32_t y = statusLinesTop();
     for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
         const CharacterPtr& c = GameScreen::characters.elementRef(i);
         if (!c) continue;
@@ -126,7 +143,7 @@ int32_t paintStatusLines(CanvasGraphics& g) {
             const std::string line =
                 c->name + (target == me ? std::string(T::FIGHTS_YOU) : std::string(T::FIGHTS_OTHER) + target->name);
             text(g, A::statusFont(), line, 5, y);
-            y += 10;
+            y += step;
         }
         if (c->form == 1 && c->classIndex == 2) {
             const int64_t dx = int64_t(c->x) - me->x;
@@ -134,12 +151,12 @@ int32_t paintStatusLines(CanvasGraphics& g) {
                                      AssistFeatures::teamFlagLabel(c->team) +
                                      ((dx > 900 || dx < -900) ? T::BOSS_FAR : T::BOSS_NEAR);
             text(g, A::highlightFont(), line, 5, y);
-            y += 10;
+            y += step;
         }
     }
     const auto line = [&](const GameFontPtr& font, const char* s) {
         text(g, font, s, 5, y);
-        y += 10;
+        y += step;
     };
     if (TrainingSpotKeeper::keeperActive || AutoTrainCommands::trainOn) line(trainingLineFont(), T::TRAINING_LINE);
     if (AssistFeatures::autoReviveOn) line(A::statusFont(), T::REVIVE_LINE);
@@ -197,7 +214,7 @@ void paintMapLines(CanvasGraphics& g) {
     const CharacterPtr me = Character::myCharacter();
     const std::string map = TileMap::mapName + T::MAP_SEPARATOR + std::to_string(TileMap::zoneId) + T::MAP_ZONE + T::MAP_X +
                             std::to_string(me->x) + T::MAP_Y + std::to_string(me->y);
-    outlined(g, A::statusFont(), map, 5, 80, GameFont::ALIGN_LEFT, A::outlineFont());
+    outlined(g, A::statusFont(), map, 5, MAP_LINE_Y, GameFont::ALIGN_LEFT, A::outlineFont());
     const int32_t frames = Main::main ? Main::main->max : 0;
     outlined(g, A::statusFont(), T::FPS_LABEL + std::to_string(frames), 85, 30, GameFont::ALIGN_LEFT,
              A::secondOutlineFont());
@@ -230,7 +247,9 @@ void AssistController::paintTargetInfo(CanvasGraphics& g) {
     const CharacterPtr me = Character::myCharacter();
     const GameFontPtr font = highlightFont();
     if (const MonsterPtr m = me->focusMonster; m && m->templ()) {
-        const std::string line = m->templ()->name + T::TARGET_SEPARATOR + thousands(m->hp) + T::TARGET_JOIN +
+        // The HP of a fallen monster is 0 here as in the status panel, though its record may
+        // hold the HP it comes back with.
+        const std::string line = m->templ()->name + T::TARGET_SEPARATOR + thousands(m->shownHp()) + T::TARGET_JOIN +
                                  thousands(m->maxHp) + T::TARGET_END;
         text(g, font, line, W() / 2, 62, GameFont::ALIGN_CENTER);
         return;

@@ -108,12 +108,16 @@ void dimRow(const SidePanel& p, CanvasGraphics& g, int32_t y) {
 
 void paintBuffs(SidePanel& p, CanvasGraphics& g) {
     using P = AssistSettingsPanel;
+    // Every row's fill first: the status line reaches a little below its row with our fonts,
+    // and the next row's fill would cut it.
+    forShownRows(p, T::BUFF_COUNT, [&](int32_t i, int32_t y) {
+        dimRow(p, g, y);
+        if (P::buffKept(T::BUFF_ICONS[size_t(i)])) dimRow(p, g, y);
+    });
     forShownRows(p, T::BUFF_COUNT, [&](int32_t i, int32_t y) {
         const int32_t x = p.contentX;
         const int32_t icon = T::BUFF_ICONS[size_t(i)];
         const bool kept = P::buffKept(icon);
-        dimRow(p, g, y);
-        if (kept) dimRow(p, g, y);
         const std::string caption = T::BUFF_CAPTIONS[size_t(i)];
         if (CanvasGraphics::zoom == 1) {
             draw(g, P::smallCaptionFont(), caption, x + 30, y);
@@ -125,7 +129,8 @@ void paintBuffs(SidePanel& p, CanvasGraphics& g) {
         if (kept) {
             draw(g, P::highlightFont(), T::BUFF_ACTIVE, x + 30, y + 11);
         } else if (n < 1) {
-            draw(g, P::listFont(), T::BUFF_NONE, x + 30, y + 11);
+            // Light, as the dimmed row is dark: the list font's brown would not read on it.
+            draw(g, P::plainFont(), T::BUFF_NONE, x + 30, y + 11);
         } else {
             draw(g, P::accentFont(), T::BUFF_COUNT_LABEL + std::to_string(n), x + 30, y + 11);
         }

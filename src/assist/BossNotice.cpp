@@ -1,5 +1,6 @@
 #include "assist/BossNotice.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 
@@ -19,6 +20,7 @@
 #include "model/Character.h"
 #include "net/GameMath.h"
 #include "panel/SidePanel.h"
+#include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"
@@ -137,10 +139,44 @@ void BossNotice::paintNotices(CanvasGraphics& g) {
     if (drawLines) paintLines(g);
 }
 
+int32_t BossNotice::rowStep() {
+    // A line height and the outline's pixel above and below it.
+    int32_t step = ROW_STEP;
+    for (const GameFontPtr& font :
+         {GameFont::ofStyle(HERE_STYLE), GameFont::ofStyle(ELSEWHERE_STYLE), AssistController::highlightFont()}) {
+        if (font) step = std::max(step, font->getHeight() + 2);
+    }
+    return step;
+}
+
+int32_t BossNotice::firstRowY() {
+    const std::shared_ptr<GameScreen> screen = GameScreen::instance;
+    const std::shared_ptr<CountdownPopup> question = screen ? screen->yesNoPopup : nullptr;
+    if (!question || question->lines.empty() || !question->yesCommand) return FIRST_ROW_Y;
+    const GameFontPtr count = GameFont::darkTextFont();
+    // The seconds stand 5 below the button, ringed by a pixel.
+    const int32_t countBottom = question->yesCommand->y + question->yesCommand->height + 5 +
+                                (count ? count->getHeight() : 0) + 1;
+    return std::max(FIRST_ROW_Y, countBottom);
+}
+
+int32_t BossNotice::rowsBottom() {
+    if (!showList) return FIRST_ROW_Y;
+    int32_t shown = 0;
+    for (int32_t i = 0; i < notices.size(); ++i) {
+        if (notices.elementRef(i)) ++shown;
+    }
+    return firstRowY() + shown * rowStep();
+}
+
 void BossNotice::paintRows(CanvasGraphics& g) {
     const int32_t width = GameCanvas::screenWidth;
     const int64_t now = SystemUtil::currentTimeMillis();
-    int32_t y = FIRST_ROW_Y;
+    const int32_t step = rowStep();
+    // The rows stand over the sky and the waterfall in any colour: an outline keeps each
+    // readable there.
+    const GameFontPtr outline = AssistController::outlineFont();
+    int32_t y = firstRowY();
     for (int32_t i = 0; i < notices.size(); ++i) {
         const std::shared_ptr<BossNotice>& notice = notices.elementRef(i);
         if (!notice) continue;
@@ -154,8 +190,8 @@ void BossNotice::paintRows(CanvasGraphics& g) {
         } else {
             font = GameFont::ofStyle(ELSEWHERE_STYLE);
         }
-        if (font) font->drawString(g, notice->rowText(now), width - 2, y - 2, GameFont::ALIGN_RIGHT);
-        y += ROW_STEP;
+        if (font) font->drawStringEffect(g, notice->rowText(now), width - 2, y - 2, GameFont::ALIGN_RIGHT, outline);
+        y += step;
     }
 }
 

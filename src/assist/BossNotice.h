@@ -23,7 +23,8 @@ public:
     static constexpr int32_t MAX_NOTICES = 5;
     // The boss focus looks again at most this often.
     static constexpr int64_t FOCUS_PERIOD_MS = 500;
-    // Where the rows begin and how far apart they are.
+    // Where the rows begin and how far apart they are at the least; a font taller than the
+    // step spaces them by its own line height (rowStep()).
     static constexpr int32_t FIRST_ROW_Y = 37;
     static constexpr int32_t ROW_STEP = 10;
     // The menu's actions.
@@ -67,6 +68,14 @@ public:
     static void paintNotices(CanvasGraphics& g);
     // The row's text at `now`.
     std::string rowText(int64_t now) const;
+    // The step from one row to the next: ROW_STEP, or the rows' outlined line height when
+    // that is taller, so that rows never write over one another.
+    static int32_t rowStep();
+    // Where the first row stands: FIRST_ROW_Y, or below the seconds of the question at the
+    // top right while it shows, which are counted under its button where the rows begin.
+    static int32_t firstRowY();
+    // The first y below the rows shown (firstRowY() when none are).
+    static int32_t rowsBottom();
 
     void perform(int32_t actionId, const ObjectPtr& param) override;
 

@@ -81,6 +81,19 @@ int32_t InfoPanel::clearOfSidePanels(int32_t x) const {
     return x;
 }
 
+int32_t InfoPanel::clearOfFirstPanel(int32_t x) const {
+    if (!isSecond || !instance || !instance->enabled || instance->parked) return x;
+    const Info& first = *instance->info;
+    if (!first.current || first.lines.empty() || first.mode == 1 || info->lines.empty()) return x;
+    const int32_t step = (first.boxWidth + info->boxWidth) / 2 + BUBBLE_GAP;
+    const int32_t firstX = instance->targetX;
+    if (x >= firstX + step || x <= firstX - step) return x;
+    const int32_t half = info->boxWidth / 2;
+    if (firstX + step + half <= GameCanvas::screenWidth) return firstX + step;
+    if (firstX - step - half >= 0) return firstX - step;
+    return x;
+}
+
 int32_t InfoPanel::besideOwnX() const {
     return Character::myCharacter()->direction == 1 ? ownScreenX() - 20 : ownScreenX() + 20;
 }
@@ -96,7 +109,7 @@ void InfoPanel::showMessage(const std::string& text, int32_t mode) {
     queue.addMessage(text, mode);
     if (queue.messages.size() == 1) {
         currentY = 0;
-        currentX = clearOfSidePanels(besideOwnX());
+        currentX = clearOfFirstPanel(clearOfSidePanels(besideOwnX()));
     }
     parked = false;
 }
@@ -134,7 +147,7 @@ void InfoPanel::update() {
             targetX = besideOwnX();
             if (targetX <= 24) targetX += queue.boxWidth / 2;
             if (targetX >= GameCanvas::screenWidth - 24) targetX -= queue.boxWidth / 2;
-            targetX = clearOfSidePanels(targetX);
+            targetX = clearOfFirstPanel(clearOfSidePanels(targetX));
             targetY = ownScreenY() - 40;
             if (n > 0) targetY = std::max(targetY, 12 * n + 22);
             // Over an open window the bubble keeps to the top edge, above the window's body.

@@ -25,6 +25,8 @@ public:
     static constexpr int32_t CLASS_COUNT = 3;
     // Room left between the bubble's box and the edge of an open side panel it keeps off.
     static constexpr int32_t SIDE_PANEL_GAP = 3;
+    // Room left between the two panels' bubbles when both show.
+    static constexpr int32_t BUBBLE_GAP = 4;
 
     InfoPanel();
 
@@ -78,6 +80,9 @@ private:
     // Where the panel goes beside the own character: left of it when it faces right.
     int32_t besideOwnX() const;
     // x moved off an open side panel onto the world's side of it, where the bubble fits.
+    // The second panel's x moved beside the first panel's bubble while that one shows, on
+    // the side where the screen has room, so that the two bubbles never cover each other.
+    int32_t clearOfFirstPanel(int32_t x) const;
     int32_t clearOfSidePanels(int32_t x) const;
 
     static void smooth(int32_t target, int32_t& shown, int32_t& fraction);

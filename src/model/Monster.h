@@ -118,6 +118,9 @@ public:
     int32_t standDelay = 0;
     int32_t width = 0, height = 0;
     int64_t hp = 0, maxHp = 0;
+    // The HP a player is shown: 0 while the monster is dead or dying, whatever its hp holds
+    // already for its return, so that every line naming the monster says the same.
+    int64_t shownHp() const { return monsterState == DEAD || monsterState == DYING ? 0 : hp; }
     // Whom it fights and who hit it last point back at objects the map lists keep.
     WeakRef<Character> targetCharacter;
     WeakRef<Monster> targetMonster;

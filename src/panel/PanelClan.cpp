@@ -90,8 +90,10 @@ void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int
     if (const GameFontPtr& f = GameFont::slot(style)) f->drawString(g, s, x, y, align);
 }
 
-void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const std::string& s, int32_t x, int32_t y) {
-    if (const GameFontPtr& f = GameFont::slot(style)) f->drawStringShadow(g, s, x, y, GameFont::ALIGN_LEFT, GameFont::slot(shadow));
+// A header line ringed in the second style, as the panel's other headers: the cyan lines
+// read on the brown band only so.
+void ringedText(CanvasGraphics& g, int32_t style, int32_t ring, const std::string& s, int32_t x, int32_t y) {
+    if (const GameFontPtr& f = GameFont::slot(style)) f->drawStringOutline(g, s, x, y, GameFont::ALIGN_LEFT, GameFont::slot(ring));
 }
 
 std::vector<std::string> oneLine(const std::string& caption) { return {caption}; }
@@ -459,20 +461,20 @@ void SidePanel::paintClanHeader(CanvasGraphics& g) {
     }
     const ClanPtr clan = showingMembers ? memberViewClan() : me->clan;
     if (!clan) return;
-    shadowText(g, 3, 5, clan->name, x, 4);
+    ringedText(g, 3, 5, clan->name, x, 4);
     if (showingMembers) {
-        shadowText(g, 13, 14, UiText::clanMembersCaption + FIELD_SEPARATOR + clan->memberText(), x, 16);
-        shadowText(g, 13, 14, UiText::clanTextALabel + FIELD_SEPARATOR + clan->textA.value_or(std::string()), x, 27);
+        ringedText(g, 13, 14, UiText::clanMembersCaption + FIELD_SEPARATOR + clan->memberText(), x, 16);
+        ringedText(g, 13, 14, UiText::clanTextALabel + FIELD_SEPARATOR + clan->textA.value_or(std::string()), x, 27);
     } else {
-        shadowText(g, 13, 14, UiText::clanTextBLabel + FIELD_SEPARATOR + clan->textB.value_or(std::string()), x, 16);
-        shadowText(g, 13, 14, UiText::clanPointsLabel + FIELD_SEPARATOR + std::to_string(clan->valueB), x, 27);
+        ringedText(g, 13, 14, UiText::clanTextBLabel + FIELD_SEPARATOR + clan->textB.value_or(std::string()), x, 16);
+        ringedText(g, 13, 14, UiText::clanPointsLabel + FIELD_SEPARATOR + std::to_string(clan->valueB), x, 27);
     }
     // The own clan's third line and the motto share one line: the motto scrolls in what the
     // line leaves free, so the two never cover each other.
     int32_t mottoX = x;
     if (!showingMembers) {
         const std::string third = UiText::clanNumberLabel + std::to_string(clan->valueA);
-        shadowText(g, 13, 14, third, x, 38);
+        ringedText(g, 13, 14, third, x, 38);
         if (const GameFontPtr& f = GameFont::slot(13)) mottoX += f->stringWidth(third) + MOTTO_GAP;
     }
     const int32_t mottoWidth = x + contentWidth - 70 - mottoX;

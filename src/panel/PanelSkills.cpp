@@ -53,6 +53,14 @@ constexpr int32_t BAR_WIDTH = 50;
 constexpr int32_t BAR_HEIGHT = 5;
 constexpr int32_t NOTE_WRAP_WIDTH = 120;
 constexpr int32_t NOTE_LINE_HEIGHT = 12;
+// The second lines (costs, requirements, the note) are cyan, which on the light rows reads
+// only with a dark ring.
+constexpr int32_t SECOND_LINE_STYLE = 12;
+constexpr int32_t SECOND_LINE_RING = 14;
+
+void secondLine(CanvasGraphics& g, const std::string& s, int32_t x, int32_t y, int32_t align) {
+    PanelText::outlinedText(g, SECOND_LINE_STYLE, SECOND_LINE_RING, s, x, y, align);
+}
 // Skill templates of these ids are learned with another unit than points.
 constexpr int32_t SPECIAL_SKILL_FIRST = 24;
 constexpr int32_t SPECIAL_SKILL_LAST = 26;
@@ -344,10 +352,12 @@ void SidePanel::paintSkillsHeader(CanvasGraphics& g) {
     // The point lines shiver on the second half of every 20 ticks.
     const int32_t j = t % 20 > 10 ? (t % 4) / 2 : 0;
     text(g, 18, HEADER_VALUE_PREFIX + std::to_string(own.serverValue), x0, 2, GameFont::ALIGN_CENTER);
-    text(g, 13, UiText::skillsHeaderCaption, x0, 14, GameFont::ALIGN_CENTER);
+    // The cyan captions ringed, as every header line, to read on the brown band.
+    PanelText::outlinedText(g, 13, SECOND_LINE_RING, UiText::skillsHeaderCaption, x0, 14, GameFont::ALIGN_CENTER);
     text(g, 18, FormatUtil::formatThousands(own.statPoints), x0 + j, 26, GameFont::ALIGN_CENTER);
-    text(g, 13, UiText::skillsSecondCaption + CAPTION_GAP + FormatUtil::formatThousands(own.secondaryPoints), x0 + j, 38,
-         GameFont::ALIGN_CENTER);
+    PanelText::outlinedText(g, 13, SECOND_LINE_RING,
+                            UiText::skillsSecondCaption + CAPTION_GAP + FormatUtil::formatThousands(own.secondaryPoints),
+                            x0 + j, 38, GameFont::ALIGN_CENTER);
 }
 
 void SidePanel::paintSkillsTab(CanvasGraphics& g) {
@@ -385,7 +395,7 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
                 default: next = criticalThreshold(own.baseStatE); break;
             }
             const std::string cost = i == CRITICAL_ROW ? GameMath::shortAmountFine(next) : FormatUtil::formatThousands(next);
-            text(g, 12,
+            secondLine(g,
                  cost + UiText::skillLineSuffix + GAIN_GAP + UiText::statGainCaption + GAIN_SIGN +
                      std::to_string(statGain(own, i)),
                  textX, y + 15, GameFont::ALIGN_LEFT);
@@ -398,7 +408,7 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
             const std::vector<std::string> lines = wrap ? wrap->wrapToArray(*skillsNoteText, NOTE_WRAP_WIDTH)
                                                         : std::vector<std::string>{};
             for (size_t k = 0; k < lines.size(); ++k) {
-                text(g, 12, lines[k], textX, y + 3 + NOTE_LINE_HEIGHT * int32_t(k), GameFont::ALIGN_LEFT);
+                secondLine(g, lines[k], textX, y + 3 + NOTE_LINE_HEIGHT * int32_t(k), GameFont::ALIGN_LEFT);
             }
             continue;
         }
@@ -410,7 +420,7 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
             text(g, 7, skill->name, textX, y + 3, GameFont::ALIGN_LEFT);
             // A skill without any level has nothing to learn and shows no price.
             if (const SkillPtr first = skill->level(0)) {
-                text(g, 12,
+                secondLine(g,
                      UiText::skillLearnCaption + VALUE_GAP + GameMath::shortAmountFine(first->powerRequired) +
                          (isSpecial(*skill) ? UiText::skillLearnUnitSpecial : UiText::skillLineSuffix),
                      textX, y + 15, GameFont::ALIGN_LEFT);
@@ -421,18 +431,18 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
         text(g, 16, UiText::skillLevelLabel + std::to_string(learned->point), rightX, y + 3, GameFont::ALIGN_RIGHT);
         const SkillPtr next = nextLevel(*skill, *learned);
         if (!next) {
-            text(g, 12, UiText::skillMaxLevelLabel, textX, y + 15, GameFont::ALIGN_LEFT);
+            secondLine(g, UiText::skillMaxLevelLabel, textX, y + 15, GameFont::ALIGN_LEFT);
         } else if (skill->type == TRAINED_BY_USE) {
             const std::string caption = UiText::skillProgressCaption + CAPTION_GAP;
-            text(g, 12, caption, textX, y + 15, GameFont::ALIGN_LEFT);
-            text(g, 12, learned->percentText(), rightX, y + 15, GameFont::ALIGN_RIGHT);
+            secondLine(g, caption, textX, y + 15, GameFont::ALIGN_LEFT);
+            secondLine(g, learned->percentText(), rightX, y + 15, GameFont::ALIGN_RIGHT);
             const int32_t barX = textX + textWidth(12, caption);
             g.setColor(BAR_BACK);
             g.fillRect(barX, y + 19, BAR_WIDTH, BAR_HEIGHT);
             g.setColor(BAR_FILL);
             g.fillRect(barX, y + 19, learned->percentValue / 20, BAR_HEIGHT);
         } else {
-            text(g, 12,
+            secondLine(g,
                  UiText::skillLevelLabel + std::to_string(learned->point + 1) + GAIN_GAP + UiText::skillNeedsCaption +
                      VALUE_GAP + GameMath::shortAmountFine(next->powerRequired) + UiText::skillLineSuffix,
                  textX, y + 15, GameFont::ALIGN_LEFT);

@@ -26,6 +26,12 @@ inline void shadowText(CanvasGraphics& g, int32_t style, int32_t shadow, const s
     if (const GameFontPtr f = font(style)) f->drawStringShadow(g, s, x, y, GameFont::ALIGN_LEFT, font(shadow));
 }
 
+// Ringed by the second style: for a light colour on a light row, the ring keeps it readable.
+inline void outlinedText(CanvasGraphics& g, int32_t style, int32_t ring, const std::string& s, int32_t x, int32_t y,
+                         int32_t align) {
+    if (const GameFontPtr f = font(style)) f->drawStringOutline(g, s, x, y, align, font(ring));
+}
+
 inline int32_t textWidth(int32_t style, const std::string& s) {
     const GameFontPtr f = font(style);
     return f ? f->stringWidth(s) : 0;

@@ -188,8 +188,9 @@ int32_t SidePanel::paintHeaderLines(CanvasGraphics& g, const std::vector<HeaderL
     const int32_t x = std::max(panelX + HEADER_TEXT_MIN_X, std::min(panelX + HEADER_TEXT_X, right - widest));
     for (const HeaderLine& line : lines) {
         if (!line.font) continue;
-        line.font->drawStringShadow(g, PanelTabCaption::cut(*line.font, line.text, right - x), x, line.y, GameFont::ALIGN_LEFT,
-                                    line.shadow);
+        // Ringed rather than shadowed: the header's cyan lines on the brown band read only so.
+        line.font->drawStringOutline(g, PanelTabCaption::cut(*line.font, line.text, right - x), x, line.y,
+                                     GameFont::ALIGN_LEFT, line.shadow);
     }
     return x;
 }
@@ -198,8 +199,8 @@ void SidePanel::paintGaugeCaption(CanvasGraphics& g, const HeaderLine& caption, 
     if (!caption.font) return;
     const int32_t right = gaugeX - GAUGE_CAPTION_GAP;
     x = std::max(panelX + HEADER_TEXT_MIN_X, std::min(x, right - caption.font->stringWidth(caption.text)));
-    caption.font->drawStringShadow(g, PanelTabCaption::cut(*caption.font, caption.text, right - x), x, caption.y,
-                                   GameFont::ALIGN_LEFT, caption.shadow);
+    caption.font->drawStringOutline(g, PanelTabCaption::cut(*caption.font, caption.text, right - x), x, caption.y,
+                                    GameFont::ALIGN_LEFT, caption.shadow);
 }
 
 void SidePanel::paintCharacterHeader(CanvasGraphics& g, const CharacterPtr& character) {

@@ -52,6 +52,11 @@ class VirtualJoystick;
 class GameScreen : public Screen, public ActionListener, public ChatListener {
 public:
     static constexpr int32_t SKILL_BAR_LENGTH = 10;
+    // The slots of one row of a computer's bar; the clock's place and its gap right of a bar
+    // of two rows.
+    static constexpr int32_t SLOTS_PER_ROW = 5;
+    static constexpr int32_t CLOCK_X = 10;
+    static constexpr int32_t CLOCK_GAP = 8;
     static constexpr int32_t FLOATING_TEXT_SLOTS = 5;
     static constexpr int32_t OPEN_SIDE_PANEL_ACTION = 11000;
     static constexpr int32_t NPC_MENU_ACTION = 11057;
@@ -552,6 +557,8 @@ public:
     void paintHudLayer(CanvasGraphics& g);
     void paintPotionButtons(CanvasGraphics& g);
     void paintSkillBar(CanvasGraphics& g);
+    // Where the clock starts: its place at the left edge, or right of a bar of two rows.
+    static int32_t clockX();
     void paintTouchMenuButton(CanvasGraphics& g);
     void paintNoticeBar(CanvasGraphics& g);
     void paintTimedIcons(CanvasGraphics& g);

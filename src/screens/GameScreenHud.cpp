@@ -251,8 +251,7 @@ void GameScreen::paintStatusPanel(CanvasGraphics& g) {
                 const std::shared_ptr<MonsterTemplate> t = m->templ();
                 if (t) font->drawString(g, t->name, cx, firstY, GameFont::ALIGN_CENTER);
                 // A monster killed (and perhaps already refilled for its return) shows as dead.
-                const bool dead = m->monsterState == Monster::DEAD || m->monsterState == Monster::DYING;
-                font->drawString(g, FormatUtil::formatThousands(dead ? 0 : m->hp), cx, secondY, GameFont::ALIGN_CENTER);
+                font->drawString(g, FormatUtil::formatThousands(m->shownHp()), cx, secondY, GameFont::ALIGN_CENTER);
             } else if (own->focusNpc) {
                 const std::shared_ptr<NpcTemplate> t = own->focusNpc->npcTemplate;
                 if (t) font->drawString(g, t->name.value_or(""), cx, firstY, GameFont::ALIGN_CENTER);
@@ -464,10 +463,20 @@ void GameScreen::paintTimedIcons(CanvasGraphics& g) {
     }
 }
 
+int32_t GameScreen::clockX() {
+    // A computer's bar of more than five slots has a second row, over which the clock's place
+    // at the left edge falls: then the clock stands right of the bar, on its line.
+    const bool pc = mobileFlag != 1;
+    const size_t slots = std::min<size_t>({size_t(SKILL_BAR_LENGTH), skillSlotOffsetsX.size(), skillBar2.size()});
+    // A bar of one skill on the touch layout stands off the screen.
+    if (!skillBarShown || !pc || skillBarX < 0 || slots <= size_t(SLOTS_PER_ROW)) return CLOCK_X;
+    return skillBarX + SLOTS_PER_ROW * skillSlotSize + CLOCK_GAP;
+}
+
 void GameScreen::paintClock(CanvasGraphics& g) {
     if (UiText::clockSetting != CLOCK_SHOWN || !GameFont::font03) return;
     const std::string time = FormatUtil::formatClockTime(SystemUtil::currentTimeMillis() + clockOffset);
-    GameFont::font03->drawStringEffect(g, time, 10, GameCanvas::screenHeight - 65, GameFont::ALIGN_LEFT,
+    GameFont::font03->drawStringEffect(g, time, clockX(), GameCanvas::screenHeight - 65, GameFont::ALIGN_LEFT,
                                        GameFont::font05);
 }
 

@@ -77,10 +77,11 @@ public:
     static constexpr int32_t SPARKLING_TYPES[] = {5, 11, 21, 23, 24, 72, 75};
     // Options the information box leaves out (the star rows show them).
     static constexpr int32_t STAR_OPTION_A = 102, STAR_OPTION_B = 107;
-    // The on-screen button that opens the list: a square at the right edge under the top.
+    // The on-screen button that opens the list: a square in the top band, left of the round
+    // menu button, so that the boss rows and the player list below keep the right edge.
     static constexpr int32_t OPEN_BUTTON_SIZE = 30;
-    static constexpr int32_t OPEN_BUTTON_RIGHT = 6;
-    static constexpr int32_t OPEN_BUTTON_TOP = 58;
+    static constexpr int32_t OPEN_BUTTON_RIGHT = 46;
+    static constexpr int32_t OPEN_BUTTON_TOP = 4;
 
     // The groups of the last message 103, in the server's order.
     static std::vector<RewardGroupPtr> rewardGroups;

@@ -7,12 +7,16 @@
 
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
+#include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"
+#include "data/TileMap.h"
 #include "fx/AnimatedLogo.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/HarvestNpc.h"
+#include "model/Monster.h"
+#include "model/MonsterTemplate.h"
 #include "model/Npc.h"
 #include "model/NpcTemplate.h"
 #include "platform/RecordingRenderer.h"
@@ -213,6 +217,63 @@ TEST_F(AssistOverlayTest, TheCompanionBlockShowsWhenSwitchedOnWithoutACompanion)
         EXPECT_EQ(titled, on);
     }
     AssistController::showCompanionStats = false;
+}
+
+// The focused monster's line names its HP, and 0 once it has fallen, though the record may
+// already hold the HP it comes back with (the status panel says 0 as well).
+TEST_F(AssistOverlayTest, AFallenFocusedMonsterShowsNoHpLeft) {
+    useEngineFonts();
+    auto slime = std::make_shared<MonsterTemplate>();
+    slime->id = 0;
+    slime->name = "Slime";
+    Monster::monsterTemplates = {slime};
+    auto m = std::make_shared<Monster>();
+    m->hp = 120;
+    m->maxHp = 150;
+    m->monsterState = Monster::STAND;
+    const CharacterPtr me = Character::myCharacter();
+    me->focusMonster = m;
+    const struct Case {
+        int32_t state;
+        int64_t hp;
+        std::string line;
+    } cases[] = {{Monster::STAND, 120, "Slime 120/150"}, {Monster::DYING, 0, "Slime 0/150"},
+                 {Monster::DEAD, 150, "Slime 0/150"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        m->monsterState = c.state;
+        m->hp = c.hp;
+        renderer.clear();
+        AssistController::paintTargetInfo(*g);
+        EXPECT_EQ(texts(), std::vector<std::string>{c.line});
+    }
+    me->focusMonster.reset();
+    Monster::monsterTemplates.clear();
+}
+
+// The map line, the clock and the status lines down the left edge: with the engine's font,
+// taller than the 10-pixel step, each line starts below the one above it.
+TEST_F(AssistOverlayTest, TheMapLineTheClockAndTheStatusLinesDoNotTouch) {
+    useEngineFonts();
+    AssistController::showClock = true;
+    AssistFeatures::autoReviveOn = true;
+    renderer.clear();
+    AssistController::paintAssistOverlay(*g);
+    float mapTop = -1, clockTop = -1, reviveTop = -1;
+    for (const RecordedCall& c : renderer.calls()) {
+        if (c.op != RecordedCall::Op::DrawText) continue;
+        if (c.text.rfind(TileMap::mapName + AssistTexts::MAP_SEPARATOR, 0) == 0) mapTop = c.rect.y;
+        if (c.text.rfind(AssistTexts::CLOCK_LABEL, 0) == 0) clockTop = c.rect.y;
+        if (c.text == AssistTexts::REVIVE_LINE) reviveTop = c.rect.y;
+    }
+    const float line = float(AssistController::statusFont()->getHeight() * CanvasGraphics::zoom);
+    ASSERT_GE(mapTop, 0);
+    ASSERT_GE(clockTop, 0);
+    ASSERT_GE(reviveTop, 0);
+    EXPECT_GE(clockTop - mapTop, line) << "the clock under the map line";
+    EXPECT_GE(reviveTop - clockTop, line) << "the status lines under the clock";
+    AssistController::showClock = false;
+    AssistFeatures::autoReviveOn = false;
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST_F(AssistSettingsPaintTest, BuffRowsShowTheirCaptionIconAndWhatTheBagHolds) 
     EXPECT_GE(inOutline, 1);
     const DrawnText& none = text(T::BUFF_NONE);
     EXPECT_TRUE(test::onLine(none, 91));
-    EXPECT_EQ(none.slot, slotOf(P::listFont()));
+    // Light on the dimmed row, where the list font's brown would not read.
+    EXPECT_EQ(none.slot, slotOf(P::plainFont()));
     const DrawnText& count = text(T::BUFF_COUNT_LABEL);
     EXPECT_EQ(count.text, T::BUFF_COUNT_LABEL + std::string("3"));
     EXPECT_TRUE(test::onLine(count, 80 + 2 * 24 + 11));
@@ -121,6 +122,18 @@ TEST_F(AssistSettingsPaintTest, BuffRowsShowTheirCaptionIconAndWhatTheBagHolds) 
     EXPECT_EQ(rowFills(80 + 3 * 24).size(), 2u);
     for (const FilledRect& f : rowFills(80)) EXPECT_EQ(f.colour, 0x000000);
     EXPECT_TRUE(rowFills(80 + 9 * 24).empty());
+    // Every fill comes before the first text: a status line that reaches below its row is
+    // not cut by the next row's fill.
+    bool textSeen = false;
+    int fillsAfterText = 0;
+    for (const platform::RecordedCall& c : renderer.calls()) {
+        if (c.op == platform::RecordedCall::Op::DrawText) textSeen = true;
+        if (c.op == platform::RecordedCall::Op::DrawTexture && textSeen) {
+            const platform::PixelBuffer pixels = renderer.readPixels(c.texture);
+            fillsAfterText += pixels.width == 1 && pixels.height == 1 && (pixels.at(0, 0) >> 8) == 0;
+        }
+    }
+    EXPECT_EQ(fillsAfterText, 0);
 }
 
 TEST_F(AssistSettingsPaintTest, FeatureRowsShowTheirNumberLabelAndState) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -17,7 +18,9 @@
 #include "model/Character.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
+#include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
+#include "ui/Command.h"
 #include "assist/AssistTestSupport.h"
 #include "ui/Menu.h"
 
@@ -254,8 +257,15 @@ TEST_F(BossNoticeTest, RowsAreRightAlignedInAFontByMapAndLinesGreenToTheFocus) {
     renderer.clear();
     BossNotice::paintNotices(*g);
 
-    const std::vector<RecordedCall> texts = textCalls();
+    // Each row is outlined: its own colour over a black ring of copies.
+    std::vector<RecordedCall> texts;
+    size_t ring = 0;
+    for (const RecordedCall& c : textCalls()) {
+        if (c.style.colour == AssistController::outlineFont()->textColor()) ++ring;
+        else texts.push_back(c);
+    }
     ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(ring, 3u * 8u) << "eight outline copies a row";
     const std::vector<std::string> expected = {"Golem - Old Quarry - 1 min ago", "Ghost - Old Quarry - 1 min ago",
                                                "Wyrm - Harbour - 1 min ago"};
     const GameFontPtr fonts[] = {AssistController::highlightFont(), GameFont::ofStyle(7), GameFont::ofStyle(11)};
@@ -283,6 +293,40 @@ TEST_F(BossNoticeTest, RowsAreRightAlignedInAFontByMapAndLinesGreenToTheFocus) {
     renderer.clear();
     BossNotice::paintNotices(*g);
     EXPECT_TRUE(renderer.draws().empty());
+}
+
+// The question at the top right counts its seconds under its button, where the first row
+// stands: while it shows, the rows (and the player list under them) begin below the count.
+TEST_F(BossNoticeTest, WhileAQuestionShowsTheRowsBeginBelowItsSeconds) {
+    CanvasGraphics::zoom = 2;
+    GameFont::createFonts();
+    GameCanvas::screenWidth = 512;
+    notice(appearance("Golem", "Old Quarry"));
+    const auto firstRowTop = [&] {
+        renderer.clear();
+        BossNotice::paintNotices(*g);
+        float top = 1e9f;
+        for (const RecordedCall& c : textCalls()) top = std::min(top, c.rect.y / 2);
+        return top;
+    };
+    const float plain = firstRowTop();
+    EXPECT_EQ(BossNotice::firstRowY(), BossNotice::FIRST_ROW_Y);
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+    auto question = std::make_shared<CountdownPopup>();
+    question->show("Shall we walk the meadow tonight?", std::make_shared<Command>("Yes", nullptr, 1, nullptr),
+                   std::make_shared<Command>("No", nullptr, 2, nullptr));
+    question->yesCommand->height = 24;
+    question->update();
+    screen->yesNoPopup = question;
+    const GameFontPtr count = GameFont::darkTextFont();
+    ASSERT_TRUE(count);
+    const int32_t countBottom = question->yesCommand->y + question->yesCommand->height + 5 + count->getHeight();
+    EXPECT_GE(BossNotice::firstRowY(), countBottom);
+    EXPECT_GE(firstRowTop(), plain + float(BossNotice::firstRowY() - BossNotice::FIRST_ROW_Y) - 1);
+    EXPECT_EQ(BossNotice::rowsBottom(), BossNotice::firstRowY() + BossNotice::rowStep());
+    // Gone, the rows stand at their place again.
+    screen->yesNoPopup.reset();
+    EXPECT_EQ(firstRowTop(), plain);
 }
 
 TEST_F(BossNoticeTest, TheFocusMovesAtMostTwiceASecondAndNeverToTheExcludedPrefix) {

@@ -609,8 +609,22 @@ TEST_F(MainRoadTest, ZOpensTheFeatureWindowWhoseTabsSwitchByTaps) {
     road.push_back({"a tap on the first tab shows the levels again",
                     [this] { tapAt(W::windowX + 40, W::windowY + 205); }, [] { return W::currentTab == 0; },
                     "f3-feature-levels-again", 2});
+    // Level 2's first reward (the second column's upper cell): the server's answer marks it
+    // taken, and so does the data the window asks for when it opens again.
+    const auto secondTaken = [] {
+        return W::featureData && W::featureData->entries.size() > 1 && W::featureData->entries[1].taken;
+    };
+    road.push_back({"a tap on level 2's reward claims it: the column shows it taken",
+                    [this] { tapAt(W::windowX + 60 + 55 - 43 + 20, W::windowY + 85); }, secondTaken,
+                    "f4-feature-level-claimed", 2});
     road.push_back({"the cross closes it", [this] { tapAt(W::windowX + 435, W::windowY + 16); },
-                    [] { return !W::shown; }, "f4-feature-closed", 2});
+                    [] { return !W::shown; }, "f5-feature-closed", 2});
+    road.push_back({"z opens it again: level 2's reward is still taken",
+                    [this] {
+                        W::featureData.reset();
+                        client->typeKey(Key::Z, "z");
+                    },
+                    [secondTaken] { return W::shown && secondTaken(); }, "f6-feature-reopened"});
     EXPECT_EQ(walk(road), "");
     EXPECT_TRUE(peer->errors().empty()) << describe();
     // Opening asked for both parts.

@@ -209,5 +209,42 @@ TEST_F(InfoPanelTest, TheSharedInstanceIsTheNoticeChannel) {
     EXPECT_EQ(shared->classHead(1), 0);
 }
 
+// A notice in the first panel and a player's line in the second: the second bubble stands
+// beside the first instead of over it, on the side with room, and goes back beside the own
+// character once the first has flown off.
+TEST_F(InfoPanelTest, TheSecondBubbleStandsBesideTheFirstInsteadOfOverIt) {
+    const CharacterPtr me = Character::myCharacter();
+    GameScreen::cameraX = 1000;
+    GameScreen::cameraY = 0;
+    me->y = 200;
+    me->direction = 1;
+    const std::shared_ptr<InfoPanel> first = InfoPanel::getInstance();
+    const std::shared_ptr<InfoPanel> second = InfoPanel::getSecond();
+    const int32_t step = first->info->boxWidth / 2 + second->info->boxWidth / 2 + InfoPanel::BUBBLE_GAP;
+    const struct {
+        int screenX, secondX;
+    } rows[] = {{200, 180 + step}, {440, 420 - step}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.screenX);
+        first->clear();
+        second->clear();
+        me->x = GameScreen::cameraX + r.screenX;
+        first->showMessage("A warm wind crosses the meadow.", 0);
+        second->showMessage("Bo: see you at the quarry!", 0);
+        GameCanvas::tickCount = 3;
+        InfoPanel::updateBoth();
+        EXPECT_EQ(first->targetX, r.screenX - 20);
+        EXPECT_EQ(second->targetX, r.secondX);
+        const int32_t apart = second->targetX > first->targetX ? second->targetX - first->targetX
+                                                                 : first->targetX - second->targetX;
+        EXPECT_GE(apart, step) << "the two boxes do not overlap";
+    }
+    first->parked = true;
+    InfoPanel::updateBoth();
+    EXPECT_EQ(second->targetX, 420) << "alone again, beside the character";
+    first->clear();
+    second->clear();
+}
+
 }  // namespace
 }  // namespace rpg

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,14 @@ protected:
         GameFont::createFonts();
     }
     static int widthOf(const std::string& s) { return int(Utf8::decode(s).size()) * GLYPH_WIDTH; }
+    // The texts in slot 13 itself, without the dark ring drawn round them.
+    std::vector<DrawnText> cyanLines() const {
+        std::vector<DrawnText> out;
+        for (const DrawnText& t : test::drawnTexts(renderer, {13})) {
+            if (t.slot == 13) out.push_back(t);
+        }
+        return out;
+    }
 };
 
 TEST_F(PanelHeaderTabsPaintTest, TabCaptionsStayInsideTheirBoxesAndTheCurrentOneIsDark) {
@@ -118,6 +127,10 @@ TEST_F(PanelHeaderTabsPaintTest, TheOwnClansThirdLineAndTheMottoShareTheirLineWi
     }
     ASSERT_TRUE(level);
     ASSERT_TRUE(motto);
+    // The clan's lines are ringed in dark to read on the brown band.
+    int ring = 0;
+    for (const DrawnText& t : test::drawnTexts(renderer, {14})) ring += t.slot == 14 && t.text == third;
+    EXPECT_EQ(ring, 8);
     EXPECT_TRUE(test::onLine(*level, 38));
     EXPECT_TRUE(test::onLine(*motto, 38));
     // The motto's box begins past the third line; the marquee clips the motto to it.
@@ -201,13 +214,24 @@ TEST_F(PanelHeaderTabsPaintTest, HeaderLinesStayInsideTheBandAndGaugeCaptionsBef
     }
     const std::vector<DrawnText> cutLines = test::drawnTexts(renderer, {13});
     EXPECT_TRUE(test::findText(cutLines, "Defence: 1234567 (Critic"));
+    // The cyan lines are ringed by eight copies in the dark style 14, so that they read on
+    // the brown band: the ring lies one pixel around the line.
+    const std::vector<DrawnText> withRing = test::drawnTexts(renderer, {13, 14});
+    for (const DrawnText& line : withRing) {
+        if (line.slot != 13) continue;
+        int ring = 0;
+        for (const DrawnText& t : withRing) {
+            ring += t.slot == 14 && t.text == line.text && std::abs(t.x - line.x) <= 2 && std::abs(t.y - line.y) <= 1;
+        }
+        EXPECT_EQ(ring, 8) << line.text;
+    }
 
     // Lines that fit keep their place at x 60.
     own->name = "Rowan";
     own->experience = 12345;
     own->maxStamina = 0;
     record([&](CanvasGraphics& g) { panel->paintOwnHeader(g); });
-    const std::vector<DrawnText> ownLines = test::drawnTexts(renderer, {13});
+    const std::vector<DrawnText> ownLines = cyanLines();
     const DrawnText* power = test::findText(ownLines, "Power: 12,345");
     ASSERT_TRUE(power);
     EXPECT_EQ(power->x + 1, panel->panelX + 60);
@@ -261,7 +285,7 @@ TEST_F(PanelHeaderTabsPaintTest, HeaderCaptionsAreTheInterfaceTextsOfTheLanguage
         SCOPED_TRACE(language);
         UiText::setLanguage(language);
         record([&](CanvasGraphics& g) { panel->paintStatsHeader(g); });
-        std::vector<DrawnText> lines = test::drawnTexts(renderer, {13});
+        std::vector<DrawnText> lines = cyanLines();
         const std::string sep = ": ";
         // A line too wide for the band is cut at its edge: its start is what shows.
         const std::string fourth = UiText::panelInfoLabelN + sep + "3 (" + UiText::panelInfoLabelT + sep + "5)";
@@ -271,7 +295,7 @@ TEST_F(PanelHeaderTabsPaintTest, HeaderCaptionsAreTheInterfaceTextsOfTheLanguage
             EXPECT_TRUE(test::findText(lines, want)) << want;
         }
         record([&](CanvasGraphics& g) { panel->paintOwnHeader(g); });
-        lines = test::drawnTexts(renderer, {13});
+        lines = cyanLines();
         EXPECT_TRUE(test::findText(lines, UiText::headerPowerLabel + sep + "12,345")) << UiText::headerPowerLabel;
         const DrawnText* gauge = test::findText(lines, UiText::headerGaugeLabel);
         ASSERT_TRUE(gauge) << UiText::headerGaugeLabel;

@@ -450,13 +450,51 @@ TEST_F(SkillsTabPaintTest, TheCriticalRowsNextCostStaysWithinTheThresholds) {
     }
 }
 
+// The second lines are cyan on the light rows: each is ringed by eight copies in the dark
+// style 14 around it and drawn over them, and so are the header's cyan captions.
+TEST_F(SkillsTabPaintTest, TheCyanLinesAreRingedInDarkToReadOnTheirRowsAndBand) {
+    useScreen(400, 600);
+    openTab();
+    const auto ringed = [&](const std::vector<test::DrawnText>& texts, const std::string& line) {
+        int ring = 0;
+        const test::DrawnText* own = nullptr;
+        for (const test::DrawnText& t : texts) {
+            if (t.text != line) continue;
+            if (t.slot == 14) ++ring;
+            if (t.slot == 12 || t.slot == 13) {
+                EXPECT_EQ(ring, 8) << line << ": drawn over its ring";
+                own = &t;
+            }
+        }
+        EXPECT_TRUE(own) << line;
+        return ring;
+    };
+    record([&](CanvasGraphics& g) { panel->paintSkillsTab(g); });
+    const auto rows = test::drawnTexts(renderer, {12, 14});
+    const test::DrawnText* cost = nullptr;
+    for (const test::DrawnText& t : rows) {
+        if (t.slot == 12 && test::onLine(t, rowY(0) + 15)) cost = &t;
+    }
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(ringed(rows, cost->text), 8);
+    EXPECT_EQ(ringed(rows, UiText::skillMaxLevelLabel), 8);
+    EXPECT_EQ(ringed(rows, UiText::skillLearnCaption + " 1000" + UiText::skillLineSuffix), 8);
+    renderer.clear();
+    panel->paintSkillsHeader(*g);
+    EXPECT_EQ(ringed(test::drawnTexts(renderer, {13, 14}), UiText::skillsHeaderCaption), 8);
+}
+
 TEST_F(SkillsTabPaintTest, ThePointLinesOfTheHeaderShiverOnTheSecondHalfOfEveryTwentyTicks) {
     Character::myCharacter()->statPoints = 12345;
     const auto header = [&](int tick) {
         GameCanvas::tickCount = tick;
         renderer.clear();
         panel->paintSkillsHeader(*g);
-        return test::drawnTexts(renderer, {});
+        std::vector<test::DrawnText> own;
+        for (const test::DrawnText& t : test::drawnTexts(renderer, {14})) {
+            if (t.slot != 14) own.push_back(t);
+        }
+        return own;
     };
     const auto still = header(0);
     ASSERT_EQ(still.size(), 4u);

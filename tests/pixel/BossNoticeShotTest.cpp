@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameCanvas.h"
+#include "assist/AssistFeatures.h"
 #include "assist/BossNotice.h"
 #include "assist/BossNoticeTexts.h"
 #include "data/TileMap.h"
@@ -70,8 +71,9 @@ TEST_F(BossNoticeShotTest, TheRowsAtTheRightEdgeAndTheLinesToTheBosses) {
         }
         return count;
     };
-    for (int row = 0; row < 3; ++row) EXPECT_GT(rowInk(35 + row * 10), 0) << "row " << row;
-    EXPECT_EQ(rowInk(35 + 3 * 10 + 4), 0) << "three rows only (below the last one's descenders)";
+    const int step = BossNotice::rowStep();
+    for (int row = 0; row < 3; ++row) EXPECT_GT(rowInk(35 + row * step), 0) << "row " << row;
+    EXPECT_EQ(rowInk(35 + 3 * step + 4), 0) << "three rows only (below the last one's descenders)";
     const auto near = [&](int x, int y, int32_t wanted) {
         const int32_t got = colourAt(x, y);
         for (int shift = 0; shift <= 16; shift += 8) {
@@ -88,6 +90,54 @@ TEST_F(BossNoticeShotTest, TheRowsAtTheRightEdgeAndTheLinesToTheBosses) {
     };
     EXPECT_TRUE(onLine((120 + 400) / 2, (200 + 140) / 2, 0x00FF00)) << "green to the focused boss";
     EXPECT_TRUE(onLine((120 + 260) / 2, (200 + 260) / 2, 0xFF0000)) << "red to the other";
+}
+
+// Five rows at zoom 2, where the engine's font is taller than the 10-pixel step: each row
+// keeps a band of its own (an empty scan line between any two), and each is outlined in
+// black, so cyan rows stay readable on the sky. The player list begins below the last row.
+TEST_F(BossNoticeShotTest, FiveRowsAtZoomTwoNeitherTouchNorFadeIntoTheSky) {
+    open(1024, 600, 2);
+    GameFont::createFonts();
+    TileMap::mapNames = {"Harbour", "Green Meadow", "Old Quarry"};
+    TileMap::mapId = 1;
+    for (int i = 0; i < BossNotice::MAX_NOTICES; ++i) {
+        BossNotice::offer(std::string(BossNoticeTexts::PREFIX_2) + "Stone Golem" + BossNoticeTexts::SIGHT_PHRASE_1 +
+                          "Old Quarry");
+        clock().advance(40'000);
+    }
+    ASSERT_EQ(BossNotice::notices.size(), BossNotice::MAX_NOTICES);
+
+    constexpr int32_t SKY = 0x87CEEB;
+    g->beginFrame();
+    g->setColor(SKY);
+    g->fillRect(0, 0, 512, 300);
+    BossNotice::paintNotices(*g);
+    const platform::PixelBuffer shot = screen();
+    const auto path = dataDir() / "boss-notices-zoom2.png";
+    ASSERT_TRUE(platform::writePngFile(path.string(), shot));
+    test::keepScreenshot(path);
+
+    const auto colourAt = [&](int x, int y) { return int32_t(shot.at(x, y) >> 8); };
+    const int32_t sky = colourAt(5, 5);
+    // Ink bands along the right edge, in screen pixels, from above the first row down.
+    int bands = 0, black = 0;
+    bool inBand = false;
+    for (int y = 2 * (BossNotice::FIRST_ROW_Y - 4); y < 2 * (BossNotice::FIRST_ROW_Y + 80); ++y) {
+        bool ink = false;
+        for (int x = 1024 - 200; x < 1024 - 2; ++x) {
+            const int32_t c = colourAt(x, y);
+            ink = ink || c != sky;
+            black += c == 0x000000;
+        }
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    EXPECT_EQ(bands, BossNotice::MAX_NOTICES) << "each row in a band of its own";
+    EXPECT_GT(black, 0) << "the rows are outlined";
+    const GameFontPtr font = GameFont::ofStyle(11);
+    ASSERT_TRUE(font);
+    EXPECT_GE(BossNotice::rowStep(), font->getHeight());
+    EXPECT_GE(AssistFeatures::nearbyListTop(), BossNotice::rowsBottom()) << "the player list starts below the rows";
 }
 
 }  // namespace

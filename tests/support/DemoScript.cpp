@@ -619,14 +619,17 @@ void wardenRules(Script& s) {
 // fields (-125: a name typed as text, an age as a number) whose answer (-125 with the two
 // texts) gets an info line; "Activity" answers with an info line and the feature window's
 // data (109 sub-code 0, 110), which the window also asks for each time z opens it (109 1,
-// 110 0). Level claims (109 2), goal claims (110 1) and the activation (109 3) get info lines.
-Fields activityData() {
+// 110 0). Level claims (109 2), goal claims (110 1) and the activation (109 3) get info lines;
+// a level claim also sends the data again with that level's first reward taken, and the
+// window shows it taken when it asks afresh. `claimedLevel` is that level, -1 none (the
+// first level's reward is taken from the start).
+Fields activityData(int claimedLevel) {
     Fields f;
     f.b(0).s(DemoScript::ACTIVITY_LEVEL).i(40).flag(false).s(DemoScript::ACTIVITY_COLUMNS);
     const int items[] = {HERB, POTION, TUNIC, TROUSERS};
     for (int c = 0; c < DemoScript::ACTIVITY_COLUMNS; ++c) {
         const int level = c + 1;
-        f.s(level).s(items[c % 4]).i(c % 2 == 0 ? 1 : 3).flag(c == 0);
+        f.s(level).s(items[c % 4]).i(c % 2 == 0 ? 1 : 3).flag(c == 0 || level == claimedLevel);
         f.s(items[(c + 1) % 4]).i(2).flag(false);
     }
     return f;
@@ -657,9 +660,16 @@ void serverWindowRules(Script& s) {
          Fields().utf(DemoScript::SLIME_FORM_TITLE).b(2).utf("Name").b(1).utf("Age").b(0));
     s.on(-125, Fields().b(2), false, 94, Fields().utf(DemoScript::SLIME_NAMED_ANSWER));
     s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 94, Fields().utf(DemoScript::ACTIVITY_HINT));
-    s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 109, activityData());
+    s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 109, activityData(-1));
     s.on(32, Fields().s(warden).b(DemoScript::ACTIVITY_OPTION), true, 110, activityGoals());
-    s.on(109, Fields().b(1), true, 109, activityData());
+    s.on(109, Fields().b(1), true, 109, activityData(-1));
+    // Only first rewards can be claimed (the book is never activated here): the level's low
+    // byte is remembered for the window's next request.
+    for (int level = 1; level <= DemoScript::ACTIVITY_LEVEL; ++level) {
+        s.onIf(109, Fields().b(1), true, "level=" + std::to_string(level), 109, activityData(level), false);
+        s.on(109, Fields().b(2).s(level).b(0), true, 109, activityData(level));
+    }
+    s.keep(109, Fields().b(2), "level", 2);
     s.on(110, Fields().b(0), true, 110, activityGoals());
     s.on(109, Fields().b(2), false, 94, Fields().utf(DemoScript::LEVEL_REWARD_ANSWER));
     s.on(109, Fields().b(3), true, 94, Fields().utf(DemoScript::ACTIVATION_ANSWER));
