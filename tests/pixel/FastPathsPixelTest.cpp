@@ -51,6 +51,20 @@ protected:
                                 << fast.pixels[size_t(std::max(first, 0))];
     }
 
+    using Scene = std::function<void(platform::Renderer&, std::mt19937&)>;
+
+    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
+    // After each run of frames the fast path's last frame must equal SDL's own.
+    void expectMemosMatch(const std::function<Scene(int)>& scene) {
+        for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
+                                               std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
+            for (const int variant : frames) drawScene(true, scene(variant));
+            const PixelBuffer fast = drawScene(true, scene(frames.back()));
+            const PixelBuffer plain = drawScene(false, scene(frames.back()));
+            EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
+        }
+    }
+
     // Pixels of every alpha, transparent and opaque ones among them.
     platform::TextureId noise(std::mt19937& random, int w, int h, bool opaque) {
         PixelBuffer p(w, h);
@@ -196,14 +210,7 @@ TEST_F(FastPathsPixelTest, LabelsDrawnAgainOverTheSameOrOtherPixelsMatchSdlsOwn)
             }
         };
     };
-    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
-    for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
-                                           std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
-        for (const int variant : frames) drawScene(true, scene(variant));
-        const PixelBuffer fast = drawScene(true, scene(frames.back()));
-        const PixelBuffer plain = drawScene(false, scene(frames.back()));
-        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
-    }
+    expectMemosMatch(scene);
 }
 
 // Turned copies (lines from a stretched texel, pictures at any angle, clipped or not) drawn
@@ -239,14 +246,7 @@ TEST_F(FastPathsPixelTest, TurnedCopiesDrawnAgainOverTheSameOrOtherPixelsMatchSd
             }
         };
     };
-    // Each scene drawn twice meets its memos; scenes that change every frame then rest them.
-    for (const std::vector<int>& frames : {std::vector<int>{0, 0, 1, 1, 2, 2, 0}, std::vector<int>{2, 2, 1},
-                                           std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 1}}) {
-        for (const int variant : frames) drawScene(true, scene(variant));
-        const PixelBuffer fast = drawScene(true, scene(frames.back()));
-        const PixelBuffer plain = drawScene(false, scene(frames.back()));
-        EXPECT_TRUE(fast.pixels == plain.pixels) << "variant " << frames.back();
-    }
+    expectMemosMatch(scene);
     EXPECT_GT(sdl().cachedTurns(), 0u);
 }
 
