@@ -89,12 +89,19 @@ rss() { awk '/VmRSS/ {print $2}' "/proc/$client/status" 2>/dev/null; }
 # The measured ticks begin where the walk in and warm-up end; the client runs them, then quits.
 walked=$(( SECONDS - started ))
 [ "$walked" -lt $((60 + WARM_UP_SECONDS)) ] || fail "the walk into the world took $walked s"
-first=$(rss)
-most=$first
+# The baseline is the highest of the first BASELINE_SAMPLES seconds, so the swing a flat client
+# shows second by second (a frame's buffers, a notice's labels coming and going) is not counted
+# as growth; a client that keeps growing still passes the limit within the measured ticks.
+BASELINE_SAMPLES=10
+first=0
+most=0
 samples=0
 while kill -0 "$client" 2>/dev/null; do
   now=$(rss)
   [ -n "$now" ] || break
+  if [ "$samples" -lt "$BASELINE_SAMPLES" ]; then
+    [ "$now" -gt "$first" ] && first=$now
+  fi
   [ "$now" -gt "$most" ] && most=$now
   samples=$((samples + 1))
   sleep 1
@@ -102,7 +109,7 @@ done
 wait "$client" || fail "the client ended with a failure"
 client=""
 grew=$(( most - first ))
-echo "resident memory: $((first / 1024)) MB after the warm-up, at most $((most / 1024)) MB over the next" \
+echo "resident memory: $((first / 1024)) MB at most in the first $BASELINE_SAMPLES s after the warm-up, at most $((most / 1024)) MB over the next" \
   "$MEASURED_TICKS ticks and more ($samples samples): +$grew KB (limit $LIMIT_KB KB)"
 [ "$samples" -ge $(( MEASURED_TICKS / 50 / 2 )) ] || fail "too few samples: the client quit early"
 [ "$grew" -le "$LIMIT_KB" ] || fail "grew by $grew KB"
