@@ -35,11 +35,7 @@ protected:
 };
 
 TEST_F(HudSkillBarRoadTest, TheClockKeepsClearOfTheBarsSecondRow) {
-    auto road = entryRoad(false);
-    const auto world = worldRoad();
-    road.push_back(world[0]);
-    road.push_back(world[1]);
-    ASSERT_EQ(walk(road), "");
+    ASSERT_EQ(walkIntoTheMeadow(), "");
     ASSERT_EQ(UiText::clockSetting, GameScreen::CLOCK_SHOWN);
     ASSERT_TRUE(GameFont::font03);
     // One skill: the bar stands off the screen, and the clock at its place by the left edge.

@@ -319,6 +319,15 @@ protected:
         return road;
     }
 
+    // A first start walked into the meadow: the entry road, the character chosen, the map entered.
+    std::string walkIntoTheMeadow() {
+        auto road = entryRoad(false);
+        const auto world = worldRoad();
+        road.push_back(world[0]);
+        road.push_back(world[1]);
+        return walk(road);
+    }
+
     // From the character list into the world and through it.
     std::vector<RoadStep> worldRoad() {
         std::vector<RoadStep> road;

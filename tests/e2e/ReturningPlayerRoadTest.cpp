@@ -159,11 +159,7 @@ TEST_F(ReturningPlayerRoadTest, BothStartsOnOneDataFolderDrawTheFigures) {
 // through (not a large opaque plate over the sky), and the waterfall comes down out of the
 // top of the screen and runs on behind the hills, not ending in the air above them.
 TEST_F(ReturningPlayerRoadTest, TheSkyShowsThroughTheLogoAndTheFallRunsBehindTheHills) {
-    auto road = entryRoad(false);
-    const auto world = worldRoad();
-    road.push_back(world[0]);
-    road.push_back(world[1]);
-    ASSERT_EQ(walk(road), "");
+    ASSERT_EQ(walkIntoTheMeadow(), "");
     // The map's name box stands over the sky at first.
     for (int i = 0; i < 1000 && NoticeBox::noticeVisible; ++i) client->tick();
     ASSERT_FALSE(NoticeBox::noticeVisible);

@@ -12,11 +12,7 @@ namespace {
 class TimeScaleRoadTest : public MainRoadTest {};
 
 TEST_F(TimeScaleRoadTest, AtATenthAndTenTimesThePaceKeysAnswerWithinAFrame) {
-    auto road = entryRoad(false);
-    const auto world = worldRoad();
-    road.push_back(world[0]);
-    road.push_back(world[1]);
-    ASSERT_EQ(walk(road), "");
+    ASSERT_EQ(walkIntoTheMeadow(), "");
     platform::Host& host = client->host();
     constexpr int64_t FRAME_MS = 8;  // a frame at the 120 a second the client asks for
     const auto frame = [&] {
