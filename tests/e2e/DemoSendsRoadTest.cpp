@@ -71,7 +71,16 @@ TEST_P(DemoSendsRoadTest, NoMessageOfTheDemoWorldIsDropped) {
     road.push_back(world[0]);
     road.push_back(world[1]);
     road.push_back(stand("on-the-meadow"));
-    road.push_back(worldStep("walk right through the exit to the second map"));
+    // A player's line takes the notice box down, and here the lines come ten times as often:
+    // the arrival's notice can be gone in the tick it came, so this walk waits for the map only.
+    RoadStep walkOut = worldStep("walk right through the exit to the second map");
+    walkOut.act = [this] {
+        client->pressKey(Key::Right);
+        runUntil([this] { return peerSaw(-23); }, 30);
+        client->releaseKey(Key::Right);
+        runUntil([] { return onMap(DemoScript::SECOND_MAP); });
+    };
+    road.push_back(walkOut);
     road.push_back(worldStep("the capsule that brought it down rises away; then it walks on"));
     road.push_back(stand("on-the-quarry"));
     road.push_back(worldStep("walk left through its exit back to the meadow"));

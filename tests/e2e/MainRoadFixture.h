@@ -28,6 +28,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ui/TextField.h"
 #include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
+#include "dispatch/MessageHandler.h"
 #include "fx/AudioPlayer.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
@@ -215,6 +216,10 @@ protected:
                     (me->focusItem ? ", an item focused" : "") + (me->skillPaint ? ", in a skill" : "") +
                     (Character::inputBlocked ? ", input blocked" : "") +
                     (NoticeBox::noticeVisible && NoticeBox::noticeIsWait ? ", a wait notice" : "");
+            text += "; map " + std::to_string(TileMap::mapId) + " zone " + std::to_string(TileMap::zoneId) +
+                    (Character::waitingForMap ? ", waiting for a map" : "") +
+                    (MessageHandler::messagesHeld ? ", messages held" : "") + ", " +
+                    std::to_string(TransportCapsule::capsules.size()) + " capsule(s)";
         }
         return text;
     }
