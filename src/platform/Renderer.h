@@ -143,6 +143,13 @@ public:
     // The pixels of the output as drawn so far in this frame.
     virtual PixelBuffer readScreen() const = 0;
 
+    // The draws between these two, when they open a frame, are the same frame after frame
+    // more often than not (a still background): a renderer may keep what they made and show
+    // it again while they stay the same, pixel for pixel as if they were drawn. Others draw
+    // them as they come.
+    virtual void beginStaticLayer() {}
+    virtual void endStaticLayer() {}
+
     // Lives exactly as long as this renderer, so holders of its textures can tell whether
     // it is still there to free them.
     std::weak_ptr<const void> lifeToken() const { return life_; }

@@ -63,6 +63,8 @@ void SdlRenderer::dropDeviceTextures() {
 }
 
 void SdlRenderer::resetDevice(SDL_Renderer* renderer, SDL_Surface* surface) {
+    spillLayer();
+    dropLayer();
     flushRun();
     dropDeviceTextures();
     renderer_ = renderer;
@@ -84,6 +86,8 @@ int SdlRenderer::outputHeight() const {
 }
 
 void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
+    spillLayer();
+    dropLayer();
     flushRun();
     // Only a new frame size needs a new target; a new area is where the same one is shown.
     const bool sameFrame = fit && fit_ && fit->frameWidth == fit_->frameWidth && fit->frameHeight == fit_->frameHeight;
@@ -99,6 +103,8 @@ void SdlRenderer::setFrameFit(const std::optional<FrameFit>& fit) {
 }
 
 void SdlRenderer::beginFrame() {
+    spillLayer();
+    layer_.open = false;
     flushRun();
     if (fit_ && frameTarget_ == nullptr) {
         // ARGB8888 is a layout every SDL back end holds natively: another would make SDL
@@ -157,6 +163,8 @@ void SdlRenderer::settleClear() {
 }
 
 void SdlRenderer::endFrame() {
+    spillLayer();
+    layer_.open = false;
     flushRun();
     frameOpen_ = false;
     if (onTarget_) {
@@ -178,6 +186,8 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::devicesLost() {
+    spillLayer();
+    dropLayer();
     if (onTarget_) SDL_SetRenderTarget(renderer_, nullptr);
     dropDeviceTextures();
 }
@@ -193,6 +203,7 @@ TextureId SdlRenderer::createTexture(const PixelBuffer& pixels) {
 }
 
 void SdlRenderer::destroyTexture(TextureId texture) {
+    spillLayer();
     flushRun();
     auto it = textures_.find(texture);
     if (it == textures_.end() || texture == white_) return;
@@ -272,6 +283,7 @@ PixelBuffer SdlRenderer::readPixels(TextureId texture) const {
 }
 
 void SdlRenderer::writePixels(TextureId texture, const PixelBuffer& pixels) {
+    spillLayer();
     flushRun();
     auto it = textures_.find(texture);
     if (it == textures_.end() || pixels.width != it->second.pixels.width || pixels.height != it->second.pixels.height) {
@@ -284,6 +296,7 @@ void SdlRenderer::writePixels(TextureId texture, const PixelBuffer& pixels) {
 }
 
 void SdlRenderer::setPixel(TextureId texture, int x, int y, uint32_t rgba) {
+    spillLayer();
     flushRun();
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
@@ -374,6 +387,7 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClip(const RectI& group) {
+    if (holdForLayer({.kind = LayerOp::Push, .source = group, .transform = transform_})) return;
     PointF o = origin();
     RectI absolute{group.x + int(o.x), group.y + int(o.y), group.w, group.h};
     RectI visible = clips_.empty() ? absolute : intersect(absolute, clips_.back().visible);
@@ -384,12 +398,22 @@ void SdlRenderer::pushClip(const RectI& group) {
 }
 
 void SdlRenderer::popClip() {
+    if (holdForLayer({.kind = LayerOp::Pop, .transform = transform_})) return;
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
 }
 
 void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& destination, int flip, float angle,
                               PointF centre, Rgba tint) {
+    if (layer_.recording) {
+        const auto held = textures_.find(id);
+        if (holdForLayer({.kind = LayerOp::Draw, .texture = id,
+                          .version = held == textures_.end() ? 0 : held->second.version, .source = source,
+                          .rect = destination, .flip = flip, .angle = angle, .centre = centre, .colour = tint,
+                          .transform = transform_})) {
+            return;
+        }
+    }
     auto it = textures_.find(id);
     if (it == textures_.end() || clippedAway()) {
         flushRun();
@@ -982,6 +1006,7 @@ bool SdlRenderer::fillOnSurface(float x, float y, float w, float h, uint32_t rgb
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
+    if (holdForLayer({.kind = LayerOp::Fill, .rect = rect, .colour = colour, .transform = transform_})) return;
     if (rect.w <= 0 || rect.h <= 0) return;
     if (channel(colour.a) == 255) skipClearUnder(rect);
     flushRun();
@@ -1015,6 +1040,10 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
 }
 
 void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
+    if (holdForLayer({.kind = LayerOp::RoundFill, .rect = rect, .radius = radius, .colour = colour,
+                      .transform = transform_})) {
+        return;
+    }
     flushRun();
     if (clippedAway() || rect.w <= 0 || rect.h <= 0) return;
     float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
@@ -1165,6 +1194,7 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
 }
 
 void SdlRenderer::drawText(const std::string& text, const RectF& rect, const TextStyle& style) {
+    spillLayer();
     if (clippedAway()) return;
     const Label* entry = label(style.font, text);
     if (entry == nullptr || entry->texture == 0) return;
@@ -1406,6 +1436,7 @@ void SdlRenderer::trimPlates() {
 }
 
 PixelBuffer SdlRenderer::readScreen() const {
+    const_cast<SdlRenderer*>(this)->spillLayer();
     // Labels still waiting in a run are part of what was drawn.
     const_cast<SdlRenderer*>(this)->flushRun();
     int w = outputWidth();

@@ -67,10 +67,17 @@ public:
     void drawText(const std::string& text, const RectF& rect, const TextStyle& style) override;
     std::optional<PointF> measureText(const std::string& text, const TextStyle& style) override;
     PixelBuffer readScreen() const override;
+    void beginStaticLayer() override;
+    void endStaticLayer() override;
 
     // Off, every draw takes SDL's own paths (tinted and mirrored copies included), which the
     // faster ones here must match pixel for pixel; tests compare the two.
     void setFastPaths(bool on) { fastPaths_ = on; }
+    // Off, a static layer is drawn every frame (tests compare the two).
+    void setStaticLayers(bool on) { staticLayers_ = on; }
+    // Frames whose static layer was shown from its kept pixels, and frames that drew it.
+    uint64_t staticLayerHits() const { return layer_.hits; }
+    uint64_t staticLayerDraws() const { return layer_.draws; }
 
     // Rendered labels kept for reuse (a label is rasterised once per font and text; on the
     // software surface its copies are drawn from a compiled plate, elsewhere tinted to their
@@ -306,6 +313,40 @@ private:
     // out a label of the last two frames.
     bool trimLabels(int64_t pixels);
     void dropIdleLabels();
+    // A static layer's draws, held until its end shows whether they are those of the pixels
+    // kept: then the pixels are copied, else the draws are made. The pixels are kept once
+    // the same draws came two frames in a row, so a layer that changes every frame (the
+    // camera moving) costs no copy of the frame. One frame's pixels at most: 4 bytes a
+    // pixel of the output.
+    struct LayerOp {
+        enum Kind { Draw, Fill, RoundFill, Push, Pop } kind = Draw;
+        TextureId texture = 0;
+        uint64_t version = 0;  // the texture's pixels as they were
+        RectI source{};
+        RectF rect{};
+        int flip = 0;
+        float angle = 0, radius = 0;
+        PointF centre{};
+        Rgba colour{};
+        DrawTransform transform{};
+        bool operator==(const LayerOp&) const = default;
+    };
+    struct StaticLayer {
+        bool open = false;       // between begin and end
+        bool recording = false;  // draws are held in `ops`
+        std::vector<LayerOp> ops, last, kept;  // this frame's, the last frame's, the pixels'
+        std::vector<uint32_t> pixels;          // the output after `kept`, row after row
+        int width = 0, height = 0;             // 0: nothing kept
+        uint64_t hits = 0, draws = 0;
+    } layer_;
+    bool staticLayers_ = true;
+    // True when the draw was held for the layer.
+    bool holdForLayer(LayerOp op);
+    // Draws what the layer holds and stops holding for this frame: something other than
+    // the draws it keeps came (a text, a texture changed, a look at the output).
+    void spillLayer();
+    void replayLayer();
+    void dropLayer();
     void applyClip();
     bool clippedAway() const;
     PointF origin() const;

@@ -111,8 +111,13 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     const int32_t lift = groundLift();
     const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
 
+    // The background is the frame's first layer and, the camera still, the same frame after
+    // frame: the renderer may show it again from what it kept.
+    platform::Renderer* const renderer = CanvasGraphics::renderer();
+    if (renderer != nullptr) renderer->beginStaticLayer();
     MapBackground::paintMapBackground(g);
     resetTranslation(g);
+    if (renderer != nullptr) renderer->endStaticLayer();
 
     paintWorldMask(g);
 
