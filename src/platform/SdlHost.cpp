@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/HostConfig.h"
 #include "platform/PlatformLog.h"
@@ -91,6 +96,7 @@ SdlHost::SdlHost(const SdlHostOptions& options) : headless_(options.headless), s
         }
     }
     renderer_ = std::make_unique<SdlRenderer>(device_, surface_);
+    if (const char* every = std::getenv("RPG_CACHE_LOG")) cacheLogEvery_ = std::atoi(every);
     if (showsSurface_) renderer_->setPresenter([this] { presentSurface(); });
     setInitialWindow(size_, FrameFit::fit(size_.width, size_.height, size_.width, size_.height));
 }
@@ -237,6 +243,29 @@ void SdlHost::presentSurface() {
     }
     if (alias != nullptr) SDL_FreeSurface(alias);
     SDL_UpdateWindowSurface(window_);
+    if (cacheLogEvery_ > 0 && ++presents_ % uint64_t(cacheLogEvery_) == 0) logCaches();
+}
+
+void SdlHost::logCaches() const {
+    // A watch for memory runs (RPG_CACHE_LOG=N: a line every N presents on standard error):
+    // where each of the renderer's caches stands, and what the allocator holds in use and
+    // free, so a resident figure that grows can be told apart from caches that fill.
+    long inUseKb = -1, freeKb = -1, mappedKb = -1;
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    inUseKb = long(heap.uordblks / 1024);
+    freeKb = long(heap.fordblks / 1024);
+    mappedKb = long(heap.hblkhd / 1024);
+#endif
+    std::fprintf(stderr,
+                 "caches: presents %llu labels %zu (%lld px) plates %zu KB memos %zu KB turns %zu tinted %lld px;"
+                 " static layer %llu shown, %llu drawn; heap in use %ld KB, free %ld KB, mapped %ld KB\n",
+                 static_cast<unsigned long long>(presents_), renderer_->cachedLabels(),
+                 static_cast<long long>(renderer_->cachedLabelPixels()), renderer_->cachedPlateBytes() / 1024,
+                 renderer_->cachedPlateMemoBytes() / 1024, renderer_->cachedTurns(),
+                 static_cast<long long>(renderer_->cachedTintedPixels()),
+                 static_cast<unsigned long long>(renderer_->staticLayerHits()),
+                 static_cast<unsigned long long>(renderer_->staticLayerDraws()), inUseKb, freeKb, mappedKb);
 }
 
 void SdlHost::sleepMillis(int millis) { SDL_Delay(Uint32(millis)); }

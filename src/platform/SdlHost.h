@@ -51,6 +51,7 @@ private:
     bool createSurface(int width, int height);
     // Shows the surface's frame in the window, scaled to fit with black bars.
     void presentSurface();
+    void logCaches() const;
 
     bool headless_;
     std::string error_;
@@ -62,6 +63,8 @@ private:
     bool windowSurfaceFailed_ = false;  // logged once until it shows again
     SDL_Renderer* device_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    int cacheLogEvery_ = 0;  // RPG_CACHE_LOG: presents between two lines of logCaches
+    uint64_t presents_ = 0;
 };
 
 }  // namespace rpg::platform
