@@ -11,7 +11,10 @@
 set -euo pipefail
 client_bin="$1" peer_bin="$2" assets="$3"
 LIMIT_KB=$((5 * 1024))
-WARM_UP_SECONDS=30
+# The heap's high-water mark settles about two and a half minutes into the world (the first
+# rounds of notice rows, labels, effects and fireworks leave the heap's free space where the
+# next rounds fit); until then a flat client's resident figure still climbs by some 3 MB.
+WARM_UP_SECONDS=150
 MEASURED_TICKS=7500  # 150 s at 50 ticks a second: 30 boss notices, 20 fireworks
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "resident memory: $tool is missing (tools/deps.sh test)"; exit 1; }
@@ -89,10 +92,13 @@ rss() { awk '/VmRSS/ {print $2}' "/proc/$client/status" 2>/dev/null; }
 # The measured ticks begin where the walk in and warm-up end; the client runs them, then quits.
 walked=$(( SECONDS - started ))
 [ "$walked" -lt $((60 + WARM_UP_SECONDS)) ] || fail "the walk into the world took $walked s"
-# The baseline is the highest of the first BASELINE_SAMPLES seconds, so the swing a flat client
-# shows second by second (a frame's buffers, a notice's labels coming and going) is not counted
-# as growth; a client that keeps growing still passes the limit within the measured ticks.
-BASELINE_SAMPLES=10
+# The baseline is the highest of the first BASELINE_SAMPLES seconds. Here the client's heap
+# swings by some 5 MB in a round of about a minute (3,000 frames; its own clocks keep notice
+# rows and labels for their time whatever the server's pace) as rows, labels, effects and
+# fireworks come and go, and the resident figure keeps the highest the heap has been: a
+# baseline taken over part of a round counted the rest of that round's swing as growth.
+# A client that keeps growing still passes the limit within the ticks after it.
+BASELINE_SAMPLES=60
 first=0
 most=0
 samples=0
