@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Fault.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/Effect.h"
@@ -15,7 +15,7 @@
 #include "model/CompanionSprite.h"
 #include "model/Monster.h"
 #include "model/TaskProgressEntry.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

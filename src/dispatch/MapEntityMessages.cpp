@@ -5,7 +5,7 @@
 
 #include "core/Fault.h"
 #include "fx/InfoPanel.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/ImageEffect.h"
@@ -17,7 +17,7 @@
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/SkillPaint.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -17,7 +17,7 @@
 #include "gfx/ImageCacheEntry.h"
 #include "model/Character.h"
 #include "model/Monster.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

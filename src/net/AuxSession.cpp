@@ -1,6 +1,6 @@
 #include "net/AuxSession.h"
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 
 namespace rpg {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "platform/Clock.h"
 #include "platform/PlatformLog.h"
 

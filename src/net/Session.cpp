@@ -16,7 +16,7 @@
 #include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "net/FrameCodec.h"
 #include "net/Message.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "assist/AssistFeatures.h"
@@ -25,8 +25,8 @@
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
 #include "panel/PanelContentTable.h"

@@ -6,7 +6,7 @@
 
 #include "DispatchTestSupport.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "data/TileMap.h"
 #include "fx/InfoPanel.h"
 #include "dispatch/MessageHandler.h"
@@ -26,7 +26,7 @@
 #include "model/SkillPaint.h"
 #include "fx/MapEffect.h"
 #include "fx/SpecialSkillEffect.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "model/TemplateTableById.h"
 #include "panel/SidePanel.h"

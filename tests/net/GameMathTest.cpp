@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
-#include "app/SystemUtil.h"
-#include "net/GameMath.h"
+#include "store/FormatUtil.h"
+#include "store/SystemUtil.h"
+#include "core/GameMath.h"
 #include "core/IntMath.h"
 #include "net/Log.h"
 #include "support/TestFixture.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
@@ -18,8 +18,8 @@
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/GameSession.h"
+#include "core/GameMath.h"
+#include "app/GameSession.h"
 #include "panel/PanelPaintRecords.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"

@@ -1,9 +1,9 @@
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 #include <limits>
 
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"

@@ -1,4 +1,4 @@
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"

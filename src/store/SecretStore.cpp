@@ -1,4 +1,4 @@
-#include "app/SecretStore.h"
+#include "store/SecretStore.h"
 
 #include <sodium.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/ByteArrays.h"
-#include "app/DataWriter.h"
+#include "store/DataWriter.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"

@@ -1,6 +1,6 @@
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"

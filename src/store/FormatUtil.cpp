@@ -1,7 +1,7 @@
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 
 #include "core/Fault.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

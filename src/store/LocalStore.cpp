@@ -1,4 +1,4 @@
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/ByteArrays.h"
-#include "app/DataReader.h"
-#include "app/DataWriter.h"
+#include "store/DataReader.h"
+#include "store/DataWriter.h"
 #include "app/Main.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"
