@@ -12,7 +12,6 @@
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
-#include "text/UiText.h"
 
 namespace rpg {
 
@@ -85,11 +84,11 @@ bool SecretStore::loadKey() {
             keyUnreadable = true;
             Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME +
                              " cannot be read; saved passwords are not opened or sealed until the next start");
-            pendingNotice = UiText::secretKeyUnreadableText;
+            pendingNotice = LocalStore::noticeTextOf(StoreNotice::SecretKeyUnreadable);
             return false;
         }
         Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " was damaged; kept aside and replaced");
-        pendingNotice = UiText::secretKeyReplacedText;
+        pendingNotice = LocalStore::noticeTextOf(StoreNotice::SecretKeyReplaced);
     }
     platform::Bytes fresh(crypto_secretbox_KEYBYTES);
     crypto_secretbox_keygen(fresh.data());
