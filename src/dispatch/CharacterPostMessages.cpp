@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Fault.h"
+#include "model/AmountText.h"
 #include "store/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
@@ -264,7 +265,7 @@ void readPendingPaid(Message& message) {
     const int32_t n = message.getReader().readInt();
     const CharacterPtr own = Character::myCharacter();
     own->gold += n;
-    own->goldText = GameMath::shortAmount(own->gold);
+    own->goldText = AmountText::shortAmount(own->gold);
     own->pendingMoney -= n;
     moneyText(*own, n, true);
 }
@@ -273,7 +274,7 @@ void readMoneyGain(Message& message) {
     const int32_t n = message.getReader().readInt();
     const CharacterPtr own = Character::myCharacter();
     own->gold += n;
-    own->goldText = GameMath::shortAmount(own->gold);
+    own->goldText = AmountText::shortAmount(own->gold);
     moneyText(*own, n, false);
 }
 

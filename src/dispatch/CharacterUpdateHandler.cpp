@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Fault.h"
+#include "model/AmountText.h"
 #include "store/LocalStore.h"
 #include "fx/ImageEffect.h"
 #include "ui/Command.h"
@@ -115,7 +116,7 @@ void readOwnRecord(Message& message) {
     own.gold = r.readLong();
     own.thirdCurrency = r.readInt();
     own.secondCurrency = r.readInt();
-    own.goldText = GameMath::shortAmount(own.gold);
+    own.goldText = AmountText::shortAmount(own.gold);
     own.secondCurrencyText = SystemUtil::formatShortNumber(own.secondCurrency);
     own.thirdCurrencyText = SystemUtil::formatShortNumber(own.thirdCurrency);
 
@@ -500,7 +501,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             own.hp = message.readLongOrInt();
             own.mp = message.readLongOrInt();
             own.thirdCurrency = r.readInt();
-            own.goldText = GameMath::shortAmountFine(own.gold);
+            own.goldText = AmountText::shortAmountFine(own.gold);
             own.secondCurrencyText = SystemUtil::formatShortNumber(own.secondCurrency);
             own.thirdCurrencyText = SystemUtil::formatShortNumber(own.thirdCurrency);
             break;

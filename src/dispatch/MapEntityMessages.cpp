@@ -5,6 +5,7 @@
 
 #include "core/Fault.h"
 #include "fx/InfoPanel.h"
+#include "model/AmountText.h"
 #include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
@@ -205,7 +206,7 @@ void readOwnPickUp(Message& message) {
         if (type == TYPE_MONEY) {
             amount = reader.readShort();
             own->gold += amount;
-            own->goldText = GameMath::shortAmount(own->gold);
+            own->goldText = AmountText::shortAmount(own->gold);
         } else if (type == TYPE_MONEY_B) {
             amount = reader.readShort();
             own->secondCurrency += amount;

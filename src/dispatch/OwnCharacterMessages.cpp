@@ -4,6 +4,7 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
+#include "model/AmountText.h"
 #include "ui/NoticeBox.h"
 #include "store/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
@@ -137,7 +138,7 @@ void readMoney(Message& message) {
     own->gold = r.readLong();
     own->secondCurrency = r.readInt();
     own->thirdCurrency = r.readInt();
-    own->goldText = GameMath::shortAmount(own->gold);
+    own->goldText = AmountText::shortAmount(own->gold);
     own->secondCurrencyText = SystemUtil::formatShortNumber(own->secondCurrency);
     own->thirdCurrencyText = SystemUtil::formatShortNumber(own->thirdCurrency);
     GameCanvas::closeDialog();

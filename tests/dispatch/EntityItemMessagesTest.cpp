@@ -6,6 +6,7 @@
 
 #include "DispatchTestSupport.h"
 #include "app/GameCanvas.h"
+#include "model/AmountText.h"
 #include "store/LocalStore.h"
 #include "data/TileMap.h"
 #include "fx/InfoPanel.h"
@@ -177,7 +178,7 @@ TEST_F(EntityItemMessagesTest, MoneyPickUpsAddTheSecondAmountToTheirCurrency) {
         EXPECT_EQ(GameScreen::floatTextY[0], own->y - own->height);
         ++mapId;
     }
-    EXPECT_EQ(*own->goldText, GameMath::shortAmount(107));
+    EXPECT_EQ(*own->goldText, AmountText::shortAmount(107));
     EXPECT_EQ(*own->thirdCurrencyText, SystemUtil::formatShortNumber(107));
 }
 
