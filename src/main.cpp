@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/IntOps.h"
-#include "app/EngineHooks.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
 #include "core/StaticReset.h"
@@ -189,7 +188,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     rpg::Log::installEngineSink();
-    rpg::installEngineHooks();
     // Without a display the window cannot open; said at once, after the options were checked
     // (an engine driver chosen by its own setting is left to try).
     auto unset = [](const char* name) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/EngineHooks.h"
 #include "assist/MapTravel.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
@@ -96,6 +97,8 @@ std::unique_ptr<Main> Main::create() {
     if (main != nullptr) return nullptr;
     std::unique_ptr<Main> component(new Main());
     main = component.get();
+    // The shell starts here: from now on the engine half reaches the game through its hooks.
+    installEngineHooks();
     return component;
 }
 
