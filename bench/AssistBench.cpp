@@ -20,7 +20,7 @@
 #include "model/Monster.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/Clock.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/GameScreen.h"

@@ -10,7 +10,7 @@
 
 #include "BenchSupport.h"
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "fx/FireworksShow.h"

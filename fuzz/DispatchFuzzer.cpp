@@ -17,14 +17,14 @@
 #include <string>
 
 #include "app/Midlet.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "model/BossMonster70.h"
 #include "model/BossMonster71.h"
 #include "model/BossMonster72.h"
 #include "model/LargeSpriteMonster.h"
 #include "net/AuxSession.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Message.h"
 #include "net/ThreadReaper.h"
 #include "platform/Clock.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "net/FrameCodec.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "net/Session.h"

@@ -20,8 +20,8 @@
 #include <unistd.h>
 
 #include "app/ImageSource.h"
-#include "app/LocalStore.h"
-#include "app/SecretStore.h"
+#include "store/LocalStore.h"
+#include "store/SecretStore.h"
 #include "core/StaticReset.h"
 #include "data/DataPacks.h"
 #include "fx/SmallImageCache.h"

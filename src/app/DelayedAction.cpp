@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 
 namespace rpg {
 

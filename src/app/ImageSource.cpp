@@ -3,13 +3,13 @@
 #include <exception>
 #include <utility>
 
-#include "app/DataReader.h"
-#include "app/DataWriter.h"
+#include "store/DataReader.h"
+#include "store/DataWriter.h"
 #include "core/Fault.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/EngineHooks.h"
 #include "assist/MapTravel.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
@@ -11,13 +12,13 @@
 #include "fx/Info.h"
 #include "fx/InfoPanel.h"
 #include "ui/KeyCodeMap.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "ui/Menu.h"
 #include "app/Midlet.h"
 #include "app/Routine.h"
 #include "ui/NativeKeyboard.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "ui/TextInputRouter.h"
 #include "data/TileMap.h"
@@ -26,7 +27,7 @@
 #include "gfx/MapPopup.h"
 #include "screens/GameScreen.h"
 #include "net/AuxSession.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "net/ThreadReaper.h"
 #include "platform/Device.h"
@@ -96,6 +97,8 @@ std::unique_ptr<Main> Main::create() {
     if (main != nullptr) return nullptr;
     std::unique_ptr<Main> component(new Main());
     main = component.get();
+    // The shell starts here: from now on the engine half reaches the game through its hooks.
+    installEngineHooks();
     return component;
 }
 

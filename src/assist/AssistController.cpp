@@ -1,7 +1,7 @@
 #include "assist/AssistController.h"
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistSettingsPanel.h"
@@ -26,7 +26,7 @@
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/Item.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "platform/Files.h"
 #include "screens/ExtraFeatureWindow.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/AssistTexts.h"
 #include "assist/AutoAttack.h"
 #include "core/IntOps.h"
@@ -25,8 +25,8 @@
 #include "model/MoveStep.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "platform/Host.h"
 #include "screens/GameScreen.h"
 

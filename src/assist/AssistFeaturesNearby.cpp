@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
@@ -15,7 +15,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Menu.h"

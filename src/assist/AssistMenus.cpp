@@ -18,7 +18,7 @@
 #include "fx/InfoPanel.h"
 #include "fx/OnOffText.h"
 #include "gfx/CanvasGraphics.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "platform/Host.h"
 #include "platform/Preferences.h"

@@ -3,10 +3,10 @@
 #include <ctime>
 #include <string>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/AssistController.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "assist/AssistController.h"
 #include "assist/AssistFeatures.h"

@@ -17,7 +17,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Menu.h"

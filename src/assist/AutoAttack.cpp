@@ -4,14 +4,14 @@
 #include <exception>
 #include <vector>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 

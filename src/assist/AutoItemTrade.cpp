@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/FeatureDialog.h"
 #include "assist/WorkerLoopTexts.h"
 #include "core/StaticReset.h"
@@ -11,7 +11,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "ui/ChatInputBox.h"
 

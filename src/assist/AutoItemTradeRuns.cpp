@@ -10,7 +10,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SystemUtil.h"
 #include "assist/ItemAutomationTexts.h"
 #include "core/ObjectVector.h"
 #include "core/StaticReset.h"
@@ -15,7 +15,7 @@
 #include "model/HarvestNpc.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/NoticeEntry.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/AutoAttack.h"
 #include "assist/AutoTrainCommands.h"
 #include "assist/AutoTrainTexts.h"
@@ -19,8 +19,8 @@
 #include "model/MoveStep.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/TimedEffectIcon.h"
 

@@ -2,8 +2,8 @@
 // word: the exact form, then one number, then two) and the first that matches takes it.
 #include "assist/AutoTrainCommands.h"
 
-#include "app/FormatUtil.h"
-#include "app/SystemUtil.h"
+#include "store/FormatUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/AutoTrain.h"
 #include "assist/AutoTrainTexts.h"
 #include "assist/SpecialMapCollector.h"
@@ -20,7 +20,7 @@
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "model/TemplateTableById.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 namespace rpg {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/ItemAutomationTexts.h"
 #include <exception>
 #include "core/IntOps.h"
@@ -15,7 +15,7 @@
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/TimedEffectIcon.h"
 
 namespace rpg {

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <exception>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/AssistController.h"
 #include "assist/AssistTexts.h"
 #include "assist/BossNoticeTexts.h"
@@ -18,7 +18,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "panel/SidePanel.h"
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"

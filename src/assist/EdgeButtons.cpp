@@ -15,7 +15,7 @@
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
 

@@ -16,7 +16,7 @@
 #include "model/MapItem.h"
 #include "model/Npc.h"
 #include "model/Waypoint.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -13,7 +13,7 @@
 #include "fx/OnOffText.h"
 #include "model/Character.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "ui/NoticeBox.h"
 

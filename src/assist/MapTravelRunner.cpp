@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/MapTravel.h"
 #include "core/StaticReset.h"
 #include "core/Utf8.h"
@@ -16,9 +16,9 @@
 #include "model/ItemTemplate.h"
 #include "model/Npc.h"
 #include "model/Waypoint.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/ItemAutomationTexts.h"
 #include "core/ObjectVector.h"
 #include "core/StaticReset.h"
@@ -17,7 +17,7 @@
 #include "model/MapItem.h"
 #include "model/MoveStep.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
 #include "ui/Menu.h"

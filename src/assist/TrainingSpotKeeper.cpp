@@ -1,6 +1,6 @@
 #include "assist/TrainingSpotKeeper.h"
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "assist/AutoAttack.h"
 #include "assist/AutoTrainCommands.h"
@@ -15,7 +15,7 @@
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Command.h"

@@ -4,10 +4,16 @@ namespace rpg {
 
 // Start-up ranks: statics are put back in the reverse of this order.
 enum class StartupRank : int {
+    // The game's hooks into the engine: installed again after everything else was put
+    // back, so the engine is wired to the game after every reset as after start-up.
+    EngineHooks = -100,
     Platform = 0,
     Utilities = 100,
     Graphics = 200,
     Network = 300,
+    // The game's sessions: shut after everything above that could still send, and before
+    // the network joins the session threads.
+    Sessions = 310,
     Dispatch = 400,
     Model = 500,
     Data = 600,

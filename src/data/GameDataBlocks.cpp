@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/Fault.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "data/DataPacks.h"
 #include "data/TemplateReaders.h"
 #include "net/Log.h"
 #include "net/MessageReader.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreensAssets.h"

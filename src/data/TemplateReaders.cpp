@@ -4,7 +4,7 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AssistController.h"
 #include "data/GameDataBlocks.h"
 #include "data/TileMap.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
 #include "app/EntityGuard.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "assist/AssistFeatures.h"
 #include "data/DataAssets.h"
 #include "gfx/CanvasGraphics.h"
@@ -21,7 +21,7 @@
 #include "model/MapBackgroundObject.h"
 #include "model/MapItem.h"
 #include "net/Log.h"
-#include "net/ResourceLoader.h"
+#include "app/ResourceLoader.h"
 #include "screens/GameScreen.h"
 #include "screens/VersusScoreBar.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/Fault.h"
-#include "app/SystemUtil.h"
+#include "model/AmountText.h"
+#include "store/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/Effect.h"
@@ -15,7 +16,7 @@
 #include "model/CompanionSprite.h"
 #include "model/Monster.h"
 #include "model/TaskProgressEntry.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -264,7 +265,7 @@ void readPendingPaid(Message& message) {
     const int32_t n = message.getReader().readInt();
     const CharacterPtr own = Character::myCharacter();
     own->gold += n;
-    own->goldText = GameMath::shortAmount(own->gold);
+    own->goldText = AmountText::shortAmount(own->gold);
     own->pendingMoney -= n;
     moneyText(*own, n, true);
 }
@@ -273,7 +274,7 @@ void readMoneyGain(Message& message) {
     const int32_t n = message.getReader().readInt();
     const CharacterPtr own = Character::myCharacter();
     own->gold += n;
-    own->goldText = GameMath::shortAmount(own->gold);
+    own->goldText = AmountText::shortAmount(own->gold);
     moneyText(*own, n, false);
 }
 

@@ -25,7 +25,7 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "panel/SidePanel.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/StartMenuScreen.h"
 

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "core/Fault.h"
-#include "app/LocalStore.h"
+#include "model/AmountText.h"
+#include "store/LocalStore.h"
 #include "fx/ImageEffect.h"
 #include "ui/Command.h"
 #include "ui/NoticeBox.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/SoundManager.h"
@@ -29,11 +30,11 @@
 #include "model/Monster.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "model/SkillTable.h"
 #include "panel/SidePanel.h"
 #include "model/TemplateTableById.h"
@@ -115,7 +116,7 @@ void readOwnRecord(Message& message) {
     own.gold = r.readLong();
     own.thirdCurrency = r.readInt();
     own.secondCurrency = r.readInt();
-    own.goldText = GameMath::shortAmount(own.gold);
+    own.goldText = AmountText::shortAmount(own.gold);
     own.secondCurrencyText = SystemUtil::formatShortNumber(own.secondCurrency);
     own.thirdCurrencyText = SystemUtil::formatShortNumber(own.thirdCurrency);
 
@@ -500,7 +501,7 @@ void CharacterUpdateHandler::handleCharacterUpdate(Message& message) {
             own.hp = message.readLongOrInt();
             own.mp = message.readLongOrInt();
             own.thirdCurrency = r.readInt();
-            own.goldText = GameMath::shortAmountFine(own.gold);
+            own.goldText = AmountText::shortAmountFine(own.gold);
             own.secondCurrencyText = SystemUtil::formatShortNumber(own.secondCurrency);
             own.thirdCurrencyText = SystemUtil::formatShortNumber(own.thirdCurrency);
             break;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "dispatch/ClanRecords.h"
 #include "dispatch/MessageFamilies.h"

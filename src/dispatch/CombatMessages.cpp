@@ -5,7 +5,7 @@
 
 #include "core/Fault.h"
 #include "core/IntOps.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/Effect.h"

@@ -11,7 +11,7 @@
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

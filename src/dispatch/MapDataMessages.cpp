@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
-#include "app/LocalStore.h"
+#include "store/FormatUtil.h"
+#include "store/LocalStore.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/EffectData.h"

@@ -5,7 +5,8 @@
 
 #include "core/Fault.h"
 #include "fx/InfoPanel.h"
-#include "app/SystemUtil.h"
+#include "model/AmountText.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageFamilies.h"
 #include "fx/ImageEffect.h"
@@ -17,7 +18,7 @@
 #include "model/MapItem.h"
 #include "model/Monster.h"
 #include "model/SkillPaint.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -205,7 +206,7 @@ void readOwnPickUp(Message& message) {
         if (type == TYPE_MONEY) {
             amount = reader.readShort();
             own->gold += amount;
-            own->goldText = GameMath::shortAmount(own->gold);
+            own->goldText = AmountText::shortAmount(own->gold);
         } else if (type == TYPE_MONEY_B) {
             amount = reader.readShort();
             own->secondCurrency += amount;

@@ -4,7 +4,7 @@
 
 #include "core/Fault.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/ExtraMessageHandler.h"
 #include "dispatch/MessageTable.h"
 #include "net/Log.h"

@@ -11,7 +11,7 @@
 #include "model/Monster.h"
 #include "model/Npc.h"
 #include "model/NpcTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

@@ -4,8 +4,9 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
+#include "model/AmountText.h"
 #include "ui/NoticeBox.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"
 #include "model/Character.h"
@@ -13,7 +14,7 @@
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/Skill.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -137,7 +138,7 @@ void readMoney(Message& message) {
     own->gold = r.readLong();
     own->secondCurrency = r.readInt();
     own->thirdCurrency = r.readInt();
-    own->goldText = GameMath::shortAmount(own->gold);
+    own->goldText = AmountText::shortAmount(own->gold);
     own->secondCurrencyText = SystemUtil::formatShortNumber(own->secondCurrency);
     own->thirdCurrencyText = SystemUtil::formatShortNumber(own->thirdCurrency);
     GameCanvas::closeDialog();

@@ -8,7 +8,7 @@
 #include "dispatch/MessageFamilies.h"
 #include "fx/InfoPanel.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

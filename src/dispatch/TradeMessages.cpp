@@ -10,7 +10,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "ui/NoticeBox.h"

@@ -1,6 +1,6 @@
 #include "fx/Effect.h"
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
@@ -10,9 +10,9 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
-#include "net/ResourceLoader.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
+#include "app/ResourceLoader.h"
 
 namespace rpg {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/MapBackground.h"
 #include "net/Log.h"
 #include "net/MessageReader.h"
-#include "net/ResourceLoader.h"
+#include "app/ResourceLoader.h"
 
 namespace rpg {
 

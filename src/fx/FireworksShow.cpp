@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 namespace rpg {
 

@@ -7,7 +7,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "gfx/MapBackground.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

@@ -3,17 +3,17 @@
 #include <exception>
 #include <vector>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "fx/FxAssets.h"
 #include "fx/SmallImageCache.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

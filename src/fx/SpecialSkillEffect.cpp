@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "net/Log.h"
+#include "store/SystemUtil.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -17,7 +18,7 @@
 #include "gfx/ImageCacheEntry.h"
 #include "model/Character.h"
 #include "model/Monster.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {
@@ -177,7 +178,7 @@ void SpecialSkillEffect::begin() {
         loadStrips();
         setUp();
     } catch (const std::exception& e) {
-        GameMath::debugError(std::string("special effect set-up: ") + e.what());
+        Log::error(std::string("special effect set-up: ") + e.what());
         finished = true;
     }
 }
@@ -290,7 +291,7 @@ void SpecialSkillEffect::update() {
         age += 1;
         runUpdate();
     } catch (const std::exception& e) {
-        GameMath::debugError(std::string("special effect update: ") + e.what());
+        Log::error(std::string("special effect update: ") + e.what());
         finished = true;
     }
 }
@@ -328,7 +329,7 @@ void SpecialSkillEffect::paint(CanvasGraphics& g) {
     try {
         runPaint(g);
     } catch (const std::exception& e) {
-        GameMath::debugError(e.what());
+        Log::error(e.what());
         finished = true;
     }
 }

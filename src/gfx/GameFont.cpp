@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
@@ -13,7 +13,7 @@
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
-#include "net/ResourceLoader.h"
+#include "app/ResourceLoader.h"
 
 namespace rpg {
 

@@ -4,11 +4,11 @@
 
 #include "core/Fault.h"
 #include "core/IntOps.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GfxAssets.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "platform/Png.h"

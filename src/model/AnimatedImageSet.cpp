@@ -2,7 +2,7 @@
 
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -10,8 +10,8 @@
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

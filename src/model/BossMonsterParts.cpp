@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
 #include "fx/EffectData.h"
 #include "fx/FxAssets.h"
@@ -14,7 +14,7 @@
 #include "model/DartEffect.h"
 #include "model/GroundShadow.h"
 #include "model/ModelAssets.h"
-#include "net/ResourceLoader.h"
+#include "app/ResourceLoader.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -7,8 +7,8 @@
 #include "gfx/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

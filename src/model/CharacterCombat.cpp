@@ -24,7 +24,7 @@
 #include "model/Skill.h"
 #include "model/SkillHitEffect.h"
 #include "model/SkillTemplate.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 

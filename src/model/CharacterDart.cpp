@@ -7,7 +7,7 @@
 #include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/Monster.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

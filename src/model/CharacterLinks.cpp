@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SystemUtil.h"
 #include "core/Fault.h"
 #include "core/IntOps.h"
 #include "data/TileMap.h"
@@ -20,7 +20,7 @@
 #include "model/MoveStep.h"
 #include "model/Npc.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/TaskGuideArrow.h"

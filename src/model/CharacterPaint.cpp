@@ -5,7 +5,7 @@
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectData.h"
@@ -30,7 +30,7 @@
 #include "model/Monster.h"
 #include "model/SkillPaint.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

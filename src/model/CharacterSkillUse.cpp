@@ -7,7 +7,7 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
@@ -24,8 +24,8 @@
 #include "model/SkillPaint.h"
 #include "model/SkillProjectile.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 

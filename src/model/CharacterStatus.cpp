@@ -6,7 +6,7 @@
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
@@ -17,7 +17,7 @@
 #include "model/CharacterStateTable.h"
 #include "model/CompanionSprite.h"
 #include "model/Monster.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

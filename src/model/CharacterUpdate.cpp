@@ -11,7 +11,7 @@
 #include "fx/ImageEffect.h"
 #include "gfx/CanvasGraphics.h"
 #include "ui/NoticeBox.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
 #include "fx/SoundManager.h"
@@ -23,7 +23,7 @@
 #include "model/SkillPaint.h"
 #include "model/SkillProjectile.h"
 #include "model/Waypoint.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 

@@ -9,7 +9,7 @@
 #include "fx/ImageEffect.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 namespace rpg {
 

@@ -12,7 +12,7 @@
 #include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "model/DartTrailPoint.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/Command.h"
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "fx/ImageEffect.h"
@@ -14,7 +14,7 @@
 #include "gfx/Image.h"
 #include "gfx/MapPopup.h"
 #include "model/ModelAssets.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/Clock.h"
 #include "text/UiText.h"
 

@@ -15,8 +15,8 @@
 #include "model/Character.h"
 #include "model/GroundShadow.h"
 #include "model/MonsterTemplate.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

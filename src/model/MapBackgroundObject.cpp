@@ -4,7 +4,7 @@
 
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"

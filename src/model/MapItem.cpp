@@ -16,7 +16,7 @@
 #include "model/ItemTemplate.h"
 #include "model/ModelAssets.h"
 #include "model/Monster.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "model/TemplateTableById.h"
 #include "screens/GameScreen.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "app/GameCanvas.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AutoTrainCommands.h"
@@ -30,8 +30,8 @@
 #include "model/ModelAssets.h"
 #include "model/MonsterTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
-#include "net/ResourceLoader.h"
+#include "requests/RequestService.h"
+#include "app/ResourceLoader.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
@@ -23,7 +23,7 @@
 #include "model/CharacterStateTable.h"
 #include "model/Monster.h"
 #include "model/NpcTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "platform/Clock.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"

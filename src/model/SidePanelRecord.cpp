@@ -1,6 +1,6 @@
 #include "model/SidePanelRecord.h"
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 
 namespace rpg {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "core/IntOps.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

@@ -7,7 +7,7 @@
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/ProjectileImageSet.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 namespace rpg {
 

@@ -7,7 +7,7 @@
 #include "gfx/MapPopup.h"
 #include "model/Character.h"
 #include "model/MoveStep.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

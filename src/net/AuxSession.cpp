@@ -1,6 +1,6 @@
 #include "net/AuxSession.h"
 
-#include "app/SystemUtil.h"
+#include "platform/Clock.h"
 
 namespace rpg {
 
@@ -32,7 +32,7 @@ bool AuxSession::isLargeCommand(int8_t command) const {
 }
 
 bool AuxSession::acceptConnect() {
-    const int64_t now = SystemUtil::currentTimeMillis();
+    const int64_t now = platform::Clock::current().currentTimeMillis();
     if (now < nextConnectTime) return false;
     nextConnectTime = now + CONNECT_INTERVAL_MS;
     return true;

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
 #include "platform/Clock.h"
 #include "platform/PlatformLog.h"
 
@@ -35,7 +34,11 @@ ErrorBudget& errorBudget() {
 }
 
 StaticReset logReset(StartupRank::Network, &Log::resetStatics);
+
+bool debugOn() { return Log::debugEnabled && Log::debugEnabled(); }
 }  // namespace
+
+std::function<bool()> Log::debugEnabled;
 
 void Log::write(LogLevel level, const std::string& text) {
     {
@@ -50,21 +53,21 @@ void Log::write(LogLevel level, const std::string& text) {
 }
 
 void Log::info(const std::string& text) {
-    if (!SystemUtil::testMode) return;
+    if (!debugOn()) return;
     const int32_t count = logCount.fetch_add(1);
     write(LogLevel::Info, std::string(count % 2 == 0 ? INFO_PREFIX_EVEN : INFO_PREFIX_ODD) + text);
 }
 
 void Log::plain(const std::string& text) {
-    if (SystemUtil::testMode) write(LogLevel::Info, text);
+    if (debugOn()) write(LogLevel::Info, text);
 }
 
 void Log::warning(const std::string& text) {
-    if (SystemUtil::testMode) write(LogLevel::Warning, text);
+    if (debugOn()) write(LogLevel::Warning, text);
 }
 
 void Log::error(const std::string& text) {
-    if (SystemUtil::testMode) write(LogLevel::Error, text);
+    if (debugOn()) write(LogLevel::Error, text);
 }
 
 void Log::discard(const std::string&) {}
@@ -105,6 +108,7 @@ void Log::installEngineSink() {
 
 void Log::resetStatics() {
     logCount = 0;
+    debugEnabled = nullptr;
     ErrorBudget& budget = errorBudget();
     std::lock_guard lock(budget.mutex);
     budget.windowStart = 0;

@@ -17,7 +17,7 @@ struct LogLine {
 };
 
 // The client's one log sink. The debug operations (info, plain, warning, error) write only
-// while testMode is set. `reportError` is the error log: always on, for faults the client
+// while the shell's debug switch is on (debugEnabled; off while nothing is installed). `reportError` is the error log: always on, for faults the client
 // survives (a dropped message, a failed load), and limited to a few lines a second so a
 // flood of bad messages cannot flood the log. No secret is ever passed here.
 class Log {
@@ -32,6 +32,10 @@ public:
 
     // Info lines written; session threads log too, so it is counted atomically.
     static std::atomic<int32_t> logCount;
+
+    // Whether the debug operations write: the shell installs its test-mode switch at
+    // start-up. Read on session threads too, so it is installed before any session starts.
+    static std::function<bool()> debugEnabled;
 
     // Routes the engine's own log lines into this sink.
     static void installEngineSink();

@@ -1,9 +1,19 @@
 #include "net/Message.h"
 
 #include "core/Fault.h"
-#include "assist/AssistController.h"
+#include "core/StaticReset.h"
 
 namespace rpg {
+
+namespace {
+StaticReset messageReset(StartupRank::Network, &Message::resetStatics);
+
+Message::FieldWidths widths() { return Message::fieldWidths ? Message::fieldWidths() : Message::FieldWidths{}; }
+}  // namespace
+
+std::function<Message::FieldWidths()> Message::fieldWidths;
+
+void Message::resetStatics() { fieldWidths = nullptr; }
 
 Message::Message(int32_t cmd) : command(int8_t(uint8_t(cmd))), writer_(std::make_unique<MessageWriter>()) {}
 
@@ -26,15 +36,15 @@ std::optional<ByteArray> Message::getData() const {
 }
 
 int64_t Message::readLongOrInt() {
-    return AssistController::intLongFields ? getReader().readInt() : getReader().readLong();
+    return widths().intLongFields ? getReader().readInt() : getReader().readLong();
 }
 
 int32_t Message::readUShortOrInt() {
-    return AssistController::intSmallFields ? getReader().readInt() : getReader().readUnsignedShort();
+    return widths().intSmallFields ? getReader().readInt() : getReader().readUnsignedShort();
 }
 
 int32_t Message::readUByteOrInt() {
-    return AssistController::intSmallFields ? getReader().readInt() : getReader().readUnsignedByte();
+    return widths().intSmallFields ? getReader().readInt() : getReader().readUnsignedByte();
 }
 
 }  // namespace rpg

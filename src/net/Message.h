@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,7 +39,18 @@ public:
     }
     void cleanup() {}
 
-    // Fields whose width follows the server generation (see AssistController).
+    // The widths of the fields that follow the server generation: 32-bit ints in place of
+    // the 64-bit ones, of the 16- and 8-bit ones, or both.
+    struct FieldWidths {
+        bool intLongFields = false;
+        bool intSmallFields = false;
+    };
+    // What the game knows of the server's generation; the shell installs it at start-up.
+    // While nothing is installed every field keeps its full width.
+    static std::function<FieldWidths()> fieldWidths;
+    static void resetStatics();
+
+    // Fields whose width follows the server generation (see fieldWidths).
     int64_t readLongOrInt();
     int32_t readUShortOrInt();
     int32_t readUByteOrInt();

@@ -11,12 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/Main.h"
-#include "app/Midlet.h"
 #include "core/StaticReset.h"
-#include "dispatch/MessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/GameSession.h"
 #include "net/Log.h"
 #include "net/FrameCodec.h"
 #include "net/Message.h"
@@ -28,6 +24,9 @@ namespace rpg {
 
 int64_t Session::connectTimeoutMs = 10000;
 int64_t Session::maxQueuedBytes = Session::MAX_QUEUED_BYTES;
+std::function<bool()> Session::onMainThread;
+std::function<bool()> Session::messagesHeld;
+std::function<void(const KeyExchangeInfo&)> Session::keepSecondServer;
 
 namespace {
 constexpr int8_t KEY_EXCHANGE = -27;
@@ -36,6 +35,9 @@ constexpr int CONNECT_POLL_SLICE_MS = 50;
 StaticReset sessionReset(StartupRank::Network, &Session::resetStatics);
 
 int64_t monotonicNow() { return platform::Clock::current().monotonicMillis(); }
+
+bool onGameThread() { return Session::onMainThread && Session::onMainThread(); }
+bool messagesHeldNow() { return Session::messagesHeld && Session::messagesHeld(); }
 
 }  // namespace
 
@@ -66,12 +68,15 @@ void Connection::cancel() {
 Session::~Session() = default;
 
 void Session::resetStatics() {
-    // Shut both before joining anything: a receiver of either may be blocked in a read.
-    GameSession::resetStatics();
+    // Shut both before joining anything: a receiver of either may be blocked in a read (the
+    // game session is shut by its own reset, which runs just before this one).
     AuxSession::resetStatics();
     ThreadReaper::reapAll();
     connectTimeoutMs = 10000;
     maxQueuedBytes = MAX_QUEUED_BYTES;
+    onMainThread = nullptr;
+    messagesHeld = nullptr;
+    keepSecondServer = nullptr;
 }
 
 void Session::connect(const std::string& host, int32_t port) {
@@ -238,7 +243,7 @@ void Session::pollReceived() {
             std::lock_guard lock(mutex_);
             if (receivedQueue_.empty()) return;
             const Received& head = receivedQueue_.front();
-            if (head.message && MessageHandler::messagesHeld) return;
+            if (head.message && messagesHeldNow()) return;
             entry = std::move(receivedQueue_.front());
             receivedQueue_.pop_front();
             receivedQueueBytes_ -= entry.bytes;
@@ -254,7 +259,7 @@ void Session::pollReceived() {
 }
 
 void Session::deliver(const MessagePtr& message) {
-    if (Main::onMainThread()) {
+    if (onGameThread()) {
         if (auto target = listener()) target->onMessage(message);
         return;
     }
@@ -263,7 +268,7 @@ void Session::deliver(const MessagePtr& message) {
 }
 
 bool Session::queueReceived(const std::shared_ptr<Connection>& conn, Received entry) {
-    if (Main::onMainThread()) {
+    if (onGameThread()) {
         if (entry.keyExchange) {
             applyKeyExchange(*entry.keyExchange);
         } else if (auto target = listener()) {
@@ -281,9 +286,7 @@ bool Session::queueReceived(const std::shared_ptr<Connection>& conn, Received en
 }
 
 void Session::applyKeyExchange(const KeyExchangeInfo& info) {
-    if (info.secondHost) Midlet::secondHost = info.secondHost;
-    if (info.secondPort) Midlet::secondPort = *info.secondPort;
-    if (info.secondEnabled) Midlet::secondSessionFlag = *info.secondEnabled;
+    if (keepSecondServer) keepSecondServer(info);
     afterKeyExchange(info);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -83,6 +84,17 @@ public:
     static constexpr const char* TRAFFIC_UNIT = "kb";
     // How long a connect attempt may take before it counts as a connection failure.
     static int64_t connectTimeoutMs;
+
+    // What the sessions ask of the game, installed by the shell at start-up. While one is
+    // not installed the session does the safe thing: every thread counts as a session
+    // thread (so messages wait for pollReceived), nothing is held, and a key exchange's
+    // second-server address is not kept.
+    // Whether the caller is the thread that runs the game (it takes a message at once).
+    static std::function<bool()> onMainThread;
+    // Whether the game holds received messages back for now (pollReceived stops at one).
+    static std::function<bool()> messagesHeld;
+    // Keeps the second server's address a key exchange carries; on the main thread.
+    static std::function<void(const KeyExchangeInfo&)> keepSecondServer;
 
     ~Session() override;
 

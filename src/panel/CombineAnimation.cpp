@@ -16,7 +16,7 @@
 #include "fx/MapEffect.h"
 #include "gfx/MapBackground.h"
 #include "model/Npc.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "panel/PanelItemDraw.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"

@@ -1,7 +1,7 @@
 #include "panel/NoticeEntry.h"
 
-#include "app/FormatUtil.h"
-#include "app/SystemUtil.h"
+#include "store/FormatUtil.h"
+#include "store/SystemUtil.h"
 #include "core/StaticReset.h"
 #include "gfx/GameFont.h"
 #include "panel/SidePanel.h"

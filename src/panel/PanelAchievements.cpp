@@ -12,7 +12,7 @@
 #include "gfx/GameFont.h"
 #include "model/AchievementEntry.h"
 #include "model/Character.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelText.h"
 #include "panel/SidePanel.h"

@@ -14,7 +14,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelItemDraw.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "core/Fault.h"
@@ -24,7 +24,7 @@
 #include "model/CharacterStateTable.h"
 #include "model/Clan.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/ClanMember.h"
 #include "panel/NoticeEntry.h"
 #include "panel/PanelActionTable.h"

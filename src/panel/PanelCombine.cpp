@@ -14,7 +14,7 @@
 #include "model/Character.h"
 #include "model/Npc.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelItemDraw.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "fx/ImageEffectTemplate.h"
 #include "fx/SmallImageStore.h"
@@ -20,7 +20,7 @@
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"

@@ -7,7 +7,7 @@
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "gfx/GameFont.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelConfirmArgs.h"
 #include "panel/SidePanel.h"

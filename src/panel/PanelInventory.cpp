@@ -19,13 +19,14 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "model/AmountText.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelTabCaption.h"
@@ -118,8 +119,8 @@ std::string fitted(int32_t style, const std::string& s, int32_t width) {
 // A quantity in a cell `room` pixels wide: the compact amount where it is asked for, and
 // where the decimal number would run out of the cell.
 std::string quantityText(int32_t quantity, int32_t room, bool compact) {
-    std::string s = compact ? GameMath::shortAmountFine(quantity) : std::to_string(quantity);
-    if (!compact && textWidth(13, s) > room) s = GameMath::shortAmountFine(quantity);
+    std::string s = compact ? AmountText::shortAmountFine(quantity) : std::to_string(quantity);
+    if (!compact && textWidth(13, s) > room) s = AmountText::shortAmountFine(quantity);
     return s;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
@@ -18,9 +18,9 @@
 #include "model/BodyPartImage.h"
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
 #include "panel/PanelListRows.h"

@@ -14,11 +14,12 @@
 #include "app/GameCanvas.h"
 #include "assist/AutoItemTrade.h"
 #include "core/IntOps.h"
+#include "model/AmountText.h"
 #include "model/Character.h"
 #include "model/Npc.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelItemDraw.h"
@@ -77,7 +78,7 @@ int32_t valueAt(const std::vector<int32_t>& values, int32_t index) {
 }
 
 std::string priceCaption(int32_t price, const std::string& currency) {
-    return UiText::shopBuyCaption + AMOUNT_BEFORE + GameMath::shortAmountFine(price) + AMOUNT_AFTER + currency;
+    return UiText::shopBuyCaption + AMOUNT_BEFORE + AmountText::shortAmountFine(price) + AMOUNT_AFTER + currency;
 }
 
 void emptyListText(SidePanel& p, CanvasGraphics& g) {
@@ -247,7 +248,7 @@ void SidePanel::paintShop(CanvasGraphics& g) {
         }
         if (item.itemPriceCount > 0) {
             smallImage(g, item.itemPriceIcon, x2, y + 9);
-            text(g, 2, GameMath::shortAmount(item.itemPriceCount), x1, y + 1, GameFont::ALIGN_RIGHT);
+            text(g, 2, AmountText::shortAmount(item.itemPriceCount), x1, y + 1, GameFont::ALIGN_RIGHT);
         }
         if (pagedPriceIconFirst == -1) {
             // The paged currency icon comes from the image store on first use; this frame's
@@ -265,22 +266,22 @@ void SidePanel::paintShop(CanvasGraphics& g) {
             if (shopKind != 2 && item.specialPrice == 0) {
                 if (item.price0 >= 1) {
                     g.drawImage(priceIconFirst(), x2, y + 7, G::HCENTER | G::VCENTER);
-                    text(g, 4, GameMath::shortAmount(item.price0), x1, y + 1, GameFont::ALIGN_RIGHT);
+                    text(g, 4, AmountText::shortAmount(item.price0), x1, y + 1, GameFont::ALIGN_RIGHT);
                 }
                 const int32_t y2 = item.price0 >= 1 && item.price1 >= 1 ? y + 12 : y + 1;
                 if (item.price1 > 0) {
                     g.drawImage(priceIconSecond(), x2, y2 + 6, G::HCENTER | G::VCENTER);
-                    text(g, 7, GameMath::shortAmount(item.price1), x1, y2, GameFont::ALIGN_RIGHT);
+                    text(g, 7, AmountText::shortAmount(item.price1), x1, y2, GameFont::ALIGN_RIGHT);
                 }
             } else if (pagedPrices) {
                 if (item.price0 >= 1) {
                     pagedFirstIcon(x2, y + 7);
-                    text(g, 4, GameMath::shortAmountFine(item.price0), x1, y + 1, GameFont::ALIGN_RIGHT);
+                    text(g, 4, AmountText::shortAmountFine(item.price0), x1, y + 1, GameFont::ALIGN_RIGHT);
                 }
                 const int32_t y2 = item.price0 >= 1 && item.price1 >= 1 ? y + 12 : y + 1;
                 if (item.price1 > 0) {
                     g.drawImage(priceIconSecond(), x2, y2 + 6, G::HCENTER | G::VCENTER);
-                    text(g, 7, GameMath::shortAmountFine(item.price1), x1, y2, GameFont::ALIGN_RIGHT);
+                    text(g, 7, AmountText::shortAmountFine(item.price1), x1, y2, GameFont::ALIGN_RIGHT);
                 }
             }
         }
@@ -298,10 +299,10 @@ void SidePanel::paintShop(CanvasGraphics& g) {
             const auto priceLine = [&](int32_t ly) {
                 if (item.price0 != -1) {
                     pagedFirstIcon(x2, ly + 6);
-                    text(g, 4, GameMath::shortAmountFine(item.price0), x1, ly, GameFont::ALIGN_RIGHT);
+                    text(g, 4, AmountText::shortAmountFine(item.price0), x1, ly, GameFont::ALIGN_RIGHT);
                 } else if (item.price1 != -1) {
                     g.drawImage(pagedPriceIconSecond(), x2, ly + 6, G::HCENTER | G::VCENTER);
-                    text(g, 1, GameMath::shortAmountFine(item.price1), x1, ly, GameFont::ALIGN_RIGHT);
+                    text(g, 1, AmountText::shortAmountFine(item.price1), x1, ly, GameFont::ALIGN_RIGHT);
                 }
             };
             switch (item.saleKind) {
@@ -347,7 +348,7 @@ void SidePanel::paintShopHeader(CanvasGraphics& g) {
     if (main.get() == this && shopKind == 2 && tabIndex <= 3) text(g, 3, pageLine, panelX + 55, 4, GameFont::ALIGN_LEFT);
     text(g, 3, templateName(*entry), panelX + 55, 24, GameFont::ALIGN_LEFT);
     const int32_t required = entry->itemTemplate ? entry->itemTemplate->strengthValue : 0;
-    text(g, own()->experience < required ? 13 : 17, UiText::requiredPowerCaption + GameMath::shortAmount(required),
+    text(g, own()->experience < required ? 13 : 17, UiText::requiredPowerCaption + AmountText::shortAmount(required),
          panelX + 55, 35, GameFont::ALIGN_LEFT);
 }
 
@@ -406,7 +407,7 @@ void SidePanel::fireShopRow() {
         const Item& item = *popupItem;
         if (item.paysWithItem) {
             if (item.itemPriceCount > 0) {
-                add(UiText::shopExchangeCaption + AMOUNT_BEFORE + GameMath::shortAmountFine(item.itemPriceCount), ACTION_BUY_WITH_ITEM);
+                add(UiText::shopExchangeCaption + AMOUNT_BEFORE + AmountText::shortAmountFine(item.itemPriceCount), ACTION_BUY_WITH_ITEM);
             }
         } else if (shopKind == 4) {
             add(UiText::panelActionCaption30001, ACTION_ROW_FIRST);
@@ -414,7 +415,7 @@ void SidePanel::fireShopRow() {
             add(UiText::shopBuyThirdCaption, ACTION_ROW_THIRD);
         } else if (item.price0 == 0 && item.price1 == 0) {
             if (item.specialPrice != 0) {
-                add(UiText::shopBuyCaption + AMOUNT_BEFORE + GameMath::shortAmount(item.specialPrice) + AMOUNT_AFTER +
+                add(UiText::shopBuyCaption + AMOUNT_BEFORE + AmountText::shortAmount(item.specialPrice) + AMOUNT_AFTER +
                         UiText::shopFirstCurrencyName,
                     ACTION_BUY_SPECIAL);
             } else {

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "assist/AssistFeatures.h"
@@ -21,12 +21,13 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "model/AmountText.h"
 #include "model/Character.h"
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelAssets.h"
 #include "panel/PanelContentTable.h"
@@ -192,7 +193,7 @@ void askOnePurchase(SidePanel& panel, const std::string& costText, int32_t gain,
 // stat and the cost.
 std::string purchaseCaption(int32_t row, int64_t gain, int64_t cost) {
     return UiText::panelActionCaption9000 + GAIN_SIGN + std::to_string(gain) + (row == DAMAGE_ROW ? PERCENT : "") +
-           PART_GAP + statCaption(row) + AMOUNT_GAP + GameMath::shortAmountFine(cost);
+           PART_GAP + statCaption(row) + AMOUNT_GAP + AmountText::shortAmountFine(cost);
 }
 
 CommandPtr assistCommand(SidePanel& panel) {
@@ -245,9 +246,9 @@ void fireStatRow(SidePanel& panel, const Character& own, int32_t row) {
     const int32_t gain = statGain(own, row);
     if (row == CRITICAL_ROW) {
         if (points >= costs.check) {
-            askOnePurchase(panel, GameMath::shortAmount(costs.one), gain, row);
+            askOnePurchase(panel, AmountText::shortAmount(costs.one), gain, row);
         } else {
-            notEnough(row, GameMath::shortAmountFine(points), GameMath::shortAmountFine(costs.check));
+            notEnough(row, AmountText::shortAmountFine(points), AmountText::shortAmountFine(costs.check));
         }
         return;
     }
@@ -264,7 +265,7 @@ void fireStatRow(SidePanel& panel, const Character& own, int32_t row) {
         for (int32_t k = 0; k < 3; ++k) {
             commands.addElement(command(panel,
                                         UiText::panelActionCaption9000 + ROW3_COUNTS[k] + statCaption(row) + AMOUNT_GAP +
-                                            GameMath::shortAmountFine(amounts[k]),
+                                            AmountText::shortAmountFine(amounts[k]),
                                         actions[k], nullptr));
         }
         commands.addElement(assistCommand(panel));
@@ -394,7 +395,7 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
                 case ARMOUR_ROW: next = add(mul(own.baseStatD, 100000), 500000); break;
                 default: next = criticalThreshold(own.baseStatE); break;
             }
-            const std::string cost = i == CRITICAL_ROW ? GameMath::shortAmountFine(next) : FormatUtil::formatThousands(next);
+            const std::string cost = i == CRITICAL_ROW ? AmountText::shortAmountFine(next) : FormatUtil::formatThousands(next);
             secondLine(g,
                  cost + UiText::skillLineSuffix + GAIN_GAP + UiText::statGainCaption + GAIN_SIGN +
                      std::to_string(statGain(own, i)),
@@ -421,7 +422,7 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
             // A skill without any level has nothing to learn and shows no price.
             if (const SkillPtr first = skill->level(0)) {
                 secondLine(g,
-                     UiText::skillLearnCaption + VALUE_GAP + GameMath::shortAmountFine(first->powerRequired) +
+                     UiText::skillLearnCaption + VALUE_GAP + AmountText::shortAmountFine(first->powerRequired) +
                          (isSpecial(*skill) ? UiText::skillLearnUnitSpecial : UiText::skillLineSuffix),
                      textX, y + 15, GameFont::ALIGN_LEFT);
             }
@@ -444,7 +445,7 @@ void SidePanel::paintSkillsTab(CanvasGraphics& g) {
         } else {
             secondLine(g,
                  UiText::skillLevelLabel + std::to_string(learned->point + 1) + GAIN_GAP + UiText::skillNeedsCaption +
-                     VALUE_GAP + GameMath::shortAmountFine(next->powerRequired) + UiText::skillLineSuffix,
+                     VALUE_GAP + AmountText::shortAmountFine(next->powerRequired) + UiText::skillLineSuffix,
                  textX, y + 15, GameFont::ALIGN_LEFT);
         }
     }
@@ -497,7 +498,7 @@ void SidePanel::showSkillPopup(const SkillTemplatePtr& skill, const SkillPtr& le
             s += BUBBLE_NOTE + UiText::skillMaxLevelLabel;
         } else {
             if (skill->type != TRAINED_BY_USE) {
-                s += BUBBLE_WARNING + UiText::skillNextLevelLabel + GameMath::shortAmount(shown->powerRequired) +
+                s += BUBBLE_WARNING + UiText::skillNextLevelLabel + AmountText::shortAmount(shown->powerRequired) +
                      UiText::skillLineSuffix;
             }
             s += BUBBLE_LINE + describe(*skill, *shown);
@@ -505,7 +506,7 @@ void SidePanel::showSkillPopup(const SkillTemplatePtr& skill, const SkillPtr& le
     } else {
         s += BUBBLE_WARNING + UiText::skillNotLearnedCaption;
         if (shown) {
-            s += BUBBLE_LINE + UiText::skillLearnCaption + VALUE_GAP + GameMath::shortAmount(shown->powerRequired) +
+            s += BUBBLE_LINE + UiText::skillLearnCaption + VALUE_GAP + AmountText::shortAmount(shown->powerRequired) +
                  UiText::skillLineSuffix;
             s += BUBBLE_LINE + describe(*skill, *shown);
             s += BUBBLE_LINE + costText(*shown);

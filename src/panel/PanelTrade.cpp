@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "gfx/CanvasGraphics.h"
@@ -17,7 +17,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"

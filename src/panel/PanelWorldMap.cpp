@@ -9,7 +9,7 @@
 
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/InfoPanel.h"
 #include "fx/SmallImageStore.h"

@@ -11,7 +11,7 @@
 #include "core/IntOps.h"
 #include "fx/SoundManager.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
 #include "ui/NoticeBox.h"

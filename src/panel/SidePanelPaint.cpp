@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screens/ClanIconPicker.h"
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "assist/AssistSettingsPanel.h"
 #include "fx/SmallImageStore.h"

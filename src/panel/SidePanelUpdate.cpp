@@ -12,7 +12,7 @@
 #include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/NoticeEntry.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"

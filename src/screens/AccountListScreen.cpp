@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
@@ -15,7 +15,7 @@
 #include "gfx/MapBackground.h"
 #include "gfx/MapPopup.h"
 #include "gfx/SlicedButton.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "screens/AccountStore.h"
 #include "screens/AutoLogin.h"

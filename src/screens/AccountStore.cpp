@@ -7,10 +7,10 @@
 #include <utility>
 #include <nlohmann/json.hpp>
 
-#include "app/DataWriter.h"
-#include "app/DataReader.h"
-#include "app/LocalStore.h"
-#include "app/SecretStore.h"
+#include "store/DataWriter.h"
+#include "store/DataReader.h"
+#include "store/LocalStore.h"
+#include "store/SecretStore.h"
 #include "core/ByteArrays.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"

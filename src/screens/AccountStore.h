@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/Object.h"
 #include "screens/Account.h"
 

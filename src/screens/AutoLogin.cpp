@@ -3,12 +3,12 @@
 #include <sodium.h>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
 #include "core/StaticReset.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/LoginScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/StartMenuScreen.h"

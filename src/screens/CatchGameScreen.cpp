@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "net/Log.h"
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
@@ -24,8 +24,8 @@
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "model/SkillPaint.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreensAssets.h"

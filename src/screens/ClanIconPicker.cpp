@@ -14,7 +14,7 @@
 #include "model/AnimatedImageSet.h"
 #include "model/Character.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/Screen.h"

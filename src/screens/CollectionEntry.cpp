@@ -13,7 +13,7 @@
 #include "model/ItemOption.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/MissionListScreen.h"
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"

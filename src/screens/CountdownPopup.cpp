@@ -3,7 +3,7 @@
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "ui/MarqueeText.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/Utf8.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

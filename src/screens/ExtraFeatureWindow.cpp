@@ -20,7 +20,7 @@
 #include "model/TemplateTableById.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/ScreensAssets.h"
 #include "text/UiText.h"
 #include "ui/UiPainter.h"

@@ -11,7 +11,7 @@
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "ui/ChatInputBox.h"
 #include "ui/Menu.h"

@@ -8,7 +8,7 @@
 
 #include "ui/ActionListener.h"
 #include "ui/ChatListener.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/Object.h"
 #include "core/ObjectVector.h"
 #include "ui/Screen.h"

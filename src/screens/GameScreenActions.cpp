@@ -20,7 +20,7 @@
 #include "model/Npc.h"
 #include "model/Skill.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/CountdownPopup.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"

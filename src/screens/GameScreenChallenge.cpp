@@ -6,7 +6,7 @@
 #include <unicode/uchar.h>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/Utf8.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"

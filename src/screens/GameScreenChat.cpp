@@ -10,7 +10,7 @@
 #include "fx/InfoPanel.h"
 #include "model/Character.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 

@@ -4,7 +4,7 @@
 #include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "gfx/MapPopup.h"
 #include "model/Character.h"
@@ -13,7 +13,7 @@
 #include "model/Waypoint.h"
 #include "model/SkillTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
 #include "gfx/CanvasGraphics.h"

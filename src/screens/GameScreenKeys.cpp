@@ -20,7 +20,7 @@
 #include "screens/InfoMessage.h"
 #include "model/Character.h"
 #include "model/Skill.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/CountdownPopup.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "screens/GameScreen.h"

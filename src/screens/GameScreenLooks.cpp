@@ -5,7 +5,7 @@
 #include "model/Skill.h"
 #include "model/TeamIcon.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

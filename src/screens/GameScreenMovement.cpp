@@ -4,7 +4,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "model/Character.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -1,10 +1,10 @@
 // The number draw: a row of digits that spin and stop one after another on the digits the
 // server chose, then a message.
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "gfx/GameFont.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -29,7 +29,7 @@
 #include "model/Monster.h"
 #include "model/Npc.h"
 #include "net/Log.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"

@@ -7,7 +7,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "model/Npc.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -25,7 +25,7 @@
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/Clock.h"
 #include "screens/CreateCharacterScreen.h"
 #include "panel/SidePanel.h"

@@ -7,12 +7,12 @@
 
 #include "core/Fault.h"
 #include "core/IntOps.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "model/Character.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

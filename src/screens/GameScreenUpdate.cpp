@@ -31,7 +31,7 @@
 #include "model/Monster.h"
 #include "model/Npc.h"
 #include "gfx/ImageCache.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/Clock.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"

@@ -8,7 +8,7 @@
 #include "ui/FieldFocus.h"
 #include "ui/TextField.h"
 #include "gfx/GameFont.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "app/Main.h"
 #include "core/Utf8.h"

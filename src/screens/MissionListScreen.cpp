@@ -13,7 +13,7 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 #include "screens/ScreensAssets.h"

@@ -17,7 +17,7 @@
 #include "gfx/MapPopup.h"
 #include "model/Character.h"
 #include "model/Npc.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "panel/SidePanel.h"
 #include "platform/Browser.h"

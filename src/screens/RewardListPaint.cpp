@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
@@ -15,7 +15,7 @@
 #include "model/ItemOption.h"
 #include "model/ItemTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/RewardListPanel.h"
 #include "text/UiText.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
@@ -16,7 +16,7 @@
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
 #include "net/Log.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/NpcDialog.h"
 #include "screens/ScreensAssets.h"

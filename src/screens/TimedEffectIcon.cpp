@@ -1,7 +1,7 @@
 #include "screens/TimedEffectIcon.h"
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

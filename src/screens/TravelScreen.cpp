@@ -4,12 +4,12 @@
 #include "ui/Dialog.h"
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 
 namespace rpg {
 

@@ -5,10 +5,10 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

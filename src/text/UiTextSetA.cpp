@@ -4,7 +4,7 @@
 // a label followed directly by a number ends in a blank, a suffix after a number starts
 // with one; where the caller puts its own separator between the parts, the part has none.
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "text/UiText.h"
 
 namespace rpg {

@@ -10,7 +10,7 @@
 #include "ui/NativeKeyboard.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
 #include "gfx/MapPopup.h"

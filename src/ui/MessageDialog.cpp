@@ -2,7 +2,7 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

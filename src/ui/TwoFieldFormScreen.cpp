@@ -12,7 +12,7 @@
 #include "gfx/MapPopup.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/DelayedAction.h"
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "support/ClientHarness.h"
 #include "support/TestFixture.h"
 

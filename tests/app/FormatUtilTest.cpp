@@ -9,8 +9,8 @@
 
 #include "support/TestFixture.h"
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
-#include "app/SystemUtil.h"
+#include "store/FormatUtil.h"
+#include "store/SystemUtil.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"

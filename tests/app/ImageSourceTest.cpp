@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/ImageSource.h"
-#include "app/LocalStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SystemUtil.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "support/TestFixture.h"
 
 namespace rpg {

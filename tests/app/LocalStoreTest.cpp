@@ -7,12 +7,12 @@
 #include <set>
 
 #include "core/ByteArrays.h"
-#include "app/DataReader.h"
-#include "app/DataWriter.h"
+#include "store/DataReader.h"
+#include "store/DataWriter.h"
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
-#include "app/LocalStore.h"
-#include "app/SystemUtil.h"
+#include "store/FormatUtil.h"
+#include "store/LocalStore.h"
+#include "store/SystemUtil.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "support/TestFixture.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/LocalStore.h"
-#include "app/SecretStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SecretStore.h"
+#include "store/SystemUtil.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "support/TestFixture.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/ByteArrays.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "platform/Png.h"

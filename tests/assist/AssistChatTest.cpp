@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AssistController.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"
@@ -12,7 +12,7 @@
 #include "assist/BossNotice.h"
 #include "assist/TrainingSpotKeeper.h"
 #include "fx/SoundManager.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "assist/AssistTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"
 #include "model/Item.h"

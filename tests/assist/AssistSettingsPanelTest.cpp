@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "assist/AssistController.h"
 #include "assist/AssistFeatures.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AutoRecovery.h"
 #include "assist/ItemAutomationSupport.h"
 #include "assist/ItemAutomationTexts.h"

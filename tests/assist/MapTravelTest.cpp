@@ -8,7 +8,7 @@
 #include "fx/OnOffText.h"
 #include "net/Message.h"
 #include "net/MessageWriter.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "ui/Command.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Fault.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AssistController.h"
 #include "data/DataPacks.h"
 #include "data/GameDataBlocks.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TileTestSupport.h"
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "assist/AssistFeatures.h"
 #include "model/Character.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TileTestSupport.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AssistFeatures.h"
 #include "model/Character.h"
 

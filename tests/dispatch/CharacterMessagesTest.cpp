@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/ImageSource.h"
 #include "ui/TextField.h"
 #include "model/Npc.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "support/TestFixture.h"
 

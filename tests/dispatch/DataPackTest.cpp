@@ -5,7 +5,7 @@
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "ui/MessageDialog.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "screens/SelectCharacterScreen.h"
 #include "DispatchTestSupport.h"

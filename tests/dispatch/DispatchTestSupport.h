@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
 #include "net/Message.h"
 #include "net/MessageWriter.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ClientHarness.h"
 #include "support/ProtocolPeer.h"

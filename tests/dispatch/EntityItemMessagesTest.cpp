@@ -6,7 +6,8 @@
 
 #include "DispatchTestSupport.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "model/AmountText.h"
+#include "store/LocalStore.h"
 #include "data/TileMap.h"
 #include "fx/InfoPanel.h"
 #include "dispatch/MessageHandler.h"
@@ -26,7 +27,7 @@
 #include "model/SkillPaint.h"
 #include "fx/MapEffect.h"
 #include "fx/SpecialSkillEffect.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "model/TemplateTableById.h"
 #include "panel/SidePanel.h"
@@ -177,7 +178,7 @@ TEST_F(EntityItemMessagesTest, MoneyPickUpsAddTheSecondAmountToTheirCurrency) {
         EXPECT_EQ(GameScreen::floatTextY[0], own->y - own->height);
         ++mapId;
     }
-    EXPECT_EQ(*own->goldText, GameMath::shortAmount(107));
+    EXPECT_EQ(*own->goldText, AmountText::shortAmount(107));
     EXPECT_EQ(*own->thirdCurrencyText, SystemUtil::formatShortNumber(107));
 }
 

@@ -3,7 +3,7 @@
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "ui/InputDialog.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "ui/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
 #include "data/TemplateReaders.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
 #include "data/GameDataBlocks.h"
 #include "data/TemplateReaders.h"

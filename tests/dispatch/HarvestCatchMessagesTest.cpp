@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"

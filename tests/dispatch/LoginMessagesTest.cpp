@@ -6,7 +6,7 @@
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "ui/MessageDialog.h"
 #include "app/Midlet.h"

@@ -5,11 +5,11 @@
 #include <thread>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "ui/MessageDialog.h"
 #include "app/Midlet.h"
 #include "gfx/CanvasGraphics.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "screens/LoginScreen.h"
 #include "screens/SelectCharacterScreen.h"
 #include "screens/StartMenuScreen.h"

@@ -8,7 +8,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "panel/SidePanel.h"
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"

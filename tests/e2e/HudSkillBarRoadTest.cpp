@@ -1,7 +1,7 @@
 #include "e2e/MainRoadFixture.h"
 
-#include "app/FormatUtil.h"
-#include "app/SystemUtil.h"
+#include "store/FormatUtil.h"
+#include "store/SystemUtil.h"
 #include "gfx/GameFont.h"
 #include "text/UiText.h"
 

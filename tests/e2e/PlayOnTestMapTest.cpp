@@ -7,9 +7,9 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
-#include "app/SecretStore.h"
+#include "store/SecretStore.h"
 #include "data/DataAssets.h"
 #include "data/TileMap.h"
 #include "dispatch/DispatchTestSupport.h"

@@ -11,7 +11,7 @@
 #include "app/Midlet.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/SlicedButton.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "platform/Input.h"
 #include "screens/Account.h"
 #include "screens/AccountListScreen.h"

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/Effect.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/StartMenuScreen.h"
 #include "support/ProtocolPeer.h"
 

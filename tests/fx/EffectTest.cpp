@@ -9,8 +9,8 @@
 #include "fx/EffectList.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "support/TestFixture.h"
 #include "support/WorldFixture.h"
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/DataWriter.h"
-#include "app/LocalStore.h"
+#include "store/DataWriter.h"
+#include "store/LocalStore.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "support/TestFixture.h"
 
 namespace rpg {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "fx/AudioPlayer.h"
 #include "fx/SoundManager.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "fx/FrameImage.h"
 #include "fx/FxAssets.h"
 #include "fx/SpecialSkillEffect.h"
@@ -16,10 +16,10 @@
 #include "gfx/ImageCache.h"
 #include "model/Character.h"
 #include "model/Monster.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/Clock.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"

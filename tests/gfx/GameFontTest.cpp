@@ -10,7 +10,7 @@
 
 #include "GfxTestSupport.h"
 #include "ui/Display.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "core/Utf8.h"
 #include "gfx/GameFont.h"
 #include "gfx/GfxAssets.h"

@@ -2,8 +2,8 @@
 
 #include "GfxTestSupport.h"
 #include "core/Fault.h"
-#include "app/LocalStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SystemUtil.h"
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
 #include "net/Log.h"

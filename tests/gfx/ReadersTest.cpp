@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "GfxTestSupport.h"
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
-#include "net/GameMath.h"
-#include "net/ResourceLoader.h"
+#include "core/GameMath.h"
+#include "app/ResourceLoader.h"
 
 namespace rpg {
 namespace {

@@ -22,7 +22,7 @@
 #include "model/MonsterFactory.h"
 #include "model/MonsterTemplate.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"
 

@@ -26,7 +26,7 @@
 #include "gfx/GameFont.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "support/WorldFixture.h"
 

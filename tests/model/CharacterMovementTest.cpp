@@ -15,7 +15,7 @@
 #include "model/Monster.h"
 #include "model/Waypoint.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -5,7 +5,7 @@
 
 #include "support/TestFixture.h"
 #include "core/Fault.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "model/AchievementEntry.h"
 #include "model/AnimatedImageSet.h"
 #include "model/CharacterEffect.h"
@@ -14,7 +14,7 @@
 #include "model/ProjectileImageSet.h"
 #include "model/SidePanelRecord.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 namespace {

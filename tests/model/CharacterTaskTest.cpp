@@ -7,7 +7,7 @@
 #include "EntityTestSupport.h"
 #include "MonsterTestSupport.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "fx/InfoPanel.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/TestFixture.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "fx/Effect.h"
 #include "model/Character.h"
 #include "model/Item.h"

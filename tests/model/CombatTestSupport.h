@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "fx/DartTemplate.h"
 #include "fx/ImageEffectTemplate.h"
 #include "model/Character.h"
@@ -12,7 +12,7 @@
 #include "model/SkillPaint.h"
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"
 #include "support/WorldFixture.h"

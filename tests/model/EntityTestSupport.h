@@ -12,7 +12,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg::test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/EntityTestSupport.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "model/Character.h"

@@ -14,7 +14,7 @@
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"
 

@@ -20,7 +20,7 @@
 #include "model/Npc.h"
 #include "model/NpcTemplate.h"
 #include "platform/Clock.h"
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "text/UiText.h"
 
 namespace rpg {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/DartTemplate.h"
 #include "fx/ImageEffectTemplate.h"
@@ -16,7 +16,7 @@
 #include "model/CombatTestSupport.h"
 #include "model/SkillHitEffect.h"
 #include "model/SkillProjectile.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 namespace rpg {
 namespace {

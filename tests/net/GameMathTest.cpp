@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
-#include "app/SystemUtil.h"
-#include "net/GameMath.h"
+#include "model/AmountText.h"
+#include "store/FormatUtil.h"
+#include "store/SystemUtil.h"
+#include "core/GameMath.h"
 #include "core/IntMath.h"
 #include "net/Log.h"
 #include "support/TestFixture.h"
@@ -240,24 +241,24 @@ TEST_F(GameMathTest, ShortAmountTexts) {
         {25000000000LL, "25B", "25B"},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(GameMath::shortAmount(r.n), r.shortText) << r.n;
-        EXPECT_EQ(GameMath::shortAmountFine(r.n), r.fineText) << r.n;
+        EXPECT_EQ(AmountText::shortAmount(r.n), r.shortText) << r.n;
+        EXPECT_EQ(AmountText::shortAmountFine(r.n), r.fineText) << r.n;
     }
     // The suffixes follow the interface language.
     UiText::millionSuffix = " Mio.";
-    EXPECT_EQ(GameMath::shortAmount(2000000), "2 Mio.");
+    EXPECT_EQ(AmountText::shortAmount(2000000), "2 Mio.");
 }
 
 TEST_F(GameMathTest, DebugLinesOnlyInTestModeAndTheHooksDoNothing) {
     {
         Log::Capture capture;
         SystemUtil::testMode = false;
-        GameMath::debugLog("quiet line");
-        GameMath::debugError("quiet error");
+        Log::info("quiet line");
+        Log::error("quiet error");
         EXPECT_TRUE(capture.lines().empty());
         SystemUtil::testMode = true;
-        GameMath::debugLog("loud line");
-        GameMath::debugError("loud error");
+        Log::info("loud line");
+        Log::error("loud error");
         EXPECT_TRUE(capture.contains("loud line"));
         EXPECT_TRUE(capture.contains("loud error"));
     }

@@ -17,7 +17,7 @@
 
 #include "SessionTestSupport.h"
 #include "dispatch/WorldNoticeMessages.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "support/TestFixture.h"
 
 namespace rpg {

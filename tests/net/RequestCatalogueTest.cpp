@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/Monster.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "support/HandBody.h"
 #include "support/TestFixture.h"

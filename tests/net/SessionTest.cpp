@@ -17,7 +17,7 @@
 #include "assist/AssistController.h"
 #include "dispatch/MessageHandler.h"
 #include "net/AuxSession.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "support/TestFixture.h"
 

@@ -9,7 +9,7 @@
 #include "core/Utf8.h"
 #include "model/Character.h"
 #include "model/Clan.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "panel/ClanMember.h"
 #include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"

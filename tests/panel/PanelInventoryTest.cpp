@@ -11,14 +11,15 @@
 #include "app/GameCanvas.h"
 #include "core/ByteArrays.h"
 #include "gfx/GameFont.h"
+#include "model/AmountText.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemOptionTemplate.h"
 #include "model/ItemTemplate.h"
 #include "net/Message.h"
-#include "net/GameMath.h"
-#include "net/RequestService.h"
+#include "core/GameMath.h"
+#include "requests/RequestService.h"
 #include "panel/PanelPaintRecords.h"
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
@@ -598,7 +599,7 @@ TEST_F(InventoryRowPaintTest, RowTextsEndInsideTheBandAndQuantitiesInsideTheirCe
         EXPECT_LT(name->x + 1 + f->stringWidth(name->text), count->x + 1);
         EXPECT_NE(name->text.find(PanelTabCaption::CUT_MARK), std::string::npos);
         // "1250000" would be 35 px wide in the 34 px cell: the compact amount in both layouts.
-        const std::string compact = GameMath::shortAmountFine(1250000);
+        const std::string compact = AmountText::shortAmountFine(1250000);
         ASSERT_LE(f->stringWidth(compact), 33);
         EXPECT_FALSE(test::findText(texts, "1250000"));
         EXPECT_TRUE(test::findText(texts, compact));

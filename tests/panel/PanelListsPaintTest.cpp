@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/BossNotice.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
 #include "assist/AssistFeatures.h"
 #include "assist/BossNotice.h"
@@ -16,9 +16,9 @@
 #include "fx/InfoPanel.h"
 #include "model/Character.h"
 #include "model/SidePanelRecord.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/RankingEntry.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"

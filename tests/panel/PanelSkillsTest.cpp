@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
@@ -14,12 +14,13 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "model/AmountText.h"
 #include "model/Character.h"
 #include "model/CharacterClassTemplate.h"
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
-#include "net/GameMath.h"
-#include "net/GameSession.h"
+#include "core/GameMath.h"
+#include "app/GameSession.h"
 #include "panel/PanelPaintRecords.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
@@ -134,7 +135,7 @@ protected:
     static std::string purchase(int32_t row, int64_t gain, int64_t cost) {
         const std::string* stats[] = {&UiText::statCaptionA, &UiText::statCaptionB, &UiText::statCaptionC};
         return UiText::panelActionCaption9000 + " +" + std::to_string(gain) + (row == 2 ? "%" : "") + " " + *stats[row] +
-               ": " + GameMath::shortAmountFine(cost);
+               ": " + AmountText::shortAmountFine(cost);
     }
 
     std::vector<ClassSkill> skills;
@@ -445,7 +446,7 @@ TEST_F(SkillsTabPaintTest, TheCriticalRowsNextCostStaysWithinTheThresholds) {
             if (test::onLine(t, rowY(4) + 15) && t.x < panel->contentX + 100) cost = &t;
         }
         ASSERT_TRUE(cost);
-        EXPECT_EQ(cost->text.rfind(GameMath::shortAmountFine(c.shown) + UiText::skillLineSuffix, 0), 0u) << cost->text;
+        EXPECT_EQ(cost->text.rfind(AmountText::shortAmountFine(c.shown) + UiText::skillLineSuffix, 0), 0u) << cost->text;
         EXPECT_EQ(cost->slot, 12);
     }
 }

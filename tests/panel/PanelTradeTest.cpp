@@ -10,7 +10,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "panel/SidePanel.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"

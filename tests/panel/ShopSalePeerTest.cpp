@@ -11,7 +11,7 @@
 #include "model/Item.h"
 #include "model/ItemOption.h"
 #include "model/ItemOptionTemplate.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "panel/SidePanel.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"

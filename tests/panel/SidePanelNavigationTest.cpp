@@ -10,7 +10,7 @@
 #include "fx/SoundManager.h"
 #include "model/Character.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingAudio.h"

@@ -6,7 +6,7 @@
 #include "app/GameCanvas.h"
 #include "app/Midlet.h"
 #include "dispatch/DispatchTestSupport.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "panel/SidePanel.h"
 #include "support/ProtocolPeer.h"
 

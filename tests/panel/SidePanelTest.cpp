@@ -11,7 +11,7 @@
 #include "model/CharacterClassTemplate.h"
 #include "gfx/Image.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/PanelActionTable.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"

@@ -8,7 +8,7 @@
 
 #include "PixelTestSupport.h"
 #include "app/GameCanvas.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PixelTestSupport.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/FireworksShow.h"
 #include "fx/FxAssets.h"

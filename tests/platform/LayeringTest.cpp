@@ -63,45 +63,63 @@ std::string projectInclude(const std::string& line) {
     return line.substr(i + 1, end - i - 1);
 }
 
-// Project headers a file of src/core/ may include from outside core/, each with the reason.
-// None today: the ground floor knows nothing of the game, and not even of the engine.
-const std::vector<std::string> CORE_PLATFORM_ALLOWED = {};
+// The engine half, lowest floor first. A file of one of these folders includes only its
+// own folder and the folders before it: never one after it, never the game half (which
+// is every other folder of src/). The order is the layering the README's layout gives.
+const std::vector<std::string> ENGINE_FLOORS = {"core", "platform", "net", "store"};
 
-bool coreMayInclude(const std::string& header) {
-    if (header.rfind("core/", 0) == 0) return true;
-    for (const auto& allowed : CORE_PLATFORM_ALLOWED) {
-        if (header == allowed) return true;
+// The folder a project header stands in ("net" of "net/Log.h"); empty for a header at
+// the top of src/.
+std::string folderOf(const std::string& header) {
+    const size_t slash = header.find('/');
+    return slash == std::string::npos ? std::string() : header.substr(0, slash);
+}
+
+// Whether a file of the floor numbered `floor` may include `header`.
+bool floorMayInclude(size_t floor, const std::string& header) {
+    const std::string folder = folderOf(header);
+    for (size_t i = 0; i <= floor && i < ENGINE_FLOORS.size(); ++i) {
+        if (folder == ENGINE_FLOORS[i]) return true;
     }
     return false;
 }
 
-// The ground floor stands alone: a file of src/core/ includes the standard library and
-// other core/ files only, so anything may build on it without pulling in the game.
-TEST(LayeringTest, NoCoreFileIncludesAProjectHeaderOutsideCore) {
-    const fs::path core = fs::path(RPG_SOURCE_DIR) / "src" / "core";
-    ASSERT_TRUE(fs::is_directory(core));
+// Each floor of the engine half stands on the ones below it only, so a change to the
+// game recompiles no engine code and a reader of the engine never meets the game.
+TEST(LayeringTest, NoEngineFileIncludesAFolderAfterItsOwn) {
+    const fs::path src = fs::path(RPG_SOURCE_DIR) / "src";
     std::vector<std::string> offenders;
-    int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(core)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-        ++files;
-        std::ifstream file(entry.path());
-        std::string line;
-        while (std::getline(file, line)) {
-            const std::string header = projectInclude(line);
-            if (!header.empty() && !coreMayInclude(header)) {
-                offenders.push_back(entry.path().string() + ": " + line);
+    for (size_t floor = 0; floor < ENGINE_FLOORS.size(); ++floor) {
+        const fs::path dir = src / ENGINE_FLOORS[floor];
+        ASSERT_TRUE(fs::is_directory(dir)) << dir;
+        int files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            ++files;
+            std::ifstream file(entry.path());
+            std::string line;
+            while (std::getline(file, line)) {
+                const std::string header = projectInclude(line);
+                if (!header.empty() && !floorMayInclude(floor, header)) {
+                    offenders.push_back(entry.path().string() + ": " + line);
+                }
             }
         }
+        EXPECT_GT(files, 0) << dir;
     }
-    EXPECT_GT(files, 0);
     EXPECT_EQ(projectInclude("#include \"core/Fault.h\""), "core/Fault.h");
     EXPECT_EQ(projectInclude("  #  include \"model/Character.h\"  // why"), "model/Character.h");
     EXPECT_EQ(projectInclude("#include <vector>"), "");
-    EXPECT_FALSE(coreMayInclude("model/Character.h"));
-    EXPECT_FALSE(coreMayInclude("platform/Host.h"));
-    EXPECT_TRUE(offenders.empty()) << offenders.front();
+    EXPECT_TRUE(floorMayInclude(0, "core/Fault.h"));
+    EXPECT_FALSE(floorMayInclude(0, "platform/Host.h"));
+    EXPECT_TRUE(floorMayInclude(2, "platform/Clock.h"));
+    EXPECT_FALSE(floorMayInclude(2, "app/Main.h"));
+    EXPECT_FALSE(floorMayInclude(ENGINE_FLOORS.size() - 1, "model/Character.h"));
+    EXPECT_FALSE(floorMayInclude(1, "Top.h"));
+    std::string all;
+    for (const auto& offender : offenders) all += offender + "\n";
+    EXPECT_TRUE(offenders.empty()) << offenders.size() << " upward includes:\n" << all;
 }
 
 }  // namespace

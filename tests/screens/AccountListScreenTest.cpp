@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EntryScreensSupport.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "text/UiText.h"
 #include "fx/SoundManager.h"
 #include "gfx/SlicedButton.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/GameFont.h"
 #include "gfx/SlicedButton.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/LocalStore.h"
-#include "app/SecretStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SecretStore.h"
+#include "store/SystemUtil.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "screens/Account.h"

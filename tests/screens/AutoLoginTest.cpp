@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "EntryScreensSupport.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Midlet.h"
 #include "app/Routine.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "screens/AccountListScreen.h"
 #include "screens/AutoLogin.h"

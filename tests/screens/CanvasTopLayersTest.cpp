@@ -8,10 +8,10 @@
 
 #include "app/AppAssets.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
-#include "app/SystemUtil.h"
+#include "store/LocalStore.h"
+#include "store/SystemUtil.h"
 #include "dispatch/MessageHandler.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "app/Midlet.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "gfx/CanvasGraphics.h"

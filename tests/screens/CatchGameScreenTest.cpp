@@ -13,7 +13,7 @@
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/CatchGameScreen.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"

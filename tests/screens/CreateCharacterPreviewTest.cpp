@@ -15,7 +15,7 @@
 #include "model/MapBackgroundObject.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"

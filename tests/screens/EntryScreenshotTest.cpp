@@ -8,7 +8,7 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/GameFont.h"

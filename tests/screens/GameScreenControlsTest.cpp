@@ -25,7 +25,7 @@
 #include "model/Skill.h"
 #include "model/SkillTemplate.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/CountdownPopup.h"

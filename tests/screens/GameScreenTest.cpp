@@ -7,7 +7,7 @@
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/BossNotice.h"
 #include "assist/BossNoticeTexts.h"
 #include "data/TileMap.h"

@@ -30,7 +30,7 @@
 #include "net/Message.h"
 #include "net/MessageReader.h"
 #include "net/MessageWriter.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/LoginScreen.h"

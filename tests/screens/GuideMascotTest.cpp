@@ -12,7 +12,7 @@
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/GameScreen.h"

@@ -9,7 +9,7 @@
 #include "core/StaticReset.h"
 #include "gfx/GameFont.h"
 #include "model/Character.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "screens/GameScreen.h"
 #include "screens/TimedEffectIcon.h"
 

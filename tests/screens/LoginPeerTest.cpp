@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "ui/MessageDialog.h"
 #include "app/Midlet.h"
-#include "app/SecretStore.h"
+#include "store/SecretStore.h"
 #include "platform/Files.h"
 #include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"

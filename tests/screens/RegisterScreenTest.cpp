@@ -10,7 +10,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 #include "dispatch/DispatchTestSupport.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/LoginScreen.h"
 #include "screens/RegisterScreen.h"
 #include "screens/StartMenuScreen.h"

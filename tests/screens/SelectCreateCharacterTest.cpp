@@ -7,7 +7,7 @@
 #include "ui/TextField.h"
 #include "model/Character.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/CreateCharacterScreen.h"
 #include "screens/SelectCharacterScreen.h"
 #include "support/TestFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryScreensSupport.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "screens/ServerListScreen.h"
 
 namespace rpg {

@@ -6,7 +6,7 @@
 #include "core/Fault.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "platform/Files.h"
 #include "screens/LoginScreen.h"
 #include "screens/ScreenAssets.h"

@@ -9,7 +9,7 @@
 #include "app/Midlet.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/SoundManager.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "screens/GameScreen.h"
 #include "screens/ServerListScreen.h"
 #include "screens/SplashScreen.h"

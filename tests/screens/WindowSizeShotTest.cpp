@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "assist/AssistMenuTexts.h"
 #include "dispatch/MessageHandler.h"
 #include "screens/LoginScreen.h"

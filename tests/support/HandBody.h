@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 
 namespace rpg::test {
 

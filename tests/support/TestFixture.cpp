@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/EngineHooks.h"
 #include "app/GameCanvas.h"
 #include "fx/FxAssets.h"
 #include "gfx/Image.h"
@@ -62,6 +63,7 @@ void RpgTest::SetUp() {
     ASSERT_TRUE(platform::Files::configure(config, error)) << error;
     platform::Preferences::reset();
     resetAll();
+    installEngineHooks();
 }
 
 void RpgTest::TearDown() {

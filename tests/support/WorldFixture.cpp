@@ -8,7 +8,7 @@
 #include "model/BodyPartImage.h"
 #include "model/ModelAssets.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg::test {

@@ -7,7 +7,7 @@
 
 #include "support/TestFixture.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "text/UiText.h"
 
 namespace rpg {

@@ -14,7 +14,7 @@
 #include "app/Main.h"
 #include "ui/MessageDialog.h"
 #include "ui/Screen.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "net/Log.h"
 #include "support/TestFixture.h"

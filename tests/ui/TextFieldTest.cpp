@@ -8,7 +8,7 @@
 #include "ui/InputDialog.h"
 #include "app/Main.h"
 #include "ui/NativeKeyboard.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"

@@ -1,4 +1,4 @@
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,13 +8,11 @@
 #include <utility>
 
 #include "core/ByteArrays.h"
-#include "app/DataReader.h"
-#include "app/DataWriter.h"
-#include "app/Main.h"
+#include "store/DataReader.h"
+#include "store/DataWriter.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
-#include "text/UiText.h"
 
 namespace rpg {
 
@@ -40,8 +38,15 @@ bool noticeGiven = false;
 void LocalStore::resetStatics() {
     unkeptKeys.clear();
     pendingNotice.clear();
+    noticeText = nullptr;
+    fileWritten = nullptr;
     noticeGiven = false;
 }
+
+std::function<std::string(StoreNotice)> LocalStore::noticeText;
+std::function<void(const std::string&)> LocalStore::fileWritten;
+
+std::string LocalStore::noticeTextOf(StoreNotice notice) { return noticeText ? noticeText(notice) : std::string(); }
 
 std::string LocalStore::takeNotice() { return std::exchange(pendingNotice, std::string()); }
 
@@ -82,7 +87,7 @@ bool LocalStore::writeBytes(const std::string& key, const ByteArray& bytes) {
             Log::reportError(WRITE_FAILED + fileNameOf(key) + ": " + std::strerror(errno));
             return false;
         }
-        Main::onFileWritten(path.string());
+        if (fileWritten) fileWritten(path.string());
         return true;
     } catch (const std::exception& failure) {
         Log::reportError(WRITE_FAILED + fileNameOf(key) + ": " + failure.what());
@@ -201,7 +206,7 @@ OptText LocalStore::readStringKeepingUnreadable(const std::string& key) {
         // One message covers every text of the run: the player learns where to look once.
         if (!noticeGiven) {
             noticeGiven = true;
-            pendingNotice = kept ? UiText::storedTextKeptAsideText : UiText::storedTextUnreadableText;
+            pendingNotice = noticeTextOf(kept ? StoreNotice::TextKeptAside : StoreNotice::TextUnreadable);
         }
     }
     return text;

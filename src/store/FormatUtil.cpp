@@ -1,7 +1,7 @@
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 
 #include "core/Fault.h"
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "net/MessageReader.h"
@@ -82,17 +82,7 @@ std::optional<ByteArray> FormatUtil::readMessageBlock(Message& message) {
 }
 
 std::string FormatUtil::replaceAll(const std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    std::string out;
-    out.reserve(text.size());
-    size_t start = 0;
-    for (size_t found = text.find(from); found != std::string::npos; found = text.find(from, start)) {
-        out.append(text, start, found - start);
-        out += to;
-        start = found + from.size();
-    }
-    out.append(text, start, std::string::npos);
-    return out;
+    return GameMath::replace(text, from, to);
 }
 
 std::string FormatUtil::formatClockTime(int64_t millis) {

@@ -1,10 +1,15 @@
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 
 #include "app/GameCanvas.h"
 #include "assist/AssistController.h"
+#include "core/StaticReset.h"
 #include "screens/StartMenuScreen.h"
 
 namespace rpg {
+
+namespace {
+StaticReset gameSessionReset(StartupRank::Sessions, &GameSession::resetStatics);
+}  // namespace
 
 std::shared_ptr<GameSession> GameSession::instance;
 

@@ -1,7 +1,7 @@
 // The requests of the feature window: its data, its claims and its activation.
 
 #include "net/MessageWriter.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

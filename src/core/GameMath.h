@@ -5,22 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "gfx/Fwd.h"
 #include "core/RandomSource.h"
 
 namespace rpg {
 
 // Integer trigonometry in whole degrees (y points down the screen, so 90 is straight
 // down) through tables scaled by 1024, integer square root and distances, the client's
-// random numbers, a text splitter, the short amount texts and a few empty hooks.
+// random numbers, a text splitter and a few empty hooks.
 class GameMath {
 public:
     static constexpr int32_t TABLE_SIZE = 91;
-    // The separator written before a first decimal digit that is not zero, and the one
-    // written when it is zero ("1.05M").
-    static constexpr const char* DECIMAL_SEPARATOR = ".";
-    static constexpr const char* ZERO_DECIMAL_SEPARATOR = ".0";
-    static constexpr const char* THOUSAND_SUFFIX = "k";
 
     // round(sin(i degrees) * 1024) for i = 0..90.
     static const std::array<int16_t, TABLE_SIZE> SIN_TABLE;
@@ -70,18 +64,9 @@ public:
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
     // Every occurrence replaced, left to right; an empty `from` occurs nowhere.
     static std::string replace(const std::string& text, const std::string& from, const std::string& to);
-    // Billions and millions with one truncated decimal ("1.5M"), else the plain number.
-    static std::string shortAmount(int64_t n);
-    // Billions, millions and thousands with up to two truncated decimals ("1.05M",
-    // "15.5k"); below 10,000 the plain number.
-    static std::string shortAmountFine(int64_t n);
-
-    static void debugLog(const std::string& text);
-    static void debugError(const std::string& text);
-    // Hooks the canvas calls every tick and every paint; nothing is plugged in.
+    // Empty hooks: nothing is plugged in.
     static void tick() {}
     static void noteText(const std::string&) {}
-    static void paintHook(CanvasGraphics&) {}
     static std::string identity(const std::string& text) { return text; }
 
     static void resetStatics();

@@ -1,23 +1,23 @@
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 #include <exception>
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
 #include "core/StaticReset.h"
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "assist/AssistController.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/AuxSession.h"
-#include "net/GameSession.h"
+#include "app/GameSession.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/ResourceLoader.h"
+#include "app/ResourceLoader.h"
 #include "platform/Preferences.h"
 
 namespace rpg {

@@ -7,7 +7,7 @@
 #include "model/Character.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

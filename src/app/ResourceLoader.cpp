@@ -1,6 +1,6 @@
-#include "net/ResourceLoader.h"
+#include "app/ResourceLoader.h"
 
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 #include "app/Main.h"
 
 namespace rpg {

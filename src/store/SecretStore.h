@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "core/Object.h"
 
 namespace rpg {

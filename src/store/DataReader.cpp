@@ -1,4 +1,4 @@
-#include "app/DataReader.h"
+#include "store/DataReader.h"
 
 #include "core/ByteArrays.h"
 #include "core/Fault.h"

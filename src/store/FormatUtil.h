@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/LocalStore.h"
+#include "store/LocalStore.h"
 #include "net/Fwd.h"
 
 namespace rpg {

@@ -7,7 +7,7 @@
 #include "model/Item.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -1,4 +1,4 @@
-#include "app/DataWriter.h"
+#include "store/DataWriter.h"
 
 #include "core/Fault.h"
 

@@ -1,7 +1,7 @@
 // Task, reward, companion and mini-game requests of the RequestService.
 #include "core/IntOps.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -1,10 +1,7 @@
-#include "app/SystemUtil.h"
+#include "store/SystemUtil.h"
 
-#include "app/FormatUtil.h"
+#include "store/FormatUtil.h"
 #include "core/StaticReset.h"
-#include "dispatch/MessageHandler.h"
-#include "gfx/CanvasGraphics.h"
-#include "gfx/Image.h"
 #include "platform/Clock.h"
 
 namespace rpg {
@@ -16,6 +13,7 @@ OptText SystemUtil::infoText2;
 int8_t SystemUtil::infoByte1 = 0;
 int8_t SystemUtil::infoByte2 = 5;
 OptText SystemUtil::clientText;
+std::function<void(bool, bool, bool)> SystemUtil::raiseGameSessionEvents;
 
 namespace {
 StaticReset systemUtilReset(StartupRank::Utilities, &SystemUtil::resetStatics);
@@ -29,6 +27,7 @@ void SystemUtil::resetStatics() {
     infoByte1 = 0;
     infoByte2 = 5;
     clientText.reset();
+    raiseGameSessionEvents = nullptr;
 }
 
 int64_t SystemUtil::currentTimeMillis() { return platform::Clock::current().currentTimeMillis(); }
@@ -103,23 +102,17 @@ std::string SystemUtil::formatRemainingTime(int64_t startMillis, int64_t duratio
     return std::to_string(seconds) + F::SECOND_UNIT;
 }
 
-ImagePtr SystemUtil::loadImage(const std::string& name) { return Image::loadImage(name); }
-
-void SystemUtil::fillDimBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h) {
-    g.fillRectAlpha(x, y, w + 10, h, 0, 0);
-}
-
 void SystemUtil::freeMemory() {}
 
 // A raise with no session behind it stands for the game session.
 void SystemUtil::raiseConnectedFlag() {
-    MessageHandler::raiseConnectionEvents(true, {true, false, false});
+    if (raiseGameSessionEvents) raiseGameSessionEvents(true, false, false);
 }
 void SystemUtil::raiseConnectFailedFlag() {
-    MessageHandler::raiseConnectionEvents(true, {false, true, false});
+    if (raiseGameSessionEvents) raiseGameSessionEvents(false, true, false);
 }
 void SystemUtil::raiseDisconnectedFlag() {
-    MessageHandler::raiseConnectionEvents(true, {false, false, true});
+    if (raiseGameSessionEvents) raiseGameSessionEvents(false, false, true);
 }
 void SystemUtil::resetMessageByte() { infoByte1 = 0; }
 

@@ -7,7 +7,7 @@
 #include "ui/TextField.h"
 #include "model/Item.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "ui/MessageDialog.h"
 
 namespace rpg {

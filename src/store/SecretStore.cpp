@@ -1,4 +1,4 @@
-#include "app/SecretStore.h"
+#include "store/SecretStore.h"
 
 #include <sodium.h>
 
@@ -8,11 +8,10 @@
 #include <utility>
 
 #include "core/ByteArrays.h"
-#include "app/DataWriter.h"
+#include "store/DataWriter.h"
 #include "core/StaticReset.h"
 #include "net/Log.h"
 #include "platform/Files.h"
-#include "text/UiText.h"
 
 namespace rpg {
 
@@ -85,11 +84,11 @@ bool SecretStore::loadKey() {
             keyUnreadable = true;
             Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME +
                              " cannot be read; saved passwords are not opened or sealed until the next start");
-            pendingNotice = UiText::secretKeyUnreadableText;
+            pendingNotice = LocalStore::noticeTextOf(StoreNotice::SecretKeyUnreadable);
             return false;
         }
         Log::reportError(std::string(KEY_UNAVAILABLE) + KEY_FILE_NAME + " was damaged; kept aside and replaced");
-        pendingNotice = UiText::secretKeyReplacedText;
+        pendingNotice = LocalStore::noticeTextOf(StoreNotice::SecretKeyReplaced);
     }
     platform::Bytes fresh(crypto_secretbox_KEYBYTES);
     crypto_secretbox_keygen(fresh.data());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "core/Object.h"
 
 namespace rpg {
+
+// What the stores have to tell the player about their own files.
+enum class StoreNotice { TextKeptAside, TextUnreadable, SecretKeyUnreadable, SecretKeyReplaced };
 
 // The client's key-value store: one file a key directly in the store folder, the file's
 // bytes being the value, with no header and no index. Stores written by one build are read
@@ -64,6 +68,16 @@ public:
     // What the player is to be told about a stored text kept aside (once a run); empty when
     // there is nothing new. The canvas shows it.
     static std::string takeNotice();
+
+    // Installed by the shell at start-up. noticeText gives the player's text of a notice in
+    // the current language; while it is not installed a notice is empty, so nothing is
+    // shown. fileWritten hears of every file the store has written; none is told while it
+    // is not installed.
+    static std::function<std::string(StoreNotice)> noticeText;
+    static std::function<void(const std::string&)> fileWritten;
+    // The text of `notice` through noticeText, empty while it is not installed.
+    static std::string noticeTextOf(StoreNotice notice);
+
     static void resetStatics();
     static void deleteAll();
 

@@ -6,7 +6,7 @@
 #include "model/Monster.h"
 #include "net/Log.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

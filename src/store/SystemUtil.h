@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/Object.h"
-#include "gfx/Fwd.h"
 
 namespace rpg {
 
@@ -30,15 +30,14 @@ public:
     static std::string formatShortNumber(int64_t value);
     static std::string formatRemainingTime(int64_t startMillis, int64_t durationSeconds, bool secondsOnly, bool compact);
 
-    // The canvas's packaged-image loader (drawn once at zoom 4, scaled for the zoom).
-    static ImagePtr loadImage(const std::string& name);
-    // A half-transparent black box, 10 pixels wider than asked.
-    static void fillDimBox(CanvasGraphics& g, int32_t x, int32_t y, int32_t w, int32_t h);
-
     // Unloads what nothing references. Our objects free themselves when the last
     // reference goes, so there is nothing to collect; the call stays for its callers.
     static void freeMemory();
 
+    // Hands a connection event (connected, connect failed, disconnected) of the game
+    // session to the game; the shell installs it at start-up. While it is not installed
+    // the raise* calls below do nothing.
+    static std::function<void(bool connected, bool connectFailed, bool disconnected)> raiseGameSessionEvents;
     static void raiseConnectedFlag();
     static void raiseConnectFailedFlag();
     static void raiseDisconnectedFlag();

@@ -5,7 +5,7 @@
 #include "assist/AutoTrainCommands.h"
 #include "assist/MapTravel.h"
 #include "net/Message.h"
-#include "net/RequestService.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 

@@ -1,13 +1,10 @@
-#include "net/GameMath.h"
+#include "core/GameMath.h"
 
 #include <limits>
 
 #include "core/Fault.h"
-#include "app/FormatUtil.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
-#include "net/Log.h"
-#include "text/UiText.h"
 
 namespace rpg {
 
@@ -36,34 +33,6 @@ constexpr std::array<int32_t, GameMath::TABLE_SIZE> tanValues() {
 }
 
 StaticReset gameMathReset(StartupRank::Utilities, &GameMath::resetStatics);
-
-// n / 10^k with one decimal: w, then the separator and the digit when r shows one.
-std::string wholeAndTenth(int64_t whole, int64_t digit, bool showDigit) {
-    std::string text = std::to_string(whole);
-    if (showDigit) text += GameMath::DECIMAL_SEPARATOR + std::to_string(digit);
-    return text;
-}
-
-// The fine form for one unit (10^9, 10^6 or 10^3): up to two decimals, the second one
-// dropped when it is 0, and the zero separator when only the second one counts.
-std::string fineDecimals(int64_t n, int64_t unit) {
-    const int64_t whole = n / unit;
-    const int64_t rest = n % unit;
-    const int64_t tenth = unit / 10;
-    const int64_t hundredth = unit / 100;
-    std::string text = std::to_string(whole);
-    if (rest >= tenth) {
-        const int64_t twoDigits = rest / hundredth;
-        if (twoDigits % 10 == 0) {
-            text += GameMath::DECIMAL_SEPARATOR + std::to_string(rest / tenth);
-        } else {
-            text += GameMath::DECIMAL_SEPARATOR + std::to_string(twoDigits);
-        }
-    } else if (rest >= hundredth) {
-        text += GameMath::ZERO_DECIMAL_SEPARATOR + std::to_string(rest / hundredth);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -196,30 +165,17 @@ std::vector<std::string> GameMath::split(const std::string& text, const std::str
 }
 
 std::string GameMath::replace(const std::string& text, const std::string& from, const std::string& to) {
-    return FormatUtil::replaceAll(text, from, to);
-}
-
-std::string GameMath::shortAmount(int64_t n) {
-    if (n > 999'999'999) {
-        const int64_t rest = n % 1'000'000'000;
-        return wholeAndTenth(n / 1'000'000'000, rest / 100'000'000, rest > 99'999'999) + UiText::billionSuffix;
+    if (from.empty()) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (size_t found = text.find(from); found != std::string::npos; found = text.find(from, start)) {
+        out.append(text, start, found - start);
+        out += to;
+        start = found + from.size();
     }
-    if (n > 999'999) {
-        const int64_t rest = n % 1'000'000;
-        return wholeAndTenth(n / 1'000'000, rest / 100'000, rest >= 100'000) + UiText::millionSuffix;
-    }
-    return std::to_string(n);
+    out.append(text, start, std::string::npos);
+    return out;
 }
-
-std::string GameMath::shortAmountFine(int64_t n) {
-    if (n > 999'999'999) return fineDecimals(n, 1'000'000'000) + UiText::billionSuffix;
-    if (n > 999'999) return fineDecimals(n, 1'000'000) + UiText::millionSuffix;
-    if (n >= 10'000) return fineDecimals(n, 1'000) + THOUSAND_SUFFIX;
-    return std::to_string(n);
-}
-
-void GameMath::debugLog(const std::string& text) { Log::info(text); }
-
-void GameMath::debugError(const std::string& text) { Log::error(text); }
 
 }  // namespace rpg
