@@ -572,6 +572,14 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
     };
     auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
+    if (known != turns_.end() && known->constant) {
+        for (const Plate::Span& span : known->spans) {
+            const uint32_t* from = known->values.data() + span.value;
+            std::copy(from, from + span.length, row(box.y + span.y) + span.x);
+        }
+        known->lastUsedFrame = frame_;
+        return;
+    }
     if (known != turns_.end() && frame_ < known->restUntil) {
         known->lastUsedFrame = frame_;
         sdlDraw();
@@ -608,6 +616,11 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     } else if (turns_.size() < MAX_TURNS && turnBytes_ + size_t(boxPixels) * 8 <= MAX_TURN_BYTES) {
         turns_.push_back(std::move(draw));
         memo = &turns_.back();
+        learnTurn(*memo, sdlDraw);
+        if (memo->constant) {
+            turnBytes_ += memo->bytes();
+            return;
+        }
     }
     if (memo == nullptr) {
         sdlDraw();
@@ -619,6 +632,62 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     save(memo->result);
     memo->lastUsedFrame = frame_;
     turnBytes_ += memo->bytes();
+}
+
+void SdlRenderer::learnTurn(Turn& turn, const std::function<void()>& sdlDraw) {
+    // The draw is made over pixels of transparent black and over pixels of opaque white.
+    // SDL blends a copy pixel by pixel, each channel growing with what lay under it: a pixel
+    // left black and white alike was not touched, one that came out the same over both got
+    // a colour whatever lay under it, and only any other depends on what it meets. A draw
+    // of none of those (an opaque line, turned) is then the same over any pixels: a memo of
+    // its colours, copied at each draw, holds wherever it lies.
+    const RectI& box = turn.box;
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
+    const auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)) + box.x;
+    };
+    const size_t boxPixels = size_t(box.w) * size_t(box.h);
+    std::vector<uint32_t> under(boxPixels), overBlack(boxPixels), overWhite(boxPixels);
+    const auto save = [&](std::vector<uint32_t>& into) {
+        for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
+    };
+    const auto drawOver = [&](uint32_t colour, std::vector<uint32_t>& into) {
+        for (int y = 0; y < box.h; ++y) std::fill(row(box.y + y), row(box.y + y) + box.w, colour);
+        sdlDraw();
+        SDL_RenderFlush(renderer_);
+        save(into);
+    };
+    save(under);
+    drawOver(0x00000000u, overBlack);
+    drawOver(0xFFFFFFFFu, overWhite);
+    for (int y = 0; y < box.h; ++y) {
+        std::copy(under.data() + size_t(y) * size_t(box.w), under.data() + size_t(y + 1) * size_t(box.w), row(box.y + y));
+    }
+    turn.constant = true;
+    for (size_t i = 0; i < boxPixels && turn.constant; ++i) {
+        const bool untouched = overBlack[i] == 0x00000000u && overWhite[i] == 0xFFFFFFFFu;
+        turn.constant = untouched || overBlack[i] == overWhite[i];
+    }
+    if (!turn.constant) return;
+    for (int y = 0; y < box.h; ++y) {
+        for (int x = 0; x < box.w; ++x) {
+            const size_t i = size_t(y) * size_t(box.w) + size_t(x);
+            if (overBlack[i] == 0x00000000u && overWhite[i] == 0xFFFFFFFFu) continue;
+            Plate::Span* last = turn.spans.empty() ? nullptr : &turn.spans.back();
+            if (last == nullptr || last->y != y || last->x + last->length != x) {
+                turn.spans.push_back({x, y, 0, uint32_t(turn.values.size())});
+                last = &turn.spans.back();
+            }
+            ++last->length;
+            turn.values.push_back(overBlack[i]);
+        }
+    }
+    // Drawn from the memo, with the SDL draw's result.
+    for (const Plate::Span& span : turn.spans) {
+        const uint32_t* from = turn.values.data() + span.value;
+        std::copy(from, from + span.length, row(box.y + span.y) + span.x);
+    }
+    turn.lastUsedFrame = frame_;
 }
 
 void SdlRenderer::dropIdleTurns() {
@@ -1230,45 +1299,8 @@ void SdlRenderer::flushRun() {
     const int x0 = run.x + plate->left, y0 = run.y + plate->top;
     uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)); };
-    // Over the same pixels as last time, the plate leaves what it left then.
     const RectI box = intersect({x0, y0, plate->right - plate->left, plate->bottom - plate->top}, clip);
     if (box.w <= 0 || box.h <= 0) return;
-    Plate::Memo& memo = plate->memo;
-    const size_t boxPixels = size_t(box.w) * size_t(box.h);
-    const bool resting = frame_ < memo.restUntil;
-    if (!resting && memo.box == box && memo.under.size() == boxPixels) {
-        bool same = true;
-        for (int y = 0; y < box.h && same; ++y) {
-            same = std::equal(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
-                              memo.under.data() + size_t(y) * size_t(box.w));
-        }
-        if (same) {
-            for (int y = 0; y < box.h; ++y) {
-                const uint32_t* from = memo.result.data() + size_t(y) * size_t(box.w);
-                std::copy(from, from + box.w, row(box.y + y) + box.x);
-            }
-            memo.misses = 0;
-            return;
-        }
-    }
-    // A memo that keeps missing (a name over a figure that moves) rests a while. One that is
-    // not replaced stays true: its result follows from the pixels it met.
-    bool keep = false;
-    if (!resting && !memo.under.empty() && ++memo.misses >= MEMO_MISSES) {
-        memo.restUntil = frame_ + MEMO_REST_FRAMES;
-        memo.misses = MEMO_MISSES - 1;
-    } else if (!resting) {
-        keep = memoBytes_ - memo.bytes() + boxPixels * 8 <= MAX_PLATE_MEMO_BYTES;
-    }
-    if (keep) {
-        memoBytes_ -= memo.bytes();
-        memo.box = box;
-        memo.under.resize(boxPixels);
-        for (int y = 0; y < box.h; ++y) {
-            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
-                      memo.under.data() + size_t(y) * size_t(box.w));
-        }
-    }
     const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
                        run.y + plate->bottom <= clip.y + clip.h;
     const uint32_t* v = plate->values.data();
@@ -1286,8 +1318,26 @@ void SdlRenderer::flushRun() {
         }
         std::copy(colours, colours + (to - from), row(py) + from);
     }
+    // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
+    // from the memo, wherever the plate lies now.
+    Plate::Memo& memo = plate->memo;
+    const size_t blended = plate->blendAt.size();
+    if (memo.under.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
+        memoBytes_ -= memo.bytes();
+        // Started as what each blend leaves over a transparent black pixel.
+        memo.under.assign(blended, 0);
+        memo.result.resize(blended);
+        const uint64_t* start = plate->blendValues.data();
+        for (size_t i = 0; i < blended; ++i) {
+            uint64_t lanes = 0;
+            for (uint8_t k = 0; k < plate->blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
+            memo.result[i] = packLanes(lanes);
+        }
+        memoBytes_ += memo.bytes();
+    }
+    const bool memoised = memo.under.size() == blended;
     const uint64_t* b = plate->blendValues.data();
-    for (size_t i = 0; i < plate->blendAt.size(); ++i) {
+    for (size_t i = 0; i < blended; ++i) {
         const int px = x0 + (plate->blendAt[i] & 0xFFFF), py = y0 + (plate->blendAt[i] >> 16);
         const uint8_t n = plate->blendCounts[i];
         if (!whole && (px < clip.x || py < clip.y || px >= clip.x + clip.w || py >= clip.y + clip.h)) {
@@ -1295,17 +1345,19 @@ void SdlRenderer::flushRun() {
             continue;
         }
         uint32_t* p = row(py) + px;
-        uint64_t lanes = spreadLanes(*p);
+        if (memoised && memo.under[i] == *p) {
+            *p = memo.result[i];
+            b += n;
+            continue;
+        }
+        const uint32_t under = *p;
+        uint64_t lanes = spreadLanes(under);
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
-    }
-    if (keep) {
-        memo.result.resize(boxPixels);
-        for (int y = 0; y < box.h; ++y) {
-            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
-                      memo.result.data() + size_t(y) * size_t(box.w));
+        if (memoised) {
+            memo.under[i] = under;
+            memo.result[i] = *p;
         }
-        memoBytes_ += memo.bytes();
     }
 }
 

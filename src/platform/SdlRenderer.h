@@ -88,7 +88,7 @@ public:
     size_t cachedPlateBytes() const { return plateBytes_; }
     static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
     // The plates' memos (see Plate::Memo), in bytes: past this bound no new one is kept, and
-    // those plates are worked out at each draw. Eight hundred outlined names keep about 7 MB.
+    // those plates are worked out at each draw. Eight hundred outlined names keep about 3 MB.
     size_t cachedPlateMemoBytes() const { return memoBytes_; }
     static constexpr size_t MAX_PLATE_MEMO_BYTES = size_t(16) * 1024 * 1024;
     // The memos of turned copies: past these bounds no new one is kept (those copies are
@@ -171,15 +171,12 @@ private:
         std::vector<uint8_t> blendCounts;
         std::vector<uint64_t> blendValues;
         uint64_t lastUsedFrame = 0;
-        // The pixels its last draw found under it and those it left, and where (the box on
-        // the surface, cut to the clip): drawn again over the same pixels, its result is the
-        // same, and is copied rather than worked out again. A standing crowd's names lie over
-        // the same ground frame after frame.
+        // Per blended pixel, the last pixel it met and what it left there: met again, the
+        // result is the same and is copied rather than worked out again. A standing crowd's
+        // names lie over the same ground frame after frame. The other pixels need no memo:
+        // the spans' colours do not depend on what they cover.
         struct Memo {
-            RectI box{};
             std::vector<uint32_t> under, result;
-            int misses = 0;            // draws in a row that met other pixels
-            uint64_t restUntil = 0;    // no memo is tried or kept before this frame
             size_t bytes() const { return (under.size() + result.size()) * 4; }
         } memo;
         size_t bytes() const {
@@ -231,11 +228,18 @@ private:
         float destination[4] = {}, centre[2] = {};
         RectI box{};
         std::vector<uint32_t> under, result;
+        // A draw whose every pixel it touches gets a colour whatever lay there (see
+        // learnTurn) keeps only those colours, as runs along the rows of the box.
+        bool constant = false;
+        std::vector<Plate::Span> spans;
+        std::vector<uint32_t> values;
         uint64_t lastUsedFrame = 0;
         int misses = 0;
         uint64_t restUntil = 0;
         bool sameDraw(const Turn& o) const;
-        size_t bytes() const { return (under.size() + result.size()) * 4; }
+        size_t bytes() const {
+            return (under.size() + result.size() + values.size()) * 4 + spans.size() * sizeof(Plate::Span);
+        }
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -292,6 +296,9 @@ private:
     void drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source, const RectF& destination,
                     float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
     void dropIdleTurns();
+    // Tells whether a new turned copy's draw is the same over any pixels, and keeps what it
+    // leaves if so; the draw is made on the surface either way.
+    void learnTurn(Turn& turn, const std::function<void()>& sdlDraw);
     // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
     bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
