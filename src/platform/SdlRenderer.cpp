@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -28,6 +29,29 @@ RectI intersect(const RectI& a, const RectI& b) {
     int right = std::min(a.x + a.w, b.x + b.w);
     int bottom = std::min(a.y + a.h, b.y + b.h);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// A short row of pixels copied: a label's strokes and a figure's rows are runs of a few
+// pixels, where a call to the library's copy costs more than the copy.
+inline void copyPixels(const uint32_t* s, uint32_t* d, int n) {
+    if (n > 32) {
+        std::memcpy(d, s, size_t(n) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    }
+#endif
+    // At most three left where there are four lanes: written out, so the compiler makes no
+    // call of this loop either.
+    for (; i < n; ++i) {
+        d[i] = s[i];
+#if defined(__GNUC__)
+        __asm__("" ::: "memory");
+#endif
+    }
 }
 }  // namespace
 
@@ -575,7 +599,7 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     if (known != turns_.end() && known->constant) {
         for (const Plate::Span& span : known->spans) {
             const uint32_t* from = known->values.data() + span.value;
-            std::copy(from, from + span.length, row(box.y + span.y) + span.x);
+            copyPixels(from, row(box.y + span.y) + span.x, span.length);
         }
         known->lastUsedFrame = frame_;
         return;
@@ -685,7 +709,7 @@ void SdlRenderer::learnTurn(Turn& turn, const std::function<void()>& sdlDraw) {
     // Drawn from the memo, with the SDL draw's result.
     for (const Plate::Span& span : turn.spans) {
         const uint32_t* from = turn.values.data() + span.value;
-        std::copy(from, from + span.length, row(box.y + span.y) + span.x);
+        copyPixels(from, row(box.y + span.y) + span.x, span.length);
     }
     turn.lastUsedFrame = frame_;
 }
@@ -1022,7 +1046,7 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
             x += length;
             if (a >= b || kind == 0) continue;
             if (kind == 1) {
-                std::copy(from + a, from + b, out + (a - sx));
+                copyPixels(from + a, out + (a - sx), b - a);
             } else {
                 blendPlainRow(from + a, out + (a - sx), b - a);
             }
@@ -1316,7 +1340,7 @@ void SdlRenderer::flushRun() {
             to = std::min(to, clip.x + clip.w);
             if (to <= from) continue;
         }
-        std::copy(colours, colours + (to - from), row(py) + from);
+        copyPixels(colours, row(py) + from, to - from);
     }
     // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
     // from the memo, wherever the plate lies now.
