@@ -597,9 +597,10 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     };
     auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
     if (known != turns_.end() && known->constant) {
+        const uint32_t* from = known->values.data();
         for (const Plate::Span& span : known->spans) {
-            const uint32_t* from = known->values.data() + span.value;
             copyPixels(from, row(box.y + span.y) + span.x, span.length);
+            from += span.length;
         }
         known->lastUsedFrame = frame_;
         return;
@@ -699,7 +700,7 @@ void SdlRenderer::learnTurn(Turn& turn, const std::function<void()>& sdlDraw) {
             if (overBlack[i] == 0x00000000u && overWhite[i] == 0xFFFFFFFFu) continue;
             Plate::Span* last = turn.spans.empty() ? nullptr : &turn.spans.back();
             if (last == nullptr || last->y != y || last->x + last->length != x) {
-                turn.spans.push_back({x, y, 0, uint32_t(turn.values.size())});
+                turn.spans.push_back({uint16_t(x), uint16_t(y), 0});
                 last = &turn.spans.back();
             }
             ++last->length;
@@ -707,9 +708,10 @@ void SdlRenderer::learnTurn(Turn& turn, const std::function<void()>& sdlDraw) {
         }
     }
     // Drawn from the memo, with the SDL draw's result.
+    const uint32_t* from = turn.values.data();
     for (const Plate::Span& span : turn.spans) {
-        const uint32_t* from = turn.values.data() + span.value;
         copyPixels(from, row(box.y + span.y) + span.x, span.length);
+        from += span.length;
     }
     turn.lastUsedFrame = frame_;
 }
@@ -1038,10 +1040,26 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
         uint32_t* const out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                                           size_t(to.y + row) * size_t(surface_->pitch)) +
                               to.x;
+        const uint32_t* const runs = copy.runs.data() + copy.rowStarts[size_t(sy + row)];
+        const uint32_t* const runsEnd = copy.runs.data() + copy.rowStarts[size_t(sy + row) + 1];
+        if (sx == 0 && sxEnd == pitch) {
+            // The whole row: its runs as they stand.
+            int x = 0;
+            for (const uint32_t* r = runs; r != runsEnd; ++r) {
+                const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
+                if (kind == 1) {
+                    copyPixels(from + x, out + x, length);
+                } else if (kind == 2) {
+                    blendPlainRow(from + x, out + x, length);
+                }
+                x += length;
+            }
+            continue;
+        }
         // The row's runs, cut to the columns drawn.
         int x = 0;
-        for (uint32_t r = copy.rowStarts[size_t(sy + row)]; r < copy.rowStarts[size_t(sy + row) + 1] && x < sxEnd; ++r) {
-            const int length = int(copy.runs[r] & 0x3FFFFFFFu), kind = int(copy.runs[r] >> 30);
+        for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
+            const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
             const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
             x += length;
             if (a >= b || kind == 0) continue;
@@ -1216,7 +1234,10 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
         lastLabel_->lastUsedFrame = frame_;
         return lastLabel_;
     }
-    std::string key = std::to_string(font);
+    // The key is built in a string kept for it, which has room from earlier lookups.
+    std::string& key = labelKey_;
+    key.clear();
+    key += std::to_string(font);
     key += '\0';
     key += text;
     auto it = labels_.find(key);
@@ -1248,7 +1269,7 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
             entry.height = pixels.height;
             labelPixels_ += int64_t(pixels.width) * pixels.height;
         }
-        it = labels_.emplace(std::move(key), entry).first;
+        it = labels_.emplace(key, entry).first;
     }
     it->second.lastUsedFrame = frame_;
     lastLabel_ = &it->second;
@@ -1331,7 +1352,8 @@ void SdlRenderer::flushRun() {
     for (const Plate::Span& span : plate->spans) {
         const int py = y0 + span.y;
         int from = x0 + span.x, to = from + span.length;
-        const uint32_t* colours = v + span.value;
+        const uint32_t* colours = v;
+        v += span.length;
         if (!whole) {
             if (py < clip.y || py >= clip.y + clip.h) continue;
             const int cut = std::max(0, clip.x - from);
@@ -1446,7 +1468,7 @@ SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<La
                 // Neighbouring colours of a row make one span.
                 Plate::Span* last = plate.spans.empty() ? nullptr : &plate.spans.back();
                 if (last == nullptr || last->y != by || last->x + last->length != bx) {
-                    plate.spans.push_back({bx, by, 0, uint32_t(plate.values.size())});
+                    plate.spans.push_back({uint16_t(bx), uint16_t(by), 0});
                     last = &plate.spans.back();
                 }
                 ++last->length;

@@ -158,10 +158,10 @@ private:
         // The covered box, from the first label's top left.
         int left = 0, top = 0, right = 0, bottom = 0;
         // Pixels of a known colour, as runs along the rows of the box; their colours in
-        // `values`, premultiplied 0xAARRGGBB.
+        // `values` one span after another, premultiplied 0xAARRGGBB. Kept small: a frame of
+        // names reads tens of thousands of them. A box is at most 0xFFFF wide and high.
         struct Span {
-            int x = 0, y = 0, length = 0;
-            uint32_t value = 0;  // the first colour's index in `values`
+            uint16_t x = 0, y = 0, length = 0;
         };
         std::vector<Span> spans;
         std::vector<uint32_t> values;
@@ -351,6 +351,7 @@ private:
     Label* lastLabel_ = nullptr;
     FontId lastLabelFont_ = 0;
     std::string lastLabelText_;
+    std::string labelKey_;  // the key of the label looked up last
     int64_t labelPixels_ = 0;
     // The label drawn last when the cache had no room for it.
     Label transient_;
