@@ -1368,20 +1368,19 @@ void SdlRenderer::flushRun() {
     // from the memo, wherever the plate lies now.
     Plate::Memo& memo = plate->memo;
     const size_t blended = plate->blendAt.size();
-    if (memo.under.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
+    if (memo.met.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
         memoBytes_ -= memo.bytes();
         // Started as what each blend leaves over a transparent black pixel.
-        memo.under.assign(blended, 0);
-        memo.result.resize(blended);
+        memo.met.resize(blended);
         const uint64_t* start = plate->blendValues.data();
         for (size_t i = 0; i < blended; ++i) {
             uint64_t lanes = 0;
             for (uint8_t k = 0; k < plate->blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
-            memo.result[i] = packLanes(lanes);
+            memo.met[i] = uint64_t(packLanes(lanes)) << 32;
         }
         memoBytes_ += memo.bytes();
     }
-    const bool memoised = memo.under.size() == blended;
+    const bool memoised = memo.met.size() == blended;
     const uint64_t* b = plate->blendValues.data();
     for (size_t i = 0; i < blended; ++i) {
         const int px = x0 + (plate->blendAt[i] & 0xFFFF), py = y0 + (plate->blendAt[i] >> 16);
@@ -1391,8 +1390,8 @@ void SdlRenderer::flushRun() {
             continue;
         }
         uint32_t* p = row(py) + px;
-        if (memoised && memo.under[i] == *p) {
-            *p = memo.result[i];
+        if (memoised && uint32_t(memo.met[i]) == *p) {
+            *p = uint32_t(memo.met[i] >> 32);
             b += n;
             continue;
         }
@@ -1400,10 +1399,7 @@ void SdlRenderer::flushRun() {
         uint64_t lanes = spreadLanes(under);
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
-        if (memoised) {
-            memo.under[i] = under;
-            memo.result[i] = *p;
-        }
+        if (memoised) memo.met[i] = uint64_t(*p) << 32 | under;
     }
 }
 

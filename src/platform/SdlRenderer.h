@@ -176,8 +176,8 @@ private:
         // names lie over the same ground frame after frame. The other pixels need no memo:
         // the spans' colours do not depend on what they cover.
         struct Memo {
-            std::vector<uint32_t> under, result;
-            size_t bytes() const { return (under.size() + result.size()) * 4; }
+            std::vector<uint64_t> met;  // the result << 32 | the pixel met
+            size_t bytes() const { return met.size() * 8; }
         } memo;
         size_t bytes() const {
             return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
