@@ -605,6 +605,23 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         known->lastUsedFrame = frame_;
         return;
     }
+    if (known != turns_.end() && !known->constant && !known->tried && known->box == box) {
+        // Met a second time, the draw is likely to stay: whether it is the same over any
+        // pixels is worth three of SDL's draws once (a new draw each frame, a line to a
+        // figure that walks, is not tried).
+        known->tried = true;
+        turnBytes_ -= known->bytes();
+        learnTurn(*known, sdlDraw);
+        if (known->constant) {
+            known->under = {};
+            known->result = {};
+            known->misses = 0;
+            known->restUntil = 0;
+            turnBytes_ += known->bytes();
+            return;
+        }
+        turnBytes_ += known->bytes();
+    }
     if (known != turns_.end() && frame_ < known->restUntil) {
         known->lastUsedFrame = frame_;
         sdlDraw();
@@ -641,11 +658,6 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     } else if (turns_.size() < MAX_TURNS && turnBytes_ + size_t(boxPixels) * 8 <= MAX_TURN_BYTES) {
         turns_.push_back(std::move(draw));
         memo = &turns_.back();
-        learnTurn(*memo, sdlDraw);
-        if (memo->constant) {
-            turnBytes_ += memo->bytes();
-            return;
-        }
     }
     if (memo == nullptr) {
         sdlDraw();

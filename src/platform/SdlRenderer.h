@@ -231,6 +231,7 @@ private:
         // A draw whose every pixel it touches gets a colour whatever lay there (see
         // learnTurn) keeps only those colours, as runs along the rows of the box.
         bool constant = false;
+        bool tried = false;  // learnTurn has looked at it
         std::vector<Plate::Span> spans;
         std::vector<uint32_t> values;
         uint64_t lastUsedFrame = 0;
@@ -296,8 +297,8 @@ private:
     void drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source, const RectF& destination,
                     float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
     void dropIdleTurns();
-    // Tells whether a new turned copy's draw is the same over any pixels, and keeps what it
-    // leaves if so; the draw is made on the surface either way.
+    // Tells whether a turned copy's draw is the same over any pixels, and keeps what it
+    // leaves if so, drawing it; otherwise the pixels are left as they were, undrawn.
     void learnTurn(Turn& turn, const std::function<void()>& sdlDraw);
     // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
     bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
