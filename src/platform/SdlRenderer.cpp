@@ -642,7 +642,7 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
             return;
         }
     }
-    // As a plate's memo (see flushRun): one that keeps missing rests a while.
+    // A memo of the pixels met that keeps missing (what lies under it moves) rests a while.
     Turn* memo = nullptr;
     if (known != turns_.end()) {
         known->lastUsedFrame = frame_;

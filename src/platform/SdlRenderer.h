@@ -96,8 +96,9 @@ public:
     // larger than MAX_TURN_BOX_PIXELS (a long steep line) is never kept.
     size_t cachedTurns() const { return turns_.size(); }
     static constexpr size_t MAX_TURNS = 1024;
-    // A memo that meets other pixels this many draws in a row (what lies under it moves) is
-    // neither tried nor kept for this many frames, which saves its copies.
+    // A turned copy's memo of the pixels it met that meets other pixels this many draws in a
+    // row (what lies under it moves) is neither tried nor kept for this many frames, which
+    // saves its copies. One of fixed colours (see learnTurn) never misses.
     static constexpr int MEMO_MISSES = 3;
     static constexpr uint64_t MEMO_REST_FRAMES = 50;
     static constexpr size_t MAX_TURN_BYTES = size_t(8) * 1024 * 1024;
