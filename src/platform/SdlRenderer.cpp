@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -28,6 +29,29 @@ RectI intersect(const RectI& a, const RectI& b) {
     int right = std::min(a.x + a.w, b.x + b.w);
     int bottom = std::min(a.y + a.h, b.y + b.h);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// A short row of pixels copied: a label's strokes and a figure's rows are runs of a few
+// pixels, where a call to the library's copy costs more than the copy.
+inline void copyPixels(const uint32_t* s, uint32_t* d, int n) {
+    if (n > 32) {
+        std::memcpy(d, s, size_t(n) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    }
+#endif
+    // At most three left where there are four lanes: written out, so the compiler makes no
+    // call of this loop either.
+    for (; i < n; ++i) {
+        d[i] = s[i];
+#if defined(__GNUC__)
+        __asm__("" ::: "memory");
+#endif
+    }
 }
 }  // namespace
 
@@ -596,6 +620,32 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
     };
     auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
+    if (known != turns_.end() && known->constant) {
+        const uint32_t* from = known->values.data();
+        for (const Plate::Span& span : known->spans) {
+            copyPixels(from, row(box.y + span.y) + span.x, span.length);
+            from += span.length;
+        }
+        known->lastUsedFrame = frame_;
+        return;
+    }
+    if (known != turns_.end() && !known->constant && !known->tried && known->box == box) {
+        // Met a second time, the draw is likely to stay: whether it is the same over any
+        // pixels is worth three of SDL's draws once (a new draw each frame, a line to a
+        // figure that walks, is not tried).
+        known->tried = true;
+        turnBytes_ -= known->bytes();
+        learnTurn(*known, sdlDraw);
+        if (known->constant) {
+            known->under = {};
+            known->result = {};
+            known->misses = 0;
+            known->restUntil = 0;
+            turnBytes_ += known->bytes();
+            return;
+        }
+        turnBytes_ += known->bytes();
+    }
     if (known != turns_.end() && frame_ < known->restUntil) {
         known->lastUsedFrame = frame_;
         sdlDraw();
@@ -616,7 +666,7 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
             return;
         }
     }
-    // As a plate's memo (see flushRun): one that keeps missing rests a while.
+    // A memo of the pixels met that keeps missing (what lies under it moves) rests a while.
     Turn* memo = nullptr;
     if (known != turns_.end()) {
         known->lastUsedFrame = frame_;
@@ -643,6 +693,63 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     save(memo->result);
     memo->lastUsedFrame = frame_;
     turnBytes_ += memo->bytes();
+}
+
+void SdlRenderer::learnTurn(Turn& turn, const std::function<void()>& sdlDraw) {
+    // The draw is made over pixels of transparent black and over pixels of opaque white.
+    // SDL blends a copy pixel by pixel, each channel growing with what lay under it: a pixel
+    // left black and white alike was not touched, one that came out the same over both got
+    // a colour whatever lay under it, and only any other depends on what it meets. A draw
+    // of none of those (an opaque line, turned) is then the same over any pixels: a memo of
+    // its colours, copied at each draw, holds wherever it lies.
+    const RectI& box = turn.box;
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
+    const auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)) + box.x;
+    };
+    const size_t boxPixels = size_t(box.w) * size_t(box.h);
+    std::vector<uint32_t> under(boxPixels), overBlack(boxPixels), overWhite(boxPixels);
+    const auto save = [&](std::vector<uint32_t>& into) {
+        for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
+    };
+    const auto drawOver = [&](uint32_t colour, std::vector<uint32_t>& into) {
+        for (int y = 0; y < box.h; ++y) std::fill(row(box.y + y), row(box.y + y) + box.w, colour);
+        sdlDraw();
+        SDL_RenderFlush(renderer_);
+        save(into);
+    };
+    save(under);
+    drawOver(0x00000000u, overBlack);
+    drawOver(0xFFFFFFFFu, overWhite);
+    for (int y = 0; y < box.h; ++y) {
+        std::copy(under.data() + size_t(y) * size_t(box.w), under.data() + size_t(y + 1) * size_t(box.w), row(box.y + y));
+    }
+    turn.constant = true;
+    for (size_t i = 0; i < boxPixels && turn.constant; ++i) {
+        const bool untouched = overBlack[i] == 0x00000000u && overWhite[i] == 0xFFFFFFFFu;
+        turn.constant = untouched || overBlack[i] == overWhite[i];
+    }
+    if (!turn.constant) return;
+    for (int y = 0; y < box.h; ++y) {
+        for (int x = 0; x < box.w; ++x) {
+            const size_t i = size_t(y) * size_t(box.w) + size_t(x);
+            if (overBlack[i] == 0x00000000u && overWhite[i] == 0xFFFFFFFFu) continue;
+            Plate::Span* last = turn.spans.empty() ? nullptr : &turn.spans.back();
+            if (last == nullptr || last->y != y || last->x + last->length != x) {
+                turn.spans.push_back({uint16_t(x), uint16_t(y), 0});
+                last = &turn.spans.back();
+            }
+            ++last->length;
+            turn.values.push_back(overBlack[i]);
+        }
+    }
+    // Drawn from the memo, with the SDL draw's result.
+    const uint32_t* from = turn.values.data();
+    for (const Plate::Span& span : turn.spans) {
+        copyPixels(from, row(box.y + span.y) + span.x, span.length);
+        from += span.length;
+    }
+    turn.lastUsedFrame = frame_;
 }
 
 void SdlRenderer::dropIdleTurns() {
@@ -969,15 +1076,31 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
         uint32_t* const out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                                           size_t(to.y + row) * size_t(surface_->pitch)) +
                               to.x;
+        const uint32_t* const runs = copy.runs.data() + copy.rowStarts[size_t(sy + row)];
+        const uint32_t* const runsEnd = copy.runs.data() + copy.rowStarts[size_t(sy + row) + 1];
+        if (sx == 0 && sxEnd == pitch) {
+            // The whole row: its runs as they stand.
+            int x = 0;
+            for (const uint32_t* r = runs; r != runsEnd; ++r) {
+                const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
+                if (kind == 1) {
+                    copyPixels(from + x, out + x, length);
+                } else if (kind == 2) {
+                    blendPlainRow(from + x, out + x, length);
+                }
+                x += length;
+            }
+            continue;
+        }
         // The row's runs, cut to the columns drawn.
         int x = 0;
-        for (uint32_t r = copy.rowStarts[size_t(sy + row)]; r < copy.rowStarts[size_t(sy + row) + 1] && x < sxEnd; ++r) {
-            const int length = int(copy.runs[r] & 0x3FFFFFFFu), kind = int(copy.runs[r] >> 30);
+        for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
+            const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
             const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
             x += length;
             if (a >= b || kind == 0) continue;
             if (kind == 1) {
-                std::copy(from + a, from + b, out + (a - sx));
+                copyPixels(from + a, out + (a - sx), b - a);
             } else {
                 blendPlainRow(from + a, out + (a - sx), b - a);
             }
@@ -1152,7 +1275,10 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
         lastLabel_->lastUsedFrame = frame_;
         return lastLabel_;
     }
-    std::string key = std::to_string(font);
+    // The key is built in a string kept for it, which has room from earlier lookups.
+    std::string& key = labelKey_;
+    key.clear();
+    key += std::to_string(font);
     key += '\0';
     key += text;
     auto it = labels_.find(key);
@@ -1184,7 +1310,7 @@ const SdlRenderer::Label* SdlRenderer::label(FontId font, const std::string& tex
             entry.height = pixels.height;
             labelPixels_ += int64_t(pixels.width) * pixels.height;
         }
-        it = labels_.emplace(std::move(key), entry).first;
+        it = labels_.emplace(key, entry).first;
     }
     it->second.lastUsedFrame = frame_;
     lastLabel_ = &it->second;
@@ -1260,52 +1386,16 @@ void SdlRenderer::flushRun() {
     const int x0 = run.x + plate->left, y0 = run.y + plate->top;
     uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)); };
-    // Over the same pixels as last time, the plate leaves what it left then.
     const RectI box = intersect({x0, y0, plate->right - plate->left, plate->bottom - plate->top}, clip);
     if (box.w <= 0 || box.h <= 0) return;
-    Plate::Memo& memo = plate->memo;
-    const size_t boxPixels = size_t(box.w) * size_t(box.h);
-    const bool resting = frame_ < memo.restUntil;
-    if (!resting && memo.box == box && memo.under.size() == boxPixels) {
-        bool same = true;
-        for (int y = 0; y < box.h && same; ++y) {
-            same = std::equal(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
-                              memo.under.data() + size_t(y) * size_t(box.w));
-        }
-        if (same) {
-            for (int y = 0; y < box.h; ++y) {
-                const uint32_t* from = memo.result.data() + size_t(y) * size_t(box.w);
-                std::copy(from, from + box.w, row(box.y + y) + box.x);
-            }
-            memo.misses = 0;
-            return;
-        }
-    }
-    // A memo that keeps missing (a name over a figure that moves) rests a while. One that is
-    // not replaced stays true: its result follows from the pixels it met.
-    bool keep = false;
-    if (!resting && !memo.under.empty() && ++memo.misses >= MEMO_MISSES) {
-        memo.restUntil = frame_ + MEMO_REST_FRAMES;
-        memo.misses = MEMO_MISSES - 1;
-    } else if (!resting) {
-        keep = memoBytes_ - memo.bytes() + boxPixels * 8 <= MAX_PLATE_MEMO_BYTES;
-    }
-    if (keep) {
-        memoBytes_ -= memo.bytes();
-        memo.box = box;
-        memo.under.resize(boxPixels);
-        for (int y = 0; y < box.h; ++y) {
-            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
-                      memo.under.data() + size_t(y) * size_t(box.w));
-        }
-    }
     const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
                        run.y + plate->bottom <= clip.y + clip.h;
     const uint32_t* v = plate->values.data();
     for (const Plate::Span& span : plate->spans) {
         const int py = y0 + span.y;
         int from = x0 + span.x, to = from + span.length;
-        const uint32_t* colours = v + span.value;
+        const uint32_t* colours = v;
+        v += span.length;
         if (!whole) {
             if (py < clip.y || py >= clip.y + clip.h) continue;
             const int cut = std::max(0, clip.x - from);
@@ -1314,10 +1404,27 @@ void SdlRenderer::flushRun() {
             to = std::min(to, clip.x + clip.w);
             if (to <= from) continue;
         }
-        std::copy(colours, colours + (to - from), row(py) + from);
+        copyPixels(colours, row(py) + from, to - from);
     }
+    // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
+    // from the memo, wherever the plate lies now.
+    Plate::Memo& memo = plate->memo;
+    const size_t blended = plate->blendAt.size();
+    if (memo.met.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
+        memoBytes_ -= memo.bytes();
+        // Started as what each blend leaves over a transparent black pixel.
+        memo.met.resize(blended);
+        const uint64_t* start = plate->blendValues.data();
+        for (size_t i = 0; i < blended; ++i) {
+            uint64_t lanes = 0;
+            for (uint8_t k = 0; k < plate->blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
+            memo.met[i] = uint64_t(packLanes(lanes)) << 32;
+        }
+        memoBytes_ += memo.bytes();
+    }
+    const bool memoised = memo.met.size() == blended;
     const uint64_t* b = plate->blendValues.data();
-    for (size_t i = 0; i < plate->blendAt.size(); ++i) {
+    for (size_t i = 0; i < blended; ++i) {
         const int px = x0 + (plate->blendAt[i] & 0xFFFF), py = y0 + (plate->blendAt[i] >> 16);
         const uint8_t n = plate->blendCounts[i];
         if (!whole && (px < clip.x || py < clip.y || px >= clip.x + clip.w || py >= clip.y + clip.h)) {
@@ -1325,17 +1432,16 @@ void SdlRenderer::flushRun() {
             continue;
         }
         uint32_t* p = row(py) + px;
-        uint64_t lanes = spreadLanes(*p);
+        if (memoised && uint32_t(memo.met[i]) == *p) {
+            *p = uint32_t(memo.met[i] >> 32);
+            b += n;
+            continue;
+        }
+        const uint32_t under = *p;
+        uint64_t lanes = spreadLanes(under);
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
-    }
-    if (keep) {
-        memo.result.resize(boxPixels);
-        for (int y = 0; y < box.h; ++y) {
-            std::copy(row(box.y + y) + box.x, row(box.y + y) + box.x + box.w,
-                      memo.result.data() + size_t(y) * size_t(box.w));
-        }
-        memoBytes_ += memo.bytes();
+        if (memoised) memo.met[i] = uint64_t(*p) << 32 | under;
     }
 }
 
@@ -1400,7 +1506,7 @@ SdlRenderer::Plate* SdlRenderer::plateFor(Texture& texture, const std::vector<La
                 // Neighbouring colours of a row make one span.
                 Plate::Span* last = plate.spans.empty() ? nullptr : &plate.spans.back();
                 if (last == nullptr || last->y != by || last->x + last->length != bx) {
-                    plate.spans.push_back({bx, by, 0, uint32_t(plate.values.size())});
+                    plate.spans.push_back({uint16_t(bx), uint16_t(by), 0});
                     last = &plate.spans.back();
                 }
                 ++last->length;

@@ -95,7 +95,7 @@ public:
     size_t cachedPlateBytes() const { return plateBytes_; }
     static constexpr size_t MAX_PLATE_BYTES = size_t(32) * 1024 * 1024;
     // The plates' memos (see Plate::Memo), in bytes: past this bound no new one is kept, and
-    // those plates are worked out at each draw. Eight hundred outlined names keep about 7 MB.
+    // those plates are worked out at each draw. Eight hundred outlined names keep about 3 MB.
     size_t cachedPlateMemoBytes() const { return memoBytes_; }
     static constexpr size_t MAX_PLATE_MEMO_BYTES = size_t(16) * 1024 * 1024;
     // The memos of turned copies: past these bounds no new one is kept (those copies are
@@ -103,8 +103,9 @@ public:
     // larger than MAX_TURN_BOX_PIXELS (a long steep line) is never kept.
     size_t cachedTurns() const { return turns_.size(); }
     static constexpr size_t MAX_TURNS = 1024;
-    // A memo that meets other pixels this many draws in a row (what lies under it moves) is
-    // neither tried nor kept for this many frames, which saves its copies.
+    // A turned copy's memo of the pixels it met that meets other pixels this many draws in a
+    // row (what lies under it moves) is neither tried nor kept for this many frames, which
+    // saves its copies. One of fixed colours (see learnTurn) never misses.
     static constexpr int MEMO_MISSES = 3;
     static constexpr uint64_t MEMO_REST_FRAMES = 50;
     static constexpr size_t MAX_TURN_BYTES = size_t(8) * 1024 * 1024;
@@ -165,10 +166,10 @@ private:
         // The covered box, from the first label's top left.
         int left = 0, top = 0, right = 0, bottom = 0;
         // Pixels of a known colour, as runs along the rows of the box; their colours in
-        // `values`, premultiplied 0xAARRGGBB.
+        // `values` one span after another, premultiplied 0xAARRGGBB. Kept small: a frame of
+        // names reads tens of thousands of them. A box is at most 0xFFFF wide and high.
         struct Span {
-            int x = 0, y = 0, length = 0;
-            uint32_t value = 0;  // the first colour's index in `values`
+            uint16_t x = 0, y = 0, length = 0;
         };
         std::vector<Span> spans;
         std::vector<uint32_t> values;
@@ -178,16 +179,13 @@ private:
         std::vector<uint8_t> blendCounts;
         std::vector<uint64_t> blendValues;
         uint64_t lastUsedFrame = 0;
-        // The pixels its last draw found under it and those it left, and where (the box on
-        // the surface, cut to the clip): drawn again over the same pixels, its result is the
-        // same, and is copied rather than worked out again. A standing crowd's names lie over
-        // the same ground frame after frame.
+        // Per blended pixel, the last pixel it met and what it left there: met again, the
+        // result is the same and is copied rather than worked out again. A standing crowd's
+        // names lie over the same ground frame after frame. The other pixels need no memo:
+        // the spans' colours do not depend on what they cover.
         struct Memo {
-            RectI box{};
-            std::vector<uint32_t> under, result;
-            int misses = 0;            // draws in a row that met other pixels
-            uint64_t restUntil = 0;    // no memo is tried or kept before this frame
-            size_t bytes() const { return (under.size() + result.size()) * 4; }
+            std::vector<uint64_t> met;  // the result << 32 | the pixel met
+            size_t bytes() const { return met.size() * 8; }
         } memo;
         size_t bytes() const {
             return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
@@ -238,11 +236,19 @@ private:
         float destination[4] = {}, centre[2] = {};
         RectI box{};
         std::vector<uint32_t> under, result;
+        // A draw whose every pixel it touches gets a colour whatever lay there (see
+        // learnTurn) keeps only those colours, as runs along the rows of the box.
+        bool constant = false;
+        bool tried = false;  // learnTurn has looked at it
+        std::vector<Plate::Span> spans;
+        std::vector<uint32_t> values;
         uint64_t lastUsedFrame = 0;
         int misses = 0;
         uint64_t restUntil = 0;
         bool sameDraw(const Turn& o) const;
-        size_t bytes() const { return (under.size() + result.size()) * 4; }
+        size_t bytes() const {
+            return (under.size() + result.size() + values.size()) * 4 + spans.size() * sizeof(Plate::Span);
+        }
     };
     struct ClipGroup {
         RectI absolute;  // the group's rectangle on the output
@@ -299,6 +305,9 @@ private:
     void drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source, const RectF& destination,
                     float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
     void dropIdleTurns();
+    // Tells whether a turned copy's draw is the same over any pixels, and keeps what it
+    // leaves if so, drawing it; otherwise the pixels are left as they were, undrawn.
+    void learnTurn(Turn& turn, const std::function<void()>& sdlDraw);
     // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
     bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
@@ -385,6 +394,7 @@ private:
     Label* lastLabel_ = nullptr;
     FontId lastLabelFont_ = 0;
     std::string lastLabelText_;
+    std::string labelKey_;  // the key of the label looked up last
     int64_t labelPixels_ = 0;
     // The label drawn last when the cache had no room for it.
     Label transient_;
