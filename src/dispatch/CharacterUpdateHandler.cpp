@@ -10,7 +10,7 @@
 #include "app/LocalStore.h"
 #include "fx/ImageEffect.h"
 #include "ui/Command.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "app/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"

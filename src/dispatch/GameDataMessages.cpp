@@ -9,7 +9,7 @@
 #include "ui/InputDialog.h"
 #include "app/LocalStore.h"
 #include "app/SecretStore.h"
-#include "ui/TwoFieldFormScreen.h"
+#include "screens/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
 #include "data/MapEntry.h"
 #include "dispatch/MessageFamilies.h"

@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "ui/KeyCodeMap.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Dialog.h"
 #include "screens/NpcDialog.h"
@@ -14,7 +14,7 @@
 #include "ui/Fwd.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "core/StaticReset.h"
 #include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"

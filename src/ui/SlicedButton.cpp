@@ -1,4 +1,4 @@
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 
 #include <exception>
 #include <string>
