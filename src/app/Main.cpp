@@ -7,6 +7,7 @@
 #include "assist/MapTravel.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
+#include "app/EngineHooksUi.h"
 #include "app/GameCanvas.h"
 #include "fx/Info.h"
 #include "fx/InfoPanel.h"
@@ -38,7 +39,6 @@ namespace rpg {
 Main* Main::main = nullptr;
 std::shared_ptr<CanvasGraphics> Main::g;
 std::shared_ptr<Midlet> Main::midlet;
-std::string Main::res = "res/";
 OptText Main::mainThreadName;
 bool Main::started = false;
 bool Main::isPC = false;
@@ -109,6 +109,8 @@ bool Main::onMainThread() { return mainThreadName && currentThreadName() == *mai
 
 void Main::onStart(platform::Host& host) {
     if (started) return;
+    // The engine folders reach the game only through the hooks installed here.
+    installUiHooks();
     host_ = &host;
     host.setTargetFrameRate(120);
     if (currentThreadName() != MAIN_THREAD_NAME) pthread_setname_np(pthread_self(), MAIN_THREAD_NAME);
