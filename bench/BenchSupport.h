@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineHooksUi.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "core/StaticReset.h"
@@ -44,6 +45,8 @@ inline void configureFiles() {
     }
     std::string error;
     platform::Files::configure(files, error);
+    // The engine folders reach the game through the shell's hooks, as in the client.
+    installUiHooks();
 }
 
 // The canvas drawing at zoom 1 on the given renderer, the screen as large as it.

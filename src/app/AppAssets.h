@@ -1,24 +1,21 @@
 #pragma once
 
+#include "ui/UiAssets.h"
+
 // Names of the application frame's packaged images (loaded through Image::loadImage, so
 // drawn once at zoom 4 and scaled for the current zoom).
 namespace rpg::AppAssets {
 
-inline constexpr const char* BUTTON_LEFT = "/ui/button_left";
-inline constexpr const char* BUTTON_MIDDLE = "/ui/button_middle";
-inline constexpr const char* BUTTON_RIGHT = "/ui/button_right";
-inline constexpr const char* BUTTON_FOCUS_LEFT = "/ui/button_focus_left";
-inline constexpr const char* BUTTON_FOCUS_MIDDLE = "/ui/button_focus_middle";
-inline constexpr const char* BUTTON_FOCUS_RIGHT = "/ui/button_focus_right";
-
-// The text field's frame strip: 29 x 162, six 29 x 27 pieces stacked (unfocused left,
-// middle, right, then focused left, middle, right).
-inline constexpr const char* TEXT_FIELD_FRAME = "/ui/text_field_frame";
-
-// The dialog frame pieces, named prefix + n + suffix for n = 1..6: the corners top-left,
-// bottom-left, top-right, bottom-right, then the top and bottom middle pieces.
-inline constexpr const char* UI_FRAME_PREFIX = "/ui/dialog_frame";
-inline constexpr const char* UI_FRAME_SUFFIX = ".png";
+// The toolkit's own images, under the names the shell has always used.
+inline constexpr const char* BUTTON_LEFT = UiAssets::BUTTON_LEFT;
+inline constexpr const char* BUTTON_MIDDLE = UiAssets::BUTTON_MIDDLE;
+inline constexpr const char* BUTTON_RIGHT = UiAssets::BUTTON_RIGHT;
+inline constexpr const char* BUTTON_FOCUS_LEFT = UiAssets::BUTTON_FOCUS_LEFT;
+inline constexpr const char* BUTTON_FOCUS_MIDDLE = UiAssets::BUTTON_FOCUS_MIDDLE;
+inline constexpr const char* BUTTON_FOCUS_RIGHT = UiAssets::BUTTON_FOCUS_RIGHT;
+inline constexpr const char* TEXT_FIELD_FRAME = UiAssets::TEXT_FIELD_FRAME;
+inline constexpr const char* UI_FRAME_PREFIX = UiAssets::UI_FRAME_PREFIX;
+inline constexpr const char* UI_FRAME_SUFFIX = UiAssets::UI_FRAME_SUFFIX;
 // The soft-key button, 69 x 26, normal and pressed.
 inline constexpr const char* SOFT_KEY = "/ui/soft_key";
 inline constexpr const char* SOFT_KEY_PRESSED = "/ui/soft_key_pressed";

@@ -10,7 +10,7 @@
 #include "store/SecretStore.h"
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/DelayedAction.h"
@@ -18,13 +18,13 @@
 #include "ui/InputDialog.h"
 #include "core/IntOps.h"
 #include "ui/MessageDialog.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
 #include "ui/Display.h"
 #include "store/LocalStore.h"
 #include "app/Main.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "app/LoginLists.h"
 #include "app/Midlet.h"
 #include "ui/Screen.h"
@@ -61,17 +61,10 @@
 
 namespace rpg {
 
-int32_t GameCanvas::screenWidth = 0;
-int32_t GameCanvas::screenHeight = 0;
-int32_t GameCanvas::halfWidth = 0;
-int32_t GameCanvas::halfHeight = 0;
-bool GameCanvas::isTouch = false;
 bool GameCanvas::widthAtLeast240 = false;
 bool GameCanvas::widthBelow320 = false;
 bool GameCanvas::widthAtLeast320 = false;
 std::shared_ptr<GameCanvas> GameCanvas::instance;
-ScreenPtr GameCanvas::currentScreen;
-DialogPtr GameCanvas::currentDialog;
 std::shared_ptr<Menu> GameCanvas::menu;
 ScreenPtr GameCanvas::loginScreen;
 ScreenPtr GameCanvas::startMenuScreen;
@@ -88,29 +81,19 @@ ImagePtr GameCanvas::loadingImage;
 ImagePtr GameCanvas::clearFieldImage;
 std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImages;
 std::array<ImagePtr, GameCanvas::STAND_AURA_FRAMES> GameCanvas::standAuraImagesBack;
-int32_t GameCanvas::tickCount = 0;
-int64_t GameCanvas::tickTime = 0;
 int32_t GameCanvas::tickCountdown = 0;
 bool GameCanvas::pulse780 = false;
 bool GameCanvas::pulse7800 = false;
 int32_t GameCanvas::ticksThisSecond = 0;
 int32_t GameCanvas::ticksPerSecond = 0;
-std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysPressed{};
-std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysReleased{};
-std::array<bool, GameCanvas::KEY_COUNT> GameCanvas::keysHeld{};
 int32_t GameCanvas::lastKeyCode = 0;
 bool GameCanvas::controlHeld = false;
 bool GameCanvas::pastePressed = false;
 std::deque<int32_t> GameCanvas::typedKeyCodes;
 bool GameCanvas::lastKeyCodeSeen = false;
-int32_t GameCanvas::pointerX = 0, GameCanvas::pointerY = 0;
 int32_t GameCanvas::pressX = 0, GameCanvas::pressY = 0;
 int32_t GameCanvas::dragOriginX = 0, GameCanvas::dragOriginY = 0;
 int32_t GameCanvas::hoverX = 0, GameCanvas::hoverY = 0;
-bool GameCanvas::pointerDown = false;
-bool GameCanvas::pointerUp = false;
-bool GameCanvas::pointerReleased = false;
-bool GameCanvas::pointerTapped = false;
 bool GameCanvas::pointerDragging = false;
 bool GameCanvas::pointerUsed = false;
 int32_t GameCanvas::wheelDelta = 0;
@@ -118,7 +101,6 @@ std::array<ScreenPoint, 4> GameCanvas::pointerTrail{};
 int32_t GameCanvas::pointerTrailIndex = 0;
 int64_t GameCanvas::lastInputTime = 0;
 bool GameCanvas::keyFocusSecond = false;
-bool GameCanvas::lowGraphics = false;
 int32_t GameCanvas::graphicsLevel = -1;
 bool GameCanvas::mapLoading = false;
 bool GameCanvas::digitKeysEnabled = true;
@@ -1402,24 +1384,13 @@ void GameCanvas::mouseWheel(int32_t delta) {
     if (panel->isShown) panel->scrollBySteps(delta);
 }
 
-bool GameCanvas::isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h) {
-    return (pointerDown || pointerReleased) && pointerX >= x && pointerX <= x + w && pointerY >= y && pointerY <= y + h;
-}
-
 bool GameCanvas::isHoverIn(int32_t x, int32_t y, int32_t w, int32_t h) {
     return hoverX >= x && hoverX <= x + w && hoverY >= y && hoverY <= y + h;
-}
-
-void GameCanvas::clearKeysPressed() {
-    keysPressed.fill(false);
-    pointerReleased = false;
 }
 
 ImagePtr GameCanvas::loadImage(const std::string& name) { return Image::loadImage(name); }
 
 ImagePtr GameCanvas::loadZoomImage(const std::string& name) { return Image::loadZoomImage(name); }
-
-void GameCanvas::clearKeysHeld() { keysHeld.fill(false); }
 
 void GameCanvas::resetPointer() {
     pointerDown = pointerUp = pointerReleased = pointerTapped = pointerUsed = false;

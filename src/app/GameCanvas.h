@@ -16,7 +16,11 @@
 #include "core/Object.h"
 #include "core/ObjectVector.h"
 #include "ui/ScreenPoint.h"
+#include "gfx/CanvasState.h"
 #include "gfx/Fwd.h"
+#include "screens/Fwd.h"
+#include "ui/InputState.h"
+#include "ui/TextInputRouter.h"
 
 namespace rpg {
 
@@ -30,9 +34,9 @@ using ItemListParam = Boxed<std::vector<std::shared_ptr<Item>>>;
 // The hub of the user interface: global UI state, one update per fixed tick and one paint
 // per accepted repaint, and the canvas's key and pointer input. Almost all state is static
 // so that any screen, dialog or panel can read it.
-class GameCanvas : public Object, public ActionListener {
+class GameCanvas : public Object, public ActionListener, public KeyCodeSink {
 public:
-    static constexpr int KEY_COUNT = 30;
+    static constexpr int KEY_COUNT = InputState::KEY_COUNT;
     static constexpr size_t STAND_AURA_FRAMES = 7;
     // Sent in front of the client version in the client information.
     static constexpr const char* CLIENT_LABEL = "rpg-desktop";
@@ -51,18 +55,19 @@ public:
     static constexpr const char* INVITATION_ACCEPTED_TEXT = "invitation accepted";
 
     // Layout.
-    static int32_t screenWidth;
-    static int32_t screenHeight;
-    static int32_t halfWidth;
-    static int32_t halfHeight;
-    static bool isTouch;
+    // Layout, kept by the engine (gfx/CanvasState, ui/InputState) under these names.
+    static inline int32_t& screenWidth = CanvasState::screenWidth;
+    static inline int32_t& screenHeight = CanvasState::screenHeight;
+    static inline int32_t& halfWidth = CanvasState::halfWidth;
+    static inline int32_t& halfHeight = CanvasState::halfHeight;
+    static inline bool& isTouch = InputState::isTouch;
     static bool widthAtLeast240;
     static bool widthBelow320;
     static bool widthAtLeast320;
 
     static std::shared_ptr<GameCanvas> instance;
-    static ScreenPtr currentScreen;
-    static DialogPtr currentDialog;
+    static inline ScreenPtr& currentScreen = InputState::currentScreen;
+    static inline DialogPtr& currentDialog = InputState::currentDialog;
     // The bottom command menu; open while its isOpen is set.
     static std::shared_ptr<Menu> menu;
     static ScreenPtr loginScreen;
@@ -110,8 +115,8 @@ public:
     static void resetDust();
 
     // Timers and pulses.
-    static int32_t tickCount;
-    static int64_t tickTime;
+    static inline int32_t& tickCount = CanvasState::tickCount;
+    static inline int64_t& tickTime = CanvasState::tickTime;
     static int32_t tickCountdown;
     static bool pulse780;
     static bool pulse7800;
@@ -119,9 +124,9 @@ public:
     static int32_t ticksPerSecond;
 
     // Key state, by game key number.
-    static std::array<bool, KEY_COUNT> keysPressed;
-    static std::array<bool, KEY_COUNT> keysReleased;
-    static std::array<bool, KEY_COUNT> keysHeld;
+    static inline std::array<bool, KEY_COUNT>& keysPressed = InputState::keysPressed;
+    static inline std::array<bool, KEY_COUNT>& keysReleased = InputState::keysReleased;
+    static inline std::array<bool, KEY_COUNT>& keysHeld = InputState::keysHeld;
     static int32_t lastKeyCode;
     // A Control key is down (desktop keyboards); V pressed with it since the last tick.
     static bool controlHeld;
@@ -140,14 +145,15 @@ public:
     static void dropTypedKeys();
 
     // Pointer state, logical pixels.
-    static int32_t pointerX, pointerY;
+    static inline int32_t& pointerX = InputState::pointerX;
+    static inline int32_t& pointerY = InputState::pointerY;
     static int32_t pressX, pressY;
     static int32_t dragOriginX, dragOriginY;
     static int32_t hoverX, hoverY;
-    static bool pointerDown;
-    static bool pointerUp;
-    static bool pointerReleased;
-    static bool pointerTapped;
+    static inline bool& pointerDown = InputState::pointerDown;
+    static inline bool& pointerUp = InputState::pointerUp;
+    static inline bool& pointerReleased = InputState::pointerReleased;
+    static inline bool& pointerTapped = InputState::pointerTapped;
     static bool pointerDragging;
     static bool pointerUsed;
     static int32_t wheelDelta;
@@ -158,7 +164,7 @@ public:
     // panels' tab keys).
     static bool keyFocusSecond;
 
-    static bool lowGraphics;
+    static inline bool& lowGraphics = CanvasState::lowGraphics;
     // --- map entry ---
     // The stored graphics setting: -1 unset, 0 full, 1 reduced (lowGraphics), 2 or more minimal.
     static int32_t graphicsLevel;
@@ -245,19 +251,19 @@ public:
     static void connectSecond();
 
     // Input, called by the engine entry.
-    void keyPressed(int32_t code);
-    void keyReleased(int32_t code);
+    void keyPressed(int32_t code) override;
+    void keyReleased(int32_t code) override;
     void pointerPressed(int32_t x, int32_t y);
     void pointerDragged(int32_t x, int32_t y);
     void pointerReleasedAt(int32_t x, int32_t y);
     void pointerMoved(int32_t x, int32_t y);
     void mouseWheel(int32_t delta);
 
-    static bool isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h);
+    static bool isPointerIn(int32_t x, int32_t y, int32_t w, int32_t h) { return InputState::isPointerIn(x, y, w, h); }
     static bool isPointerInRect(int32_t x, int32_t y, int32_t w, int32_t h) { return isPointerIn(x, y, w, h); }
     static bool isHoverIn(int32_t x, int32_t y, int32_t w, int32_t h);
-    static void clearKeysPressed();
-    static void clearKeysHeld();
+    static void clearKeysPressed() { InputState::clearKeysPressed(); }
+    static void clearKeysHeld() { InputState::clearKeysHeld(); }
     static void resetPointer();
     static bool alwaysTrue() { return true; }
 

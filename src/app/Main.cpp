@@ -8,12 +8,13 @@
 #include "assist/MapTravel.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
+#include "app/EngineHooksUi.h"
 #include "app/GameCanvas.h"
 #include "fx/Info.h"
 #include "fx/InfoPanel.h"
 #include "ui/KeyCodeMap.h"
 #include "store/LocalStore.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "app/Midlet.h"
 #include "app/Routine.h"
 #include "ui/NativeKeyboard.h"
@@ -24,7 +25,7 @@
 #include "data/TileMap.h"
 #include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "screens/GameScreen.h"
 #include "net/AuxSession.h"
 #include "app/GameSession.h"
@@ -39,7 +40,6 @@ namespace rpg {
 Main* Main::main = nullptr;
 std::shared_ptr<CanvasGraphics> Main::g;
 std::shared_ptr<Midlet> Main::midlet;
-std::string Main::res = "res/";
 OptText Main::mainThreadName;
 bool Main::started = false;
 bool Main::isPC = false;
@@ -112,6 +112,8 @@ bool Main::onMainThread() { return mainThreadName && currentThreadName() == *mai
 
 void Main::onStart(platform::Host& host) {
     if (started) return;
+    // The engine folders reach the game only through the hooks installed here.
+    installUiHooks();
     host_ = &host;
     host.setTargetFrameRate(120);
     if (currentThreadName() != MAIN_THREAD_NAME) pthread_setname_np(pthread_self(), MAIN_THREAD_NAME);

@@ -7,6 +7,7 @@
 
 #include "app/Fwd.h"
 #include "core/Object.h"
+#include "gfx/CanvasState.h"
 #include "gfx/Fwd.h"
 #include "platform/App.h"
 
@@ -26,7 +27,8 @@ public:
     static Main* main;
     static std::shared_ptr<CanvasGraphics> g;
     static std::shared_ptr<Midlet> midlet;
-    static std::string res;
+    // The packaged-resource folder, kept by the engine (gfx/CanvasState).
+    static inline std::string& res = CanvasState::resourceFolder;
     static OptText mainThreadName;
     static bool started;
     static bool isPC;

@@ -36,9 +36,9 @@
 #include "screens/ScreenAssets.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiTextLanguage0.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -17,8 +17,8 @@
 #include "model/Character.h"
 #include "requests/RequestService.h"
 #include "screens/GameScreen.h"
-#include "ui/ChatInputBox.h"
-#include "ui/Menu.h"
+#include "screens/ChatInputBox.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

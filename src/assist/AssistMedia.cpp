@@ -11,7 +11,7 @@
 #include "assist/LoadMusicTask.h"
 #include "core/StaticReset.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "platform/Png.h"

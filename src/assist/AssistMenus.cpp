@@ -23,9 +23,9 @@
 #include "platform/Host.h"
 #include "platform/Preferences.h"
 #include "screens/GameScreen.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/NativeKeyboard.h"
 #include "ui/TextField.h"
 

@@ -20,9 +20,9 @@
 #include "panel/SidePanel.h"
 #include "platform/Host.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -19,8 +19,8 @@
 #include "model/ItemTemplate.h"
 #include "requests/RequestService.h"
 #include "panel/SidePanel.h"
-#include "ui/ChatInputBox.h"
-#include "ui/Menu.h"
+#include "screens/ChatInputBox.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -13,7 +13,7 @@
 #include "model/ItemTemplate.h"
 #include "requests/RequestService.h"
 #include "panel/SidePanel.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 
 namespace rpg {
 

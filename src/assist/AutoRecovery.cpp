@@ -19,7 +19,7 @@
 #include "panel/NoticeEntry.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -23,7 +23,7 @@
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

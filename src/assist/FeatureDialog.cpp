@@ -2,7 +2,7 @@
 
 #include "core/IntOps.h"
 #include "screens/GameScreen.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -15,7 +15,7 @@
 #include "net/Log.h"
 #include "requests/RequestService.h"
 #include "panel/SidePanel.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

@@ -10,7 +10,7 @@
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/InfoPanel.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -22,7 +22,7 @@
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -20,7 +20,7 @@
 #include "requests/RequestService.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

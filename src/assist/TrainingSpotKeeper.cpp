@@ -17,9 +17,9 @@
 #include "model/MonsterTemplate.h"
 #include "requests/RequestService.h"
 #include "screens/GameScreen.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -21,7 +21,7 @@
 #include "fx/MapParticleLayer.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/HarvestNpc.h"
 #include "model/MapBackgroundObject.h"

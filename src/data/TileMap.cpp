@@ -16,7 +16,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "fx/MapParticleLayer.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/MapBackgroundObject.h"
 #include "model/MapItem.h"

@@ -7,7 +7,7 @@
 #include "fx/InfoPanel.h"
 #include "text/UiText.h"
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
 #include "dispatch/CharacterUpdateHandler.h"

@@ -11,7 +11,7 @@
 #include "store/LocalStore.h"
 #include "fx/ImageEffect.h"
 #include "ui/Command.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"
@@ -41,7 +41,6 @@
 #include "screens/GameScreen.h"
 #include "screens/MissionListScreen.h"
 #include "text/UiText.h"
-#include "panel/SidePanel.h"
 
 namespace rpg {
 

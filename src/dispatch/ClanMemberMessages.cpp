@@ -14,7 +14,7 @@
 #include "net/MessageReader.h"
 #include "panel/ClanMember.h"
 #include "panel/SidePanel.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

@@ -19,7 +19,7 @@
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

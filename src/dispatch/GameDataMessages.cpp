@@ -9,7 +9,7 @@
 #include "ui/InputDialog.h"
 #include "store/LocalStore.h"
 #include "store/SecretStore.h"
-#include "ui/TwoFieldFormScreen.h"
+#include "screens/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
 #include "data/MapEntry.h"
 #include "dispatch/MessageFamilies.h"

@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -5,7 +5,7 @@
 
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "dispatch/MessageFamilies.h"
 #include "model/Character.h"
 #include "model/Item.h"

@@ -12,7 +12,7 @@
 #include "core/IntOps.h"
 #include "store/LocalStore.h"
 #include "app/Main.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "store/SystemUtil.h"
 #include "data/DataPacks.h"
 #include "dispatch/MessageFamilies.h"

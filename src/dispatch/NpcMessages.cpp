@@ -17,8 +17,8 @@
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

@@ -5,7 +5,7 @@
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "model/AmountText.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "store/SystemUtil.h"
 #include "dispatch/CharacterUpdateHandler.h"
 #include "dispatch/MessageFamilies.h"

@@ -17,8 +17,8 @@
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/InputDialog.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -16,7 +16,7 @@
 #include "screens/GameScreen.h"
 #include "screens/InfoMessage.h"
 #include "text/UiText.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

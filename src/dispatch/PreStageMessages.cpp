@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Fault.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "app/ImageSource.h"
 #include "ui/TextField.h"
 #include "model/BossCharacter.h"

@@ -18,7 +18,7 @@
 #include "screens/GameScreen.h"
 #include "screens/GuideMascot.h"
 #include "screens/VersusScoreBar.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

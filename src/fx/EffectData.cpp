@@ -6,7 +6,7 @@
 #include "store/DataReader.h"
 #include "core/Fault.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "net/Log.h"
 #include "net/MessageReader.h"
 #include "app/ResourceLoader.h"

@@ -5,7 +5,7 @@
 #include "fx/ImageEffectTemplate.h"
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "screens/GameScreen.h"

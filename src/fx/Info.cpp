@@ -7,7 +7,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "screens/NpcDialog.h"
 
 namespace rpg {

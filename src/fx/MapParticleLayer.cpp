@@ -6,7 +6,7 @@
 #include "fx/FxAssets.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "core/GameMath.h"
 #include "screens/GameScreen.h"
 

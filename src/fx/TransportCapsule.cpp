@@ -22,7 +22,7 @@
 #include "model/Character.h"
 #include "model/CharacterStateTable.h"
 #include "screens/GameScreen.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

@@ -48,7 +48,7 @@ inline std::string decorBName(int kind, int variant) {
     return DECOR_PREFIX + std::to_string(kind) + DECOR_B_SUFFIX + variantSuffix(variant);
 }
 
-// The sliced button's two textures: packaged resources read as they are (under Main::res),
+// The sliced button's two textures: packaged resources read as they are (under CanvasState::resourceFolder),
 // each 96 x 24 logical pixels drawn at any size, scaled at start.
 inline constexpr const char* SLICED_NORMAL = "ui/sliced_normal";
 inline constexpr const char* SLICED_FOCUSED = "ui/sliced_focused";

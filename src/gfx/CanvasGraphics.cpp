@@ -4,11 +4,11 @@
 #include <bit>
 #include <cmath>
 
-#include "ui/Display.h"
-#include "app/GameCanvas.h"
+#include "gfx/ScreenMetrics.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "gfx/Image.h"
+#include "gfx/CanvasState.h"
 
 namespace rpg {
 
@@ -116,7 +116,7 @@ void CanvasGraphics::cacheColorTexture(const std::string& key, platform::Texture
     // Textures as large as the screen are never kept (a 1x1 texture always is, once the
     // canvas knows its size).
     const int64_t area = int64_t(engineRenderer->textureWidth(texture)) * engineRenderer->textureHeight(texture);
-    if (area < int64_t(GameCanvas::screenWidth) * GameCanvas::screenHeight) {
+    if (area < int64_t(CanvasState::screenWidth) * CanvasState::screenHeight) {
         colorTextureCache[key] = texture;
         out.owned = false;
     } else {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "store/DataReader.h"
-#include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "core/StaticReset.h"
 #include "core/Utf8.h"
@@ -13,7 +12,7 @@
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
-#include "app/ResourceLoader.h"
+#include "gfx/CanvasState.h"
 
 namespace rpg {
 
@@ -130,7 +129,7 @@ void GameFont::loadBitmap() {
 }
 
 void GameFont::readMetrics(const std::string& metricsName) {
-    std::unique_ptr<DataReader> reader = ResourceLoader::open(metricsName);
+    std::unique_ptr<DataReader> reader = DataReader::open(CanvasState::resourceFolder + metricsName);
     if (!reader) {
         Log::error("font glyph table unreadable: " + metricsName);
         return;
@@ -304,10 +303,10 @@ void GameFont::drawEngineTextOnce(CanvasGraphics& g, const std::string& text, in
     // screen width leaves the text centred on, or ending at, the caller's x.
     if (align == 2 || align == 3) {
         style.align = platform::TextAlign::Centre;
-        x -= GameCanvas::screenWidth / 2;
+        x -= CanvasState::screenWidth / 2;
     } else if (align == 1) {
         style.align = platform::TextAlign::Right;
-        x -= GameCanvas::screenWidth;
+        x -= CanvasState::screenWidth;
     }
     g.drawStringStyled(text, x, y, style);
 }
@@ -367,7 +366,7 @@ void GameFont::drawStringShadow(CanvasGraphics& g, const std::string& text, int3
     }
     const std::u32string codePoints = decode(text);
     x = alignedX(codePoints, x, align);
-    const bool withShadow = shadow && !GameCanvas::lowGraphics && shadow->bitmapImage_;
+    const bool withShadow = shadow && !CanvasState::lowGraphics && shadow->bitmapImage_;
     for (char32_t c : codePoints) {
         const int32_t index = glyphIndex(c);
         if (index >= int32_t(glyphs_.size())) continue;

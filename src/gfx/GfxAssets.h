@@ -9,7 +9,7 @@
 namespace rpg::GfxAssets {
 
 // Image names carry their own leading separator ("/font/strip1"); the loaders put a folder
-// in front: Main::res + ZOOM4_FOLDER + name for art drawn once at zoom 4, Main::res +
+// in front: CanvasState::resourceFolder + ZOOM4_FOLDER + name for art drawn once at zoom 4, CanvasState::resourceFolder +
 // ZOOM_FOLDER + zoom + name for art drawn for each zoom. Packaged files end in
 // IMAGE_EXTENSION, which names may carry and the loaders drop.
 inline constexpr const char* IMAGE_EXTENSION = ".png";
@@ -28,7 +28,7 @@ inline constexpr const char* BAR_NUMBER_FONT_NAME = "numbers.json";
 inline constexpr const char* FONT_FILE_FOLDER = "res/font/";
 
 // Bitmap fonts (zoom 1): 24 strip images, drawn at zoom 4 (each glyph pixel is a 4 x 4
-// block), and four glyph tables, read through the packaged-resource reader (under Main::res).
+// block), and four glyph tables, read through the packaged-resource reader (under CanvasState::resourceFolder).
 inline std::string stripImageName(int index) { return "/font/strip" + std::to_string(index); }
 inline std::string metricsName(int index) { return "font/metrics" + std::to_string(index) + ".dat"; }
 inline constexpr int STRIP_COUNT = 24;

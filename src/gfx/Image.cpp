@@ -5,13 +5,13 @@
 #include "core/Fault.h"
 #include "core/IntOps.h"
 #include "store/LocalStore.h"
-#include "app/Main.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GfxAssets.h"
 #include "core/GameMath.h"
 #include "net/Log.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "gfx/CanvasState.h"
 
 namespace rpg {
 
@@ -184,7 +184,7 @@ void Image::scaleFromZoom4(Image& image) {
 ImagePtr Image::loadImage(const std::string& name) {
     ImagePtr image;
     try {
-        image = createImage(stripExtension(Main::res + GfxAssets::ZOOM4_FOLDER + name));
+        image = createImage(stripExtension(CanvasState::resourceFolder + GfxAssets::ZOOM4_FOLDER + name));
     } catch (const ImageLoadError&) {
         return nullptr;
     }
@@ -200,7 +200,7 @@ ImagePtr Image::loadImage(const std::string& name) {
 
 ImagePtr Image::loadZoomImage(const std::string& name) {
     const std::string path =
-        stripExtension(Main::res + GfxAssets::ZOOM_FOLDER + std::to_string(CanvasGraphics::zoom) + name);
+        stripExtension(CanvasState::resourceFolder + GfxAssets::ZOOM_FOLDER + std::to_string(CanvasGraphics::zoom) + name);
     try {
         return createImage(path);
     } catch (const ImageLoadError& first) {

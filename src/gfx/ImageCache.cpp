@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "core/Fault.h"
-#include "app/GameCanvas.h"
 #include "store/LocalStore.h"
 #include "core/StaticReset.h"
 #include "store/SystemUtil.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
-#include "requests/RequestService.h"
+#include "core/Hook.h"
+#include "gfx/CanvasState.h"
+#include "gfx/GfxHooks.h"
 
 namespace rpg {
 
@@ -77,11 +78,11 @@ ImageCacheEntryPtr ImageCache::getImage(const std::string& name, ImageCacheMap& 
         }
         map.put(name, entry);
     }
-    entry->lastUseSeconds = GameCanvas::tickTime / 1000;
+    entry->lastUseSeconds = CanvasState::tickTime / 1000;
     if (!entry->image) {
         const int32_t before = entry->retryCountdown--;
         if (before < 2) {
-            RequestService::getInstance().requestCachedImage(name);
+            callHook(GfxHooks::requestPicture, name);
             entry->retryCountdown = RETRY_LOOKUPS;
         }
     }
@@ -93,7 +94,7 @@ void ImageCache::checkDelHash(ImageCacheMap& hash, int32_t minutes, bool all) {
         hash.clear();
         return;
     }
-    const int64_t nowSeconds = GameCanvas::tickTime / 1000;
+    const int64_t nowSeconds = CanvasState::tickTime / 1000;
     const int64_t limit = int64_t(minutes) * 60;
     std::vector<std::string> stale;
     for (const auto& [key, entry] : hash) {

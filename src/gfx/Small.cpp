@@ -3,17 +3,17 @@
 #include <utility>
 
 #include "core/Fault.h"
-#include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
+#include "gfx/CanvasState.h"
 
 namespace rpg {
 
 Small::Small(ImagePtr image, int32_t id) : smallImage(std::move(image)), smallId(id) {}
 
 void Small::countUse() {
-    if (imod(GameCanvas::tickCount, 1000) != 0) return;
+    if (imod(CanvasState::tickCount, 1000) != 0) return;
     useCount += 1;
     lastUseCount = useCount;
 }

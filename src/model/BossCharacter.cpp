@@ -9,7 +9,7 @@
 #include "fx/EffectData.h"
 #include "fx/EffectList.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "screens/GameScreen.h"
 

@@ -7,7 +7,7 @@
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
 #include "core/GameMath.h"

@@ -4,7 +4,7 @@
 #include "fx/EffectData.h"
 #include "fx/ImageEffect.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
 #include "core/GameMath.h"

@@ -6,7 +6,7 @@
 #include "app/GameCanvas.h"
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "core/StaticReset.h"
 #include "store/SystemUtil.h"
 #include "core/Utf8.h"

@@ -10,7 +10,7 @@
 #include "app/GameCanvas.h"
 #include "fx/Effect.h"
 #include "fx/ImageEffect.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"
 #include "model/Character.h"

@@ -1,6 +1,6 @@
 #include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/Waypoint.h"
 

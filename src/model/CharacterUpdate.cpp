@@ -10,7 +10,7 @@
 #include "fx/EffectList.h"
 #include "fx/ImageEffect.h"
 #include "gfx/CanvasGraphics.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "store/SystemUtil.h"
 #include "data/TileMap.h"
 #include "fx/Effect.h"

@@ -3,7 +3,7 @@
 #include "core/IntOps.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

@@ -12,7 +12,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/ModelAssets.h"
 #include "requests/RequestService.h"
 #include "platform/Clock.h"

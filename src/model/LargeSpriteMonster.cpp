@@ -10,7 +10,7 @@
 #include "data/TileMap.h"
 #include "fx/EffectData.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BossMonsterParts.h"
 #include "model/Character.h"
 #include "model/GroundShadow.h"

@@ -19,7 +19,7 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BossMonster70.h"
 #include "model/BossMonster71.h"
 #include "model/BossMonster72.h"

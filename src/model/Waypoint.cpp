@@ -2,9 +2,9 @@
 
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "data/TileMap.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/MoveStep.h"
 #include "requests/RequestService.h"

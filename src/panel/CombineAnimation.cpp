@@ -14,7 +14,7 @@
 #include "fx/ImageEffect.h"
 #include "fx/Info.h"
 #include "fx/MapEffect.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Npc.h"
 #include "core/GameMath.h"
 #include "panel/PanelItemDraw.h"

@@ -22,8 +22,8 @@
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

@@ -27,7 +27,7 @@
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

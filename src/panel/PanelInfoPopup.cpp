@@ -26,7 +26,7 @@
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

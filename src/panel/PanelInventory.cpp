@@ -33,7 +33,7 @@
 #include "panel/SidePanel.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

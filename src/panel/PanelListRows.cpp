@@ -9,7 +9,7 @@
 #include "panel/SidePanel.h"
 #include "screens/NpcDialog.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg::PanelListRows {
 

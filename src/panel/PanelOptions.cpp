@@ -37,12 +37,12 @@
 #include "screens/LoginScreen.h"
 #include "screens/StartMenuScreen.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/NativeKeyboard.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/Command.h"
 #include "ui/TextField.h"
-#include "ui/TwoFieldFormScreen.h"
+#include "screens/TwoFieldFormScreen.h"
 #include "ui/WrappedTextEntry.h"
 
 namespace rpg {

@@ -32,10 +32,10 @@
 #include "screens/InfoMessage.h"
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -24,7 +24,7 @@
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

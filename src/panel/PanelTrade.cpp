@@ -24,10 +24,10 @@
 #include "panel/SelectionRule.h"
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

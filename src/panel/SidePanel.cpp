@@ -22,7 +22,7 @@
 #include "panel/WorldMapTables.h"
 #include "platform/Preferences.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 
 namespace rpg {

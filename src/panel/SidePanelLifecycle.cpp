@@ -3,7 +3,7 @@
 
 #include "assist/MapTravel.h"
 #include "screens/ClanIconPicker.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/TextField.h"
 #include "app/GameCanvas.h"
 #include "store/SystemUtil.h"
@@ -19,7 +19,7 @@
 #include "screens/TaskGuideArrow.h"
 #include "screens/NpcDialog.h"
 #include "ui/Command.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

@@ -14,7 +14,7 @@
 #include "requests/RequestService.h"
 #include "panel/NoticeEntry.h"
 #include "panel/SidePanel.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

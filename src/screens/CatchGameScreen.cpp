@@ -19,7 +19,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -30,9 +30,9 @@
 #include "screens/GameScreen.h"
 #include "screens/ScreensAssets.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/ChatInputBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 #include "ui/UiPainter.h"
 
 namespace rpg {

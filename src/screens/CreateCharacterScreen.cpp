@@ -23,7 +23,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BodyPart.h"
 #include "model/Character.h"
 #include "model/BodyPartImage.h"

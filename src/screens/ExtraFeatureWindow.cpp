@@ -15,7 +15,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/ItemTemplate.h"
 #include "model/TemplateTableById.h"
 #include "net/Message.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "fx/MapEffect.h"
 #include "fx/InfoPanel.h"
 #include "ui/Command.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "app/Midlet.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "data/TileMap.h"
 #include "model/Character.h"
 #include "model/Npc.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "fx/InfoPanel.h"
 #include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "fx/ImageEffect.h"
 #include "fx/SoundManager.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "core/StaticReset.h"
 #include "store/SystemUtil.h"
 #include "ui/WrappedTextEntry.h"

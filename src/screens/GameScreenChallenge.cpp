@@ -19,7 +19,7 @@
 #include "screens/GuideMascot.h"
 #include "screens/NpcDialog.h"
 #include "screens/VersusScoreBar.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -5,7 +5,7 @@
 
 #include "assist/AssistFeatures.h"
 #include "assist/FeatureDialog.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/TextField.h"
 #include "fx/InfoPanel.h"
 #include "model/Character.h"

@@ -6,7 +6,7 @@
 #include "app/Main.h"
 #include "store/SystemUtil.h"
 #include "data/TileMap.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/Skill.h"

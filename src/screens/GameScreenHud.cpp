@@ -5,11 +5,11 @@
 
 #include "assist/AssistController.h"
 #include "assist/EdgeWaypointMover.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "core/Fault.h"
 #include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "core/StaticReset.h"
 #include "store/SystemUtil.h"
 #include "data/MapEntry.h"

@@ -10,7 +10,7 @@
 #include "fx/InfoPanel.h"
 #include "core/ObjectIdIndex.h"
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "core/StaticReset.h"
 #include "ui/WrappedTextEntry.h"
 #include "data/TileMap.h"

@@ -13,7 +13,7 @@
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "fx/ImageEffect.h"
 #include "text/UiText.h"
 #include "screens/NpcDialog.h"
@@ -12,7 +12,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "ui/WrappedTextEntry.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "data/TileMap.h"
 #include "model/BossMonster70.h"
 #include "model/BossMonster72.h"

@@ -3,11 +3,11 @@
 
 #include "assist/AssistController.h"
 #include "assist/EdgeWaypointMover.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "store/SystemUtil.h"
 #include "fx/SoundManager.h"
 #include "model/Character.h"

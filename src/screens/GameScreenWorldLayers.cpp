@@ -9,7 +9,7 @@
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "net/Log.h"
 #include "screens/GameScreen.h"

@@ -18,9 +18,9 @@
 #include "screens/NpcDialog.h"
 #include "screens/ScreensAssets.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
-#include "ui/Menu.h"
-#include "ui/NoticeBox.h"
+#include "screens/ChatInputBox.h"
+#include "screens/Menu.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 

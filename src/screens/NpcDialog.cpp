@@ -14,7 +14,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/Npc.h"
 #include "core/GameMath.h"
@@ -25,7 +25,7 @@
 #include "screens/GameScreen.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/Screen.h"
 #include "ui/TouchScrollList.h"
 

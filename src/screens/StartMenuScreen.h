@@ -13,6 +13,7 @@
 #include "ui/Fwd.h"
 #include "ui/Screen.h"
 #include "gfx/Fwd.h"
+#include "screens/Fwd.h"
 
 namespace rpg {
 

@@ -8,7 +8,7 @@
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
@@ -20,7 +20,7 @@
 #include "screens/NpcDialog.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/WrappedTextEntry.h"
 
 namespace rpg {

@@ -1,15 +1,11 @@
-#include "assist/AssistController.h"
 #include "text/UiText.h"
 
-#include "app/GameCanvas.h"
 #include "core/StaticReset.h"
-#include "fx/AnimatedLogo.h"
-#include "screens/LoginScreen.h"
-#include "screens/ScreenAssets.h"
-#include "screens/StartMenuScreen.h"
 #include "text/UiTextLanguage0.h"
 #include "text/UiTextLanguage1.h"
 #include "text/UiTextLanguage2.h"
+#include "core/Hook.h"
+#include "text/TextHooks.h"
 
 namespace rpg {
 
@@ -66,17 +62,15 @@ void UiText::setLanguage(int8_t code) {
     language = code;
     switch (code) {
         case 2:
-            LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
+            callHook(TextHooks::languageChosen, code);
             UiTextLanguage2::loadTexts();
-            StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_2;
             break;
         case 1:
-            LoginScreen::logoImage = GameCanvas::loadImage(ScreenAssets::LOGO);
+            callHook(TextHooks::languageChosen, code);
             UiTextLanguage1::loadTexts();
-            StartMenuScreen::webLink = StartMenuScreen::WEB_LINK_1;
             break;
         case 0:
-            AssistController::loadAssistResources();
+            callHook(TextHooks::languageChosen, code);
             break;
         default:
             // An unknown code keeps the texts, logo and link of the language in use.

@@ -1,17 +1,16 @@
 #include "ui/Command.h"
 
-#include "app/AppAssets.h"
-#include "app/GameCanvas.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
-#include "fx/SoundManager.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "model/MapItem.h"
-#include "screens/GameScreen.h"
 #include "net/Log.h"
 #include "text/UiText.h"
+#include "core/Hook.h"
+#include "ui/InputState.h"
+#include "ui/UiAssets.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -32,12 +31,12 @@ void Command::resetStatics() {
 }
 
 void Command::loadImages() {
-    leftImage = Image::loadImage(AppAssets::BUTTON_LEFT);
-    middleImage = Image::loadImage(AppAssets::BUTTON_MIDDLE);
-    rightImage = Image::loadImage(AppAssets::BUTTON_RIGHT);
-    leftFocusImage = Image::loadImage(AppAssets::BUTTON_FOCUS_LEFT);
-    middleFocusImage = Image::loadImage(AppAssets::BUTTON_FOCUS_MIDDLE);
-    rightFocusImage = Image::loadImage(AppAssets::BUTTON_FOCUS_RIGHT);
+    leftImage = Image::loadImage(UiAssets::BUTTON_LEFT);
+    middleImage = Image::loadImage(UiAssets::BUTTON_MIDDLE);
+    rightImage = Image::loadImage(UiAssets::BUTTON_RIGHT);
+    leftFocusImage = Image::loadImage(UiAssets::BUTTON_FOCUS_LEFT);
+    middleFocusImage = Image::loadImage(UiAssets::BUTTON_FOCUS_MIDDLE);
+    rightFocusImage = Image::loadImage(UiAssets::BUTTON_FOCUS_RIGHT);
 }
 
 Command::Command() : width(Screen::softKeyWidth), height(Screen::softKeyHeight) {}
@@ -66,9 +65,9 @@ Command::Command(std::string caption_, int32_t actionId_, int32_t x_, int32_t y_
 Command::Command(std::string caption_, int32_t actionId_) : Command(std::move(caption_), nullptr, actionId_, nullptr) {}
 
 void Command::performAction() {
-    GameCanvas::resetPointer();
+    callHook(UiHooks::resetPointer);
     if (playsSound && (image || (!caption.empty() && caption != UiText::immediateCaption))) {
-        SoundManager::getInstance()->playClick();
+        callHook(UiHooks::playClick);
     }
     if (actionId <= 0) return;
     // Copies: the action may drop the owner that keeps this command.
@@ -79,7 +78,7 @@ void Command::performAction() {
         return;
     }
     // Without a listener the game screen's action handler gets the action.
-    if (const std::shared_ptr<GameScreen> screen = GameScreen::getInstance()) screen->perform(id, heldParam);
+    callHook(UiHooks::performUnheardAction, id, heldParam);
 }
 
 void Command::performText(const std::string& text) {
@@ -100,9 +99,9 @@ void Command::setWidth(int32_t w) {
 
 bool Command::hitRect(int32_t left, int32_t top) {
     isFocused = false;
-    if (!GameCanvas::isPointerIn(left, top, width, height)) return false;
-    if (GameCanvas::pointerDown) isFocused = true;
-    return GameCanvas::pointerReleased && GameCanvas::pointerUp;
+    if (!InputState::isPointerIn(left, top, width, height)) return false;
+    if (InputState::pointerDown) isFocused = true;
+    return InputState::pointerReleased && InputState::pointerUp;
 }
 
 bool Command::hitTest() { return hitRect(x, y); }
@@ -136,14 +135,14 @@ void Command::paint(CanvasGraphics& g) {
         if (focusImage) {
             g.drawImageTopLeft(focusImage, x, top);
         } else if (itemFrame) {
-            g.drawImage(MapItem::focusFrameImage, x + 8, top + 8, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
+            g.drawImage(callHook(UiHooks::focusFrameImage, ImagePtr()), x + 8, top + 8, CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
         } else {
-            const bool menuButton = image == GameScreen::imgMenuButton;
-            g.drawImageTopLeft(MapItem::focusFrameImage, menuButton ? x - 10 : x, top);
+            const bool menuButton = image == callHook(UiHooks::menuButtonImage, ImagePtr());
+            g.drawImageTopLeft(callHook(UiHooks::focusFrameImage, ImagePtr()), menuButton ? x - 10 : x, top);
         }
     }
     // The game screen's menu button carries its caption for the key handling only.
-    if (font && caption != GameScreen::CENTRE_CAPTION) {
+    if (font && !callHook(UiHooks::isKeysOnlyCaption, false, caption)) {
         font->drawString(g, caption, x + image->getWidth() / 2, y + image->getHeight() / 2 - 5, GameFont::ALIGN_CENTER);
     }
 }

@@ -1,27 +1,28 @@
 #include "ui/Dialog.h"
 
 #include "ui/Command.h"
-#include "app/GameCanvas.h"
 #include "ui/Screen.h"
 #include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/CanvasState.h"
+#include "ui/InputState.h"
 
 namespace rpg {
 
 namespace {
 void pressKey(int32_t number) {
-    GameCanvas::keysHeld[size_t(number)] = true;
-    GameCanvas::keysPressed[size_t(number)] = true;
+    InputState::keysHeld[size_t(number)] = true;
+    InputState::keysPressed[size_t(number)] = true;
 }
 
 // One soft key of the dialog: its key or a tap on its area fires it.
 void fireOnKey(const std::shared_ptr<Command>& slot, int32_t keyNumber) {
     if (!slot) return;
     std::shared_ptr<Command> command = slot;
-    if (!GameCanvas::keysPressed[size_t(keyNumber)] && !Screen::isCommandTapped(command)) return;
-    GameCanvas::keysPressed[size_t(keyNumber)] = false;
-    GameCanvas::pointerUp = false;
-    GameCanvas::pointerReleased = false;
+    if (!InputState::keysPressed[size_t(keyNumber)] && !Screen::isCommandTapped(command)) return;
+    InputState::keysPressed[size_t(keyNumber)] = false;
+    InputState::pointerUp = false;
+    InputState::pointerReleased = false;
     Screen::focusedSoftKey = -1;
     command->performAction();
     Screen::focusedSoftKey = -1;
@@ -45,13 +46,13 @@ void Dialog::update() {
     fireOnKey(centreCommand, Screen::fireKey());
     fireOnKey(leftCommand, Screen::LEFT_SOFT_KEY);
     fireOnKey(rightCommand, Screen::RIGHT_SOFT_KEY);
-    GameCanvas::clearKeysPressed();
-    GameCanvas::clearKeysHeld();
+    InputState::clearKeysPressed();
+    InputState::clearKeysHeld();
 }
 
 void Dialog::paint(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight);
     UiPainter::paintDialogBackground(g);
     UiPainter::paintSoftKeys(g, leftCommand, centreCommand, rightCommand);
 }

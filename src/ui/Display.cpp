@@ -1,36 +1,22 @@
 #include "ui/Display.h"
 
-#include "app/GameCanvas.h"
-#include "app/Main.h"
 #include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/Log.h"
+#include "core/Hook.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
-float ScreenMetrics::physicalWidth = 0;
-float ScreenMetrics::physicalHeight = 0;
-bool ScreenMetrics::captured = false;
 std::shared_ptr<Display> Display::display;
 
 namespace {
-StaticReset metricsReset(StartupRank::Application, &ScreenMetrics::resetStatics);
 StaticReset displayReset(StartupRank::Application, &Display::resetStatics);
 }  // namespace
 
-void ScreenMetrics::captureScreenSize(int width, int height) {
-    Log::info("screen size " + std::to_string(width) + " x " + std::to_string(height));
-    physicalWidth = float(width);
-    physicalHeight = float(height);
-    captured = true;
+Display::Display() {
+    chooseZoom(ScreenMetrics::physicalWidth, ScreenMetrics::physicalHeight, callHook(UiHooks::isMobile, false));
 }
-
-void ScreenMetrics::resetStatics() {
-    physicalWidth = physicalHeight = 0;
-    captured = false;
-}
-
-Display::Display() { chooseZoom(ScreenMetrics::physicalWidth, ScreenMetrics::physicalHeight, Main::isMobile()); }
 
 void Display::chooseZoom(float width, float height, bool mobile) {
     const int64_t p = int64_t(width) * int64_t(height);

@@ -3,20 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Fwd.h"
+#include "core/Object.h"
+#include "gfx/ScreenMetrics.h"
 #include "ui/Fwd.h"
 
 namespace rpg {
-
-// The physical screen size, captured once at start.
-class ScreenMetrics {
-public:
-    static float physicalWidth;
-    static float physicalHeight;
-    static bool captured;
-    static void captureScreenSize(int width, int height);
-    static void resetStatics();
-};
 
 // Chooses the integer zoom from the physical size and derives the logical size that all
 // layout uses.
@@ -34,13 +25,14 @@ public:
     int32_t getHeight() const;
     int32_t getScreenWidth() const { return int32_t(ScreenMetrics::physicalWidth); }
     int32_t getScreenHeight() const { return int32_t(ScreenMetrics::physicalHeight); }
-    void setCanvas(std::shared_ptr<GameCanvas> canvas) { canvas_ = std::move(canvas); }
-    std::shared_ptr<GameCanvas> canvas() const { return canvas_; }
+    // The canvas on show; the toolkit only keeps it, so it holds it as a plain object.
+    void setCanvas(ObjectPtr canvas) { canvas_ = std::move(canvas); }
+    ObjectPtr canvas() const { return canvas_; }
 
     static void resetStatics();
 
 private:
-    std::shared_ptr<GameCanvas> canvas_;
+    ObjectPtr canvas_;
 };
 
 }  // namespace rpg

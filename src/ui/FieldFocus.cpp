@@ -1,9 +1,10 @@
 #include "ui/FieldFocus.h"
 
 #include "ui/KeyCodeMap.h"
-#include "app/GameCanvas.h"
-#include "app/Main.h"
 #include "ui/Command.h"
+#include "core/Hook.h"
+#include "ui/InputState.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -16,10 +17,10 @@ int32_t FieldFocus::next(int32_t current, int32_t count) {
     return back ? (current + count - 1) % count : (current + 1) % count;
 }
 
-bool FieldFocus::focusOnOpen() { return !Main::isMobile(); }
+bool FieldFocus::focusOnOpen() { return !callHook(UiHooks::isMobile, false); }
 
 bool FieldFocus::takeEscape() {
-    bool& pressed = GameCanvas::keysPressed[size_t(DesktopKeys::ESCAPE_KEY)];
+    bool& pressed = InputState::keysPressed[size_t(DesktopKeys::ESCAPE_KEY)];
     const bool was = pressed;
     pressed = false;
     return was;

@@ -5,7 +5,6 @@
 namespace rpg {
 
 class ActionListener;
-class ChatInputBox;
 class ChatKeyboard;
 class ChatListener;
 class Command;
@@ -14,17 +13,13 @@ class Display;
 class InputDialog;
 class KeyCodeMap;
 class MarqueeText;
-class Menu;
 class MessageDialog;
 class NativeKeyboard;
-class NoticeBox;
 class Screen;
-class ScreenMetrics;
 class SmoothScroller;
 class TextField;
 class TextInputRouter;
 class TouchScrollList;
-class TwoFieldFormScreen;
 class UiPainter;
 class WrappedTextEntry;
 
@@ -32,7 +27,6 @@ using DisplayPtr = std::shared_ptr<Display>;
 using ScreenPtr = std::shared_ptr<Screen>;
 using DialogPtr = std::shared_ptr<Dialog>;
 using WrappedTextEntryPtr = std::shared_ptr<WrappedTextEntry>;
-using MenuPtr = std::shared_ptr<Menu>;
 using MessageDialogPtr = std::shared_ptr<MessageDialog>;
 using InputDialogPtr = std::shared_ptr<InputDialog>;
 using UiPainterPtr = std::shared_ptr<UiPainter>;

@@ -1,9 +1,11 @@
 #include "ui/MarqueeText.h"
 
-#include "app/GameCanvas.h"
 #include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
+#include "core/Hook.h"
+#include "gfx/CanvasState.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -17,13 +19,10 @@ namespace {
 StaticReset marqueeReset(StartupRank::Utilities, &MarqueeText::resetStatics);
 
 void resetView(CanvasGraphics& g) {
-    if (auto canvas = GameCanvas::getInstance()) {
-        canvas->resetView(g);
-        return;
-    }
+    if (callHook(UiHooks::resetView, false, g)) return;
     // No canvas yet (a paint before start-up ends): the same reset, done here.
     g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight);
 }
 }  // namespace
 

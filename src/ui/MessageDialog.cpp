@@ -1,13 +1,15 @@
 #include "ui/MessageDialog.h"
 
 #include "ui/Command.h"
-#include "app/GameCanvas.h"
 #include "store/SystemUtil.h"
 #include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
-#include "screens/LoginScreen.h"
 #include "text/UiText.h"
+#include "core/Hook.h"
+#include "gfx/CanvasState.h"
+#include "ui/InputState.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -19,16 +21,16 @@ int32_t fontHeight() {
 }  // namespace
 
 MessageDialog::MessageDialog() {
-    if (GameCanvas::screenWidth <= 176) {
+    if (CanvasState::screenWidth <= 176) {
         margin = 10;
-    } else if (GameCanvas::screenWidth > 320) {
+    } else if (CanvasState::screenWidth > 320) {
         margin = 80;
     }
 }
 
 void MessageDialog::setText(const std::string& text) {
     const GameFontPtr font = UiPainter::mainFont();
-    lines = font ? font->wrapToArray(text, GameCanvas::screenWidth - 2 * margin - 20) : std::vector<std::string>{text};
+    lines = font ? font->wrapToArray(text, CanvasState::screenWidth - 2 * margin - 20) : std::vector<std::string>{text};
     boxHeight = lines.size() > 4 ? fontHeight() * int32_t(lines.size()) + 20 : MIN_BOX_HEIGHT;
 }
 
@@ -38,10 +40,10 @@ void MessageDialog::setMessage(const std::string& text, const std::shared_ptr<Co
     leftCommand = left;
     centreCommand = centre;
     rightCommand = right;
-    if (GameCanvas::isTouch) {
+    if (InputState::isTouch) {
         // On touch screens the commands are buttons of their own, above the bar.
-        const int32_t y = GameCanvas::screenHeight - 50;
-        const int32_t middle = GameCanvas::screenWidth / 2;
+        const int32_t y = CanvasState::screenHeight - 50;
+        const int32_t middle = CanvasState::screenWidth / 2;
         if (left) {
             left->x = middle - 73;
             left->y = y;
@@ -60,33 +62,33 @@ void MessageDialog::setMessage(const std::string& text, const std::shared_ptr<Co
 }
 
 void MessageDialog::show() {
-    GameCanvas::currentDialog = shared_from_this();
+    InputState::currentDialog = shared_from_this();
     closeTime = -1;
 }
 
 void MessageDialog::showWaitMessage() {
     setMessage(UiText::waitText, nullptr, nullptr, nullptr);
-    GameCanvas::currentDialog = shared_from_this();
+    InputState::currentDialog = shared_from_this();
     closeTime = SystemUtil::currentTimeMillis() + WAIT_CLOSE_MS;
 }
 
 void MessageDialog::paint(CanvasGraphics& g) {
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight);
     // A login under way draws the canvas's wait overlay alone.
-    if (LoginScreen::loginPending) return;
-    int32_t y = GameCanvas::screenHeight - boxHeight - 38;
-    UiPainter::paintDialogFrame(margin, y, GameCanvas::screenWidth - 2 * margin, boxHeight, g);
+    if (callHook(UiHooks::loginPending, false)) return;
+    int32_t y = CanvasState::screenHeight - boxHeight - 38;
+    UiPainter::paintDialogFrame(margin, y, CanvasState::screenWidth - 2 * margin, boxHeight, g);
     const int32_t step = fontHeight();
     y += (boxHeight - step * int32_t(lines.size())) / 2;
     if (withSpinner) {
-        GameCanvas::paintSpinner(GameCanvas::halfWidth, y - 6, g);
+        callHook(UiHooks::paintSpinner, CanvasState::halfWidth, y - 6, g);
         y += 6;
     } else {
         y -= 2;
     }
     if (const GameFontPtr font = UiPainter::dialogTextFont()) {
         for (const std::string& line : lines) {
-            font->drawString(g, line, GameCanvas::halfWidth, y, GameFont::ALIGN_CENTER);
+            font->drawString(g, line, CanvasState::halfWidth, y, GameFont::ALIGN_CENTER);
             y += step;
         }
     }
@@ -96,7 +98,7 @@ void MessageDialog::paint(CanvasGraphics& g) {
 void MessageDialog::update() {
     Dialog::update();
     if (closeTime != -1 && SystemUtil::currentTimeMillis() >= closeTime) {
-        GameCanvas::closeDialog();
+        callHook(UiHooks::closeDialog);
     }
 }
 

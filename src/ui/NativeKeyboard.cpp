@@ -1,8 +1,9 @@
 #include "ui/NativeKeyboard.h"
 
-#include "app/Main.h"
 #include "core/StaticReset.h"
 #include "platform/Host.h"
+#include "core/Hook.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -18,7 +19,7 @@ void NativeKeyboard::resetStatics() {
     provider = nullptr;
 }
 
-bool NativeKeyboard::onPhone() { return provider != nullptr || Main::isMobile(); }
+bool NativeKeyboard::onPhone() { return provider != nullptr || callHook(UiHooks::isMobile, false); }
 
 platform::ScreenKeyboardPtr NativeKeyboard::open(const std::string& text, int32_t type, bool autocorrect,
                                                  bool multiline, bool secure, bool alert,
@@ -26,7 +27,7 @@ platform::ScreenKeyboardPtr NativeKeyboard::open(const std::string& text, int32_
     if (!onPhone()) return nullptr;
     const platform::ScreenKeyboardSettings settings{text, type, autocorrect, multiline, secure, alert, placeholder};
     if (provider) return provider(settings);
-    platform::Host* host = Main::host();
+    platform::Host* host = callHook(UiHooks::host, static_cast<platform::Host*>(nullptr));
     return host != nullptr ? host->openScreenKeyboard(settings) : nullptr;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/GameCanvas.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "ui/Command.h"
@@ -12,6 +11,8 @@
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
 #include "core/Utf8.h"
+#include "gfx/CanvasState.h"
+#include "ui/InputState.h"
 
 namespace rpg {
 
@@ -58,7 +59,7 @@ std::shared_ptr<OpenFileDialog> OpenFileDialog::open(const std::string& title, c
 }
 
 void OpenFileDialog::layout() {
-    const int32_t w = GameCanvas::screenWidth, h = GameCanvas::screenHeight;
+    const int32_t w = CanvasState::screenWidth, h = CanvasState::screenHeight;
     boxX = std::min(8, w / 20);
     boxY = 4;
     boxWidth = w - 2 * boxX;
@@ -74,7 +75,7 @@ void OpenFileDialog::layout() {
     pathField->height = FIELD_HEIGHT;
 }
 
-void OpenFileDialog::show() { GameCanvas::currentDialog = shared_from_this(); }
+void OpenFileDialog::show() { InputState::currentDialog = shared_from_this(); }
 
 void OpenFileDialog::enterFolder(const fs::path& path) {
     std::error_code ec;
@@ -187,7 +188,7 @@ void OpenFileDialog::cancel() { finish({}); }
 void OpenFileDialog::finish(const std::vector<std::string>& paths) {
     // The dialog closes before the caller hears of it, so the caller may open another.
     std::shared_ptr<Dialog> self = shared_from_this();
-    if (GameCanvas::currentDialog == self) GameCanvas::currentDialog.reset();
+    if (InputState::currentDialog == self) InputState::currentDialog.reset();
     Callback done = std::move(callback_);
     callback_ = nullptr;
     if (done) done(paths);
@@ -215,8 +216,8 @@ void OpenFileDialog::update() {
     pathField->update();
     pathField->isFocusedFlag = true;
     // A tap on the filter line switches to the next filter.
-    if (GameCanvas::pointerReleased && GameCanvas::isPointerIn(boxX, filterY, boxWidth, LINE_HEIGHT)) {
-        GameCanvas::pointerReleased = false;
+    if (InputState::pointerReleased && InputState::isPointerIn(boxX, filterY, boxWidth, LINE_HEIGHT)) {
+        InputState::pointerReleased = false;
         nextFilter(1);
     }
     const ScrollPick pick = list.updateTouch();
@@ -229,13 +230,13 @@ void OpenFileDialog::update() {
             select(pick.index);
         }
     }
-    if (GameCanvas::currentDialog != self) return;
+    if (InputState::currentDialog != self) return;
     Dialog::update();
 }
 
 void OpenFileDialog::paint(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight);
     g.setColor(FILL);
     g.fillRect(boxX, boxY, boxWidth, boxHeight);
     g.setColor(BORDER);
@@ -243,7 +244,7 @@ void OpenFileDialog::paint(CanvasGraphics& g) {
     const GameFontPtr font = UiPainter::mainFont();
     const int32_t textX = boxX + 6, textWidth = boxWidth - 12;
     if (font) {
-        font->drawString(g, title, GameCanvas::screenWidth / 2, boxY + 4, GameFont::ALIGN_CENTER);
+        font->drawString(g, title, CanvasState::screenWidth / 2, boxY + 4, GameFont::ALIGN_CENTER);
         font->drawString(g, fitTail(font, folder.string(), textWidth), textX, boxY + 4 + LINE_HEIGHT,
                          GameFont::ALIGN_LEFT);
         if (!filters.empty()) {

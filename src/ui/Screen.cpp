@@ -6,19 +6,17 @@
 #include <typeinfo>
 
 #include "ui/KeyCodeMap.h"
-#include "ui/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Dialog.h"
-#include "screens/NpcDialog.h"
-#include "app/Fwd.h"
 #include "ui/Fwd.h"
-#include "app/GameCanvas.h"
-#include "app/Main.h"
-#include "ui/Menu.h"
 #include "core/StaticReset.h"
 #include "ui/UiPainter.h"
 #include "gfx/CanvasGraphics.h"
 #include "net/Log.h"
+#include "core/Hook.h"
+#include "gfx/CanvasState.h"
+#include "ui/InputState.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -31,18 +29,18 @@ namespace {
 StaticReset screenReset(StartupRank::Application, &Screen::resetStatics);
 
 // The three tap areas along the bottom edge; a little taller than the keys themselves.
-int32_t areaTop() { return GameCanvas::screenHeight - Screen::softKeyHeight - 5; }
+int32_t areaTop() { return CanvasState::screenHeight - Screen::softKeyHeight - 5; }
 int32_t areaHeight() { return Screen::softKeyHeight + 10; }
-bool inLeftArea() { return GameCanvas::isPointerIn(0, areaTop(), Screen::softKeyWidth, areaHeight()); }
+bool inLeftArea() { return InputState::isPointerIn(0, areaTop(), Screen::softKeyWidth, areaHeight()); }
 bool inCentreArea() {
-    return GameCanvas::isPointerIn((GameCanvas::screenWidth - Screen::softKeyWidth) / 2, areaTop(),
+    return InputState::isPointerIn((CanvasState::screenWidth - Screen::softKeyWidth) / 2, areaTop(),
                                    Screen::softKeyWidth, areaHeight());
 }
 bool inRightArea() {
-    return GameCanvas::isPointerIn(GameCanvas::screenWidth - Screen::softKeyWidth, areaTop(), Screen::softKeyWidth,
+    return InputState::isPointerIn(CanvasState::screenWidth - Screen::softKeyWidth, areaTop(), Screen::softKeyWidth,
                                    areaHeight());
 }
-bool pointerReleasedNow() { return GameCanvas::pointerUp && GameCanvas::pointerReleased; }
+bool pointerReleasedNow() { return InputState::pointerUp && InputState::pointerReleased; }
 
 void fire(const std::shared_ptr<Command>& command) {
     if (command) {
@@ -53,8 +51,8 @@ void fire(const std::shared_ptr<Command>& command) {
 
 // Consumes one soft-key press: its key entry, the release and the pressed look.
 void consume(int32_t keyNumber) {
-    GameCanvas::keysPressed[size_t(keyNumber)] = false;
-    GameCanvas::pointerReleased = false;
+    InputState::keysPressed[size_t(keyNumber)] = false;
+    InputState::pointerReleased = false;
     Screen::focusedSoftKey = -1;
 }
 }  // namespace
@@ -66,9 +64,9 @@ void Screen::resetStatics() {
     focusedSoftKey = -1;
 }
 
-int32_t Screen::fireKey() { return Main::isMobile() ? 5 : 25; }
-int32_t Screen::upKey() { return Main::isMobile() ? 2 : 21; }
-int32_t Screen::downKey() { return Main::isMobile() ? 8 : 22; }
+int32_t Screen::fireKey() { return callHook(UiHooks::isMobile, false) ? 5 : 25; }
+int32_t Screen::upKey() { return callHook(UiHooks::isMobile, false) ? 2 : 21; }
+int32_t Screen::downKey() { return callHook(UiHooks::isMobile, false) ? 8 : 22; }
 
 std::string Screen::textForm() const {
     const char* mangled = typeid(*this).name();
@@ -80,52 +78,52 @@ std::string Screen::textForm() const {
 }
 
 void Screen::switchToMe() {
-    GameCanvas::clearKeysPressed();
-    GameCanvas::clearKeysHeld();
-    ScreenPtr previous = GameCanvas::currentScreen;
+    InputState::clearKeysPressed();
+    InputState::clearKeysHeld();
+    ScreenPtr previous = InputState::currentScreen;
     if (previous) previous->onLeave();
-    GameCanvas::currentScreen = shared_from_this();
+    InputState::currentScreen = shared_from_this();
     Log::info("switch to screen " + textForm());
 }
 
 void Screen::paint(CanvasGraphics& g) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight + 1);
-    const bool menuOpen = GameCanvas::menu && GameCanvas::menu->isOpen;
-    if (!GameCanvas::currentDialog && !menuOpen && (!ChatInputBox::isShown() || Main::isMobile())) {
+    g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight + 1);
+    const bool menuOpen = callHook(UiHooks::menuOpen, false);
+    if (!InputState::currentDialog && !menuOpen && (!callHook(UiHooks::chatLineShown, false) || callHook(UiHooks::isMobile, false))) {
         UiPainter::paintSoftKeys(g, leftCommand, centreCommand, rightCommand);
     }
 }
 
 void Screen::updateKey() {
-    ScreenPtr current = GameCanvas::currentScreen;
+    ScreenPtr current = InputState::currentScreen;
     const int32_t fireNumber = fireKey();
-    if (GameCanvas::keysPressed[size_t(fireNumber)] || isCommandTapped(current ? current->centreCommand : nullptr)) {
+    if (InputState::keysPressed[size_t(fireNumber)] || isCommandTapped(current ? current->centreCommand : nullptr)) {
         consume(fireNumber);
         fire(centreCommand);
     }
-    current = GameCanvas::currentScreen;
-    if (GameCanvas::keysPressed[LEFT_SOFT_KEY] || isCommandTapped(current ? current->leftCommand : nullptr)) {
+    current = InputState::currentScreen;
+    if (InputState::keysPressed[LEFT_SOFT_KEY] || isCommandTapped(current ? current->leftCommand : nullptr)) {
         consume(LEFT_SOFT_KEY);
-        if (!ChatInputBox::isShown()) {
+        if (!callHook(UiHooks::chatLineShown, false)) {
             fire(leftCommand);
         } else {
-            fire(ChatInputBox::getInstance()->leftCommand());
+            fire(callHook(UiHooks::chatLineCommand, std::shared_ptr<Command>(), false));
         }
     }
-    current = GameCanvas::currentScreen;
-    if (GameCanvas::keysPressed[RIGHT_SOFT_KEY] || isCommandTapped(current ? current->rightCommand : nullptr)) {
+    current = InputState::currentScreen;
+    if (InputState::keysPressed[RIGHT_SOFT_KEY] || isCommandTapped(current ? current->rightCommand : nullptr)) {
         consume(RIGHT_SOFT_KEY);
-        if (ChatInputBox::isShown()) {
-            fire(ChatInputBox::getInstance()->rightCommand());
+        if (callHook(UiHooks::chatLineShown, false)) {
+            fire(callHook(UiHooks::chatLineCommand, std::shared_ptr<Command>(), true));
         } else {
             fire(rightCommand);
         }
     }
     // Escape closes an open chat line as its close command does.
-    if (GameCanvas::keysPressed[DesktopKeys::ESCAPE_KEY] && ChatInputBox::isShown()) {
+    if (InputState::keysPressed[DesktopKeys::ESCAPE_KEY] && callHook(UiHooks::chatLineShown, false)) {
         consume(DesktopKeys::ESCAPE_KEY);
-        fire(ChatInputBox::getInstance()->rightCommand());
+        fire(callHook(UiHooks::chatLineCommand, std::shared_ptr<Command>(), true));
     }
 }
 
@@ -137,7 +135,7 @@ bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
         if (command->caption.empty() && !command->image) return false;
         return command->hitTest();
     }
-    if (DialogPtr dialog = GameCanvas::currentDialog) {
+    if (DialogPtr dialog = InputState::currentDialog) {
         if (dialog->centreCommand && inCentreArea()) {
             focusedSoftKey = 1;
             if (command == dialog->centreCommand && pointerReleasedNow()) return true;
@@ -148,12 +146,13 @@ bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
         }
         if (dialog->rightCommand && inRightArea()) {
             focusedSoftKey = 2;
-            const bool chatRight = ChatInputBox::instance && command == ChatInputBox::instance->rightCommand();
+            const std::shared_ptr<Command> chatCommand = callHook(UiHooks::chatLineCommand, std::shared_ptr<Command>(), true);
+            const bool chatRight = chatCommand && command == chatCommand;
             if ((command == dialog->rightCommand || chatRight) && pointerReleasedNow()) return true;
         }
         return false;
     }
-    ScreenPtr screen = GameCanvas::currentScreen;
+    ScreenPtr screen = InputState::currentScreen;
     if (!screen) return false;
     if (command == screen->leftCommand && inLeftArea()) {
         focusedSoftKey = 0;
@@ -164,7 +163,7 @@ bool Screen::isCommandTapped(const std::shared_ptr<Command>& command) {
         return pointerReleasedNow();
     }
     // The centre area also answers for a paged NPC dialogue's button.
-    if ((command == screen->centreCommand || NpcDialog::openSpeech) && inCentreArea()) {
+    if ((command == screen->centreCommand || callHook(UiHooks::speechOpen, false)) && inCentreArea()) {
         focusedSoftKey = 1;
         return pointerReleasedNow();
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GameCanvas.h"
 #include "ui/TouchScrollList.h"
+#include "ui/InputState.h"
 
 namespace rpg {
 
@@ -25,10 +25,10 @@ void SmoothScroller::clampShown() { shown = std::clamp(shown, 0, std::max(0, max
 
 void SmoothScroller::updateTouch() {
     if (maxOffset <= 0) return;
-    const int32_t p = GameCanvas::pointerY;
-    if (GameCanvas::pointerDown) {
+    const int32_t p = InputState::pointerY;
+    if (InputState::pointerDown) {
         if (!dragging) {
-            if (GameCanvas::isPointerIn(x, y, width, height)) {
+            if (InputState::isPointerIn(x, y, width, height)) {
                 history.fill(p);
                 dragging = true;
                 dragStart = p;
@@ -43,8 +43,8 @@ void SmoothScroller::updateTouch() {
             history[0] = p;
             TouchScrollList::dragStep(target, shown, delta, maxOffset);
         }
-    } else if (GameCanvas::pointerUp && dragging) {
-        GameCanvas::pointerUp = false;
+    } else if (InputState::pointerUp && dragging) {
+        InputState::pointerUp = false;
         const bool tap = std::abs(p - history[0]) <= TouchScrollList::TAP_SLOP &&
                          std::abs(p - dragStart) <= TouchScrollList::TAP_SLOP && !touchedDuringFling;
         if (tap) {

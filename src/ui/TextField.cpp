@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppAssets.h"
 #include "ui/Command.h"
-#include "app/GameCanvas.h"
-#include "app/Main.h"
 #include "ui/NativeKeyboard.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
@@ -14,6 +11,11 @@
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "net/Log.h"
+#include "core/Hook.h"
+#include "gfx/CanvasState.h"
+#include "ui/InputState.h"
+#include "ui/UiAssets.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -55,7 +57,7 @@ void TextField::resetStatics() {
 
 TextField::TextField() {
     caretHeight = Screen::softKeyBarHeight + 1;
-    if (!frameImage) frameImage = Image::loadImage(AppAssets::TEXT_FIELD_FRAME);
+    if (!frameImage) frameImage = Image::loadImage(UiAssets::TEXT_FIELD_FRAME);
 }
 
 std::shared_ptr<TextField> TextField::create() {
@@ -69,7 +71,7 @@ void TextField::setKeyboardText(const std::string& text) {
 }
 
 void TextField::keyPress(int32_t code) {
-    if (code == -8 && Main::isPC) {
+    if (code == -8 && callHook(UiHooks::isPC, false)) {
         // Held backspace repeats faster than ticks: one deletion per tick.
         if (backspaceGuard == 0) {
             backspaceGuard = 1;
@@ -194,7 +196,7 @@ void TextField::adjustScroll() {
 }
 
 void TextField::setFocus(bool on) {
-    if (on != isFocusedFlag) GameCanvas::dropTypedKeys();
+    if (on != isFocusedFlag) callHook(UiHooks::dropTypedKeys);
     isFocusedFlag = on;
     if (on) {
         currentField = weak_from_this();
@@ -202,7 +204,7 @@ void TextField::setFocus(bool on) {
         currentField.reset();
     }
     auto current = currentField.lock();
-    if (!current || !Main::onMainThread()) return;
+    if (!current || !callHook(UiHooks::onMainThread, false)) return;
     const int32_t type = current->inputMode == MODE_NUMBER ? NativeKeyboard::TYPE_NUMBERS : NativeKeyboard::TYPE_LETTERS;
     const bool secure = current->inputMode == MODE_PASSWORD;
     nativeKeyboard = NativeKeyboard::open(current->getText(), type, false, false, secure, false, hint);
@@ -217,7 +219,7 @@ void TextField::setFocus(bool on) {
 }
 
 void TextField::setFocusQuiet(bool on) {
-    if (on != isFocusedFlag) GameCanvas::dropTypedKeys();
+    if (on != isFocusedFlag) callHook(UiHooks::dropTypedKeys);
     isFocusedFlag = on;
     if (on) currentField = weak_from_this();
     setKeyboardText(getText());
@@ -227,7 +229,7 @@ void TextField::clearKeyboardText() { setKeyboardText(""); }
 
 void TextField::update() {
     hasUpdated = true;
-    if (Main::isPC && backspaceGuard > 0) --backspaceGuard;
+    if (callHook(UiHooks::isPC, false) && backspaceGuard > 0) --backspaceGuard;
     if (nativeKeyboard && isFocusedFlag && currentField.lock().get() == this) {
         const std::string typed = nativeKeyboard->text();
         // Kept as the platform keyboards have always behaved: a long keyboard text is left
@@ -236,14 +238,14 @@ void TextField::update() {
     }
     ++blinkTicks;
     if (caretHoldTicks > 0) --caretHoldTicks;
-    if (GameCanvas::pointerReleased) handlePointer();
+    if (InputState::pointerReleased) handlePointer();
 }
 
 void TextField::handlePointer() {
-    if (GameCanvas::isPointerIn(x + width - CLEAR_AREA_WIDTH, y, 2 * CLEAR_AREA_WIDTH, height)) {
+    if (InputState::isPointerIn(x + width - CLEAR_AREA_WIDTH, y, 2 * CLEAR_AREA_WIDTH, height)) {
         clear();
         isFocusedFlag = true;
-    } else if (GameCanvas::isPointerIn(x, y, width - CLEAR_AREA_WIDTH, height)) {
+    } else if (InputState::isPointerIn(x, y, width - CLEAR_AREA_WIDTH, height)) {
         setFocus(true);
     } else {
         setFocusQuiet(false);
@@ -255,7 +257,7 @@ void TextField::perform(int32_t actionId, const ObjectPtr&) {
 }
 
 void TextField::paint(CanvasGraphics& g) {
-    g.setClip(0, 0, GameCanvas::screenWidth, GameCanvas::screenHeight);
+    g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight);
     const int32_t fontHeight = GameFont::font21 ? GameFont::font21->getHeight() : 0;
     paintFrame(g, isFocusedFlag, x, y - 1, width, height + 5, scrollX + textMargin + x + 1,
                y + (height - fontHeight) / 2 + 2, shownText_, hint);
@@ -272,9 +274,9 @@ void TextField::paint(CanvasGraphics& g) {
         g.setColor(CARET_COLOUR);
         g.fillRect(scrollX + textMargin + x + cw, y + (height - caretHeight) / 2 + 5, caretWidth, caretHeight);
     }
-    if (GameCanvas::instance) GameCanvas::instance->resetView(g);
-    if (!text_.empty() && GameCanvas::isTouch) {
-        g.drawImage(GameCanvas::clearFieldImage, x + width - 13, y + height / 2 + 3,
+    callHook(UiHooks::resetView, false, g);
+    if (!text_.empty() && InputState::isTouch) {
+        g.drawImage(callHook(UiHooks::clearFieldImage, ImagePtr()), x + width - 13, y + height / 2 + 3,
                     CanvasGraphics::HCENTER | CanvasGraphics::VCENTER);
     }
 }

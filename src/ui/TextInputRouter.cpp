@@ -1,6 +1,5 @@
 #include "ui/TextInputRouter.h"
 
-#include "app/GameCanvas.h"
 #include "ui/KeyCodeMap.h"
 #include "core/StaticReset.h"
 #include "core/Utf8.h"
@@ -26,13 +25,13 @@ void TextInputRouter::resetStatics() {
     for (auto& typed : typedBy) typed.clear();
 }
 
-void TextInputRouter::release(GameCanvas& canvas, platform::Key key) {
+void TextInputRouter::release(KeyCodeSink& canvas, platform::Key key) {
     std::u32string typed;
     typed.swap(typedBy[size_t(key)]);
     for (char32_t c : typed) canvas.keyReleased(int32_t(c));
 }
 
-bool TextInputRouter::route(GameCanvas& canvas, const platform::GuiEvent& event) {
+bool TextInputRouter::route(KeyCodeSink& canvas, const platform::GuiEvent& event) {
     using Type = platform::GuiEvent::Type;
     const size_t index = size_t(event.key);
     if (index >= KEY_COUNT) return false;

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/Input.h"
 
 namespace rpg {
 
-class GameCanvas;
+// What takes the key codes the router makes: the canvas.
+class KeyCodeSink {
+public:
+    virtual ~KeyCodeSink() = default;
+    virtual void keyPressed(int32_t code) = 0;
+    virtual void keyReleased(int32_t code) = 0;
+};
 
 // Turns the engine's typed text into the canvas's key codes, one code per character. A key
 // that types its own game code (a plain letter, digit or space) goes the ordinary key way;
@@ -22,12 +29,12 @@ public:
     static std::array<std::u32string, KEY_COUNT> typedBy;
 
     // True when the event was handled here; the caller then does nothing more with it.
-    static bool route(GameCanvas& canvas, const platform::GuiEvent& event);
+    static bool route(KeyCodeSink& canvas, const platform::GuiEvent& event);
 
     static void resetStatics();
 
 private:
-    static void release(GameCanvas& canvas, platform::Key key);
+    static void release(KeyCodeSink& canvas, platform::Key key);
 };
 
 }  // namespace rpg

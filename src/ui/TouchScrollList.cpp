@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "net/Log.h"
+#include "ui/InputState.h"
 
 namespace rpg {
 
@@ -47,13 +47,13 @@ void TouchScrollList::scrollToCentre(int32_t pos) {
     }
 }
 
-int32_t TouchScrollList::pointerAlong() const { return vertical ? GameCanvas::pointerY : GameCanvas::pointerX; }
+int32_t TouchScrollList::pointerAlong() const { return vertical ? InputState::pointerY : InputState::pointerX; }
 
 int32_t TouchScrollList::itemUnderFinger(int32_t offset) const {
-    if (!vertical) return idiv(offset + GameCanvas::pointerX - viewX, itemSize);
-    const int32_t row = idiv(offset + GameCanvas::pointerY - viewY, itemSize);
+    if (!vertical) return idiv(offset + InputState::pointerX - viewX, itemSize);
+    const int32_t row = idiv(offset + InputState::pointerY - viewY, itemSize);
     if (columns <= 1) return row;
-    return idiv(targetX + GameCanvas::pointerX - viewX, itemSize) + columns * row;
+    return idiv(targetX + InputState::pointerX - viewX, itemSize) + columns * row;
 }
 
 void TouchScrollList::dragStep(int32_t& target, int32_t& shown, int32_t delta, int32_t max) {
@@ -67,10 +67,10 @@ ScrollPick TouchScrollList::updateTouch() {
     int32_t& target = vertical ? targetY : targetX;
     int32_t& shown = vertical ? shownY : shownX;
     const int32_t max = vertical ? maxY : maxX;
-    if (GameCanvas::pointerDown) {
+    if (InputState::pointerDown) {
         if (!dragging) {
             // A touch that starts outside the view is not ours.
-            if (GameCanvas::isPointerIn(viewX, viewY, viewWidth, viewHeight)) {
+            if (InputState::isPointerIn(viewX, viewY, viewWidth, viewHeight)) {
                 history.fill(p);
                 dragging = true;
                 dragStart = p;
@@ -91,8 +91,8 @@ ScrollPick TouchScrollList::updateTouch() {
             history[0] = p;
             dragStep(target, shown, delta, max);
         }
-    } else if (GameCanvas::pointerReleased && dragging) {
-        GameCanvas::pointerReleased = false;
+    } else if (InputState::pointerReleased && dragging) {
+        InputState::pointerReleased = false;
         const bool tap = std::abs(p - history[0]) <= TAP_SLOP && std::abs(p - dragStart) <= TAP_SLOP &&
                          !touchedDuringFling;
         if (tap) {

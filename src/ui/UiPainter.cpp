@@ -1,14 +1,15 @@
 #include "ui/UiPainter.h"
 
-#include "app/AppAssets.h"
 #include "ui/Command.h"
-#include "app/GameCanvas.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "screens/GameScreen.h"
+#include "core/Hook.h"
+#include "gfx/CanvasState.h"
+#include "ui/UiAssets.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -27,8 +28,8 @@ bool hasCaption(const std::shared_ptr<Command>& command) {
 
 // A soft key drawn in the bar: its button image and its caption centred on captionX.
 void paintBarKey(CanvasGraphics& g, const Command& command, bool pressed, int32_t imageX, int32_t captionX) {
-    const int32_t top = GameCanvas::screenHeight - Screen::softKeyHeight;
-    g.drawImage(pressed ? GameScreen::imgSoftKeyPressed : GameScreen::imgSoftKey, imageX, top - 1, TOP_LEFT);
+    const int32_t top = CanvasState::screenHeight - Screen::softKeyHeight;
+    g.drawImage(callHook(UiHooks::softKeyImage, ImagePtr(), pressed), imageX, top - 1, TOP_LEFT);
     UiPainter::softKeyFont()->drawString(g, command.caption, captionX, top + 6, GameFont::ALIGN_CENTER);
 }
 }  // namespace
@@ -40,7 +41,7 @@ void UiPainter::resetStatics() {
 void UiPainter::loadImages() {
     for (size_t i = 0; i < frameImagesUi.size(); ++i) {
         frameImagesUi[i] =
-            Image::loadImage(AppAssets::UI_FRAME_PREFIX + std::to_string(i + 1) + AppAssets::UI_FRAME_SUFFIX);
+            Image::loadImage(UiAssets::UI_FRAME_PREFIX + std::to_string(i + 1) + UiAssets::UI_FRAME_SUFFIX);
     }
 }
 
@@ -51,7 +52,7 @@ GameFontPtr UiPainter::secondLineFont() { return GameFont::font07; }
 
 void UiPainter::paintSoftKeys(CanvasGraphics& g, const std::shared_ptr<Command>& left,
                               const std::shared_ptr<Command>& centre, const std::shared_ptr<Command>& right) {
-    const int32_t w = GameCanvas::screenWidth;
+    const int32_t w = CanvasState::screenWidth;
     // The three keys differ on purpose in what counts as "its own position" at x = 0.
     if (hasCaption(left)) {
         if (left->x < 0 || left->y <= 0) {
@@ -62,7 +63,7 @@ void UiPainter::paintSoftKeys(CanvasGraphics& g, const std::shared_ptr<Command>&
     }
     if (hasCaption(centre)) {
         if (centre->x <= 0 || centre->y <= 0) {
-            paintBarKey(g, *centre, Screen::focusedSoftKey == 1, GameCanvas::halfWidth - 35, GameCanvas::halfWidth);
+            paintBarKey(g, *centre, Screen::focusedSoftKey == 1, CanvasState::halfWidth - 35, CanvasState::halfWidth);
         } else {
             centre->paint(g);
         }
@@ -110,7 +111,7 @@ void UiPainter::paintInputFrame(int32_t x, int32_t y, int32_t w, int32_t h, Canv
     g.setColor(INPUT_FILL);
     g.fillRect(x + 8, y + 2, w - 16, h - 3);
     g.fillRect(x + 2, y + 8, w - 3, h - 14);
-    const ImagePtr& corner = GameCanvas::frameImages[2];
+    const ImagePtr corner = callHook(UiHooks::dialogCornerImage, ImagePtr());
     if (!corner) return;
     g.drawRegion(corner, 0, 0, 16, 16, CanvasGraphics::TRANS_NONE, x, y, TOP_LEFT);
     g.drawRegion(corner, 0, 0, 16, 16, CanvasGraphics::TRANS_MIRROR, x + w + 1, y,

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/Fault.h"
-#include "app/GameCanvas.h"
 #include "core/IntOps.h"
 #include "gfx/GameFont.h"
-#include "panel/SidePanel.h"
+#include "core/Hook.h"
+#include "ui/UiHooks.h"
 
 namespace rpg {
 
@@ -24,7 +24,7 @@ WrappedTextEntry::WrappedTextEntry(int32_t id, int32_t step, const std::string& 
       stepNotes(std::move(notes)) {}
 
 int32_t WrappedTextEntry::wrapWidth() {
-    return SidePanel::basePanelWidth - WRAP_MARGIN;
+    return callHook(UiHooks::panelWidth, int32_t(0)) - WRAP_MARGIN;
 }
 
 }  // namespace rpg

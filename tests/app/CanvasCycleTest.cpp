@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Dialog.h"
 #include "app/GameCanvas.h"
 #include "ui/KeyCodeMap.h"

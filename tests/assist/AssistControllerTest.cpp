@@ -12,7 +12,7 @@
 #include "panel/SidePanel.h"
 #include "screens/ExtraFeatureWindow.h"
 #include "assist/AssistTestSupport.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 
 namespace rpg {
 namespace {

@@ -10,7 +10,7 @@
 #include "assist/AssistFeatures.h"
 #include "assist/AssistMediaTexts.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "net/Log.h"
 #include "support/MediaFiles.h"
 #include "support/TestFixture.h"

@@ -15,8 +15,8 @@
 #include "platform/Host.h"
 #include "platform/Preferences.h"
 #include "support/ClientHarness.h"
-#include "ui/ChatInputBox.h"
-#include "ui/Menu.h"
+#include "screens/ChatInputBox.h"
+#include "screens/Menu.h"
 #include "ui/TextField.h"
 
 namespace rpg {

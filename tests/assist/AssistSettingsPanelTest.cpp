@@ -30,9 +30,9 @@
 #include "platform/Host.h"
 #include "text/UiText.h"
 #include "screens/InfoMessage.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 

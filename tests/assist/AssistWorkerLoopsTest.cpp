@@ -11,7 +11,7 @@
 #include "model/NpcTemplate.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingAudio.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 namespace {

@@ -5,7 +5,7 @@
 #include "assist/ItemAutomationSupport.h"
 #include "assist/WorkerLoopTexts.h"
 #include "panel/SidePanel.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -7,7 +7,7 @@
 #include "core/StaticReset.h"
 #include "model/HarvestNpc.h"
 #include "panel/NoticeEntry.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -22,7 +22,7 @@
 #include "screens/GameScreen.h"
 #include "ui/Command.h"
 #include "assist/AssistTestSupport.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 namespace {

@@ -11,7 +11,7 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
 #include "model/MapBackgroundObject.h"

@@ -5,7 +5,7 @@
 
 #include "assist/MapTravelSupport.h"
 #include "dispatch/MessageHandler.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Waypoint.h"
 #include "ui/Command.h"
 

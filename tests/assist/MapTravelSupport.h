@@ -20,7 +20,7 @@
 #include "screens/InfoMessage.h"
 #include "support/TestFixture.h"
 #include "support/WorldFixture.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg::test {
 

@@ -3,7 +3,7 @@
 #include "assist/ItemAutomationSupport.h"
 #include "assist/ItemAutomationTexts.h"
 #include "assist/SpecialMapCollector.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

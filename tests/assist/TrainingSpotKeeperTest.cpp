@@ -11,7 +11,7 @@
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "assist/AssistTestSupport.h"
 
 namespace rpg {

@@ -5,9 +5,9 @@
 #include "assist/WorkerLoopTexts.h"
 #include "panel/SidePanel.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -7,7 +7,7 @@
 #include "pixel/PixelTestSupport.h"
 #include "data/DataAssets.h"
 #include "data/TileMap.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"

@@ -4,7 +4,7 @@
 #include "app/GameCanvas.h"
 #include "ui/InputDialog.h"
 #include "store/LocalStore.h"
-#include "ui/TwoFieldFormScreen.h"
+#include "screens/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
 #include "data/TemplateReaders.h"
 #include "data/TileMap.h"

@@ -19,7 +19,7 @@
 #include "screens/StartMenuScreen.h"
 #include "support/ProtocolPeer.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 namespace {

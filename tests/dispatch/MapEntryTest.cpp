@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "data/DataAssets.h"
 #include "data/MapEntry.h"
 #include "data/TileMap.h"
@@ -15,7 +15,7 @@
 #include "fx/Effect.h"
 #include "fx/EffectList.h"
 #include "fx/MapParticleLayer.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "ui/WrappedTextEntry.h"
 #include "model/BossMonster71.h"
 #include "model/BossMonster70.h"

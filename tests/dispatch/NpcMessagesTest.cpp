@@ -18,9 +18,9 @@
 #include "text/UiText.h"
 #include "ui/Command.h"
 #include "ui/InputDialog.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/MessageDialog.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -15,7 +15,7 @@
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 namespace {

@@ -1,8 +1,8 @@
 #include "e2e/MainRoadFixture.h"
 
 #include "core/StaticReset.h"
-#include "gfx/MapBackground.h"
-#include "ui/NoticeBox.h"
+#include "screens/MapBackground.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 namespace {

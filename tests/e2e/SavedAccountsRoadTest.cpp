@@ -10,7 +10,7 @@
 #include "app/GameCanvas.h"
 #include "app/Midlet.h"
 #include "gfx/CanvasGraphics.h"
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 #include "app/GameSession.h"
 #include "platform/Input.h"
 #include "screens/Account.h"
@@ -24,7 +24,7 @@
 #include "support/ProtocolPeer.h"
 #include "support/Screenshots.h"
 #include "support/TestFixture.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 
 namespace rpg {

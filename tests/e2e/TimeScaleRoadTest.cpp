@@ -4,7 +4,7 @@
 
 #include "e2e/MainRoadFixture.h"
 
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 
 namespace rpg {
 namespace {

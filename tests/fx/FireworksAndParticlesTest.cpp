@@ -7,7 +7,7 @@
 #include "fx/MapParticleLayer.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "platform/Clock.h"
 #include "screens/GameScreen.h"
 #include "support/TestFixture.h"

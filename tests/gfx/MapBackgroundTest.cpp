@@ -9,7 +9,7 @@
 #include "app/GameCanvas.h"
 #include "assist/AssistFeatures.h"
 #include "data/TileMap.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "screens/GameScreen.h"
 

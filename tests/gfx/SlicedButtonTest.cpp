@@ -9,7 +9,7 @@
 #include "app/GameCanvas.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 #include "gfx/Small.h"
 
 namespace rpg {

@@ -6,7 +6,7 @@
 #include "EntityTestSupport.h"
 #include "MonsterTestSupport.h"
 #include "data/TileMap.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/LargeSpriteMonster.h"
 #include "model/Monster.h"

@@ -9,7 +9,7 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "model/MonsterTemplate.h"

@@ -11,7 +11,7 @@
 #include "data/TileMap.h"
 #include "fx/ImageEffectTemplate.h"
 #include "gfx/GameFont.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/CharacterStateTable.h"

@@ -7,7 +7,7 @@
 #include "model/EntityTestSupport.h"
 #include "ui/Command.h"
 #include "data/TileMap.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/MoveStep.h"
 #include "model/Waypoint.h"

@@ -23,7 +23,7 @@
 #include "screens/NpcDialog.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 namespace {

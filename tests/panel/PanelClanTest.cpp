@@ -19,9 +19,9 @@
 #include "ui/MessageDialog.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -26,9 +26,9 @@
 #include "screens/TimedEffectIcon.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/TextField.h"
 
 namespace rpg {

@@ -29,7 +29,7 @@
 #include "screens/SplashScreen.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/FakeKeyboard.h"
 #include "ui/NativeKeyboard.h"

@@ -28,9 +28,9 @@
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/MessageDialog.h"
 
 namespace rpg {

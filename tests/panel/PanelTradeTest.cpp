@@ -14,7 +14,7 @@
 #include "panel/SidePanel.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 #include "ui/Dialog.h"
 #include "ui/MessageDialog.h"

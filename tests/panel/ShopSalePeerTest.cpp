@@ -15,9 +15,9 @@
 #include "panel/SidePanel.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextField.h"
 

@@ -16,7 +16,7 @@
 #include "platform/RecordingAudio.h"
 #include "support/TestFixture.h"
 #include "text/UiText.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 namespace rpg {
 namespace {

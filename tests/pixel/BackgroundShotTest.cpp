@@ -9,8 +9,8 @@
 #include "support/Screenshots.h"
 #include "PixelTestSupport.h"
 #include "data/TileMap.h"
-#include "gfx/MapBackground.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapBackground.h"
+#include "screens/MapPopup.h"
 #include "platform/Png.h"
 #include "screens/GameScreen.h"
 

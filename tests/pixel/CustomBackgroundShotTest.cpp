@@ -6,7 +6,7 @@
 #include "PixelTestSupport.h"
 #include "assist/AssistFeatures.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "platform/Png.h"
 #include "support/MediaFiles.h"
 #include "support/Screenshots.h"

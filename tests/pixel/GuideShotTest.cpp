@@ -12,7 +12,7 @@
 #include "data/TileMap.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
 #include "panel/SidePanel.h"

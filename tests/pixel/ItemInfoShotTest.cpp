@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemOption.h"
@@ -15,7 +15,7 @@
 #include "panel/SidePanel.h"
 #include "pixel/SidePanelShotSupport.h"
 #include "screens/NpcDialog.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/GameCanvas.h"
-#include "gfx/MapPopup.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapPopup.h"
+#include "screens/MapBackground.h"
 #include "data/TileMap.h"
 #include "model/AnimatedImageSet.h"
 #include "fx/SmallImageStore.h"

@@ -13,7 +13,7 @@
 #include "fx/FxAssets.h"
 #include "fx/SpecialSkillEffect.h"
 #include "fx/TransportCapsule.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "model/Monster.h"
 #include "platform/Clock.h"

@@ -6,7 +6,7 @@
 #include "PixelTestSupport.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "screens/GameScreen.h"
 
 namespace rpg {

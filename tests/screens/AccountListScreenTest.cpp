@@ -9,7 +9,7 @@
 #include "store/LocalStore.h"
 #include "text/UiText.h"
 #include "fx/SoundManager.h"
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 #include "platform/Input.h"
 #include "screens/Account.h"
 #include "screens/AccountListScreen.h"

@@ -8,7 +8,7 @@
 #include "store/LocalStore.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/GameFont.h"
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 #include "screens/Account.h"
 #include "screens/AccountListScreen.h"
 #include "screens/AccountStore.h"

@@ -13,7 +13,7 @@
 #include "screens/ClanIconPicker.h"
 #include "support/TestFixture.h"
 #include "support/WorldFixture.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Screen.h"
 #include "ui/TextField.h"
 

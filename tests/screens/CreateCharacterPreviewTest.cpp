@@ -11,7 +11,7 @@
 #include "data/TileMap.h"
 #include "gfx/GfxAssets.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/MapBackgroundObject.h"
 #include "net/Log.h"
 #include "net/Message.h"

@@ -13,7 +13,7 @@
 #include "fx/SmallImageStore.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
 #include "model/Monster.h"

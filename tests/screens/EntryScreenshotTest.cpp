@@ -12,7 +12,7 @@
 #include "data/TileMap.h"
 #include "dispatch/MessageHandler.h"
 #include "gfx/GameFont.h"
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 #include "screens/AccountListScreen.h"
 #include "screens/GameScreen.h"
 #include "screens/LoginScreen.h"

@@ -12,7 +12,7 @@
 #include "fx/Info.h"
 #include "screens/InfoMessage.h"
 #include "model/Character.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "net/Log.h"
 #include "net/Message.h"
 #include "screens/ExtraFeatureWindow.h"

@@ -8,7 +8,7 @@
 #include "core/ByteArrays.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/WrappedTextEntry.h"
 #include "gfx/GameFont.h"
 #include "data/TileMap.h"
@@ -29,8 +29,8 @@
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/CountdownPopup.h"
-#include "gfx/MapPopup.h"
-#include "ui/ChatInputBox.h"
+#include "screens/MapPopup.h"
+#include "screens/ChatInputBox.h"
 #include "screens/VirtualJoystick.h"
 
 namespace rpg {

@@ -7,7 +7,7 @@
 #include "support/WorldFixture.h"
 #include "support/TestFixture.h"
 #include "core/ByteArrays.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "store/LocalStore.h"

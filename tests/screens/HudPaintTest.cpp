@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../support/TestFixture.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Command.h"
 #include "store/FormatUtil.h"
 #include "app/GameCanvas.h"

@@ -17,7 +17,7 @@
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/Screen.h"
 #include "ui/TouchScrollList.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/GameCanvas.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 #include "model/Character.h"
 #include "net/Message.h"

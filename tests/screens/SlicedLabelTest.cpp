@@ -6,7 +6,7 @@
 #include "gfx/BackgroundTestSupport.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/Image.h"
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 #include "screens/AccountListScreen.h"
 
 namespace rpg {

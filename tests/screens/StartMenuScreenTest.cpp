@@ -11,7 +11,7 @@
 #include "ui/KeyCodeMap.h"
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
 #include "text/UiText.h"

@@ -11,7 +11,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
 #include "model/MapItem.h"
@@ -27,7 +27,7 @@
 #include "screens/TaskGuideArrow.h"
 #include "support/TestFixture.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 #include "ui/WrappedTextEntry.h"
 
 namespace rpg {

@@ -18,7 +18,7 @@
 #include "support/TestFixture.h"
 #include "text/UiText.h"
 #include "ui/Command.h"
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 namespace rpg {
 namespace {

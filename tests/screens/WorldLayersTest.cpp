@@ -9,7 +9,7 @@
 #include "support/CanvasRecording.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/BodyPart.h"
 #include "model/BodyPartImage.h"
 #include "model/Character.h"

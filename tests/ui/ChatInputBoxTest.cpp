@@ -2,7 +2,7 @@
 
 #include "FakeKeyboard.h"
 #include "support/UiHarnessSupport.h"
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "gfx/CanvasGraphics.h"
 #include "platform/RecordingRenderer.h"
 #include "support/CanvasRecording.h"

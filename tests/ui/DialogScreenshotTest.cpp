@@ -5,7 +5,7 @@
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "ui/InputDialog.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 #include "ui/MessageDialog.h"
 #include "app/Midlet.h"

@@ -3,7 +3,7 @@
 #include "ui/Dialog.h"
 #include "ui/InputDialog.h"
 #include "ui/MessageDialog.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/TextField.h"
 #include "gfx/GameFont.h"
 #include "support/UiHarnessSupport.h"

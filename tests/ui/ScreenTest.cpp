@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 #include "ui/Dialog.h"
 #include "support/UiHarnessSupport.h"
 

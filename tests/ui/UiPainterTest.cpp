@@ -7,7 +7,7 @@
 #include "ui/Command.h"
 #include "app/GameCanvas.h"
 #include "ui/MessageDialog.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/Screen.h"
 #include "ui/UiPainter.h"
 #include "screens/GameScreen.h"

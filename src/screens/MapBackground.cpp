@@ -1,4 +1,4 @@
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 
 #include <algorithm>
 #include <exception>

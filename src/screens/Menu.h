@@ -12,6 +12,7 @@
 #include "core/Object.h"
 #include "core/ObjectVector.h"
 #include "gfx/Fwd.h"
+#include "screens/Fwd.h"
 
 namespace rpg {
 

@@ -1,11 +1,10 @@
-#include "gfx/SlicedButton.h"
+#include "ui/SlicedButton.h"
 
 #include <exception>
 #include <string>
 
 #include "core/ByteArrays.h"
 #include "core/IntOps.h"
-#include "app/Main.h"
 #include "core/StaticReset.h"
 #include "gfx/BackgroundAssets.h"
 #include "gfx/CanvasGraphics.h"
@@ -13,6 +12,7 @@
 #include "gfx/Image.h"
 #include "net/Log.h"
 #include "platform/Png.h"
+#include "gfx/CanvasState.h"
 
 namespace rpg {
 
@@ -27,7 +27,7 @@ StaticReset slicedButtonReset(StartupRank::Graphics, &SlicedButton::resetStatics
 std::array<ImagePtr, 3> cutSlices(const std::string& name) {
     const int32_t zoom = CanvasGraphics::zoom;
     const int32_t w = SlicedButton::SLICE_WIDTH * zoom, h = SlicedButton::SLICE_HEIGHT * zoom;
-    const ImagePtr packaged = Image::createImage(Main::res + name);
+    const ImagePtr packaged = Image::createImage(CanvasState::resourceFolder + name);
     platform::Renderer* renderer = CanvasGraphics::renderer();
     const platform::TextureId scaled = Image::scaleTexture(packaged->texture(), 3 * w, h);
     const platform::PixelBuffer pixels = renderer->readPixels(scaled);

@@ -1,4 +1,4 @@
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
-#include "gfx/MapBackground.h"
+#include "screens/MapBackground.h"
 #include "model/Character.h"
 #include "screens/GameScreen.h"
 #include "screens/NpcDialog.h"

@@ -1,4 +1,4 @@
-#include "ui/ChatInputBox.h"
+#include "screens/ChatInputBox.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "store/SystemUtil.h"
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "net/Log.h"

@@ -1,4 +1,4 @@
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 
 #include "app/GameCanvas.h"
 #include "core/StaticReset.h"

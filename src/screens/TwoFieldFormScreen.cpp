@@ -1,4 +1,4 @@
-#include "ui/TwoFieldFormScreen.h"
+#include "screens/TwoFieldFormScreen.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "core/StaticReset.h"
 #include "ui/TextField.h"
 #include "ui/UiPainter.h"
-#include "gfx/MapPopup.h"
+#include "screens/MapPopup.h"
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "requests/RequestService.h"

@@ -7,6 +7,7 @@
 #include "ui/ActionListener.h"
 #include "core/Object.h"
 #include "gfx/Fwd.h"
+#include "screens/Fwd.h"
 
 namespace rpg {
 

@@ -1,4 +1,4 @@
-#include "ui/Menu.h"
+#include "screens/Menu.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "fx/MapEffect.h"
-#include "ui/NoticeBox.h"
+#include "screens/NoticeBox.h"
 #include "ui/Screen.h"
 #include "core/StaticReset.h"
 #include "core/Utf8.h"
