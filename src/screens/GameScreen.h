@@ -553,6 +553,10 @@ public:
     void paintWindows(CanvasGraphics& g);
     // One of those windows is open: the guide's hand and bubble keep off it.
     static bool windowOverWorld();
+    // The boxes (x, y, width, height, screen pixels) of the buttons the HUD draws over the
+    // world: the potion button, the assist buttons, the centre button, the skill slots and
+    // the touch menu button. What floats over the world keeps off them.
+    static std::vector<std::array<int32_t, 4>> hudButtonBoxes();
     void paintStatusPanel(CanvasGraphics& g);
     void paintHudLayer(CanvasGraphics& g);
     void paintPotionButtons(CanvasGraphics& g);
