@@ -733,6 +733,8 @@ public:
     static ImagePtr versusPipImage;
     // The bar is on the current map and in pip mode.
     static bool isVersusBarShown();
+    // The first y below the versus bar and its captions where it is drawn at the top, else 0.
+    static int32_t versusBarBottom();
     static void paintVersusPips(CanvasGraphics& g, int32_t count, int32_t leftFilled, int32_t leftX,
                                 int32_t rightFilled, int32_t rightX, int32_t y);
     void paintVersusBar(CanvasGraphics& g, int32_t x, int32_t y, int32_t width);
