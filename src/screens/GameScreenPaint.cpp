@@ -1,6 +1,7 @@
 // The world half of the game screen's frame: the arrival flicker, the camera with its
 // shake, and the fixed order in which the layers of the world are drawn.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -276,7 +277,9 @@ void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
         const int32_t x = c * (iw + 50) - cameraX / 2 + 100;
         if (x + iw <= cameraX || x >= cameraX + GameCanvas::screenWidth) continue;
         if (ih - 20 < cameraY) continue;
-        g.drawImageTopLeft(deco, x, -20);
+        // The row hangs from the map's top; a view taller than the map shows sky above that
+        // top, and there the row hangs from the view's top as it does on a map that fills it.
+        g.drawImageTopLeft(deco, x, std::min(-20, cameraY - 20));
     }
 }
 
