@@ -210,11 +210,34 @@ void paintCompanionStats(CanvasGraphics& g, int32_t x) {
     text(g, font, T::RESERVE_LABEL + std::to_string(companion->reserveGold), x, 190);
 }
 
-void paintMapLines(CanvasGraphics& g) {
+std::string mapLine() {
     const CharacterPtr me = Character::myCharacter();
-    const std::string map = TileMap::mapName + T::MAP_SEPARATOR + std::to_string(TileMap::zoneId) + T::MAP_ZONE + T::MAP_X +
-                            std::to_string(me->x) + T::MAP_Y + std::to_string(me->y);
-    outlined(g, A::statusFont(), map, 5, MAP_LINE_Y, GameFont::ALIGN_LEFT, A::outlineFont());
+    return TileMap::mapName + T::MAP_SEPARATOR + std::to_string(TileMap::zoneId) + T::MAP_ZONE + T::MAP_X +
+           std::to_string(me->x) + T::MAP_Y + std::to_string(me->y);
+}
+
+// The focused character's bar stands centred at y 70, its name 12 above it; where the map line
+// at the left or the boss rows at the right reach under it, it goes down below them.
+int32_t targetBarY(int32_t barX, int32_t barWidth, int32_t barHeight) {
+    int32_t y = 70;
+    const int32_t left = barX - 3, right = barX + barWidth + 3;
+    const GameFontPtr name = A::highlightFont();
+    const int32_t above = std::max(12, name ? name->getHeight() : 0);
+    const auto keepBelow = [&](int32_t boxLeft, int32_t boxRight, int32_t top, int32_t bottom) {
+        if (boxLeft < right && left < boxRight && y - above < bottom && top < y + barHeight + 3) y = bottom + above;
+    };
+    const GameFontPtr status = A::statusFont();
+    const int32_t mapRight = 5 + (status ? status->stringWidth(mapLine()) + 2 : 0);
+    const int32_t rowsTop = BossNotice::firstRowY() - 2, rowsBottom = BossNotice::rowsBottom();
+    for (int i = 0; i < 2; ++i) {
+        keepBelow(0, mapRight, MAP_LINE_Y, MAP_LINE_Y + lineStep());
+        if (rowsBottom > rowsTop + 2) keepBelow(BossNotice::rowsLeft(), W(), rowsTop, rowsBottom);
+    }
+    return y;
+}
+
+void paintMapLines(CanvasGraphics& g) {
+    outlined(g, A::statusFont(), mapLine(), 5, MAP_LINE_Y, GameFont::ALIGN_LEFT, A::outlineFont());
     const int32_t frames = Main::main ? Main::main->max : 0;
     outlined(g, A::statusFont(), T::FPS_LABEL + std::to_string(frames), 85, 30, GameFont::ALIGN_LEFT,
              A::secondOutlineFont());
@@ -270,8 +293,9 @@ void AssistController::paintTargetInfo(CanvasGraphics& g) {
     }
     const CharacterPtr c = me->focusCharacter;
     if (!c) return;
-    paintHpBar(g, W() / 2 - 75, 70, 150, 12, c->hp, c->maxHp, c->name);
-    int32_t y = 87;
+    const int32_t barY = targetBarY(W() / 2 - 75, 150, 12);
+    paintHpBar(g, W() / 2 - 75, barY, 150, 12, c->hp, c->maxHp, c->name);
+    int32_t y = barY + 17;
     const auto line = [&](const std::string& s) {
         text(g, font, s, W() / 2, y, GameFont::ALIGN_CENTER);
         y += 10;

@@ -152,12 +152,14 @@ int32_t BossNotice::rowStep() {
 int32_t BossNotice::firstRowY() {
     const std::shared_ptr<GameScreen> screen = GameScreen::instance;
     const std::shared_ptr<CountdownPopup> question = screen ? screen->yesNoPopup : nullptr;
-    if (!question || question->lines.empty() || !question->yesCommand) return FIRST_ROW_Y;
+    // A race's bar at the top centre reaches down past the first row with its captions.
+    const int32_t below = std::max(FIRST_ROW_Y, GameScreen::versusBarBottom() + 2);
+    if (!question || question->lines.empty() || !question->yesCommand) return below;
     const GameFontPtr count = GameFont::darkTextFont();
     // The seconds stand 5 below the button, ringed by a pixel.
     const int32_t countBottom = question->yesCommand->y + question->yesCommand->height + 5 +
                                 (count ? count->getHeight() : 0) + 1;
-    return std::max(FIRST_ROW_Y, countBottom);
+    return std::max(below, countBottom);
 }
 
 int32_t BossNotice::rowsBottom() {
@@ -167,6 +169,25 @@ int32_t BossNotice::rowsBottom() {
         if (notices.elementRef(i)) ++shown;
     }
     return firstRowY() + shown * rowStep();
+}
+
+GameFontPtr BossNotice::rowFont() const {
+    if (mapId != TileMap::mapId) return GameFont::ofStyle(ELSEWHERE_STYLE);
+    return onMap(bossName) ? AssistController::highlightFont() : GameFont::ofStyle(HERE_STYLE);
+}
+
+int32_t BossNotice::rowsLeft() {
+    int32_t left = GameCanvas::screenWidth;
+    if (!showList) return left;
+    const int64_t now = SystemUtil::currentTimeMillis();
+    for (int32_t i = 0; i < notices.size(); ++i) {
+        const std::shared_ptr<BossNotice>& notice = notices.elementRef(i);
+        if (!notice) continue;
+        if (const GameFontPtr font = notice->rowFont()) {
+            left = std::min(left, GameCanvas::screenWidth - 2 - font->stringWidth(notice->rowText(now)) - 1);
+        }
+    }
+    return left;
 }
 
 void BossNotice::paintRows(CanvasGraphics& g) {
@@ -184,12 +205,7 @@ void BossNotice::paintRows(CanvasGraphics& g) {
             g.setColorAlpha(ROW_BOX_COLOUR, ROW_BOX_ALPHA);
             g.fillRect(width - ROW_BOX_WIDTH, y, ROW_BOX_WIDTH, ROW_BOX_HEIGHT);
         }
-        GameFontPtr font;
-        if (notice->mapId == TileMap::mapId) {
-            font = onMap(notice->bossName) ? AssistController::highlightFont() : GameFont::ofStyle(HERE_STYLE);
-        } else {
-            font = GameFont::ofStyle(ELSEWHERE_STYLE);
-        }
+        const GameFontPtr font = notice->rowFont();
         if (font) font->drawStringEffect(g, notice->rowText(now), width - 2, y - 2, GameFont::ALIGN_RIGHT, outline);
         y += step;
     }

@@ -9,6 +9,7 @@
 
 #include "core/Object.h"
 #include "core/ObjectVector.h"
+#include "gfx/Fwd.h"
 #include "ui/ActionListener.h"
 
 namespace rpg {
@@ -68,6 +69,8 @@ public:
     static void paintNotices(CanvasGraphics& g);
     // The row's text at `now`.
     std::string rowText(int64_t now) const;
+    // The row's font: by the map the boss is on and whether it is in sight.
+    GameFontPtr rowFont() const;
     // The step from one row to the next: ROW_STEP, or the rows' outlined line height when
     // that is taller, so that rows never write over one another.
     static int32_t rowStep();
@@ -76,6 +79,8 @@ public:
     static int32_t firstRowY();
     // The first y below the rows shown (firstRowY() when none are).
     static int32_t rowsBottom();
+    // The left end of the widest row shown (the screen's width when none are).
+    static int32_t rowsLeft();
 
     void perform(int32_t actionId, const ObjectPtr& param) override;
 

@@ -553,6 +553,10 @@ public:
     void paintWindows(CanvasGraphics& g);
     // One of those windows is open: the guide's hand and bubble keep off it.
     static bool windowOverWorld();
+    // The boxes (x, y, width, height, screen pixels) of the buttons the HUD draws over the
+    // world: the potion button, the assist buttons, the centre button, the skill slots and
+    // the touch menu button. What floats over the world keeps off them.
+    static std::vector<std::array<int32_t, 4>> hudButtonBoxes();
     void paintStatusPanel(CanvasGraphics& g);
     void paintHudLayer(CanvasGraphics& g);
     void paintPotionButtons(CanvasGraphics& g);
@@ -729,6 +733,8 @@ public:
     static ImagePtr versusPipImage;
     // The bar is on the current map and in pip mode.
     static bool isVersusBarShown();
+    // The first y below the versus bar and its captions where it is drawn at the top, else 0.
+    static int32_t versusBarBottom();
     static void paintVersusPips(CanvasGraphics& g, int32_t count, int32_t leftFilled, int32_t leftX,
                                 int32_t rightFilled, int32_t rightX, int32_t y);
     void paintVersusBar(CanvasGraphics& g, int32_t x, int32_t y, int32_t width);

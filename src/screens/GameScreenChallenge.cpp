@@ -97,11 +97,28 @@ void GameScreen::paintVersusPips(CanvasGraphics& g, int32_t count, int32_t leftF
     }
 }
 
+namespace {
+bool versusBarDrawn() {
+    return GameScreen::versusBar && !GameScreen::hudHidden && GameScreen::statusPanelMode == 1 &&
+           !GameScreen::overlayScreenShown && !SidePanel::mainPanel()->isShown && GameScreen::isVersusBarShown();
+}
+}  // namespace
+
+int32_t GameScreen::versusBarBottom() {
+    if (!versusBarDrawn()) return 0;
+    const std::shared_ptr<VersusScoreBar> bar = versusBar;
+    const int32_t sideH = imgVersusSide ? imgVersusSide->getHeight() : 0;
+    const int32_t nameY = 3 + 21 + sideH / 2 + 7;
+    int32_t bottom = 3 + 23 + (versusPipImage ? versusPipImage->getHeight() / 4 + 1 : 0);
+    for (const int32_t style : {bar->leftStyle, bar->rightStyle}) {
+        if (const GameFontPtr font = SidePanel::fontForColour(style, true)) bottom = std::max(bottom, nameY + font->getHeight());
+    }
+    return bottom + 1;
+}
+
 void GameScreen::paintVersusBar(CanvasGraphics& g, int32_t x, int32_t y, int32_t width) {
     const std::shared_ptr<VersusScoreBar> bar = versusBar;
-    if (!bar || hudHidden || statusPanelMode != 1 || overlayScreenShown || SidePanel::mainPanel()->isShown ||
-        !isVersusBarShown())
-        return;
+    if (!versusBarDrawn()) return;
     const int32_t W = GameCanvas::screenWidth;
     const int32_t half = std::max(width, CENTRE_W + 4 * STRIP_W) / 2;
     const int32_t sideW = imgVersusSide ? imgVersusSide->getWidth() : 0;

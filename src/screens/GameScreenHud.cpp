@@ -200,6 +200,31 @@ void GameScreen::paintHud(CanvasGraphics& g) {
     resetTransform(g);
 }
 
+std::vector<std::array<int32_t, 4>> GameScreen::hudButtonBoxes() {
+    std::vector<std::array<int32_t, 4>> boxes;
+    const auto sizeOf = [](const ImagePtr& image, int32_t fallback) {
+        return std::array<int32_t, 2>{image ? CG::getImageWidth(image) : fallback,
+                                      image ? CG::getImageHeight(image) : fallback};
+    };
+    // The potion button's frame in any of its variants, with the item button above it.
+    boxes.push_back({potionButtonX, potionButtonY - 6, 40, 46});
+    // The two assist buttons, centred left of the potion button.
+    const auto round = sizeOf(imgWorldButton, 26);
+    const int32_t ax = AssistController::anchorX(), ay = AssistController::anchorY() + CG::keyboardOffsetY + 17;
+    for (const int32_t dx : {-60, -20}) boxes.push_back({ax + dx - round[0] / 2, ay - round[1] / 2, round[0], round[1]});
+    if (const std::shared_ptr<GameScreen> screen = instance; screen && screen->centreCommand) {
+        const Command& c = *screen->centreCommand;
+        if (c.width > 0) boxes.push_back({c.x, c.y, c.width, c.height});
+    }
+    if (skillBarShown) {
+        for (size_t i = 0; i < skillSlotOffsetsX.size() && i < skillSlotOffsetsY.size(); ++i) {
+            boxes.push_back({skillBarX + skillSlotOffsetsX[i] - 1, skillSlotOffsetsY[i] - 1, skillSlotSize, skillSlotSize});
+        }
+    }
+    boxes.push_back({menuButtonX, menuButtonY + CG::keyboardOffsetY, 34, 34});
+    return boxes;
+}
+
 bool GameScreen::windowOverWorld() { return ExtraFeatureWindow::shown || RewardListPanel::isShown(); }
 
 void GameScreen::paintWindows(CanvasGraphics& g) {

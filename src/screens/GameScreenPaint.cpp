@@ -1,11 +1,14 @@
 // The world half of the game screen's frame: the arrival flicker, the camera with its
 // shake, and the fixed order in which the layers of the world are drawn.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Fault.h"
 #include "fx/Info.h"
@@ -53,15 +56,37 @@ void eachOf(ObjectVector<std::shared_ptr<T>>& list, F&& f) {
 constexpr const char* SKILL_POSE_FAILED_TEXT = "skill pose paint: ";
 
 // What a character says, over its head and facing as it faces; an NPC's is lifted with the
-// ground it stands on.
-void paintBubble(CanvasGraphics& g, const CharacterPtr& owner, int32_t lift) {
-    if (const InfoPtr said = owner->bubble) said->paint(g, owner->x, owner->y - owner->height - lift, owner->direction);
+// ground it stands on. Figures standing close would write one bubble over another: a bubble
+// that meets one already drawn this frame goes up above it (`drawn` holds their boxes).
+void paintBubble(CanvasGraphics& g, const CharacterPtr& owner, int32_t lift,
+                 std::vector<std::array<int32_t, 4>>& drawn) {
+    const InfoPtr said = owner->bubble;
+    if (!said || said->messages.isEmpty()) return;
+    const int32_t x = owner->x;
+    int32_t y = owner->y - owner->height - lift;
+    const bool boxed = !said->lines.empty() && said->mode != 1;
+    if (boxed) {
+        // The box, and the tail under it down to 3 above the anchor.
+        const int32_t left = x + said->boxX, w = said->boxW;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& b : drawn) {
+                if (left < b[0] + b[2] && b[0] < left + w && y + said->boxY < b[1] + b[3] && b[1] < y - 3) {
+                    y = b[1] + 1;  // the tail's tip 2 above the other bubble
+                    moved = true;
+                }
+            }
+        }
+        drawn.push_back({left, y + said->boxY, w, -3 - said->boxY});
+    }
+    said->paint(g, x, y, owner->direction);
 }
 
 void paintBubbles(CanvasGraphics& g, int32_t lift) {
-    eachOf(GameScreen::npcs, [&](const NpcPtr& npc) { paintBubble(g, npc, lift); });
-    eachOf(GameScreen::characters, [&](const CharacterPtr& c) { paintBubble(g, c, 0); });
-    paintBubble(g, Character::myCharacter(), 0);
+    std::vector<std::array<int32_t, 4>> drawn;
+    paintBubble(g, Character::myCharacter(), 0, drawn);
+    eachOf(GameScreen::characters, [&](const CharacterPtr& c) { paintBubble(g, c, 0, drawn); });
+    eachOf(GameScreen::npcs, [&](const NpcPtr& npc) { paintBubble(g, npc, lift, drawn); });
 }
 
 }  // namespace
@@ -281,7 +306,9 @@ void GameScreen::paintParallaxDecoration(CanvasGraphics& g) {
         const int32_t x = c * (iw + 50) - cameraX / 2 + 100;
         if (x + iw <= cameraX || x >= cameraX + GameCanvas::screenWidth) continue;
         if (ih - 20 < cameraY) continue;
-        g.drawImageTopLeft(deco, x, -20);
+        // The row hangs from the map's top; a view taller than the map shows sky above that
+        // top, and there the row hangs from the view's top as it does on a map that fills it.
+        g.drawImageTopLeft(deco, x, std::min(-20, cameraY - 20));
     }
 }
 

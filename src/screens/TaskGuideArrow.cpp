@@ -1,6 +1,8 @@
 #include "screens/TaskGuideArrow.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "app/GameCanvas.h"
 #include "app/Main.h"
@@ -8,6 +10,7 @@
 #include "core/StaticReset.h"
 #include "data/TileMap.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
 #include "screens/MapPopup.h"
 #include "model/Character.h"
 #include "model/ItemTemplate.h"
@@ -289,6 +292,45 @@ void TaskGuideArrow::pointAtMonster() {
     }
 }
 
+std::array<int32_t, 2> TaskGuideArrow::hintStart(const std::string& hint) {
+    // The floating texts are drawn in the world: a point on the screen is carried there.
+    const int32_t toWorldX = arrowInWorld ? 0 : GameScreen::cameraX;
+    const int32_t toWorldY = arrowInWorld ? 0 : GameScreen::cameraY;
+    int32_t x = arrowX + toWorldX;
+    const int32_t y = arrowY + 10 + toWorldY;
+    const GameFontPtr& font = GameFont::font28;
+    if (!font) return {x, y};
+    // The box the hint covers on screen from its start to where it stops, 15 pixels lower.
+    const int32_t w = font->stringWidth(hint) + 4, h = font->getHeight() + 2 + 15;
+    const int32_t top = y - GameScreen::cameraY;
+    const std::vector<std::array<int32_t, 4>> buttons = GameScreen::hudButtonBoxes();
+    const auto hits = [&](int32_t centre) -> const std::array<int32_t, 4>* {
+        const int32_t left = centre - w / 2;
+        for (const auto& b : buttons) {
+            if (left < b[0] + b[2] && b[0] < left + w && top < b[1] + b[3] && b[1] < top + h) return &b;
+        }
+        return nullptr;
+    };
+    const int32_t screenX = x - GameScreen::cameraX;
+    const auto* hit = hits(screenX);
+    if (!hit) return {x, y};
+    // Sideways off the buttons it meets, to the nearer free side that stays on the screen.
+    int32_t best = screenX;
+    int32_t bestShift = INT32_MAX;
+    for (const int32_t side : {-1, 1}) {
+        int32_t centre = screenX;
+        for (const auto* b = hit; b; b = hits(centre)) {
+            centre = side < 0 ? (*b)[0] - 1 - (w - w / 2) : (*b)[0] + (*b)[2] + 1 + w / 2;
+        }
+        if (centre - w / 2 < 0 || centre + (w - w / 2) > GameCanvas::screenWidth) continue;
+        if (std::abs(centre - screenX) < bestShift) {
+            bestShift = std::abs(centre - screenX);
+            best = centre;
+        }
+    }
+    return {best + GameScreen::cameraX, y};
+}
+
 void TaskGuideArrow::stepTapAnimation() {
     if (!arrowTapping) {
         arrowRing = false;
@@ -309,7 +351,8 @@ void TaskGuideArrow::stepTapAnimation() {
             if (GameCanvas::isTouch) {
                 // A desktop window takes the pointer as touch, but its player clicks.
                 const std::string& hint = Main::isPC ? UiText::guideArrowClickText : UiText::guideArrowText;
-                GameScreen::addFloatingText(hint, arrowX, arrowY + 10, 0, 20, 7);
+                const std::array<int32_t, 2> start = hintStart(hint);
+                GameScreen::addFloatingText(hint, start[0], start[1], 0, 20, 7);
             }
             arrowRing = true;
             move(4 * side, -4);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include <cstdint>
 
 namespace rpg {
@@ -58,6 +61,9 @@ private:
     static void huntStep();
     static void mpCheck();
     static void stepTapAnimation();
+    // Where the floating hint starts (world pixels): under the point, moved sideways off any
+    // HUD button its sinking box would cover.
+    static std::array<int32_t, 2> hintStart(const std::string& hint);
 };
 
 }  // namespace rpg

@@ -9,6 +9,8 @@
 #include "assist/AssistController.h"
 #include "assist/AssistFeatures.h"
 #include "assist/AssistTexts.h"
+#include "assist/BossNotice.h"
+#include "assist/BossNoticeTexts.h"
 #include "data/TileMap.h"
 #include "fx/AnimatedLogo.h"
 #include "gfx/GameFont.h"
@@ -274,6 +276,65 @@ TEST_F(AssistOverlayTest, TheMapLineTheClockAndTheStatusLinesDoNotTouch) {
     EXPECT_GE(reviveTop - clockTop, line) << "the status lines under the clock";
     AssistController::showClock = false;
     AssistFeatures::autoReviveOn = false;
+}
+
+TEST_F(AssistOverlayTest, AFocusedCharactersBarKeepsBelowTheMapLineAndTheBossRows) {
+    useEngineFonts();
+    GameCanvas::screenWidth = 512;
+    GameCanvas::screenHeight = 300;
+    // A map line long enough in any font to reach under the bar's place.
+    TileMap::mapName = "The Green Meadow beyond the Northern Hills";
+    const CharacterPtr me = Character::myCharacter();
+    me->x = 282;
+    me->y = 288;
+    auto bo = std::make_shared<Character>();
+    bo->name = "Bo";
+    bo->hp = bo->maxHp = 200;
+    me->focusCharacter = bo;
+    struct Box {
+        float left, top, right, bottom;
+    };
+    const auto meets = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const int rows : {0, 5}) {
+        SCOPED_TRACE(std::to_string(rows) + " boss rows");
+        BossNotice::notices.removeAllElements();
+        for (int i = 0; i < rows; ++i) {
+            BossNotice::offer(std::string(BossNoticeTexts::PREFIX_2) + "Stone Golem" + BossNoticeTexts::SIGHT_PHRASE_1 +
+                              "Old Quarry");
+        }
+        renderer.clear();
+        AssistController::paintAssistOverlay(*g);
+        const std::vector<RecordedCall> rims = roundRects();
+        ASSERT_FALSE(rims.empty());
+        // The bar's rim with the name over it, in logical pixels.
+        const GameFontPtr name = AssistController::highlightFont();
+        const Box bar{rims[0].rect.x / 2, rims[0].rect.y / 2 - float(name->getHeight()) + 3,
+                      (rims[0].rect.x + rims[0].rect.w) / 2, (rims[0].rect.y + rims[0].rect.h) / 2};
+        const GameFontPtr status = AssistController::statusFont();
+        int found = 0;
+        for (const RecordedCall& c : renderer.calls()) {
+            if (c.op != RecordedCall::Op::DrawText) continue;
+            const bool mapLine = c.text.rfind(TileMap::mapName + AssistTexts::MAP_SEPARATOR, 0) == 0;
+            const bool bossRow = c.text.rfind("Stone Golem", 0) == 0;
+            if (!mapLine && !bossRow) continue;
+            ++found;
+            const GameFontPtr font = mapLine ? status : BossNotice::notices.elementAt(0)->rowFont();
+            const float w = float(font->stringWidth(c.text));
+            const float left = mapLine ? 5 : 510 - w;
+            const Box line{left, c.rect.y / 2, left + w, c.rect.y / 2 + float(font->getHeight())};
+            EXPECT_FALSE(meets(bar, line)) << "the bar " << bar.left << "," << bar.top << "-" << bar.right << ","
+                                           << bar.bottom << " over \"" << c.text << "\" at " << line.left << ","
+                                           << line.top;
+        }
+        EXPECT_GE(found, 1 + rows);
+        if (rows == 0) {
+            EXPECT_GE(bar.top, 80) << "below the map line, not over it";
+        }
+    }
+    BossNotice::notices.removeAllElements();
+    me->focusCharacter.reset();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/RecordingRenderer.h"
 #include "screens/CountdownPopup.h"
 #include "screens/GameScreen.h"
+#include "screens/VersusScoreBar.h"
 #include "ui/Command.h"
 #include "assist/AssistTestSupport.h"
 #include "screens/Menu.h"
@@ -327,6 +328,37 @@ TEST_F(BossNoticeTest, WhileAQuestionShowsTheRowsBeginBelowItsSeconds) {
     // Gone, the rows stand at their place again.
     screen->yesNoPopup.reset();
     EXPECT_EQ(firstRowTop(), plain);
+}
+
+TEST_F(BossNoticeTest, WhileARaceBarShowsTheRowsBeginBelowItsCaptions) {
+    CanvasGraphics::zoom = 2;
+    GameFont::createFonts();
+    GameCanvas::screenWidth = 512;
+    GameScreen::screenWidth = 512;
+    TileMap::mapId = 2;
+    notice(appearance("Stone Golem", "Old Quarry"));
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+    GameScreen::statusPanelMode = 1;
+    GameScreen::versusBar = std::make_shared<VersusScoreBar>(0, int16_t(2), "Meadow", "Quarry", 3, 120);
+    renderer.clear();
+    screen->paintVersusBar(*g, 256, 0, 200);
+    float captionsBottom = 0;
+    for (const RecordedCall& c : textCalls()) {
+        if (c.text == "Meadow" || c.text == "Quarry") {
+            const GameFontPtr font = SidePanel::fontForColour(c.text == "Meadow" ? 4 : 6, true);
+            captionsBottom = std::max(captionsBottom, c.rect.y / 2 + float(font->getHeight()));
+        }
+    }
+    ASSERT_GT(captionsBottom, 0) << "the bar draws its two captions";
+    renderer.clear();
+    BossNotice::paintNotices(*g);
+    const std::vector<RecordedCall> rows = textCalls();
+    ASSERT_FALSE(rows.empty());
+    for (const RecordedCall& c : rows) EXPECT_GE(c.rect.y / 2, captionsBottom) << c.text;
+    // On another map the bar is not drawn and the rows keep their place.
+    TileMap::mapId = 3;
+    EXPECT_EQ(BossNotice::firstRowY(), BossNotice::FIRST_ROW_Y);
+    GameScreen::versusBar.reset();
 }
 
 TEST_F(BossNoticeTest, TheFocusMovesAtMostTwiceASecondAndNeverToTheExcludedPrefix) {

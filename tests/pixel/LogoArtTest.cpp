@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
 #include "PixelTestSupport.h"
 #include "gfx/Image.h"
 #include "screens/ScreenAssets.h"
+#include "screens/ScreensAssets.h"
 
 namespace rpg {
 namespace {
@@ -37,6 +43,44 @@ TEST_F(LogoArtTest, ThePlateHasWholeRoundEnds) {
     // The plate is full height in its middle and only a sliver at its outermost columns.
     EXPECT_LT(opaqueRows(first), opaqueRows(pixels.width / 2) / 4);
     EXPECT_LT(opaqueRows(last), opaqueRows(pixels.width / 2) / 4);
+}
+
+// The round world button (the focus's command over a player, the touch menu at the top
+// right, the assist buttons' back) has a face that stands out from the sky it floats in, and
+// a rim that stands out from that face, so an empty button still reads as one.
+TEST_F(LogoArtTest, TheWorldButtonsFaceStandsOutFromTheSky) {
+    open(104, 104, 4);
+    const ImagePtr button = Image::loadImage(ScreensAssets::WORLD_BUTTON);
+    ASSERT_NE(button, nullptr);
+    const platform::PixelBuffer pixels = sdl().readPixels(button->texture());
+    ASSERT_GT(pixels.width, 0);
+    const auto over = [&](int x, int y, uint32_t back) {
+        const uint32_t p = pixels.at(x, y);  // 0xRRGGBBAA
+        const double a = double(p & 0xFF) / 255.0;
+        std::array<double, 3> out{};
+        for (int i = 0; i < 3; ++i) {
+            const double front = double((p >> (24 - 8 * i)) & 0xFF), behind = double((back >> (16 - 8 * i)) & 0xFF);
+            out[size_t(i)] = front * a + behind * (1 - a);
+        }
+        return out;
+    };
+    const auto luminance = [](const std::array<double, 3>& rgb) {
+        double l = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = rgb[size_t(i)] / 255.0;
+            l += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return l;
+    };
+    const auto contrast = [&](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+    const uint32_t sky = 0x8CC8F0;
+    const int c = pixels.width / 2;
+    // A face pixel away from the glint, and a rim pixel on the light ring.
+    const double face = luminance(over(c + pixels.width / 8, c + pixels.width / 8, sky));
+    const double rim = luminance(over(c, pixels.width * 9 / 104, sky));
+    EXPECT_GE(contrast(face, luminance({140, 200, 240})), 3.0) << "the face against the sky";
+    EXPECT_GE(contrast(rim, face), 3.0) << "the rim against the face";
 }
 
 }  // namespace

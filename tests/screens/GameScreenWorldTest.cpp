@@ -140,6 +140,67 @@ TEST_F(GameWorldTest, WorldLayersPaintInTheirFixedOrderUnderTheCamera) {
     EXPECT_EQ(marks(), expected);
 }
 
+TEST_F(GameWorldTest, BubblesOfFiguresStandingCloseDoNotCoverEachOthersText) {
+    // Engine fonts, whose texts the recording keeps whole (in pixels of zoom 2).
+    CanvasGraphics::zoom = 2;
+    GameFont::createFonts();
+    GameScreen::cameraX = 0;
+    GameScreen::cameraY = 0;
+    const CharacterPtr own = Character::myCharacter();
+    own->x = 200;
+    own->y = 200;
+    own->say("Shall we walk to the quarry?");
+    auto bo = std::make_shared<Character>();
+    bo->charId = 7;
+    bo->x = 230;
+    bo->y = 200;
+    bo->height = own->height;
+    GameScreen::characters.addElement(bo);
+    bo->say("Not before the slimes are gone");
+    auto far = std::make_shared<Character>();
+    far->charId = 8;
+    far->x = 400;
+    far->y = 200;
+    far->height = own->height;
+    GameScreen::characters.addElement(far);
+    far->say("Over here");
+    paintFrame();
+    struct Line {
+        float left, top, right, bottom;
+        std::string text;
+    };
+    std::vector<Line> lines;
+    const GameFontPtr font = NpcDialog::bubbleFont(-1);
+    for (const platform::RecordedCall& c : renderer.calls()) {
+        if (c.op != platform::RecordedCall::Op::DrawText) continue;
+        const std::string& t = c.text;
+        const bool said = std::string("Shall we walk to the quarry? Not before the slimes are gone Over here").find(t) !=
+                          std::string::npos;
+        if (t.size() < 2 || !said) continue;
+        const float w = float(font->stringWidth(t)), h = float(font->getHeight());
+        lines.push_back({c.rect.x / 2, c.rect.y / 2, c.rect.x / 2 + w, c.rect.y / 2 + h, t});
+    }
+    ASSERT_GE(lines.size(), 3u) << "each bubble draws its lines";
+    const auto owner = [&](const std::string& t) {
+        return std::string("Shall we walk to the quarry?").find(t) != std::string::npos ? 0
+               : std::string("Not before the slimes are gone").find(t) != std::string::npos ? 1 : 2;
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            if (owner(lines[i].text) == owner(lines[j].text)) continue;
+            const Line &a = lines[i], &b = lines[j];
+            const bool meet = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(meet) << "\"" << a.text << "\" over \"" << b.text << "\"";
+        }
+    }
+    // The one standing apart keeps its place over its head.
+    for (const Line& l : lines) {
+        if (l.text == "Over here") {
+            EXPECT_GT(l.top, float(far->y - far->height - 40)) << "not lifted";
+        }
+    }
+}
+
 TEST_F(GameWorldTest, ShadowsLieUnderLivingNpcsAndFlaggedCharactersThenTheOwnOne) {
     GameScreen::cameraX = GameScreen::cameraY = 0;
     MapBackground::groundOffsetY = 8;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,6 +359,57 @@ TEST_F(TaskGuideArrowTest, TheFloatingHintSaysTapOnAPhoneAndClickInADesktopWindo
         EXPECT_EQ(GameScreen::floatTextStrings[0], pc ? UiText::guideArrowClickText : UiText::guideArrowText);
     }
     Main::isPC = wasPC;
+}
+
+TEST_F(TaskGuideArrowTest, TheFloatingHintKeepsOffTheHudButtons) {
+    GameCanvas::isTouch = true;
+    UiText::setLanguage(0);
+    // A desktop's bottom right: the potion button with the two round assist buttons left of it.
+    GameScreen::potionButtonX = 355;
+    GameScreen::potionButtonY = 255;
+    const std::vector<std::array<int32_t, 4>> buttons = GameScreen::hudButtonBoxes();
+    struct Case {
+        int x, y;
+        bool inWorld;
+        int cameraX, cameraY;
+        const char* name;
+    };
+    const Case cases[] = {{295, 240, true, 0, 0, "a slime right above the first assist button"},
+                          {215, 200, true, 100, 0, "the same spot on screen with the camera moved"},
+                          {340, 245, true, 0, 0, "between the second assist button and the potion button"},
+                          {360, 268, false, 0, 0, "the potion button itself, a point on the screen"},
+                          {100, 120, true, 0, 0, "open ground far from every button"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScreen::cameraX = c.cameraX;
+        GameScreen::cameraY = c.cameraY;
+        GameScreen::floatTextTravel.fill(-1);
+        A::arrowX = c.x;
+        A::arrowY = c.y;
+        A::arrowInWorld = c.inWorld;
+        A::arrowHint = true;
+        A::arrowTapping = true;
+        A::arrowTicks = 1;
+        A::update();
+        ASSERT_NE(GameScreen::floatTextTravel[0], -1);
+        const std::string& hint = GameScreen::floatTextStrings[0];
+        const int w = GameFont::font28->stringWidth(hint), h = GameFont::font28->getHeight();
+        ASSERT_GT(w, 40) << hint;
+        // The hint on screen, from where it starts to where it stops 15 pixels lower.
+        const int left = GameScreen::floatTextX[0] - GameScreen::cameraX - w / 2;
+        const int top = GameScreen::floatTextY[0] - GameScreen::cameraY;
+        EXPECT_EQ(top, (c.inWorld ? c.y - c.cameraY : c.y) + 10) << "it starts under the point and sinks";
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + w, 400);
+        for (const auto& b : buttons) {
+            const bool covers = left < b[0] + b[2] && b[0] < left + w && top < b[1] + b[3] && b[1] < top + h + 15;
+            EXPECT_FALSE(covers) << "hint " << left << "," << top << " " << w << "x" << h << " over the button at "
+                                 << b[0] << "," << b[1];
+        }
+        if (std::string(c.name).rfind("open", 0) == 0) {
+            EXPECT_EQ(GameScreen::floatTextX[0], c.x) << "with nothing under it the hint is centred on the point";
+        }
+    }
 }
 
 TEST_F(TaskGuideArrowTest, ThePointerFollowsTheCameraOnlyForWorldPoints) {

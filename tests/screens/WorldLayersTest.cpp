@@ -90,6 +90,38 @@ TEST_F(WorldLayersTest, TheForegroundStripRepeatsAlongItsMapAboveTheBottom) {
     EXPECT_TRUE(drawn().empty());
 }
 
+TEST_F(WorldLayersTest, TheTopDecorationHangsFromTheMapsTopOrTheViewsWhereTheViewReachesAboveIt) {
+    CanvasGraphics::zoom = 2;
+    TileMap::mapId = 47;
+    TileMap::pixelWidth = 250;
+    TileMap::topDecorationImage = picture(120, 60, "fringe");  // 60 x 30 at zoom 2
+    GameCanvas::screenWidth = 250;
+    const std::shared_ptr<GameScreen> screen = GameScreen::getInstance();
+    struct Case {
+        int32_t cameraY;
+        std::vector<std::string> want;
+        const char* name;
+    };
+    // Copies at x 100 and 210 (250 / 110 = 2, less one, from 0), 20 pixels above the map's
+    // top: in a view of a taller map they show while the camera is within 10 pixels of the
+    // top; a view taller than the map, whose camera stands above the map's top, shows them
+    // from the view's top instead of in the sky (screen pixels at zoom 2 below).
+    const std::vector<std::string> atTop = {"fringe 200 -40 120 60", "fringe 420 -40 120 60"};
+    const Case cases[] = {{0, atTop, "the camera at the map's top"},
+                          {10, atTop, "10 below it"},
+                          {11, {}, "11 below it: gone"},
+                          {-66, {"fringe 200 -172 120 60", "fringe 420 -172 120 60"}, "a view 66 pixels taller than the map"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScreen::cameraX = 0;
+        GameScreen::cameraY = c.cameraY;
+        renderer.clear();
+        screen->paintParallaxDecoration(*g);
+        EXPECT_EQ(drawn(), c.want);
+    }
+    CanvasGraphics::zoom = 1;
+}
+
 TEST_F(WorldLayersTest, TheGaugeShowsOnItsTwoMapsWhileItHoldsAValue) {
     struct Case {
         int32_t map;

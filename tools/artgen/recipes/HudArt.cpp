@@ -21,13 +21,15 @@ PixelBuffer bar(int w, int h, uint32_t top, uint32_t bottom) {
 }
 
 // The round button drawn over the world (the focus's command, the touch menu, the assist
-// buttons): a light rim round a see-through face, so what it sits on stays visible.
+// buttons): a light rim round a dark green face with a glint, which reads as a button over
+// the sky and the grass alike while what it sits on still shows faintly through it.
 PixelBuffer worldButton() {
     PixelBuffer p(26 * S, 26 * S, 0);
     const float c = 13.0f * S;
-    disc(p, c, c, 12.5f * S, rgba(0x0A2A10, 200));
-    disc(p, c, c, 11.5f * S, rgba(0xC8F0C8, 220));
-    disc(p, c, c, 10.0f * S, rgba(0x1E5A2A, 70));
+    disc(p, c, c, 12.5f * S, rgba(0x0A2A10, 220));
+    disc(p, c, c, 11.5f * S, rgba(0xC8F0C8, 235));
+    disc(p, c, c, 10.0f * S, rgba(0x184A22, 200));
+    disc(p, c - 3.5f * S, c - 3.5f * S, 2.5f * S, rgba(0xE8FFE8, 150));
     return p;
 }
 
