@@ -7,10 +7,7 @@ namespace rpg {
 class Main;
 class Midlet;
 class GameCanvas;
-class LocalStore;
-class SecretStore;
-class SystemUtil;
-class FormatUtil;
+class GameSession;
 
 using MainPtr = std::shared_ptr<Main>;
 using MidletPtr = std::shared_ptr<Midlet>;

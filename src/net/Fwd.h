@@ -13,7 +13,6 @@ class MessageWriter;
 class MessageListener;
 class NetSession;
 class Session;
-class GameSession;
 class AuxSession;
 class ThreadReaper;
 
