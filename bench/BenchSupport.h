@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineHooksUi.h"
+#include "app/EngineHooks.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
 #include "core/StaticReset.h"
@@ -46,7 +46,7 @@ inline void configureFiles() {
     std::string error;
     platform::Files::configure(files, error);
     // The engine folders reach the game through the shell's hooks, as in the client.
-    installUiHooks();
+    installEngineHooks();
 }
 
 // The canvas drawing at zoom 1 on the given renderer, the screen as large as it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/EngineHooksUi.h"
 #include "app/Main.h"
 #include "app/Midlet.h"
 #include "assist/AssistController.h"
@@ -53,6 +54,8 @@ void installEngineHooks() {
     SystemUtil::raiseGameSessionEvents = [](bool connected, bool connectFailed, bool disconnected) {
         MessageHandler::raiseConnectionEvents(true, {connected, connectFailed, disconnected});
     };
+    // Drawing, the texts and the toolkit.
+    installUiHooks();
 }
 
 }  // namespace rpg

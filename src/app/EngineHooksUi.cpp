@@ -27,10 +27,6 @@ namespace rpg {
 
 namespace {
 
-// Putting the statics back clears the engine's hooks first (their own resets rank above
-// this one), then this puts the game's wiring back, as it stands after start-up.
-StaticReset uiHooksInstall(StartupRank::Platform, &installUiHooks);
-
 void installGfxHooks() {
     GfxHooks::requestPicture = [](const std::string& name) { RequestService::getInstance().requestCachedImage(name); };
 }

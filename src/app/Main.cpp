@@ -8,7 +8,6 @@
 #include "assist/MapTravel.h"
 #include "ui/ChatKeyboard.h"
 #include "ui/Display.h"
-#include "app/EngineHooksUi.h"
 #include "app/GameCanvas.h"
 #include "fx/Info.h"
 #include "fx/InfoPanel.h"
@@ -112,8 +111,6 @@ bool Main::onMainThread() { return mainThreadName && currentThreadName() == *mai
 
 void Main::onStart(platform::Host& host) {
     if (started) return;
-    // The engine folders reach the game only through the hooks installed here.
-    installUiHooks();
     host_ = &host;
     host.setTargetFrameRate(120);
     if (currentThreadName() != MAIN_THREAD_NAME) pthread_setname_np(pthread_self(), MAIN_THREAD_NAME);
