@@ -150,20 +150,19 @@ TEST_F(GameWorldTest, BubblesOfFiguresStandingCloseDoNotCoverEachOthersText) {
     own->x = 200;
     own->y = 200;
     own->say("Shall we walk to the quarry?");
-    auto bo = std::make_shared<Character>();
-    bo->charId = 7;
-    bo->x = 230;
-    bo->y = 200;
-    bo->height = own->height;
-    GameScreen::characters.addElement(bo);
-    bo->say("Not before the slimes are gone");
-    auto far = std::make_shared<Character>();
-    far->charId = 8;
-    far->x = 400;
-    far->y = 200;
-    far->height = own->height;
-    GameScreen::characters.addElement(far);
-    far->say("Over here");
+    // Another figure on the same ground, saying its words.
+    const auto standing = [&own](int32_t id, int32_t x, const std::string& words) {
+        auto other = std::make_shared<Character>();
+        other->charId = id;
+        other->x = x;
+        other->y = own->y;
+        other->height = own->height;
+        GameScreen::characters.addElement(other);
+        other->say(words);
+        return other;
+    };
+    standing(7, 230, "Not before the slimes are gone");
+    const CharacterPtr far = standing(8, 400, "Over here");
     paintFrame();
     struct Line {
         float left, top, right, bottom;
