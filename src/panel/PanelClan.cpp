@@ -76,6 +76,7 @@ constexpr const char* FIELD_SEPARATOR = ": ";
 constexpr const char* OF = "/";
 constexpr const char* LINE = "\n";
 constexpr const char* TITLE_LINE = "\n";
+constexpr const char* EMBLEM_ROW = "\n";
 constexpr const char* FIRE_LOG = "clan tab fire, button ";
 constexpr const char* ICON_LOG = "clan icon not loaded: ";
 constexpr std::array<const char*, 4> ROLE_MARKS = {" *** ", " ** ", " * ", " "};
@@ -94,6 +95,14 @@ void text(CanvasGraphics& g, int32_t style, const std::string& s, int32_t x, int
 // read on the brown band only so.
 void ringedText(CanvasGraphics& g, int32_t style, int32_t ring, const std::string& s, int32_t x, int32_t y) {
     if (const GameFontPtr& f = GameFont::slot(style)) f->drawStringOutline(g, s, x, y, GameFont::ALIGN_LEFT, GameFont::slot(ring));
+}
+
+// A clan or member row's second line sits 11 below the name, but never so low that the row's bottom
+// (its clip) cuts its letters: a taller font lifts it until it ends with the row.
+int32_t mottoTop(int32_t rowY, int32_t rowInner) {
+    const GameFontPtr& f = GameFont::slot(16);
+    const int32_t top = rowY + 11;
+    return f ? std::min(top, rowY + rowInner - f->getHeight()) : top;
 }
 
 std::vector<std::string> oneLine(const std::string& caption) { return {caption}; }
@@ -404,7 +413,7 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
             }
             text(g, 6, shownClanName(clan->name), contentX + 29, y, GameFont::ALIGN_LEFT);
             g.setClip(contentX + ICON_WIDTH, y, contentWidth - 34, h);
-            text(g, 16, clan->slogan, contentX + 29, y + 11, GameFont::ALIGN_LEFT);
+            text(g, 16, clan->slogan, contentX + 29, mottoTop(y, h), GameFont::ALIGN_LEFT);
             g.setClip(contentX + slideOffset, contentY + scrollOffset, contentWidth, contentHeight);
             text(g, 12, std::to_string(clan->memberCount) + OF + std::to_string(clan->memberMax),
                  contentX + contentWidth - 5, y, GameFont::ALIGN_RIGHT);
@@ -423,8 +432,8 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
             }
             g.setClip(contentX + slideOffset, contentY + scrollOffset, contentWidth, contentHeight);
             text(g, NoticeEntry::roleFontStyle(member->role), member->name, contentX + 29, y, GameFont::ALIGN_LEFT);
-            text(g, 16, Utf8::trim(UiText::clanMemberLabelB) + FIELD_SEPARATOR + member->infoText, contentX + 29, y + 11,
-                 GameFont::ALIGN_LEFT);
+            text(g, 16, Utf8::trim(UiText::clanMemberLabelB) + FIELD_SEPARATOR + member->infoText, contentX + 29,
+                 mottoTop(y, h), GameFont::ALIGN_LEFT);
             SmallImageStore::drawSmallImage(g, MEMBER_VALUE_ICON, contentX + contentWidth - 7, y + 12, G::TRANS_NONE,
                                             G::HCENTER | G::VCENTER);
             text(g, 16, std::to_string(member->rowValue), contentX + contentWidth - 15, y + 6, GameFont::ALIGN_RIGHT);
@@ -727,7 +736,8 @@ void SidePanel::showClanInfo(const ClanPtr& clan) {
     const auto bubble = std::make_shared<NpcDialog>();
     infoPopup = bubble;
     if (!clan) return;
-    std::string body = clan->name;
+    // The emblem stands at the bubble's top left: the name starts on the row under it.
+    std::string body = std::string(EMBLEM_ROW) + clan->name;
     if (const GameFontPtr& font = GameFont::slot(17)) {
         for (const std::string& line : font->wrapToArray(clan->slogan, contentWidth - 60)) body += std::string(LINE) + line;
     }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/Utf8.h"
+#include "fx/SmallImageStore.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/Clan.h"
+#include "panel/ClanMember.h"
 #include "panel/PanelPaintRecords.h"
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
@@ -260,6 +262,94 @@ TEST_F(PanelHeaderTabsPaintTest, HeaderLinesStayInsideTheBandAndGaugeCaptionsBef
         }
     }
     UiText::companionGaugeCaption = saved;
+}
+
+
+// The clan bubble's emblem stands at its top left; the clan's name must not run under it.
+TEST_F(PanelHeaderTabsPaintTest, TheClanInfoPopupKeepsTheNameClearOfTheEmblem) {
+    constexpr int32_t EMBLEM = 7301;
+    SmallImageStore::setImage(EMBLEM, Image::createImage(16 * CanvasGraphics::zoom, 16 * CanvasGraphics::zoom));
+    auto clan = std::make_shared<Clan>();
+    clan->name = "Meadow Keepers";
+    clan->slogan = "Green and quiet";
+    panel->popupIcon = EMBLEM;
+    panel->showClanInfo(clan);
+    ASSERT_TRUE(panel->infoPopup);
+    ASSERT_EQ(panel->popupIcon, EMBLEM);
+    record([&](CanvasGraphics& g) { panel->paintInfoPopup(g); });
+    std::optional<platform::RectF> emblem;
+    for (const platform::RecordedCall& c : renderer.calls()) {
+        if (c.op != platform::RecordedCall::Op::DrawTexture) continue;
+        const platform::PixelBuffer pixels = renderer.readPixels(c.texture);
+        if (pixels.width == 16 * CanvasGraphics::zoom && pixels.height == 16 * CanvasGraphics::zoom) emblem = c.rect;
+    }
+    ASSERT_TRUE(emblem);
+    const std::vector<DrawnText> texts = test::drawnTexts(renderer, {});
+    const DrawnText* name = test::findText(texts, clan->name);
+    ASSERT_TRUE(name);
+    const GameFontPtr& font = GameFont::slot(20);
+    const int nameHeight = font ? font->getHeight() : 12;
+    const int left = test::logical(emblem->x), top = test::logical(emblem->y);
+    const int right = left + 16, bottom = top + 16;
+    const bool apart = name->x >= right || name->x + widthOf(clan->name) <= left || name->y >= bottom ||
+                       name->y + nameHeight <= top;
+    EXPECT_TRUE(apart) << "emblem " << left << "," << top << " name " << name->x << "," << name->y;
+    SmallImageStore::setImage(EMBLEM, nullptr);
+}
+
+// A clan row and a member row hold both their lines whole: the second line ends inside the
+// row and inside the clip it is drawn under, below the name.
+TEST_F(PanelHeaderTabsPaintTest, ClanAndMemberRowsHoldTheirSecondLineWhole) {
+    auto clan = std::make_shared<Clan>();
+    clan->name = "Meadow Keepers";
+    clan->slogan = "Green and quiet";
+    auto member = std::make_shared<ClanMember>();
+    member->name = "Bo";
+    member->icon = 5;
+    member->infoText = "Reed Bank";
+    SidePanel::setMainTabsForTask(12);
+    panel->openMainPanel();
+    const GameFontPtr& second = GameFont::slot(16);
+    ASSERT_TRUE(second);
+    for (const bool memberView : {false, true}) {
+        SCOPED_TRACE(memberView ? "member row" : "clan row");
+        Character::myCharacter()->clan = memberView ? clan : nullptr;
+        panel->showingNotices = false;
+        panel->showingClanList = !memberView;
+        panel->showingMembers = memberView;
+        panel->clanList = std::vector<ClanPtr>{clan};
+        panel->ownClanMembers = std::make_shared<ObjectVector<std::shared_ptr<ClanMember>>>();
+        panel->ownClanMembers->addElement(member);
+        panel->viewedClan.reset();
+        panel->otherClanMembers.reset();
+        panel->clanButtons.clear();
+        panel->rowCount = 3;
+        panel->scrollOffset = panel->slideOffset = 0;
+        record([&](CanvasGraphics& g) { panel->paintClanTab(g); });
+        const std::string wanted = memberView ? member->infoText : clan->slogan;
+        std::optional<platform::RectI> clip;
+        std::optional<platform::RecordedCall> drawn;
+        for (const platform::RecordedCall& c : renderer.calls()) {
+            if (c.op == platform::RecordedCall::Op::PushClip) clip = c.clip;
+            if (c.op == platform::RecordedCall::Op::PopClip) clip.reset();
+            if (c.op == platform::RecordedCall::Op::DrawText && c.text.find(wanted) != std::string::npos && !drawn) {
+                drawn = c;
+                break;
+            }
+        }
+        ASSERT_TRUE(drawn);
+        ASSERT_TRUE(clip);
+        const int rowTop = panel->contentY + panel->rowHeight * 2;
+        const int rowBottom = rowTop + panel->rowHeight - 1;
+        const int top = test::logical(drawn->rect.y + float(clip->y));
+        const std::string nameText = memberView ? member->name : clan->name;
+        const std::vector<DrawnText> texts = test::drawnTexts(renderer, {});
+        const DrawnText* name = test::findText(texts, nameText);
+        ASSERT_TRUE(name);
+        EXPECT_GT(top, name->y);
+        EXPECT_LE(top + second->getHeight(), rowBottom) << "top " << top;
+        EXPECT_LE(top + second->getHeight(), test::logical(float(clip->y + clip->h)));
+    }
 }
 
 }  // namespace
