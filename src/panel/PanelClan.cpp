@@ -97,13 +97,18 @@ void ringedText(CanvasGraphics& g, int32_t style, int32_t ring, const std::strin
     if (const GameFontPtr& f = GameFont::slot(style)) f->drawStringOutline(g, s, x, y, GameFont::ALIGN_LEFT, GameFont::slot(ring));
 }
 
-// A clan or member row's second line sits 11 below the name, but never so low that the row's bottom
-// (its clip) cuts its letters: a taller font lifts it until it ends with the row.
+// A clan or member row's second line sits 11 below the name, but never so low that the row's
+// bottom (its clip) cuts its letters: a taller font lifts it until it ends with the row.
 int32_t mottoTop(int32_t rowY, int32_t rowInner) {
     const GameFontPtr& f = GameFont::slot(16);
     const int32_t top = rowY + 11;
     return f ? std::min(top, rowY + rowInner - f->getHeight()) : top;
 }
+
+// The name stands a full line above the second line, so the name's descenders stay off the
+// second line's capitals; the lift uses the air at the top of the name's own line.
+constexpr int32_t NAME_STEP = 12;
+int32_t nameTop(int32_t rowY, int32_t rowInner) { return std::min(rowY, mottoTop(rowY, rowInner) - NAME_STEP); }
 
 std::vector<std::string> oneLine(const std::string& caption) { return {caption}; }
 
@@ -411,7 +416,7 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
             if (icon != -1) {
                 SmallImageStore::drawSmallImage(g, icon, contentX + 12, y + h / 2, G::TRANS_NONE, G::HCENTER | G::VCENTER);
             }
-            text(g, 6, shownClanName(clan->name), contentX + 29, y, GameFont::ALIGN_LEFT);
+            text(g, 6, shownClanName(clan->name), contentX + 29, nameTop(y, h), GameFont::ALIGN_LEFT);
             g.setClip(contentX + ICON_WIDTH, y, contentWidth - 34, h);
             text(g, 16, clan->slogan, contentX + 29, mottoTop(y, h), GameFont::ALIGN_LEFT);
             g.setClip(contentX + slideOffset, contentY + scrollOffset, contentWidth, contentHeight);
@@ -431,7 +436,8 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
                 SmallImageStore::drawSmallImage(g, member->icon, contentX, y, G::TRANS_NONE, G::TOP | G::LEFT);
             }
             g.setClip(contentX + slideOffset, contentY + scrollOffset, contentWidth, contentHeight);
-            text(g, NoticeEntry::roleFontStyle(member->role), member->name, contentX + 29, y, GameFont::ALIGN_LEFT);
+            text(g, NoticeEntry::roleFontStyle(member->role), member->name, contentX + 29, nameTop(y, h),
+                 GameFont::ALIGN_LEFT);
             text(g, 16, Utf8::trim(UiText::clanMemberLabelB) + FIELD_SEPARATOR + member->infoText, contentX + 29,
                  mottoTop(y, h), GameFont::ALIGN_LEFT);
             SmallImageStore::drawSmallImage(g, MEMBER_VALUE_ICON, contentX + contentWidth - 7, y + 12, G::TRANS_NONE,

@@ -208,7 +208,10 @@ TEST_F(PanelClanTest, AClanRowOffersJoinAndMembersAndTheirActionsSend) {
     EXPECT_EQ(menuActions(), (std::vector<int32_t>{SidePanel::ACTION_JOIN_CLAN, SidePanel::ACTION_CLAN_MEMBERS}));
     EXPECT_EQ(panel->viewedClan, clan);
     ASSERT_NE(panel->infoPopup, nullptr);
-    EXPECT_EQ(panel->infoPopup->lines.front(), "Meadow Keepers");
+    // The first row is the emblem's; the name stands under it.
+    ASSERT_GE(panel->infoPopup->lines.size(), 2u);
+    EXPECT_EQ(panel->infoPopup->lines[0], "");
+    EXPECT_EQ(panel->infoPopup->lines[1], "Meadow Keepers");
     sent.clear();
     panel->perform(SidePanel::ACTION_JOIN_CLAN, clan);
     panel->perform(SidePanel::ACTION_CLAN_MEMBERS, clan);

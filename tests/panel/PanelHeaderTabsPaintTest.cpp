@@ -298,7 +298,7 @@ TEST_F(PanelHeaderTabsPaintTest, TheClanInfoPopupKeepsTheNameClearOfTheEmblem) {
 }
 
 // A clan row and a member row hold both their lines whole: the second line ends inside the
-// row and inside the clip it is drawn under, below the name.
+// row and inside the clip it is drawn under, a full line below the name.
 TEST_F(PanelHeaderTabsPaintTest, ClanAndMemberRowsHoldTheirSecondLineWhole) {
     auto clan = std::make_shared<Clan>();
     clan->name = "Meadow Keepers";
@@ -346,7 +346,8 @@ TEST_F(PanelHeaderTabsPaintTest, ClanAndMemberRowsHoldTheirSecondLineWhole) {
         const std::vector<DrawnText> texts = test::drawnTexts(renderer, {});
         const DrawnText* name = test::findText(texts, nameText);
         ASSERT_TRUE(name);
-        EXPECT_GT(top, name->y);
+        // A full line between the two, so the name's descenders stay off the second line.
+        EXPECT_TRUE(test::onLine(*name, top - 12)) << "name " << name->y << " second " << top;
         EXPECT_LE(top + second->getHeight(), rowBottom) << "top " << top;
         EXPECT_LE(top + second->getHeight(), test::logical(float(clip->y + clip->h)));
     }
