@@ -514,6 +514,9 @@ TEST_F(SessionTest, AReceivedQueuePastItsCapEndsTheConnectionAsLost) {
     ASSERT_TRUE(pumpUntil({game.get()}, [&] { return gameEvents->has("lost main"); }));
     EXPECT_FALSE(game->isConnected());
     EXPECT_LE(game->receivedQueueBytes(), Session::maxQueuedBytes);
+    // The loss can come before a frame took the key exchange off the queue's front: one poll
+    // applies it and stops at the first held message, so only messages are counted below.
+    game->pollReceived();
     const size_t queued = game->receivedQueueSize();
     EXPECT_GE(queued, 9u);
     EXPECT_LE(queued, 10u);
