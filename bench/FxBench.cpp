@@ -95,7 +95,7 @@ double timeMs(Scene& scene) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_EffectsTickAndPaint200Effects100ImageEffects(benchmark::State& state) {
+void BM_EffectsTickAndPaint200Effects100ImageEffectsRecording(benchmark::State& state) {
     Scene scene;
     // The baseline: the same tick over empty lists, in this run.
     constexpr int BASELINE_TICKS = 2000;
@@ -106,6 +106,6 @@ void BM_EffectsTickAndPaint200Effects100ImageEffects(benchmark::State& state) {
     // The share of a 120 fps frame added over the empty tick (goal: below 0.05).
     bench::reportOverEmpty(state, empty, [&] { return timeMs(scene); });
 }
-BENCHMARK(BM_EffectsTickAndPaint200Effects100ImageEffects);
+BENCHMARK(BM_EffectsTickAndPaint200Effects100ImageEffectsRecording);
 
 }  // namespace
