@@ -8,9 +8,9 @@ namespace {
 
 using test::ProtocolPeer;
 
-class ChatRoadTest : public test::RealWindowRoad {};
+class ChatRoadTest : public test::RealWindowRoads {};
 
-TEST_F(ChatRoadTest, AChatLineGoesOutAndComesBackToItsSender) {
+TEST_P(ChatRoadTest, AChatLineGoesOutAndComesBackToItsSender) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const size_t before = frameCount();
     key("r", 800);
@@ -25,6 +25,8 @@ TEST_F(ChatRoadTest, AChatLineGoesOutAndComesBackToItsSender) {
     for (const std::string& e : peer->events()) echoed = echoed || e.rfind("answered 44 with 44", 0) == 0;
     EXPECT_TRUE(echoed) << "the demo server sends the line back to its sender";
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, ChatRoadTest, ::testing::ValuesIn(test::ROAD_RUNS), test::roadRunName);
 
 }  // namespace
 }  // namespace rpg

@@ -8,14 +8,14 @@ namespace {
 
 using test::ProtocolPeer;
 
-class ClanRowRoadTest : public test::RealWindowRoad {
+class ClanRowRoadTest : public test::RealWindowRoads {
 protected:
     std::string scriptText() const override { return test::DemoScript::text(true, true); }
 };
 
 // Without a clan the tab lists the clans the server found: a click on a clan's row opens its
 // menu along the bottom, and a click on "Join" asks to join it.
-TEST_F(ClanRowRoadTest, AClickOnAClansRowOpensItsMenuAndJoinAsksToJoin) {
+TEST_P(ClanRowRoadTest, AClickOnAClansRowOpensItsMenuAndJoinAsksToJoin) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     key("Return", 2500);     // the side panel
     click(241, 128, 3000);   // its clan tab: the clans found
@@ -28,6 +28,8 @@ TEST_F(ClanRowRoadTest, AClickOnAClansRowOpensItsMenuAndJoinAsksToJoin) {
                                10, before))
         << "the join went out; " << describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, ClanRowRoadTest, ::testing::ValuesIn(test::ROAD_RUNS), test::roadRunName);
 
 }  // namespace
 }  // namespace rpg

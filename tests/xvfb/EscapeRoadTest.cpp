@@ -8,7 +8,7 @@ namespace {
 
 using test::ProtocolPeer;
 
-class EscapeRoadTest : public test::RealWindowRoad {
+class EscapeRoadTest : public test::RealWindowRoads {
 protected:
     static bool isAnswer(const ProtocolPeer::Frame& f, uint8_t answer) {
         return f.command == -57 && !f.body.empty() && f.body[0] == answer;
@@ -17,7 +17,7 @@ protected:
 
 // The start menu's settings open the display menu along the bottom; Escape closes it, so the
 // arrows and Return that follow work the start menu again (its first entry plays as a guest).
-TEST_F(EscapeRoadTest, EscapeClosesTheSettingsMenu) {
+TEST_P(EscapeRoadTest, EscapeClosesTheSettingsMenu) {
     ASSERT_NO_FATAL_FAILURE(reachStartMenu());
     key("Down");
     key("Down");
@@ -35,7 +35,7 @@ TEST_F(EscapeRoadTest, EscapeClosesTheSettingsMenu) {
 }
 
 // The warden's question takes y for yes and Escape for no.
-TEST_F(EscapeRoadTest, TheQuestionTakesYForYesAndEscapeForNo) {
+TEST_P(EscapeRoadTest, TheQuestionTakesYForYesAndEscapeForNo) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     size_t before = frameCount();
     chooseWardenEntry(2);
@@ -48,6 +48,8 @@ TEST_F(EscapeRoadTest, TheQuestionTakesYForYesAndEscapeForNo) {
     key("Escape", 1500);
     EXPECT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return isAnswer(f, 2); }, 10, before)) << describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, EscapeRoadTest, ::testing::ValuesIn(test::ROAD_RUNS), test::roadRunName);
 
 }  // namespace
 }  // namespace rpg

@@ -10,11 +10,11 @@ namespace {
 
 using test::ProtocolPeer;
 
-class FieldFocusRoadTest : public test::RealWindowRoad {};
+class FieldFocusRoadTest : public test::RealWindowRoads {};
 
 // The login screen opens with the account name focused; Tab moves to the password even when
 // the password follows in the same rush of keys, and Shift+Tab comes back to the name.
-TEST_F(FieldFocusRoadTest, TheLoginScreenTakesTheNameThenTabThenThePassword) {
+TEST_P(FieldFocusRoadTest, TheLoginScreenTakesTheNameThenTabThenThePassword) {
     ASSERT_NO_FATAL_FAILURE(reachStartMenu());
     key("Down");
     key("Return", 1500);  // the start menu's login entry
@@ -38,7 +38,7 @@ TEST_F(FieldFocusRoadTest, TheLoginScreenTakesTheNameThenTabThenThePassword) {
 
 // The server's form opens over the world with its first field ready: the name typed at once
 // goes in, Tab takes the age to the second field, and Return sends both.
-TEST_F(FieldFocusRoadTest, TheServersFormTakesTheNameAtOnceAndTabToTheAge) {
+TEST_P(FieldFocusRoadTest, TheServersFormTakesTheNameAtOnceAndTabToTheAge) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const size_t before = frameCount();
     chooseWardenEntry(test::DemoScript::SLIME_NAME_OPTION);
@@ -51,6 +51,8 @@ TEST_F(FieldFocusRoadTest, TheServersFormTakesTheNameAtOnceAndTabToTheAge) {
     ASSERT_GE(answers.back().body.size(), 1u);
     EXPECT_EQ(textsOf(answers.back().body, 1), (std::vector<std::string>{"Blobby", "7"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, FieldFocusRoadTest, ::testing::ValuesIn(test::ROAD_RUNS), test::roadRunName);
 
 }  // namespace
 }  // namespace rpg

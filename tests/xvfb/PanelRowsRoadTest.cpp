@@ -8,7 +8,7 @@ namespace {
 
 using test::ProtocolPeer;
 
-class PanelRowsRoadTest : public test::RealWindowRoad {
+class PanelRowsRoadTest : public test::RealWindowRoads {
 protected:
     // A trade step the peer received after `from`: its kind, then its bytes.
     bool sawTradeStep(const ProtocolPeer::Bytes& body, size_t from) {
@@ -21,7 +21,7 @@ protected:
 // on its "Trade" row. In the trade every row kind goes by a click: the own offer's tab, the
 // gold row (its amount box, typed), the lock button and, once both sides are locked, the
 // deal row and its question's yes.
-TEST_F(PanelRowsRoadTest, ATradeIsOfferedLockedAndAcceptedByClicks) {
+TEST_P(PanelRowsRoadTest, ATradeIsOfferedLockedAndAcceptedByClicks) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     doubleClick(530, 440, 3000);  // Bo: focused, then walked to
     click(531, 307, 2500);        // the button over his head: his menu in the side panel
@@ -51,6 +51,8 @@ TEST_F(PanelRowsRoadTest, ATradeIsOfferedLockedAndAcceptedByClicks) {
     key("F1", 2000);  // its yes
     EXPECT_TRUE(sawTradeStep({7}, before)) << "the deal accepted; " << describe();
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, PanelRowsRoadTest, ::testing::ValuesIn(test::ROAD_RUNS), test::roadRunName);
 
 }  // namespace
 }  // namespace rpg

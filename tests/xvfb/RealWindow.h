@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/FrameFit.h"
 #include "support/DemoScript.h"
 #include "support/Process.h"
 #include "support/ProtocolPeer.h"
@@ -20,15 +21,38 @@
 
 namespace rpg::test {
 
+// How a road's client meets the player's machine: its data folder fresh (the first start,
+// which downloads the data pack) or used by a first start before (the start goes from the
+// splash to the start menu, and the world is drawn from what that start stored), and its
+// window at the layout's size or resized to another once it opened (the picture is scaled
+// into it with its shape kept, and every click lands where the player sees its target).
+struct WindowRun {
+    bool usedFolder = false;
+    int windowWidth = 1024;
+    int windowHeight = 600;
+    std::string name() const {
+        return std::string(usedFolder ? "UsedFolder" : "FreshFolder") + std::to_string(windowWidth) + "x" +
+               std::to_string(windowHeight);
+    }
+};
+inline void PrintTo(const WindowRun& run, std::ostream* out) { *out << run.name(); }
+// The two runs every desktop road takes: between them both folders and both sizes.
+inline const std::vector<WindowRun> ROAD_RUNS{{false, 1024, 600}, {true, 1280, 720}};
+inline std::string roadRunName(const ::testing::TestParamInfo<WindowRun>& info) { return info.param.name(); }
+
 // The windowed client as a player runs it: a virtual X server, the demo world's peer in this
-// process and the client in its own window at 1024 x 600 (zoom 2), driven by real X key and
-// pointer events (xdotool), so that every key reaches the client the way a desktop's window
-// delivers it, letters typed in a rush included. What the client did is read where a player
-// would see its effect: in the requests that reached the server.
+// process and the client in its own window with the 1024 x 600 layout (zoom 2), driven by real
+// X key and pointer events (xdotool), so that every key reaches the client the way a desktop's
+// window delivers it, letters typed in a rush included. What the client did is read where a
+// player would see its effect: in the requests that reached the server.
 class RealWindowRoad : public ::testing::Test {
 protected:
+    // The layout's size: positions in the tests are of this frame.
     static constexpr int WIDTH = 1024;
     static constexpr int HEIGHT = 600;
+
+    // This road's folder and window; a parameterised road takes it from its parameter.
+    WindowRun run;
 
     void SetUp() override {
         if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/deps.sh test)";
@@ -88,7 +112,25 @@ protected:
         ASSERT_FALSE(window.empty()) << "no client window";
         ASSERT_TRUE(client->running());
         xdo({"windowmove", window, "0", "0"});
+        if (run.windowWidth != WIDTH || run.windowHeight != HEIGHT) {
+            xdo({"windowsize", window, std::to_string(run.windowWidth), std::to_string(run.windowHeight)});
+            pause(1000);
+        }
         xdo({"windowfocus", "--sync", window});
+    }
+
+    // Ends the client as closing its window does (SDL reads the signal as the window's close),
+    // and waits for it to be gone.
+    void quit() {
+        client.reset();
+        window.clear();
+    }
+
+    // Where a point of the frame shows in the window: the frame scaled into it, bars around.
+    std::pair<int, int> inWindow(int x, int y) const {
+        const platform::FrameFit fit = platform::FrameFit::fit(WIDTH, HEIGHT, run.windowWidth, run.windowHeight);
+        return {fit.area.x + int(std::lround(double(x) * fit.area.w / WIDTH)),
+                fit.area.y + int(std::lround(double(y) * fit.area.h / HEIGHT))};
     }
 
     ProcessResult xdo(const std::vector<std::string>& args) const {
@@ -110,24 +152,30 @@ protected:
         xdo({"type", "--delay", "8", text});
         pause(afterMs);
     }
-    // A click at a pixel of the window.
+    // A click at a pixel of the frame (where it shows in the window).
     void click(int x, int y, int afterMs = 600) {
-        xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-        pause(60);
+        pointAt(x, y);
         xdo({"click", "1"});
         pause(afterMs);
     }
     void doubleClick(int x, int y, int afterMs = 600) {
-        xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-        pause(60);
+        pointAt(x, y);
         xdo({"click", "--repeat", "2", "--delay", "120", "1"});
         pause(afterMs);
     }
 
-    // Keeps a picture of the window for a person to look at, when ImageMagick is there.
+    void pointAt(int x, int y) {
+        const auto [wx, wy] = inWindow(x, y);
+        xdo({"mousemove", "--window", window, std::to_string(wx), std::to_string(wy)});
+        pause(60);
+    }
+
+    // Keeps a picture of the window for a person to look at, when ImageMagick is there; a
+    // parameterised road's pictures carry its run's name.
     void shoot(const std::string& name) {
         if (!onPath("import")) return;
-        const auto path = data->path() / (name + ".png");
+        const bool plain = !run.usedFolder && run.windowWidth == WIDTH && run.windowHeight == HEIGHT;
+        const auto path = data->path() / (name + (plain ? "" : "-" + run.name()) + ".png");
         runProcess({"import", "-window", window, path.string()}, {"DISPLAY=" + display}, 30);
         keepScreenshot(path);
     }
@@ -185,17 +233,31 @@ protected:
         return out;
     }
 
-    // From the first start to the start menu: the data pack's download by its button.
+    // The client's request for the data pack's download.
+    static bool downloadAsked(const ProtocolPeer::Frame& f) { return f.command == -74 && !f.body.empty() && f.body[0] == 2; }
+
+    // To the start menu: on a fresh folder the first start and the data pack's download by its
+    // button; on a used one that first start, the client closed, and a second start on its
+    // folder, which needs no download.
     void reachStartMenu() {
+        ASSERT_NO_FATAL_FAILURE(firstStart());
+        if (!run.usedFolder) return;
+        quit();
+        const size_t before = frameCount();
+        launch();
+        ASSERT_TRUE(waitForCommand(-29, 20, before)) << describe();
+        pause(3000);
+        EXPECT_FALSE(waitForRequest(downloadAsked, 1, before)) << "a second start downloaded the data pack again";
+        shoot("window-start-menu-again");
+    }
+
+    void firstStart() {
         launch();
         ASSERT_TRUE(waitForCommand(-29)) << describe();
         pause(3000);
         for (int attempt = 0; attempt < 3; ++attempt) {
             click(512, 416, 1500);
-            if (waitForRequest([](const ProtocolPeer::Frame& f) { return f.command == -74 && !f.body.empty() && f.body[0] == 2; },
-                               5)) {
-                break;
-            }
+            if (waitForRequest(downloadAsked, 5)) break;
         }
         pause(2500);
         shoot("window-start-menu");
@@ -231,6 +293,15 @@ protected:
     std::unique_ptr<TempDir> data;
     std::unique_ptr<BackgroundProcess> client;
     std::string window;
+};
+
+// A road taken in each of ROAD_RUNS.
+class RealWindowRoads : public RealWindowRoad, public ::testing::WithParamInterface<WindowRun> {
+protected:
+    void SetUp() override {
+        run = GetParam();
+        RealWindowRoad::SetUp();
+    }
 };
 
 }  // namespace rpg::test
