@@ -166,7 +166,24 @@ protected:
         const int top = 2 * (300 / 2 - count * 15 + 28 + 30 * entry);
         return {370, top + 10, 80, 24};
     }
-    bool startMenuShows(const PixelBuffer& picture) const { return shareOf(picture, MENU_PANEL, CREAM) > 0.9; }
+    // Beside the middle panels (the start menu's, the login's, the account editor's), inside
+    // the wide ones (the character list's, the account list's).
+    static constexpr Box WIDE_PANEL{210, 280, 40, 80};
+    // The start menu's "Accounts" button at the bottom left.
+    static constexpr Box ACCOUNTS_BUTTON{24, 552, 20, 8};
+    static constexpr uint32_t BUTTON = 0xE7D1A6;
+    bool startMenuShows(const PixelBuffer& picture) const {
+        return shareOf(picture, MENU_PANEL, CREAM) > 0.9 && shareOf(picture, WIDE_PANEL, CREAM) < 0.2 &&
+               shareOf(picture, ACCOUNTS_BUTTON, BUTTON, 40) > 0.8;
+    }
+    bool widePanelShows(const PixelBuffer& picture) const {
+        return shareOf(picture, {300, 300, 40, 120}, CREAM) > 0.9 && shareOf(picture, WIDE_PANEL, CREAM) > 0.9;
+    }
+    // The login form's panel left of its fields, or the account editor's.
+    bool formShows(const PixelBuffer& picture) const {
+        return shareOf(picture, {336, 290, 6, 50}, CREAM) > 0.9 && shareOf(picture, WIDE_PANEL, CREAM) < 0.2 &&
+               shareOf(picture, ACCOUNTS_BUTTON, BUTTON, 40) < 0.2;
+    }
     bool entryChosen(const PixelBuffer& picture, int entry, int count) const {
         return shareOf(picture, entryBox(entry, count), GOLD, 48) > 0.6;
     }
@@ -175,6 +192,43 @@ protected:
     static constexpr Box MESSAGE_BOX{180, 480, 60, 20};
     static constexpr uint32_t MESSAGE_CREAM = 0xEFE5C2;
     bool messageShows(const PixelBuffer& picture) const { return shareOf(picture, MESSAGE_BOX, MESSAGE_CREAM) > 0.9; }
+
+    // The display menu's eight boxes across the middle; the chosen one is gold.
+    static Box displayEntryBox(int entry) { return {50 + 120 * entry, 395, 20, 10}; }
+    bool displayMenuShows(const PixelBuffer& picture) const {
+        // The boxes beside the start menu's panel (the middle ones cover it, cream on cream).
+        for (int entry : {0, 1, 6, 7}) {
+            const Box box{displayEntryBox(entry).x, 330, 20, 10};
+            if (shareOf(picture, box, 0xEEE5C8, 40) + shareOf(picture, box, GOLD, 48) < 0.8) return false;
+        }
+        return true;
+    }
+    int chosenDisplayEntry(const PixelBuffer& picture) const {
+        for (int entry = 0; entry < 8; ++entry) {
+            if (shareOf(picture, displayEntryBox(entry), GOLD, 40) > 0.6) return entry;
+        }
+        return -1;
+    }
+    // The display menu by the start menu's "Settings" (the selected entry) and Return.
+    void openDisplayMenu() {
+        key("Return", 1200);
+        ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return displayMenuShows(p); }, 5)) << "no display menu";
+    }
+    // From the display menu's chosen entry to `entry` by the arrows, then Return.
+    void chooseDisplayEntry(int entry) {
+        const int from = chosenDisplayEntry(grab());
+        ASSERT_GE(from, 0) << "no display menu entry is chosen";
+        for (int i = from; i < entry; ++i) key("Right", 250);
+        for (int i = from; i > entry; --i) key("Left", 250);
+        ASSERT_TRUE(waitForPicture([this, entry](const PixelBuffer& p) { return chosenDisplayEntry(p) == entry; }, 3))
+            << "the arrows did not reach entry " << entry;
+        key("Return", 1500);
+    }
+    static std::pair<int, int> displayEntrySize(int entry) {
+        return entry == 0 ? std::pair{1024, 600} : entry == 1 ? std::pair{1280, 720} : std::pair{1920, 1080};
+    }
+    // The sound icon, third of the icons at the top right.
+    static constexpr Box SOUND_ICON{832, 22, 42, 42};
 
     static bool listAsked(const ProtocolPeer::Frame& f) { return f.command == -38 && f.body.empty(); }
     static bool characterChosen(const ProtocolPeer::Frame& f) { return f.command == -38 && f.body.size() == 4; }
@@ -257,6 +311,242 @@ TEST_P(StartRoadsWindowTest, TheFirstStartAndALaterOneShowTheSameWorld) {
     for (const auto& [name, box] : {std::pair{"the warden", WARDEN_BOX}, {"Ann", ANN_BOX}, {"Bo", BO_BOX}}) {
         EXPECT_LT(changedShare(firstWorld, laterWorld, box), 0.3) << name << " is not drawn as on the first start";
     }
+}
+
+// The start menu's arrows move the highlight; "Play" logs in as a guest and the character
+// list shows Ann. On the list F2 goes back to the start menu, Escape leaves it too, and F1
+// selects Ann into the meadow. (The login form's road, typed account and all, is walked by
+// FieldFocusRoadTest.)
+TEST_P(StartRoadsWindowTest, PlayAsAGuestAndTheCharacterListsKeys) {
+    ASSERT_NO_FATAL_FAILURE(reachStartMenu());
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "no start menu";
+    EXPECT_TRUE(entryChosen(grab(), 0, 4)) << "the start menu opens on Play";
+    key("Down", 600);
+    PixelBuffer picture = grab();
+    EXPECT_TRUE(entryChosen(picture, 1, 4) && !entryChosen(picture, 0, 4)) << "Down moved the highlight to Login";
+    keep("start-menu-down");
+    key("Up", 600);
+    EXPECT_TRUE(entryChosen(grab(), 0, 4)) << "Up moved it back to Play";
+
+    size_t before = frameCount();
+    key("Return", 1500);  // Play: a guest
+    EXPECT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return f.command == -101; }, 20, before))
+        << "a guest account asked for; " << describe();
+    ASSERT_TRUE(waitForRequest(listAsked, 20, before)) << describe();
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return widePanelShows(p); })) << "no character list";
+    pause(1000);
+    keep("start-character-list");
+
+    // F2 goes back; the start menu's first entry now continues as that guest.
+    key("F2", 1500);
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "F2 did not go back";
+    keep("start-menu-after-f2");
+    before = frameCount();
+    key("Return", 1500);
+    ASSERT_TRUE(waitForRequest(listAsked, 20, before)) << describe();
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return widePanelShows(p); })) << "no character list";
+
+    // Escape leaves it as well.
+    key("Escape", 1500);
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "Escape did not leave";
+    before = frameCount();
+    key("Return", 1500);
+    ASSERT_TRUE(waitForRequest(listAsked, 20, before)) << describe();
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return widePanelShows(p); })) << "no character list";
+    pause(1000);
+
+    // Down and Up keep the selection on Ann, the only character; F1 selects her.
+    key("Down", 400);
+    key("Up", 400);
+    before = frameCount();
+    key("F1", 1500);
+    EXPECT_TRUE(waitForRequest(characterChosen, 20, before)) << "F1 selected Ann; " << describe();
+    EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return !widePanelShows(p); }, 8))
+        << "the character list stayed";
+    pause(3000);
+    keep("start-world-by-f1");
+}
+
+// Saved accounts: "Accounts" lists them, "Add" opens the editor on the name, Tab moves to
+// the password, the wide button picks the server from a grid ("Local server"), "Save" keeps
+// it. "Log in" on the row logs in with it at one tap (the character list follows); a row
+// chosen and "Edit" changes it, "Delete" removes it and "Back" returns to the start menu.
+TEST_P(StartRoadsWindowTest, SavedAccountsAreAddedEditedLoggedInWithAndDeleted) {
+    ASSERT_NO_FATAL_FAILURE(reachStartMenu());
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "no start menu";
+    const Box row{78, 78, 10, 32};  // the first row's left end
+    const auto rowShows = [this, row](const PixelBuffer& p) { return shareOf(p, row, CREAM, 10) < 0.2; };
+
+    click(84, 564, 1500);  // Accounts
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return widePanelShows(p); })) << "no account list";
+    EXPECT_FALSE(rowShows(grab())) << "a fresh folder has no saved account";
+    keep("start-accounts-empty");
+    click(125, 572, 1500);  // Add
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return formShows(p); })) << "no account editor";
+    rush("bob\tpw12345");
+    keep("start-account-typed");
+    click(511, 398, 1500);  // the wide button: the server grid
+    const Box firstServer{172, 284, 10, 8};
+    ASSERT_TRUE(waitForPicture([this, firstServer](const PixelBuffer& p) {
+        return shareOf(p, firstServer, 0xF9CE73, 40) > 0.8 && !formShows(p);
+    })) << "no server grid";
+    keep("start-account-server-grid");
+    click(274, 294, 1500);  // "Local server"
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return formShows(p); })) << "the editor did not come back";
+    click(426, 458, 1500);  // Save
+    ASSERT_TRUE(waitForPicture([this, rowShows](const PixelBuffer& p) { return widePanelShows(p) && rowShows(p); }))
+        << "no saved row";
+    keep("start-accounts-saved");
+
+    // Edit: the row chosen, its editor, a letter more on the name, saved.
+    click(336, 94, 1000);
+    EXPECT_GT(shareOf(grab(), row, 0xF7CA6C, 40), 0.6) << "the row is chosen";
+    click(511, 572, 1500);  // Edit
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return formShows(p); })) << "no editor for the row";
+    rush("x");
+    keep("start-account-edited");
+    click(426, 458, 1500);  // Save
+    ASSERT_TRUE(waitForPicture([this, rowShows](const PixelBuffer& p) { return widePanelShows(p) && rowShows(p); }));
+
+    // Log in: one tap, then the character list.
+    size_t before = frameCount();
+    click(886, 94, 1500);
+    ASSERT_TRUE(waitForRequest(
+        [](const ProtocolPeer::Frame& f) {
+            if (f.command != -29 || f.body.empty() || f.body[0] != 0) return false;
+            const auto texts = textsOf(f.body, 1);
+            return texts.size() >= 2 && texts[0] == "bobx" && texts[1] == "pw12345";
+        },
+        20, before))
+        << "the login with the saved account; " << describe();
+    ASSERT_TRUE(waitForRequest(listAsked, 20, before)) << describe();
+    pause(2000);
+    keep("start-account-logged-in");
+
+    // Back on the start menu, the row deleted, "Back".
+    key("Escape", 1500);
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "no start menu";
+    click(84, 564, 1500);
+    ASSERT_TRUE(waitForPicture([this, rowShows](const PixelBuffer& p) { return widePanelShows(p) && rowShows(p); }))
+        << "the saved row is kept";
+    click(757, 94, 1500);  // Delete
+    EXPECT_TRUE(waitForPicture([this, rowShows](const PixelBuffer& p) { return widePanelShows(p) && !rowShows(p); }, 5))
+        << "the row was not deleted";
+    keep("start-account-deleted");
+    click(896, 572, 1500);  // Back
+    EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "Back did not return";
+}
+
+// The start menu's "Settings": the display menu opens on the entry of the window's size;
+// the arrows move its choice and Return takes it: another window size resizes the window
+// (and the next start opens at it), full screen and back, zoom 1 and the standard zoom; F2
+// and Escape close it. The sound icon switches the sound off and on, kept for the next start.
+TEST_P(StartRoadsWindowTest, TheDisplayMenuAndTheSoundIconAreKeptForTheNextStart) {
+    const test::WindowRun road = GetParam();
+    ASSERT_NO_FATAL_FAILURE(launchAsRun());
+    ASSERT_NO_FATAL_FAILURE(firstStartByTheOffer());
+    if (road.usedFolder) {
+        quit();
+        ASSERT_NO_FATAL_FAILURE(launchAsRun());
+        EXPECT_EQ(windowGeometry(), std::make_pair(road.windowWidth, road.windowHeight))
+            << "the window reopens at the size it was given last";
+        ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); }, 15)) << "no start menu";
+    }
+    const int mark = road.windowWidth == 1280 ? 1 : 0;
+    const int other = 1 - mark;
+
+    for (int i = 0; i < 3; ++i) key("Down", 300);  // Settings
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+    EXPECT_EQ(chosenDisplayEntry(grab()), mark) << "the menu opens on the window's size";
+    keep("start-display-menu");
+    key("Right", 500);
+    EXPECT_EQ(chosenDisplayEntry(grab()), mark + 1) << "Right moves the choice";
+    key("Left", 500);
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(other));
+    const auto [width, height] = displayEntrySize(other);
+    ASSERT_TRUE(waitForWindowSize(width, height)) << "the window did not take the chosen size";
+    pause(1000);
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "no start menu";
+    keep("start-window-chosen");
+
+    // Full screen. Under Xvfb no window manager makes the window fill the screen, but the
+    // client lays its picture out for the whole screen (1280 x 800): the frame scaled by
+    // 1.25 with bars above and below it, the bar at the window's top.
+    const auto windowPixel = [](const PixelBuffer& p, int x, int y) {
+        return x < p.width && y < p.height ? p.at(x, y) >> 8 : 0u;
+    };
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(3));
+    EXPECT_TRUE(waitForPicture([&](const PixelBuffer& p) { return windowPixel(p, 512, 10) == 0 && windowPixel(p, 512, 40) != 0; }, 5))
+        << "the picture is not laid out for the screen";
+    keep("start-full-screen");
+    // Left by choosing the window's size again.
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(other));
+    ASSERT_TRUE(waitForWindowSize(width, height));
+    EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p) && colourAt(p, 512, 4) != 0; }, 5))
+        << "full screen was not left";
+
+    // Zoom 1 draws the layout at half the size: the frame's lower half is left black.
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(4));
+    EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return colourAt(p, 512, 560) == 0; }, 5))
+        << "zoom 1 did not draw smaller";
+    keep("start-zoom-1");
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(6));  // the standard zoom
+    EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); }, 5))
+        << "the standard zoom did not come back";
+
+    // F2 and Escape close it.
+    for (const char* closing : {"F2", "Escape"}) {
+        ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+        key(closing, 1000);
+        EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return !displayMenuShows(p) && startMenuShows(p); }, 5))
+            << closing << " did not close the display menu";
+    }
+
+    // The sound icon: off, then kept for the next start, and on again.
+    const PixelBuffer soundOn = grab();
+    click(853, 43, 1500);
+    const PixelBuffer soundOff = grab();
+    EXPECT_GT(changedShare(soundOn, soundOff, SOUND_ICON), 0.05) << "the sound icon did not change";
+    keep("start-sound-off");
+    quit();
+    ASSERT_NO_FATAL_FAILURE(launchAsRun());
+    EXPECT_EQ(windowGeometry(), std::make_pair(width, height)) << "the chosen window size is kept";
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); }, 15)) << "no start menu";
+    pause(1000);
+    const PixelBuffer later = grab();
+    EXPECT_LT(changedShare(soundOff, later, SOUND_ICON), 0.1) << "the sound is not kept off";
+    keep("start-sound-kept-off");
+    click(853, 43, 1500);
+    EXPECT_LT(changedShare(soundOn, grab(), SOUND_ICON), 0.1) << "the sound icon did not switch on";
+}
+
+// Without a server at the chosen address (a closed port): a first start shows the login
+// form, whose OK goes to the start menu, and that asks after its attempts whether to pick
+// another server; a start on a used folder goes to the start menu, which asks the same.
+TEST_P(StartRoadsWindowTest, WithoutAServerTheStartMenuAsksForAnotherServer) {
+    const test::WindowRun road = GetParam();
+    if (road.usedFolder) {
+        ASSERT_NO_FATAL_FAILURE(launchAsRun(std::nullopt, true));
+        ASSERT_NO_FATAL_FAILURE(firstStartByTheOffer());
+        quit();
+    }
+    ASSERT_NO_FATAL_FAILURE(launchAsRun(1, true));  // nothing listens on port 1
+    ASSERT_NO_FATAL_FAILURE(resizeToTheRoads());
+    if (!road.usedFolder) {
+        ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return formShows(p); }, 15)) << "no login form";
+        keep("start-no-server-login");
+        click(416, 484, 1000);  // its OK
+    }
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return messageShows(p); }, 20)) << "no question";
+    keep("start-no-server-question");
+    click(432, 519, 1500);  // Yes: the server list
+    EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return !messageShows(p) && !startMenuShows(p); }, 5))
+        << "Yes did not open the server list";
+    keep("start-no-server-list");
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, StartRoadsWindowTest, ::testing::ValuesIn(test::ROAD_RUNS), test::roadRunName);
