@@ -193,35 +193,70 @@ protected:
     static constexpr uint32_t MESSAGE_CREAM = 0xEFE5C2;
     bool messageShows(const PixelBuffer& picture) const { return shareOf(picture, MESSAGE_BOX, MESSAGE_CREAM) > 0.9; }
 
-    // The display menu's eight boxes across the middle; the chosen one is gold.
-    static Box displayEntryBox(int entry) { return {50 + 120 * entry, 395, 20, 10}; }
-    bool displayMenuShows(const PixelBuffer& picture) const {
-        // The boxes beside the start menu's panel (the middle ones cover it, cream on cream).
-        for (int entry : {0, 1, 6, 7}) {
-            const Box box{displayEntryBox(entry).x, 330, 20, 10};
-            if (shareOf(picture, box, 0xEEE5C8, 40) + shareOf(picture, box, GOLD, 48) < 0.8) return false;
+    // The display menu: a bar of eight boxes, the chosen one gold. It stands along the
+    // bottom, or higher where it would cover the start menu's "Settings".
+    static Box displayEntryBox(int entry, int y) { return {38 + 120 * entry, y, 8, 40}; }  // left of its caption
+    // The top of a band where the bar shows (its boxes beside the start menu's panel are
+    // light where the meadow is green; the middle ones cover the panel, cream on cream), or
+    // none.
+    std::optional<int> displayBarAt(const PixelBuffer& picture) const {
+        for (int y = 300; y <= 550; y += 10) {
+            bool all = true;
+            for (int entry : {0, 1, 6, 7}) {
+                const Box box = displayEntryBox(entry, y);
+                int light = 0, total = 0;
+                for (int py = box.y; py < box.y + box.h; py += 2) {
+                    for (int px = box.x; px < box.x + box.w; px += 2) {
+                        const uint32_t c = colourAt(picture, px, py);
+                        ++total;
+                        light += (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) > 0xA0;
+                    }
+                }
+                all = all && light >= total * 9 / 10;
+            }
+            if (all) return y;
         }
-        return true;
+        return std::nullopt;
     }
+    bool displayMenuShows(const PixelBuffer& picture) const { return displayBarAt(picture).has_value(); }
     int chosenDisplayEntry(const PixelBuffer& picture) const {
+        const std::optional<int> y = displayBarAt(picture);
+        if (!y) return -1;
+        // Gold, where the others are pale.
         for (int entry = 0; entry < 8; ++entry) {
-            if (shareOf(picture, displayEntryBox(entry), GOLD, 40) > 0.6) return entry;
+            const Box box = displayEntryBox(entry, *y);
+            int gold = 0, total = 0;
+            for (int py = box.y; py < box.y + box.h; py += 2) {
+                for (int px = box.x; px < box.x + box.w; px += 2) {
+                    const uint32_t c = colourAt(picture, px, py);
+                    ++total;
+                    gold += (c >> 16) > 0xE0 && int(c >> 16) - int(c & 0xFF) > 80;
+                }
+            }
+            if (gold > total * 6 / 10) return entry;
         }
         return -1;
     }
-    // The display menu by the start menu's "Settings" (the selected entry) and Return.
-    void openDisplayMenu() {
+    // The display menu by the start menu's "Settings" (the selected entry) and Return; at a
+    // zoom other than the layout's it is drawn elsewhere and is not looked for.
+    void openDisplayMenu(bool look = true) {
         key("Return", 1200);
-        ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return displayMenuShows(p); }, 5)) << "no display menu";
+        if (!look) return;
+        const bool shown = waitForPicture([this](const PixelBuffer& p) { return displayMenuShows(p); }, 5);
+        if (!shown) keep("start-display-menu-missing");
+        ASSERT_TRUE(shown) << "no display menu";
     }
-    // From the display menu's chosen entry to `entry` by the arrows, then Return.
-    void chooseDisplayEntry(int entry) {
-        const int from = chosenDisplayEntry(grab());
-        ASSERT_GE(from, 0) << "no display menu entry is chosen";
-        for (int i = from; i < entry; ++i) key("Right", 250);
-        for (int i = from; i > entry; --i) key("Left", 250);
-        ASSERT_TRUE(waitForPicture([this, entry](const PixelBuffer& p) { return chosenDisplayEntry(p) == entry; }, 3))
-            << "the arrows did not reach entry " << entry;
+    // From the display menu's chosen entry (`from`, or the one the picture shows) to `entry`
+    // by the arrows, then Return.
+    void chooseDisplayEntry(int entry, std::optional<int> from = std::nullopt) {
+        const int start = from ? *from : chosenDisplayEntry(grab());
+        ASSERT_GE(start, 0) << "no display menu entry is chosen";
+        for (int i = start; i < entry; ++i) key("Right", 250);
+        for (int i = start; i > entry; --i) key("Left", 250);
+        if (!from) {
+            ASSERT_TRUE(waitForPicture([this, entry](const PixelBuffer& p) { return chosenDisplayEntry(p) == entry; }, 3))
+                << "the arrows did not reach entry " << entry;
+        }
         key("Return", 1500);
     }
     static std::pair<int, int> displayEntrySize(int entry) {
@@ -480,9 +515,11 @@ TEST_P(StartRoadsWindowTest, TheDisplayMenuAndTheSoundIconAreKeptForTheNextStart
     EXPECT_TRUE(waitForPicture([&](const PixelBuffer& p) { return windowPixel(p, 512, 10) == 0 && windowPixel(p, 512, 40) != 0; }, 5))
         << "the picture is not laid out for the screen";
     keep("start-full-screen");
-    // Left by choosing the window's size again.
-    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
-    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(other));
+    // Left by choosing the window's size again. The menu opens along the bottom of the
+    // picture, out of this window's sight, on its first entry (a full screen is none of the
+    // window sizes).
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu(false));
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(other, 0));
     ASSERT_TRUE(waitForWindowSize(width, height));
     EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p) && colourAt(p, 512, 4) != 0; }, 5))
         << "full screen was not left";
@@ -493,8 +530,8 @@ TEST_P(StartRoadsWindowTest, TheDisplayMenuAndTheSoundIconAreKeptForTheNextStart
     EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return colourAt(p, 512, 560) == 0; }, 5))
         << "zoom 1 did not draw smaller";
     keep("start-zoom-1");
-    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
-    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(6));  // the standard zoom
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu(false));
+    ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(6, other));  // the standard zoom
     EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); }, 5))
         << "the standard zoom did not come back";
 
