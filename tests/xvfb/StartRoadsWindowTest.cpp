@@ -563,7 +563,8 @@ TEST_P(StartRoadsWindowTest, TheDisplayMenuAndTheSoundIconAreKeptForTheNextStart
 
 // Without a server at the chosen address (a closed port): a first start shows the login
 // form, whose OK goes to the start menu, and that asks after its attempts whether to pick
-// another server; a start on a used folder goes to the start menu, which asks the same.
+// another server. A later start gives up on the server on its splash and says so over the
+// login form; its OK, then the form's, lead to the same question.
 TEST_P(StartRoadsWindowTest, WithoutAServerTheStartMenuAsksForAnotherServer) {
     const test::WindowRun road = GetParam();
     if (road.usedFolder) {
@@ -573,11 +574,18 @@ TEST_P(StartRoadsWindowTest, WithoutAServerTheStartMenuAsksForAnotherServer) {
     }
     ASSERT_NO_FATAL_FAILURE(launchAsRun(1, true));  // nothing listens on port 1
     ASSERT_NO_FATAL_FAILURE(resizeToTheRoads());
-    if (!road.usedFolder) {
-        ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return formShows(p); }, 15)) << "no login form";
-        keep("start-no-server-login");
-        click(416, 484, 1000);  // its OK
+    if (road.usedFolder) {
+        // The box over the login screen's meadow (the box before it, over the splash's
+        // black, quits on OK).
+        ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return messageShows(p) && colourAt(p, 40, 100) != 0; }, 20))
+            << "no box over the login screen";
+        keep("start-no-server-later");
+        click(512, 524, 1000);  // its OK
     }
+    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return formShows(p) && !messageShows(p); }, 15))
+        << "no login form";
+    keep("start-no-server-login");
+    click(416, 484, 1000);  // its OK
     ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return messageShows(p); }, 20)) << "no question";
     keep("start-no-server-question");
     click(432, 519, 1500);  // Yes: the server list
