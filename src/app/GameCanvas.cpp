@@ -984,10 +984,16 @@ void GameCanvas::onConnectionLost(bool mainSession) {
     AuxSession::getInstance()->clearSendQueue();
     GameSession::getInstance()->close();
     AuxSession::getInstance()->close();
-    // The start menu shows its own connection state; everywhere else the player is told.
+    // The start menu shows its own connection state; everywhere else the player is told. The
+    // splash hands over as soon as the server is reached: while it still shows, the player
+    // never got there (the splash gives up on a later start's server this way), and is told
+    // as after a failed connect, in place of that connect's own box: the client could not
+    // connect, and the start menu after the login screen goes on trying.
     if (currentScreen && currentScreen == startMenuScreen) {
         closeDialog();
         holdStartMenuAttempts();
+    } else if (currentScreen && currentScreen == SplashScreen::instance) {
+        showDialog(UiText::connectionFailedText, ACTION_PLATFORM_CLOSE, nullptr);
     } else {
         showOkDialog(UiText::connectionLostText);
     }

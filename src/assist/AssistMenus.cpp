@@ -60,15 +60,14 @@ void openMenu(const std::vector<std::pair<std::string, int32_t>>& entries) {
     if (GameCanvas::menu) GameCanvas::menu->startAt(commands);
 }
 
-// The window keeps the client's frame and takes the chosen size, which the preferences keep
-// for the next start as well.
+// The window keeps the client's frame and takes the chosen size (also when the command line
+// gave the frame's), which the preferences keep for the next start as well.
 void useWindow(int32_t width, int32_t height) {
     platform::Preferences::setInt(platform::WINDOW_WIDTH_PREFERENCE, width);
     platform::Preferences::setInt(platform::WINDOW_HEIGHT_PREFERENCE, height);
     platform::Host* host = Main::host();
     if (!host) return;
-    const platform::WindowSize frame = host->windowSize();
-    host->setWindowSize(frame.width, frame.height, false);
+    host->chooseWindowSize({width, height});
 }
 
 void useFullScreen() {

@@ -36,6 +36,17 @@ void Host::setWindowSize(int width, int height, bool fullScreen) {
         }
     }
     applyWindowSize(frame, window, fullScreen);
+    fullScreen_ = fullScreen;
+    windowPixels_ = window;
+    fit_ = FrameFit::fit(frame.width, frame.height, window.width, window.height);
+    applyFrameFit(window, fit_);
+}
+
+void Host::chooseWindowSize(WindowSize window) {
+    const WindowSize frame = windowSize();
+    if (frame.width <= 0 || frame.height <= 0 || window.width <= 0 || window.height <= 0) return;
+    applyWindowSize(frame, window, false);
+    fullScreen_ = false;
     windowPixels_ = window;
     fit_ = FrameFit::fit(frame.width, frame.height, window.width, window.height);
     applyFrameFit(window, fit_);
@@ -47,6 +58,9 @@ void Host::windowResized(int width, int height) {
     windowPixels_ = {width, height};
     fit_ = FrameFit::fit(frame.width, frame.height, width, height);
     applyFrameFit(windowPixels_, fit_);
+    // A full screen's size is the screen's, not one the player gave the window: the window
+    // size kept for the next start stays.
+    if (fullScreen_) return;
     Preferences::setInt(WINDOW_WIDTH_PREFERENCE, width);
     Preferences::setInt(WINDOW_HEIGHT_PREFERENCE, height);
 }

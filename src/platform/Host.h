@@ -55,6 +55,9 @@ public:
     // positions arrive mapped back into the frame.
     virtual WindowSize windowSize() const = 0;
     void setWindowSize(int width, int height, bool fullScreen);
+    // The window size the player chose, out of full screen: the frame stays as it is (the
+    // command line's size too) and is shown scaled into the window.
+    void chooseWindowSize(WindowSize window);
     // The window's (or headless surface's) own size in pixels.
     WindowSize windowPixels() const { return windowPixels_; }
     const FrameFit& frameFit() const { return fit_; }
@@ -197,6 +200,7 @@ private:
     std::shared_ptr<OnScreenKeyboard> ownKeyboard_;
     std::optional<WindowSize> windowOverride_;
     WindowSize windowPixels_{};
+    bool fullScreen_ = false;
     FrameFit fit_{};
     std::optional<WindowSize> injectedResize_;
     int targetFrameRate_ = DEFAULT_FRAME_RATE;

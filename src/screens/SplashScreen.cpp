@@ -71,7 +71,9 @@ void SplashScreen::update() {
         if (GameSession::getInstance()->isConnected()) {
             StartMenuScreen::menuMode = true;
             StartMenuScreen::canvasStartMenu()->switchToMe();
-        } else {
+        } else if (!GameCanvas::instance || !GameCanvas::instance->pendingReset) {
+            // Once the canvas acted on it the splash is on its way out: raised again, the
+            // flag would end the screen after it as well.
             SystemUtil::raiseDisconnectedFlag();
         }
     }

@@ -235,9 +235,11 @@ TEST_F(AssistMenusTest, AChatLineOpenedAfterACancelledValueInputTypesTextAgain) 
 // frame, and the preferences keep the size for the next start.
 class DisplayMenuWindowTest : public test::RpgTest {
 protected:
+    // Started as ./run starts it, or with the frame's size on the command line (--window).
+    virtual bool sizeOnTheCommandLine() const { return false; }
     void SetUp() override {
         RpgTest::SetUp();
-        client = std::make_unique<test::ClientHarness>(platform::WindowSize{1024, 600}, false);
+        client = std::make_unique<test::ClientHarness>(platform::WindowSize{1024, 600}, sizeOnTheCommandLine());
         client->start();
         client->tick(2);
     }
@@ -271,6 +273,41 @@ TEST_F(DisplayMenuWindowTest, TheWindowEntriesSizeTheWindowAndKeepTheSizeInThePr
         EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_WIDTH_PREFERENCE, 0), c.stored.width);
         EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_HEIGHT_PREFERENCE, 0), c.stored.height);
     }
+}
+
+// Full screen takes the screen's size (the window system tells it as a resize): that is no
+// size the player gave the window, and the one kept for the next start stays.
+TEST_F(DisplayMenuWindowTest, AFullScreensSizeIsNotKeptAsTheWindowsSize) {
+    F::getInstance()->perform(F::ACTION_WINDOW_MEDIUM, nullptr);
+    client->tick();
+    F::getInstance()->perform(F::ACTION_FULL_SCREEN, nullptr);
+    client->host().injectWindowResize(1920, 1200);
+    client->tick(2);
+    EXPECT_EQ(client->host().windowPixels(), (platform::WindowSize{1920, 1200}));
+    EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_WIDTH_PREFERENCE, 0), 1280);
+    EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_HEIGHT_PREFERENCE, 0), 720);
+    // Out of full screen the player's own resizes are kept again.
+    F::getInstance()->perform(F::ACTION_WINDOW_SMALL, nullptr);
+    client->tick();
+    client->host().injectWindowResize(1100, 640);
+    client->tick(2);
+    EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_WIDTH_PREFERENCE, 0), 1100);
+    EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_HEIGHT_PREFERENCE, 0), 640);
+}
+
+class DisplayMenuWindowWithSizeTest : public DisplayMenuWindowTest {
+protected:
+    bool sizeOnTheCommandLine() const override { return true; }
+};
+
+// A frame size from the command line stays the frame's; a window size chosen from the menu
+// still sizes the window.
+TEST_F(DisplayMenuWindowWithSizeTest, TheWindowEntriesSizeTheWindowUnderACommandLineSize) {
+    F::getInstance()->perform(F::ACTION_WINDOW_MEDIUM, nullptr);
+    client->tick();
+    EXPECT_EQ(client->host().windowPixels(), (platform::WindowSize{1280, 720}));
+    EXPECT_EQ(client->host().windowSize(), (platform::WindowSize{1024, 600}));
+    EXPECT_EQ(platform::Preferences::getInt(platform::WINDOW_WIDTH_PREFERENCE, 0), 1280);
 }
 
 }  // namespace
