@@ -236,6 +236,23 @@ int32_t targetBarY(int32_t barX, int32_t barWidth, int32_t barHeight) {
     return y;
 }
 
+// A centred line of the target info, its top at y, keeps clear of the map line and the boss
+// rows the same way: where they reach under it, it goes down below them.
+int32_t targetLineY(int32_t y, int32_t width, int32_t height) {
+    const int32_t left = W() / 2 - width / 2 - 3, right = W() / 2 + width / 2 + 3;
+    const auto keepBelow = [&](int32_t boxLeft, int32_t boxRight, int32_t top, int32_t bottom) {
+        if (boxLeft < right && left < boxRight && y < bottom && top < y + height) y = bottom;
+    };
+    const GameFontPtr status = A::statusFont();
+    const int32_t mapRight = 5 + (status ? status->stringWidth(mapLine()) + 2 : 0);
+    const int32_t rowsTop = BossNotice::firstRowY() - 2, rowsBottom = BossNotice::rowsBottom();
+    for (int i = 0; i < 2; ++i) {
+        keepBelow(0, mapRight, MAP_LINE_Y, MAP_LINE_Y + lineStep());
+        if (rowsBottom > rowsTop + 2) keepBelow(BossNotice::rowsLeft(), W(), rowsTop, rowsBottom);
+    }
+    return y;
+}
+
 void paintMapLines(CanvasGraphics& g) {
     outlined(g, A::statusFont(), mapLine(), 5, MAP_LINE_Y, GameFont::ALIGN_LEFT, A::outlineFont());
     const int32_t frames = Main::main ? Main::main->max : 0;
@@ -274,7 +291,8 @@ void AssistController::paintTargetInfo(CanvasGraphics& g) {
         // hold the HP it comes back with.
         const std::string line = m->templ()->name + T::TARGET_SEPARATOR + thousands(m->shownHp()) + T::TARGET_JOIN +
                                  thousands(m->maxHp) + T::TARGET_END;
-        text(g, font, line, W() / 2, 62, GameFont::ALIGN_CENTER);
+        const int32_t y = font ? targetLineY(62, font->stringWidth(line), font->getHeight()) : 62;
+        text(g, font, line, W() / 2, y, GameFont::ALIGN_CENTER);
         return;
     }
     if (const NpcPtr npc = me->focusNpc) {

@@ -31,8 +31,11 @@ struct Button {
 
 constexpr int32_t S = EdgeWaypointMover::BUTTON_SIZE;
 
-int32_t anchorX() { return GameScreen::chatButtonX; }
-int32_t anchorY() { return GameScreen::chatButtonY; }
+// The two small buttons stand by the chat button of the touch layouts. The desktop layout has
+// no chat button (its place is never laid out, so it reads 0, 0, off the screen's corner):
+// there they keep the place the chat button has on phones, above the potion button.
+int32_t anchorX() { return GameScreen::mobileFlag == 1 ? GameScreen::chatButtonX : GameCanvas::screenWidth - 45; }
+int32_t anchorY() { return GameScreen::mobileFlag == 1 ? GameScreen::chatButtonY : GameCanvas::screenHeight - 135; }
 
 int32_t pressedId() { return GameScreen::instance ? GameScreen::instance->pressedButton : -1; }
 

@@ -54,6 +54,17 @@ bool anyKeyPressed() {
     return false;
 }
 
+// The centre command has a place of its own, yet the soft-key bar draws a command at x 0 as
+// its middle key ("Menu" at the bottom): a click released on that key takes the command
+// too, so the key that shows is the key that acts.
+bool centreKeyClicked(const std::shared_ptr<Command>& command) {
+    if (!command || (command->x > 0 && command->y > 0)) return false;
+    const int32_t top = GameCanvas::screenHeight - Screen::softKeyHeight - 5;
+    return GameCanvas::isPointerIn((GameCanvas::screenWidth - Screen::softKeyWidth) / 2, top, Screen::softKeyWidth,
+                                   Screen::softKeyHeight + 10) &&
+           GameCanvas::pointerUp && GameCanvas::pointerReleased;
+}
+
 // Runs the command while holding it: the action may drop the owner that keeps it.
 void run(const std::shared_ptr<Command>& command) {
     const std::shared_ptr<Command> held = command;
@@ -121,8 +132,9 @@ void GameScreen::updateKey() {
             focusedSoftKey = -1;
             run(rightCommand);
         }
-        if (centreCommand && (fireForCommand || isCommandTapped(centreCommand))) {
+        if (centreCommand && (fireForCommand || isCommandTapped(centreCommand) || centreKeyClicked(centreCommand))) {
             GameCanvas::pointerUsed = false;
+            GameCanvas::pointerReleased = false;
             GameCanvas::keysPressed[size_t(fire)] = false;
             focusedSoftKey = -1;
             run(centreCommand);

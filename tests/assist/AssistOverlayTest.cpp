@@ -337,5 +337,70 @@ TEST_F(AssistOverlayTest, AFocusedCharactersBarKeepsBelowTheMapLineAndTheBossRow
     me->focusCharacter.reset();
 }
 
+// The focused monster's line keeps clear of the boss rows at the top right, which the race's
+// bar pushes down onto its place, and of the map line at the left.
+TEST_F(AssistOverlayTest, AFocusedMonstersLineKeepsBelowTheBossRows) {
+    useEngineFonts();
+    GameCanvas::screenWidth = 512;
+    GameCanvas::screenHeight = 300;
+    // On the boss's own map its rows take the wider font; an old sighting the longest text.
+    TileMap::mapNames = {"", "Green Meadow", "Old Quarry"};
+    TileMap::mapId = 2;
+    TileMap::mapName = "Old Quarry";
+    auto slime = std::make_shared<MonsterTemplate>();
+    slime->id = 0;
+    slime->name = "Slime";
+    Monster::monsterTemplates = {slime};
+    auto m = std::make_shared<Monster>();
+    m->hp = 120;
+    m->maxHp = 150;
+    m->monsterState = Monster::STAND;
+    const CharacterPtr me = Character::myCharacter();
+    me->focusMonster = m;
+    struct Box {
+        float left, top, right, bottom;
+    };
+    const auto meets = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const int rows : {0, 1, 3, 5}) {
+        SCOPED_TRACE(std::to_string(rows) + " boss rows");
+        BossNotice::notices.removeAllElements();
+        for (int i = 0; i < rows; ++i) {
+            BossNotice::offer(std::string(BossNoticeTexts::PREFIX_2) + "Stone Golem" + BossNoticeTexts::SIGHT_PHRASE_1 +
+                              "Old Quarry");
+        }
+        clock().advance(70'000);
+        renderer.clear();
+        AssistController::paintAssistOverlay(*g);
+        const GameFontPtr font = AssistController::highlightFont();
+        std::vector<Box> target, others;
+        for (const RecordedCall& c : renderer.calls()) {
+            if (c.op != RecordedCall::Op::DrawText) continue;
+            if (c.text.rfind("Slime ", 0) == 0) {
+                const float w = float(font->stringWidth(c.text));
+                target.push_back({256 - w / 2, c.rect.y / 2, 256 + w / 2, c.rect.y / 2 + float(font->getHeight())});
+            } else if (c.text.rfind("Stone Golem", 0) == 0) {
+                const GameFontPtr row = BossNotice::notices.elementAt(0)->rowFont();
+                const float w = float(row->stringWidth(c.text));
+                others.push_back({510 - w, c.rect.y / 2, 510, c.rect.y / 2 + float(row->getHeight())});
+            }
+        }
+        ASSERT_EQ(target.size(), 1u);
+        EXPECT_GE(others.size(), size_t(rows));
+        for (const Box& row : others) {
+            EXPECT_FALSE(meets(target[0], row)) << "the monster's line at " << target[0].top << " over a boss row at "
+                                                << row.top;
+        }
+        if (rows == 0) {
+            EXPECT_FLOAT_EQ(target[0].top, 62) << "its own place when nothing is there";
+        }
+    }
+    BossNotice::notices.removeAllElements();
+    me->focusMonster.reset();
+    Monster::monsterTemplates.clear();
+    TileMap::mapNames.clear();
+}
+
 }  // namespace
 }  // namespace rpg

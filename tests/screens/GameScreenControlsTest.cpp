@@ -914,6 +914,19 @@ TEST_F(GameScreenTouchTest, TheFireButtonStrikesTheFocusAndLeavesTheSidePanelShu
 
 }
 
+// The desktop's "Menu" key at the bottom's middle is where the soft-key bar draws the side
+// panel's command: a click there opens the panel and walks nowhere.
+TEST_F(GameScreenTouchTest, AClickOnTheMenuKeyOpensTheSidePanel) {
+    GameScreen::mobileFlag = 0;
+    ASSERT_TRUE(screen->centreCommand);
+    ASSERT_FALSE(SidePanel::mainPanel()->isShown);
+    const int32_t x = GameCanvas::screenWidth / 2, y = GameCanvas::screenHeight - 12;
+    tap(x, y, x, y);
+    screen->updateKey();
+    EXPECT_TRUE(SidePanel::mainPanel()->isShown);
+    EXPECT_FALSE(me->moveStep) << "the click is the key's, not a walk";
+}
+
 TEST_F(GameScreenTouchTest, TheChatButtonDoesNothingOnAMapWithoutChat) {
     TileMap::noChatMaps = {TileMap::mapId};
     GameScreen::chatButtonX = 200;
