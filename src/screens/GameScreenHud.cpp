@@ -178,8 +178,10 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         // Open question: the soft keys are also left out while the canvas shows a full-screen
         // message, and what marks that message is not known.
         if (!Character::npcDialog && !panelOpen && GameCanvas::currentScreen.get() == this) {
-            Screen::paint(g);
-            if (Screen::focusedSoftKey == 1 && centreCommand) {
+            // The letter challenge's row of buttons stands at the bottom's centre, where the
+            // Menu button is: the button gives way to it (its key still opens the panel).
+            paintSoftKeyBar(g, !letterChallengeMonster);
+            if (Screen::focusedSoftKey == 1 && centreCommand && !letterChallengeMonster) {
                 paintPointer(g, centreCommand->x + 7, centreCommand->y + 15, CENTRED);
             }
         }

@@ -121,7 +121,8 @@ void GameScreen::updateKey() {
             focusedSoftKey = -1;
             run(rightCommand);
         }
-        if (centreCommand && (fireForCommand || isCommandTapped(centreCommand))) {
+        // While the letter row stands over the Menu button, a tap there is the row's.
+        if (centreCommand && (fireForCommand || (!letterChallengeMonster && isCommandTapped(centreCommand)))) {
             GameCanvas::pointerUsed = false;
             GameCanvas::keysPressed[size_t(fire)] = false;
             focusedSoftKey = -1;

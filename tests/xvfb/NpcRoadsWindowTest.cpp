@@ -312,9 +312,21 @@ TEST_P(NpcRoadsWindowTest, TheActivityWindowTheCollectionAndTheLetterGame) {
 
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::LETTER_GAME_OPTION));
     pause(1500);
-    shoot("npc-g1-letter-game");
+    const auto game = shot("npc-g1-letter-game");
+    // The middle letter's button shows whole: its fill where the Menu button stands
+    // otherwise, as at the first letter's button.
+    EXPECT_GT(shareOf(game, {332, 556, 40, 24}, 0xD2BEA1, 12), 0.5) << "the first letter's button shows";
+    EXPECT_GT(shareOf(game, {492, 556, 40, 24}, 0xD2BEA1, 12), 0.5) << "the middle letter's button is covered";
     before = frameCount();
-    for (const char* letter : {"s", "l", "i", "m", "e"}) key(letter, 500);
+    key("s", 500);
+    key("l", 500);
+    // The middle letter's button, at the bottom's centre, where the world's Menu button is.
+    click(512, 550, 1200);
+    const auto clicked = shot("npc-g1b-letter-clicked");
+    EXPECT_LT(shareOf(clicked, {20, 330, 300, 150}, PARCHMENT, 30), 0.2) << "the click on a letter opened the side panel";
+    EXPECT_TRUE(sent(-85, {0, 'I'}, before)) << "the clicked letter went to the server; " << describe();
+    key("m", 500);
+    key("e", 500);
     EXPECT_TRUE(waitForRequest([&](const ProtocolPeer::Frame&) { return countStarting(-85, {0}, before) >= 5; }, 10))
         << "each letter went to the server; " << describe();
     pause(1500);
@@ -342,8 +354,7 @@ TEST_P(NpcRoadsWindowTest, TheWardensShopBoxAndCombine) {
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::BOX_OPTION));
     pause(1000);
     shoot("npc-s5-box");
-    key("Down", 400);
-    key("Return", 1500);
+    key("Return", 1500);  // the list opens on its first row, the potions
     shoot("npc-s6-box-menu");
     before = frameCount();
     key("Return", 2000);
@@ -354,8 +365,18 @@ TEST_P(NpcRoadsWindowTest, TheWardensShopBoxAndCombine) {
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::COMBINE_OPTION));
     pause(1000);
     shoot("npc-s8-combine");
-    click(783, 438, 1500);  // the herbs in the bag beside it: their menu
+    click(783, 438, 1500);  // the herbs in the bag beside it: their menu, "Add"
     shoot("npc-s9-combine-herb-menu");
+    key("Return", 1500);
+    click(718, 438, 1500);  // the potions: their menu, "Add"
+    key("Return", 1500);
+    shoot("npc-s10-combine-filled");
+    before = frameCount();
+    click(174, 282, 2500);  // the Combine row
+    EXPECT_TRUE(sentStarting(-81, {1}, before)) << "the combine pressed; " << describe();
+    shoot("npc-s11-combine-animation");
+    pause(4000);
+    shoot("npc-s12-combine-done");
 }
 
 // The quarry: through the meadow's exit (Right held), its race bar at the top, and its
