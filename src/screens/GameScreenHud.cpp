@@ -7,6 +7,7 @@
 #include "assist/EdgeWaypointMover.h"
 #include "screens/ChatInputBox.h"
 #include "core/Fault.h"
+#include "core/Utf8.h"
 #include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "screens/Menu.h"
@@ -217,6 +218,11 @@ std::vector<std::array<int32_t, 4>> GameScreen::hudButtonBoxes() {
     if (const std::shared_ptr<GameScreen> screen = instance; screen && screen->centreCommand) {
         const Command& c = *screen->centreCommand;
         if (c.width > 0) boxes.push_back({c.x, c.y, c.width, c.height});
+    }
+    // The letter challenge's row of buttons at the bottom's centre, while the game runs.
+    if (const std::shared_ptr<GameScreen> screen = instance; screen && screen->letterChallengeMonster) {
+        const int32_t rowW = int32_t(Utf8::decode(screen->challengeLetters).size()) * letterCellWidth;
+        boxes.push_back({(GameCanvas::screenWidth - rowW) / 2, GameCanvas::screenHeight - 45, rowW, 45});
     }
     if (skillBarShown) {
         for (size_t i = 0; i < skillSlotOffsetsX.size() && i < skillSlotOffsetsY.size(); ++i) {

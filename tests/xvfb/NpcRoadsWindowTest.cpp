@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "RealWindow.h"
@@ -88,6 +90,22 @@ protected:
         return n;
     }
 
+    // Takes the picture NAME again and again (at most `seconds`) until `seen` holds of it.
+    bool waitForPicture(const std::string& name, const std::function<bool(const platform::PixelBuffer&)>& seen,
+                        int seconds) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds * test::LOAD_FACTOR);
+        do {
+            if (seen(shot(name))) return true;
+            pause(300);
+        } while (std::chrono::steady_clock::now() < limit);
+        return false;
+    }
+    // The bubble beside the character (the warden's answers, the server's notices) shows
+    // above where the meadow's road leaves the character, by the warden.
+    bool bubbleShown(const platform::PixelBuffer& pixels) const {
+        return shareOf(pixels, {60, 250, 440, 130}, WHITE, 8) > 0.1;
+    }
+
     // A request of this command with exactly this body, after `from`.
     bool sent(int8_t command, const Bytes& body, size_t from, int seconds = 10) {
         return waitForRequest([&](const ProtocolPeer::Frame& f) { return f.command == command && f.body == body; },
@@ -166,7 +184,8 @@ TEST_P(NpcRoadsWindowTest, TheWardensGuestBookSpeechAndRules) {
     shoot("npc-w9b-guest-book-typed");
     key("Return", 2000);
     EXPECT_TRUE(sent(88, {0, 5, 0, 3, 'A', 'n', 'n'}, before)) << "the typed name went to the server; " << describe();
-    shoot("npc-w10-guest-book-answer");
+    EXPECT_TRUE(waitForPicture("npc-w10-guest-book-answer", [this](const auto& p) { return bubbleShown(p); }, 10))
+        << "her answer shows in the bubble";
     ASSERT_NO_FATAL_FAILURE(wardenEntry(0));
     const auto page1 = shot("npc-w1-speech");
     EXPECT_GT(shareOf(page1, SPEECH_TEXT, WHITE), 0.6) << "her speech shows in its bubble";
@@ -278,7 +297,8 @@ TEST_P(NpcRoadsWindowTest, TheTasksTabWorldMapGuideHandAndRewardList) {
 TEST_P(NpcRoadsWindowTest, TheActivityWindowTheCollectionAndTheLetterGame) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::ACTIVITY_OPTION));
-    shoot("npc-a0-activity-hint");
+    EXPECT_TRUE(waitForPicture("npc-a0-activity-hint", [this](const auto& p) { return bubbleShown(p); }, 10))
+        << "her answer, the hint of z, shows in the bubble";
     size_t before = frameCount();
     key("z", 2500);
     EXPECT_TRUE(sent(109, {1}, before)) << "its levels asked for; " << describe();
