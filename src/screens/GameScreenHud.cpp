@@ -7,6 +7,7 @@
 #include "assist/EdgeWaypointMover.h"
 #include "screens/ChatInputBox.h"
 #include "core/Fault.h"
+#include "core/Utf8.h"
 #include "store/FormatUtil.h"
 #include "app/GameCanvas.h"
 #include "screens/Menu.h"
@@ -178,8 +179,10 @@ void GameScreen::paintHud(CanvasGraphics& g) {
         // Open question: the soft keys are also left out while the canvas shows a full-screen
         // message, and what marks that message is not known.
         if (!Character::npcDialog && !panelOpen && GameCanvas::currentScreen.get() == this) {
-            Screen::paint(g);
-            if (Screen::focusedSoftKey == 1 && centreCommand) {
+            // The letter challenge's row of buttons stands at the bottom's centre, where the
+            // Menu button is: the button gives way to it (its key still opens the panel).
+            paintSoftKeyBar(g, !letterChallengeMonster);
+            if (Screen::focusedSoftKey == 1 && centreCommand && !letterChallengeMonster) {
                 paintPointer(g, centreCommand->x + 7, centreCommand->y + 15, CENTRED);
             }
         }
@@ -215,6 +218,11 @@ std::vector<std::array<int32_t, 4>> GameScreen::hudButtonBoxes() {
     if (const std::shared_ptr<GameScreen> screen = instance; screen && screen->centreCommand) {
         const Command& c = *screen->centreCommand;
         if (c.width > 0) boxes.push_back({c.x, c.y, c.width, c.height});
+    }
+    // The letter challenge's row of buttons at the bottom's centre, while the game runs.
+    if (const std::shared_ptr<GameScreen> screen = instance; screen && screen->letterChallengeMonster) {
+        const int32_t rowW = int32_t(Utf8::decode(screen->challengeLetters).size()) * letterCellWidth;
+        boxes.push_back({(GameCanvas::screenWidth - rowW) / 2, GameCanvas::screenHeight - 45, rowW, 45});
     }
     if (skillBarShown) {
         for (size_t i = 0; i < skillSlotOffsetsX.size() && i < skillSlotOffsetsY.size(); ++i) {

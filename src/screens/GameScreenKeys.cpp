@@ -132,7 +132,10 @@ void GameScreen::updateKey() {
             focusedSoftKey = -1;
             run(rightCommand);
         }
-        if (centreCommand && (fireForCommand || isCommandTapped(centreCommand) || centreKeyClicked(centreCommand))) {
+        // While the letter row stands over the Menu button, a tap or click there is the row's.
+        const bool menuTapped =
+            !letterChallengeMonster && (isCommandTapped(centreCommand) || centreKeyClicked(centreCommand));
+        if (centreCommand && (fireForCommand || menuTapped)) {
             GameCanvas::pointerUsed = false;
             GameCanvas::pointerReleased = false;
             GameCanvas::keysPressed[size_t(fire)] = false;

@@ -86,12 +86,14 @@ void Screen::switchToMe() {
     Log::info("switch to screen " + textForm());
 }
 
-void Screen::paint(CanvasGraphics& g) {
+void Screen::paint(CanvasGraphics& g) { paintSoftKeyBar(g, true); }
+
+void Screen::paintSoftKeyBar(CanvasGraphics& g, bool withCentre) {
     g.translate(-g.getTranslateX(), -g.getTranslateY());
     g.setClip(0, 0, CanvasState::screenWidth, CanvasState::screenHeight + 1);
     const bool menuOpen = callHook(UiHooks::menuOpen, false);
     if (!InputState::currentDialog && !menuOpen && (!callHook(UiHooks::chatLineShown, false) || callHook(UiHooks::isMobile, false))) {
-        UiPainter::paintSoftKeys(g, leftCommand, centreCommand, rightCommand);
+        UiPainter::paintSoftKeys(g, leftCommand, withCentre ? centreCommand : nullptr, rightCommand);
     }
 }
 

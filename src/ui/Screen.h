@@ -21,6 +21,8 @@ public:
     virtual void switchToMe();
     // Base: the soft-key bar.
     virtual void paint(CanvasGraphics& g);
+    // The soft-key bar, its centre key left out when `withCentre` is false.
+    void paintSoftKeyBar(CanvasGraphics& g, bool withCentre);
     // Base: fires the soft-key commands from their keys and taps.
     virtual void updateKey();
     virtual void keyPress(int32_t) {}

@@ -412,6 +412,33 @@ TEST_F(TaskGuideArrowTest, TheFloatingHintKeepsOffTheHudButtons) {
     }
 }
 
+// While the letter game runs its row of buttons stands at the bottom's centre: a hint for a
+// point just above it floats beside the row, not over its letters.
+TEST_F(TaskGuideArrowTest, TheFloatingHintKeepsOffTheLetterGamesRow) {
+    GameCanvas::isTouch = true;
+    UiText::setLanguage(0);
+    GameScreen::cameraX = GameScreen::cameraY = 0;
+    GameScreen::letterCellWidth = 40;
+    screen->challengeLetters = "SLIME";
+    screen->letterChallengeMonster = std::make_shared<Monster>();
+    const int rowLeft = (400 - 5 * 40) / 2, rowRight = rowLeft + 5 * 40, rowTop = 300 - 45;
+    GameScreen::floatTextTravel.fill(-1);
+    A::arrowX = 200;
+    A::arrowY = 240;
+    A::arrowInWorld = true;
+    A::arrowHint = true;
+    A::arrowTapping = true;
+    A::arrowTicks = 1;
+    A::update();
+    screen->letterChallengeMonster.reset();
+    ASSERT_NE(GameScreen::floatTextTravel[0], -1);
+    const std::string& hint = GameScreen::floatTextStrings[0];
+    const int w = GameFont::font28->stringWidth(hint), h = GameFont::font28->getHeight();
+    const int left = GameScreen::floatTextX[0] - w / 2, top = GameScreen::floatTextY[0];
+    const bool covers = left < rowRight && rowLeft < left + w && top < 300 && rowTop < top + h + 15;
+    EXPECT_FALSE(covers) << "hint " << left << "," << top << " " << w << "x" << h << " over the letter row";
+}
+
 TEST_F(TaskGuideArrowTest, ThePointerFollowsTheCameraOnlyForWorldPoints) {
     task(0, 2);
     GameScreen::cameraX = 100;
