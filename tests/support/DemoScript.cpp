@@ -758,6 +758,17 @@ void clanRules(Script& s) {
     for (int set = 1; set <= 2; ++set) {
         s.on(-63, Fields().b(set), true, -63, Fields().b(set).b(1).s(PanelAssets::CLAN_EMBLEM_BASE + set - 1));
     }
+    // "Found" asks for the icons a new clan may take (-46 1): the four packaged banners, the
+    // first free, each set's frame when the list asks for it (-62). The icon picker lists them.
+    const char* banners[PanelAssets::CLAN_EMBLEMS] = {"Green banner", "Grey banner", "Blue banner", "Red banner"};
+    Fields icons;
+    icons.b(1).b(PanelAssets::CLAN_EMBLEMS);
+    for (int i = 0; i < PanelAssets::CLAN_EMBLEMS; ++i) {
+        icons.b(DemoScript::FIRST_ICON_SET + i).utf(banners[i]).i(i == 0 ? 0 : 500 * i).i(0);
+        s.on(-62, Fields().b(DemoScript::FIRST_ICON_SET + i), true, -62,
+             Fields().b(DemoScript::FIRST_ICON_SET + i).b(1).s(PanelAssets::CLAN_EMBLEM_BASE + i));
+    }
+    s.on(-46, Fields().b(1), true, -46, icons);
 }
 
 // The options tab's inputs: the system menu's code and the world chat text, each answered
