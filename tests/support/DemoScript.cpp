@@ -967,10 +967,12 @@ void tradeCompanionRules(Script& s, const Fields& chosen) {
     s.on(-38, chosen, true, -107, Fields().b(1));
     // The record hides the notice box, and the assist asks for the companion every 50
     // ticks: answered each time, it would take down every arrival notice soon after it
-    // shows. The first request is answered; the client keeps the record.
-    Script::Rule once;
-    once.whole = true;
-    s.on(-107, Fields(), once, -107, companionRecord(), {"companion", "companion", 1});
+    // shows. The first request is answered (counted by one rule, answered by the next on the
+    // frame that brought the count to 1); the client keeps the record.
+    Script::Rule plain;
+    plain.whole = true;
+    s.count(-107, Fields(), plain, {"companion", "", 0});
+    s.on(-107, Fields(), plain, -107, companionRecord(), {"", "companion", 1});
     s.on(-108, Fields(), false, -25, Fields().utf("Pip nods and does as told."));
 }
 // ---- end of trading and the companion ----
