@@ -395,12 +395,13 @@ constexpr int MEADOW_BACKGROUND = 0, QUARRY_BACKGROUND = 9, QUARRY_ZONE = 1;
 
 Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16_t y, bool withExit,
                const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival,
-               int16_t startY = -1) {
+               int16_t startY = -1, int zoneId = -1) {
     Fields f;
     // The quarry has a rocky backdrop of its own, grey pines and stone, not the meadow's hills.
     const int background = mapId == DemoScript::SECOND_MAP ? QUARRY_BACKGROUND : MEADOW_BACKGROUND;
     // The quarry is the first zone of its map, as a server with zones numbers them.
-    const int zone = mapId == DemoScript::SECOND_MAP ? QUARRY_ZONE : 0;
+    // A move into a zone of the map (request 21) arrives in that zone.
+    const int zone = zoneId >= 0 ? zoneId : mapId == DemoScript::SECOND_MAP ? QUARRY_ZONE : 0;
     f.b(mapId).b(0).b(tileSet).b(background).b(0).utf(name).b(zone);
     // The own character arrives two tiles above the ground and lands: arriving within the
     // map's lowest 100 pixels, it would rise into the map somewhere aside instead.
@@ -760,7 +761,7 @@ void clanRules(Script& s) {
     }
     // "Found" asks for the icons a new clan may take (-46 1): the four packaged banners, the
     // first free, each set's frame when the list asks for it (-62). The icon picker lists them.
-    const char* banners[PanelAssets::CLAN_EMBLEMS] = {"Green banner", "Grey banner", "Blue banner", "Red banner"};
+    const char* banners[PanelAssets::CLAN_EMBLEMS] = {"Green flag", "Grey flag", "Blue flag", "Red flag"};
     Fields icons;
     icons.b(1).b(PanelAssets::CLAN_EMBLEMS);
     for (int i = 0; i < PanelAssets::CLAN_EMBLEMS; ++i) {
@@ -803,7 +804,7 @@ void skillsAchievementsZonesRules(Script& s) {
     for (int m = 0; m < DemoScript::MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), DemoScript::MONSTER_HP});
     for (int z = 0; z < DemoScript::MEADOW_ZONES; ++z) {
         Fields info = mapInfo(DemoScript::FIRST_MAP, "Green Meadow", 1, DemoScript::START_X, DemoScript::START_Y, true,
-                              meadowMonsters, true, true, 0);
+                              meadowMonsters, true, true, 0, -1, z);
         s.on(21, Fields().b(z), true, -24, info);
     }
 }
