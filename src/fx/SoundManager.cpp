@@ -194,7 +194,7 @@ void SoundManager::buildSettingTexts() {
 void SoundManager::buildOptionTexts() {
     std::vector<std::string> rows = {UiText::optionsRowA, UiText::optionsRowB, UiText::optionsRowC};
     const CharacterPtr own = Character::myCharacter();
-    if (own && own->extraOptionFlag) rows.push_back(UiText::optionsRowExtra);
+    if (own && own->hasCompanion) rows.push_back(UiText::optionsRowExtra);
     for (const std::string* text : {&UiText::contentTitle18, &UiText::optionsRowE, &UiText::optionsRowF,
                                     &UiText::contentTitle20, &UiText::optionsLabel, &UiText::loginLabel}) {
         rows.push_back(*text);

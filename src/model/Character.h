@@ -698,7 +698,8 @@ public:
     int16_t taskHintA = 0;
     int16_t taskHintB = 0;
     int32_t secondaryPoints = 0;
-    // The companion: whether the own character has one, and the companion's own record.
+    // The companion: whether the own character has one (the options list then shows its row),
+    // and the companion's own record.
     bool hasCompanion = false;
     std::string statusText;
     int8_t companionKind = 0;
@@ -721,8 +722,6 @@ public:
     int64_t pendingHp = 0;
     // Set by the server's fight messages; the fight rules read it.
     static bool fightModeOn;
-    // The options list shows its extra row while set.
-    bool extraOptionFlag = false;
     // The own character's task progress level: the number of its current task, set by the
     // task message; the guest register row needs it above 1.
     int32_t taskProgressLevel = 0;

@@ -119,8 +119,9 @@ void SidePanel::paintAchievements(CanvasGraphics& g) {
 void SidePanel::fireAchievements() {
     const AchievementEntryPtr e = entryAt(*Character::myCharacter(), selectedRow);
     if (!e || !e->canClaim()) return;
-    // A tap claims only on the button, the row's right end; the fire key always claims.
-    if (GameCanvas::isTouch && GameCanvas::pointerX <= contentX + contentWidth - BUTTON_AREA) return;
+    // A tap claims only on the button, the row's right end; the fire key always claims (the
+    // canvas takes touches on every layout, so the pointer's last place says nothing then).
+    if (fireByPointer && GameCanvas::pointerX <= contentX + contentWidth - BUTTON_AREA) return;
     RequestService::getInstance().claimAchievement(selectedRow);
 }
 

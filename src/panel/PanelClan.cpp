@@ -31,6 +31,7 @@
 #include "panel/PanelAssets.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelTabCaption.h"
+#include "panel/PanelListRows.h"
 #include "panel/SidePanel.h"
 #include "panel/SelectionRule.h"
 #include "screens/GameScreen.h"
@@ -767,7 +768,7 @@ void SidePanel::showMemberInfo(const ClanMemberPtr& member) {
     infoPopup = bubble;
     if (!member) return;
     const size_t mark = member->role >= 0 && member->role <= 2 ? size_t(member->role) : ROLE_MARKS.size() - 1;
-    std::string body = member->name + ROLE_MARKS[mark] + roleName(member->role);
+    std::string body = PanelListRows::FIGURE_ROWS + member->name + ROLE_MARKS[mark] + roleName(member->role);
     body += field(UiText::clanMemberLabelB, member->infoText);
     body += LINE;
     body += memberFigures(*member);

@@ -33,6 +33,9 @@ void paintRowBoxes(SidePanel& p, CanvasGraphics& g, int32_t y, bool selected, in
 // `size` rows: the scroll limit, the stored scroll fitted, the selection cut to the last
 // row, no slide.
 void setupRows(SidePanel& p, int32_t size);
+// The rows a bubble's figure (a player's or a member's) stands in at its top left: the text
+// starts under them, where the figure covers none of it.
+inline constexpr const char* FIGURE_ROWS = "\n\n\n";
 // The info bubble beside the panel with the text, showing the character or the standing
 // figure of the three part ids (head, body, legs); no item, no icon.
 void showPopup(SidePanel& p, const std::string& text, const std::shared_ptr<Character>& character,

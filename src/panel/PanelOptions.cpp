@@ -338,7 +338,7 @@ void SidePanel::fireOptionsRow() {
     const CharacterPtr own = Character::myCharacter();
     // The companion row moves every row after it down by one.
     int32_t row = selectedRow;
-    if (row >= 3 && !own->extraOptionFlag) ++row;
+    if (row >= 3 && !own->hasCompanion) ++row;
     GameCanvas* c = canvas();
     switch (row) {
         case 0: openMissionList(); break;

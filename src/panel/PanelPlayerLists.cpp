@@ -300,8 +300,8 @@ void SidePanel::fireMessageHistoryRow() {
 void SidePanel::showMessagePopup(const std::shared_ptr<InfoMessage>& message) {
     if (!message) return;
     const std::string name = message->sender ? message->sender->name : std::string();
-    const std::string popup =
-        std::string(POPUP_FROM) + name + POPUP_BREAK + POPUP_BREAK + POPUP_BREAK + messagePart(message->text, 2);
+    const std::string popup = std::string(FIGURE_ROWS) + POPUP_FROM + name + POPUP_BREAK + POPUP_BREAK + POPUP_BREAK +
+                              messagePart(message->text, 2);
     showPopup(*this, popup, message->sender, std::nullopt);
 }
 
@@ -361,7 +361,7 @@ void SidePanel::fireSecondPlayerRow() {
 void SidePanel::showPlayerPopup(const std::shared_ptr<InfoMessage>& entry) {
     if (!entry) return;
     const std::string name = entry->sender ? entry->sender->name : std::string();
-    const std::string popup = std::string(POPUP_NAME) + name + POPUP_BREAK + POPUP_STATE +
+    const std::string popup = std::string(FIGURE_ROWS) + POPUP_NAME + name + POPUP_BREAK + POPUP_STATE +
                               (entry->isOnline ? UiText::panelTextI : UiText::panelTextJ) + POPUP_BREAK +
                               UiText::contentTitle8 + POPUP_TEXT + entry->text;
     showPopup(*this, popup, entry->sender, std::nullopt);

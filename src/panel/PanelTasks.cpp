@@ -220,6 +220,7 @@ void SidePanel::updateTaskTabKeys() {
         if (GameCanvas::pointerTapped) {
             SoundManager::getInstance()->playClick();
             fireCountdown = 2;
+            fireByPointer = true;
             GameCanvas::resetPointer();
         }
     }

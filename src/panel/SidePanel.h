@@ -458,6 +458,9 @@ public:
     int32_t stepAnchor = -1;
     bool pagePullArmed = false;
     int32_t fireCountdown = 0;
+    // The pending row action was armed by a tap or a long press, not by the fire key: a row
+    // whose action sits on a button at its end takes a tap only there.
+    bool fireByPointer = false;
     int32_t slideTarget = 0, slideOffset = 0;
     int32_t slideFraction = 0;
     bool closeRequested = false;

@@ -167,6 +167,7 @@ void SidePanel::navigateRelease(bool grid) {
         } else if (selectedRow != -1 && holdTicks >= LONG_PRESS_TICKS) {
             holdTicks = 0;
             fireCountdown = LONG_PRESS_FIRE;
+            fireByPointer = true;
         }
     } else {
         flingVelocity = 0;
@@ -176,6 +177,7 @@ void SidePanel::navigateRelease(bool grid) {
         pickRowButton();
         holdTicks = 0;
         fireCountdown = TAP_FIRE;
+        fireByPointer = true;
         // The list tap shares the tab change's sound.
         SoundManager::getInstance()->playPanelSelect();
     }

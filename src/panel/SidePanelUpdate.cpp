@@ -182,7 +182,10 @@ void SidePanel::updateKey() {
         openMainPanel();
         slideTarget = slideOffset = 0;
     }
-    if (keyDown(KEY_LEFT_SOFT) || keyDown(KEY_FIRE)) fireCountdown = 2;
+    if (keyDown(KEY_LEFT_SOFT) || keyDown(KEY_FIRE)) {
+        fireCountdown = 2;
+        fireByPointer = false;
+    }
     if (main.get() == this && !secondPanel && GameCanvas::pointerTapped && !isDragging &&
         !contains(GameCanvas::pointerX, GameCanvas::pointerY)) {
         hide();

@@ -28,6 +28,9 @@
 #include "fx/Effect.h"
 #include "fx/MapEffect.h"
 #include "fx/EffectList.h"
+#include "fx/SoundManager.h"
+#include "panel/SidePanel.h"
+#include "text/UiText.h"
 #include "fx/TransportCapsule.h"
 #include "dispatch/MessageHandler.h"
 #include "app/GameCanvas.h"
@@ -781,6 +784,21 @@ TEST_F(CharacterMessagesTest, EveryFamilyCommandHasAHandler) {
         }
         EXPECT_TRUE(found) << command;
     }
+}
+
+// The server's word that the own character has a companion (and later that it has none)
+// puts the companion row into the options list and takes it out again.
+TEST_F(CharacterMessagesTest, TheCompanionMessageAddsAndRemovesTheOptionListsCompanionRow) {
+    const auto companionRow = [] {
+        SoundManager::getInstance()->buildOptionTexts();
+        const auto& rows = SidePanel::optionTexts;
+        return rows.size() > 3 && rows[3] == UiText::optionsRowExtra;
+    };
+    EXPECT_FALSE(companionRow());
+    send(-107, Body().byte(1));
+    EXPECT_TRUE(companionRow());
+    send(-107, Body().byte(0));
+    EXPECT_FALSE(companionRow());
 }
 
 // An experience gain sparkles on a companion sprite of the gain kind and on the own

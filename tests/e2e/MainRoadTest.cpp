@@ -17,6 +17,12 @@
 namespace rpg {
 namespace {
 
+// Rows of the options tab: Ann has a companion, so its row stands fourth and the rows after
+// it one lower.
+constexpr int32_t OPTIONS_ZONES_ROW = 5;
+constexpr int32_t OPTIONS_SYSTEM_ROW = 7;
+constexpr int32_t OPTIONS_SETTINGS_ROW = 8;
+
 TEST_F(MainRoadTest, ATypedLoginWalksTheWholeRoad) {
     auto road = entryRoad(true);
     for (auto& step : worldRoad()) road.push_back(step);
@@ -343,7 +349,7 @@ TEST_F(MainRoadTest, TheFriendsListOfTheSystemMenuAnswersBo) {
                     "f1-options"});
     road.push_back({"the system menu row opens the system menu",
                     [&, this] {
-                        toRow(6);
+                        toRow(OPTIONS_SYSTEM_ROW);
                         client->tapKey(Key::Return);
                     },
                     [] { return SidePanel::mainPanel()->contentType == SidePanel::CONTENT_SYSTEM; }, "f2-system-menu"});
@@ -396,7 +402,7 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
                     "o1-options"});
     road.push_back({"the settings row by keys opens the settings",
                     [&, this] {
-                        toRow(7);
+                        toRow(OPTIONS_SETTINGS_ROW);
                         client->tapKey(Key::Return);
                     },
                     [] { return SidePanel::mainPanel()->contentType == SidePanel::CONTENT_SETTINGS; }, "o2-settings"});
@@ -415,7 +421,7 @@ TEST_F(MainRoadTest, TheOptionsTabReachesTheSettingsAndTheSystemMenuByKeys) {
                     "o4-back"});
     road.push_back({"the system menu row opens the system menu",
                     [&, this] {
-                        toRow(6);
+                        toRow(OPTIONS_SYSTEM_ROW);
                         client->tapKey(Key::Return);
                     },
                     [] { return SidePanel::mainPanel()->contentType == SidePanel::CONTENT_SYSTEM; }, "o5-system-menu"});
@@ -562,7 +568,7 @@ TEST_F(MainRoadTest, TheZonesRowListsTheMeadowsZonesAndMovesIntoTheChosenOne) {
                     [] { return SidePanel::mainPanel()->mainTabKind() == SidePanel::MAIN_TAB_OPTIONS; }, "z1-options"});
     road.push_back({"the zones row by keys: the meadow's three zones",
                     [this] {
-                        toRow(4);
+                        toRow(OPTIONS_ZONES_ROW);
                         client->tapKey(Key::Return);
                     },
                     [] {

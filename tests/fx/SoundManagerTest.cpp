@@ -234,10 +234,10 @@ TEST_F(SoundManagerTest, TogglesStoreTheirValuesAndRebuildTheSettingRows) {
     EXPECT_EQ(SidePanel::settingsTexts.size(), 5u);
 }
 
-TEST_F(SoundManagerTest, TheOptionListGainsItsExtraRowByTheCharactersFlag) {
+TEST_F(SoundManagerTest, TheOptionListGainsItsCompanionRowWithACompanion) {
     sound().buildOptionTexts();
     EXPECT_EQ(SidePanel::optionTexts.size(), 9u);
-    Character::myCharacter()->extraOptionFlag = true;
+    Character::myCharacter()->hasCompanion = true;
     sound().buildOptionTexts();
     EXPECT_EQ(SidePanel::optionTexts.size(), 10u);
 }

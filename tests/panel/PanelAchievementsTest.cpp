@@ -110,18 +110,21 @@ TEST_F(AchievementsTest, AClaimMarksItsEntryAndAnIndexOutsideTheListNothing) {
     EXPECT_EQ(titles().size(), 3u) << "another sub-code reads nothing";
 }
 
+// The canvas takes touches on every layout (a desktop's mouse too), so only a fire armed by
+// the pointer looks at where it was: the fire key claims wherever the pointer last stood.
 TEST_F(AchievementsTest, OnlyADoneEntryClaimsAndATapOnlyOnItsRightFortyPixels) {
     handle(test::received(-76, listBody(THREE)));
     const int32_t right = panel->contentX + panel->contentWidth;
     struct Case {
         const char* what;
-        bool touch;
+        bool byPointer;
         int32_t row;
         int32_t pointerX;
         bool claims;
     };
     const Case cases[] = {
         {"the fire key on a done entry", false, 1, 0, true},
+        {"the fire key on a done entry, the pointer last on the row's left part", false, 1, right - 100, true},
         {"the fire key on an open entry", false, 0, 0, false},
         {"the fire key on a claimed entry", false, 2, 0, false},
         {"no selection", false, -1, 0, false},
@@ -129,10 +132,11 @@ TEST_F(AchievementsTest, OnlyADoneEntryClaimsAndATapOnlyOnItsRightFortyPixels) {
         {"a tap on its right 40 pixels", true, 1, right - 39, true},
         {"a tap on an open entry's right end", true, 0, right - 5, false},
     };
+    GameCanvas::isTouch = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sent.clear();
-        GameCanvas::isTouch = c.touch;
+        panel->fireByPointer = c.byPointer;
         GameCanvas::pointerX = c.pointerX;
         panel->selectedRow = c.row;
         panel->fireAchievements();

@@ -179,6 +179,19 @@ TEST_F(PanelClanTest, TheMemberMenusByRank) {
     EXPECT_EQ(menuActions(), (std::vector<int32_t>{8000}));
 }
 
+// A member's bubble shows the member's figure at its top left; the name starts under it.
+TEST_F(PanelClanTest, AMembersBubbleBeginsUnderItsFigure) {
+    joinClan(1, {2});
+    panel->showMemberView();
+    fire(3);
+    ASSERT_NE(panel->infoPopup, nullptr);
+    ASSERT_TRUE(panel->popupBodyParts);
+    const std::vector<std::string>& lines = panel->infoPopup->lines;
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"", "", ""}));
+    EXPECT_FALSE(lines[3].empty());
+}
+
 TEST_F(PanelClanTest, RowsOfAListThatShrankGiveNothing) {
     joinClan(0, {2});
     panel->showMemberView();

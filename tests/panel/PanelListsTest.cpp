@@ -23,6 +23,7 @@
 #include "panel/SidePanel.h"
 #include "screens/GameScreen.h"
 #include "screens/InfoMessage.h"
+#include "screens/NpcDialog.h"
 #include "screens/TimedEffectIcon.h"
 #include "support/ProtocolPeer.h"
 #include "text/UiText.h"
@@ -128,6 +129,24 @@ TEST_F(PanelListsTest, TheFirstPlayerListFollowsItsThreeSubCodes) {
     send(-80, Body().byte(2).i32(8));
     EXPECT_EQ(panel->rowCount, 0);
     EXPECT_EQ(panel->selectedRow, -1);
+}
+
+// A player's bubble shows the player's figure at its top left: the text starts under the
+// figure's rows, so that the figure covers none of it.
+TEST_F(PanelListsTest, APlayersBubbleBeginsUnderItsFigure) {
+    Body whole;
+    whole.byte(0).byte(1);
+    firstListRow(whole, 7, "Bo", true, "meadow");
+    send(-80, whole);
+    panel->selectedRow = 0;
+    closeMenu();
+    panel->firePlayerListRow();
+    ASSERT_TRUE(panel->infoPopup);
+    ASSERT_TRUE(panel->popupCharacter);
+    const std::vector<std::string>& lines = panel->infoPopup->lines;
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(lines[3], "Name: Bo");
 }
 
 TEST_F(PanelListsTest, TheSecondPlayerListIsLeftAloneByAnotherFirstByte) {

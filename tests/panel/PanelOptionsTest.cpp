@@ -277,7 +277,7 @@ TEST_F(PanelOptionsTest, TheOptionRowsFollowCompanionNewLoginAndTheExtraRow) {
     const auto login = std::make_shared<LoginScreen>();
     GameCanvas::loginScreen = login;
     for (const Case& c : cases) {
-        Character::myCharacter()->extraOptionFlag = c.companion;
+        Character::myCharacter()->hasCompanion = c.companion;
         Character::myCharacter()->taskProgressLevel = c.task;
         login->isGuest = c.quickPlay;
         SoundManager::appendedOptionRow = c.extraRow;
@@ -322,7 +322,7 @@ TEST_F(PanelOptionsTest, TheOptionRowsSendTheirRequestsByIndex) {
     own->actionState = Character::STATE_IDLE;
     own->thirdCurrency = 2;
     // With the companion row the same captions sit one lower.
-    own->extraOptionFlag = true;
+    own->hasCompanion = true;
     panel->setupOptionsList();
     EXPECT_EQ(fire(4), (std::vector<Sent>{{-103, {0x00}}}));
     EXPECT_EQ(fire(10), (std::vector<Sent>{{69, {}}}));

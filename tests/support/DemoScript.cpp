@@ -395,12 +395,13 @@ constexpr int MEADOW_BACKGROUND = 0, QUARRY_BACKGROUND = 9, QUARRY_ZONE = 1;
 
 Fields mapInfo(int mapId, const std::string& name, int tileSet, int16_t x, int16_t y, bool withExit,
                const std::vector<MapMonster>& monsters, bool withNpc, bool withItems, int arrival,
-               int16_t startY = -1) {
+               int16_t startY = -1, int zoneId = -1) {
     Fields f;
     // The quarry has a rocky backdrop of its own, grey pines and stone, not the meadow's hills.
     const int background = mapId == DemoScript::SECOND_MAP ? QUARRY_BACKGROUND : MEADOW_BACKGROUND;
     // The quarry is the first zone of its map, as a server with zones numbers them.
-    const int zone = mapId == DemoScript::SECOND_MAP ? QUARRY_ZONE : 0;
+    // A move into a zone of the map (request 21) arrives in that zone.
+    const int zone = zoneId >= 0 ? zoneId : mapId == DemoScript::SECOND_MAP ? QUARRY_ZONE : 0;
     f.b(mapId).b(0).b(tileSet).b(background).b(0).utf(name).b(zone);
     // The own character arrives two tiles above the ground and lands: arriving within the
     // map's lowest 100 pixels, it would rise into the map somewhere aside instead.
@@ -758,6 +759,17 @@ void clanRules(Script& s) {
     for (int set = 1; set <= 2; ++set) {
         s.on(-63, Fields().b(set), true, -63, Fields().b(set).b(1).s(PanelAssets::CLAN_EMBLEM_BASE + set - 1));
     }
+    // "Found" asks for the icons a new clan may take (-46 1): the four packaged banners, the
+    // first free, each set's frame when the list asks for it (-62). The icon picker lists them.
+    const char* banners[PanelAssets::CLAN_EMBLEMS] = {"Green flag", "Grey flag", "Blue flag", "Red flag"};
+    Fields icons;
+    icons.b(1).b(PanelAssets::CLAN_EMBLEMS);
+    for (int i = 0; i < PanelAssets::CLAN_EMBLEMS; ++i) {
+        icons.b(DemoScript::FIRST_ICON_SET + i).utf(banners[i]).i(i == 0 ? 0 : 500 * i).i(0);
+        s.on(-62, Fields().b(DemoScript::FIRST_ICON_SET + i), true, -62,
+             Fields().b(DemoScript::FIRST_ICON_SET + i).b(1).s(PanelAssets::CLAN_EMBLEM_BASE + i));
+    }
+    s.on(-46, Fields().b(1), true, -46, icons);
 }
 
 // The options tab's inputs: the system menu's code and the world chat text, each answered
@@ -792,7 +804,7 @@ void skillsAchievementsZonesRules(Script& s) {
     for (int m = 0; m < DemoScript::MONSTERS; ++m) meadowMonsters.push_back({monsterX(m), DemoScript::MONSTER_HP});
     for (int z = 0; z < DemoScript::MEADOW_ZONES; ++z) {
         Fields info = mapInfo(DemoScript::FIRST_MAP, "Green Meadow", 1, DemoScript::START_X, DemoScript::START_Y, true,
-                              meadowMonsters, true, true, 0);
+                              meadowMonsters, true, true, 0, -1, z);
         s.on(21, Fields().b(z), true, -24, info);
     }
 }
@@ -956,10 +968,12 @@ void tradeCompanionRules(Script& s, const Fields& chosen) {
     s.on(-38, chosen, true, -107, Fields().b(1));
     // The record hides the notice box, and the assist asks for the companion every 50
     // ticks: answered each time, it would take down every arrival notice soon after it
-    // shows. The first request is answered; the client keeps the record.
-    Script::Rule once;
-    once.whole = true;
-    s.on(-107, Fields(), once, -107, companionRecord(), {"companion", "companion", 1});
+    // shows. The first request is answered (counted by one rule, answered by the next on the
+    // frame that brought the count to 1); the client keeps the record.
+    Script::Rule plain;
+    plain.whole = true;
+    s.count(-107, Fields(), plain, {"companion", "", 0});
+    s.on(-107, Fields(), plain, -107, companionRecord(), {"", "companion", 1});
     s.on(-108, Fields(), false, -25, Fields().utf("Pip nods and does as told."));
 }
 // ---- end of trading and the companion ----

@@ -206,6 +206,8 @@ public:
     static constexpr const char* MEADOW_CLAN_NAME = "Meadow Keepers";
     static constexpr int32_t QUARRY_CLAN_ID = 3202;
     static constexpr const char* QUARRY_CLAN_NAME = "Quarry Diggers";
+    // The icon sets the clan world offers a new clan, one per packaged banner from this id on.
+    static constexpr int32_t FIRST_ICON_SET = 11;
     static constexpr const char* BO_CLAN_MESSAGE = "Welcome to the Meadow Keepers!";
     static constexpr int32_t BO_MESSAGE_ID = 41;
     static constexpr int32_t BO_REQUEST_ID = 42;

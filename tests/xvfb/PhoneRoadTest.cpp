@@ -43,9 +43,9 @@ constexpr Spot PANEL_CLOSE{375, 22};
 constexpr Spot OPTIONS_TAB{291, 128};
 constexpr Spot SECOND_SLOT{414, 424};
 constexpr Spot STICK{90, 400};
-// The options tab's rows, 48 px apart: "Events" asks for the achievements (33), two rows
-// below it "Rewards" asks for the server's item list (-103).
-constexpr Spot EVENTS_ROW{175, 235};
+// The options tab's rows, 48 px apart: "News" is the third; two rows below it, past Ann's
+// "Companion", "Rewards" asks for the server's item list (-103).
+constexpr Spot NEWS_ROW{175, 283};
 
 // The demo world with the one skill in the first two slots of the bar, so the touch
 // layout shows the bar (it hides a bar of one skill).
@@ -346,7 +346,7 @@ TEST_F(PhoneRoadTest, EveryTouchControlOfTheWorldWorks) {
     sleepMs(500);
 
     // The side panel: the menu button opens it; a drag scrolls its options list by two rows,
-    // so a tap on the place of "Events" (33) takes "Rewards" (-103); its cross closes it.
+    // so a tap on the place of "News" takes "Rewards" (-103); its cross closes it.
     tap(MENU_BUTTON, 1500);
     ASSERT_TRUE(panelShown()) << "the menu button opened no panel";
     keep("07-side-panel");
@@ -354,7 +354,7 @@ TEST_F(PhoneRoadTest, EveryTouchControlOfTheWorldWorks) {
     drag({175, 400}, {175, 304}, 500);
     keep("08-options-scrolled");
     before = frameCount();
-    tap(EVENTS_ROW, 1500);
+    tap(NEWS_ROW, 1500);
     EXPECT_TRUE(waitFor(before, -103)) << "the drag did not scroll the list";
     for (int i = 0; i < 3 && panelShown(); ++i) tap(PANEL_CLOSE, 1500);
     EXPECT_FALSE(panelShown()) << "the cross did not close the panel";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "platform/FrameFit.h"
+#include "platform/Files.h"
+#include "platform/Png.h"
 #include "support/DemoScript.h"
 #include "support/Process.h"
 #include "support/ProtocolPeer.h"
@@ -178,6 +181,46 @@ protected:
         const auto path = data->path() / (name + (plain ? "" : "-" + run.name()) + ".png");
         runProcess({"import", "-window", window, path.string()}, {"DISPLAY=" + display}, 30);
         keepScreenshot(path);
+    }
+
+    // Keeps a picture as shoot() does and reads it back: what the window shows now, for a
+    // step whose effect is only on screen (empty when no picture could be taken).
+    platform::PixelBuffer look(const std::string& name) {
+        shoot(name);
+        const bool plain = !run.usedFolder && run.windowWidth == WIDTH && run.windowHeight == HEIGHT;
+        const auto bytes = platform::Files::readFile(data->path() / (name + (plain ? "" : "-" + run.name()) + ".png"));
+        if (!bytes) return {};
+        auto pixels = platform::decodeImage(bytes->data(), bytes->size(), 100'000'000);
+        return pixels ? *pixels : platform::PixelBuffer{};
+    }
+    // The colour (0xRRGGBB) a picture of the window shows at a point of the frame.
+    uint32_t colourAt(const platform::PixelBuffer& shot, int x, int y) const {
+        if (shot.empty()) return 0;
+        const auto [wx, wy] = inWindow(x, y);
+        return shot.at(std::clamp(wx, 0, shot.width - 1), std::clamp(wy, 0, shot.height - 1)) >> 8;
+    }
+    // The share of a frame rectangle's sample points (every 4th pixel) whose colour passes `test`.
+    double shareOf(const platform::PixelBuffer& shot, int x, int y, int w, int h,
+                   const std::function<bool(uint32_t)>& test) const {
+        int passed = 0, all = 0;
+        for (int py = y; py < y + h; py += 4) {
+            for (int px = x; px < x + w; px += 4) {
+                ++all;
+                passed += test(colourAt(shot, px, py)) ? 1 : 0;
+            }
+        }
+        return all == 0 ? 0 : double(passed) / all;
+    }
+    // The share of a frame rectangle's sample points whose colour differs between two pictures.
+    double changedShare(const platform::PixelBuffer& a, const platform::PixelBuffer& b, int x, int y, int w, int h) const {
+        int changed = 0, all = 0;
+        for (int py = y; py < y + h; py += 4) {
+            for (int px = x; px < x + w; px += 4) {
+                ++all;
+                changed += colourAt(a, px, py) != colourAt(b, px, py) ? 1 : 0;
+            }
+        }
+        return all == 0 ? 0 : double(changed) / all;
     }
 
     // Waits (in real time) for a request that satisfies `match`; counts only frames after `from`.
