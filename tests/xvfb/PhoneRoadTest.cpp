@@ -114,6 +114,13 @@ protected:
         xvfb_.reset();
     }
 
+    // The client under test: this build's, or the program RPG_WINDOW_CLIENT names (another
+    // build of it, to see a road fail before a mend).
+    static std::string clientBinary() {
+        const char* chosen = std::getenv("RPG_WINDOW_CLIENT");
+        return chosen && *chosen ? std::string(chosen) : std::string(RPG_CLIENT_BINARY);
+    }
+
     // A peer that plays the demo world from its start, and the client in its window on this
     // test's data folder.
     void startClient() {
@@ -128,7 +135,7 @@ protected:
         peer_->start();
         window_.clear();
         const std::string size = std::to_string(road_.width) + "x" + std::to_string(road_.height);
-        std::vector<std::string> argv{RPG_CLIENT_BINARY, "--phone", "--server", "127.0.0.1:" + std::to_string(peer_->port()),
+        std::vector<std::string> argv{clientBinary(), "--phone", "--server", "127.0.0.1:" + std::to_string(peer_->port()),
                                       "--data-dir", (temp_.path() / "data").string()};
         // The phone's own screen size is what --phone takes without --window.
         if (road_.width != 854 || road_.height != 480) {
@@ -386,9 +393,8 @@ protected:
         ASSERT_FALSE(panelShown());
     }
 
-    // From the start to the start menu: on a new data folder the keyboard the login screen
-    // opened is put away and the data pack downloaded by its button; on a used one the
-    // splash hands over to the start menu with no download.
+    // From the start to the start menu: on a new data folder the data pack is downloaded by
+    // its button; on a used one the splash hands over to the start menu with no download.
     void reachStartMenu() {
         ASSERT_TRUE(waitFor(0, -29, nullptr, 20000)) << "the client did not connect";
         sleepMs(1500);
@@ -487,12 +493,23 @@ TEST_P(PhoneRoadTest, EveryTouchControlOfTheWorldWorks) {
 
     // The stick: a drag to the right walks, a drag upwards jumps.
     size_t before = frameCount();
-    drag(stick(), offset(stick(), 40, 0), 2500);
+    // A short walk: the meadow's slimes stay in reach of the target button.
+    drag(stick(), offset(stick(), 40, 0), 800);
     const auto walked = waitFor(before, -7, [](const Bytes& body) {
         return position(body).first > test::DemoScript::START_X + 40;
     });
     ASSERT_TRUE(walked) << "the stick did not walk";
     keep("04-walked");
+    // Lifting the finger leaves the character where the stick took it: the lift is no tap
+    // that walks it back to the finger's place.
+    sleepMs(1500);
+    int furthest = 0, last = 0;
+    for (const auto& frame : framesFrom(before)) {
+        if (frame.command != -7) continue;
+        last = position(frame.body).first;
+        furthest = std::max(furthest, last);
+    }
+    EXPECT_GE(last, furthest - 8) << "the lift walked the character back from " << furthest << " to " << last;
     const int groundY = test::DemoScript::START_Y;
     before = frameCount();
     drag(stick(), offset(stick(), 0, -40), 400);
@@ -517,7 +534,7 @@ TEST_P(PhoneRoadTest, EveryTouchControlOfTheWorldWorks) {
     EXPECT_EQ(struck.size(), 2u) << "the target and fire buttons did not strike two monsters in turn";
 
     // The stick's drag to the left walks back.
-    int furthest = 0;
+    furthest = 0;
     for (const auto& frame : framesFrom(0)) {
         if (frame.command == -7) furthest = std::max(furthest, position(frame.body).first);
     }
