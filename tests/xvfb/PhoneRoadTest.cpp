@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +39,10 @@ struct PhoneRoad {
     bool used;
     int width, height;
 };
+
+void PrintTo(const PhoneRoad& road, std::ostream* out) {
+    *out << (road.used ? "a used" : "a new") << " data folder at " << road.width << "x" << road.height;
+}
 
 std::string roadName(const ::testing::TestParamInfo<PhoneRoad>& info) {
     return std::string(info.param.used ? "Used" : "Fresh") + std::to_string(info.param.width) + "x" +
@@ -163,7 +168,6 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(waitFor(0, -29, nullptr, 20000)) << "the first start did not connect";
         sleepMs(1500);
-        if (keyboardShown()) keyboardDone();
         tap(centre(4, 57), 4000);  // Download
         ASSERT_TRUE(waitFor(0, -74, [](const Bytes& b) { return !b.empty() && b[0] == 2; }, 10000))
             << "the first start downloaded nothing";
@@ -202,7 +206,10 @@ protected:
     Spot zoneList() const { return bottomRight(-45 - 15 + 8, -135 + 10 + 8); }
     Spot assistMenu() const { return bottomRight(-45 - 35 + 8, -135 + 10 + 8); }
     Spot stick() const { return bottomLeft(45, -40); }
-    Spot slot(int i) const { return at((w_ / 2) / 4 * 3 - 20 + 20 + 35 * i + 13, h_ - 28); }
+    Spot slot(int i) const {
+        const int stickZoneRight = (w_ / 2) / 4 * 3 - 20;
+        return at(stickZoneRight + 20 + 35 * i + 13, h_ - 28);
+    }
     // The square button under the status box that opens the side panel, and the side panel
     // (as wide at every size, laid out from the top left): its cross, its options tab, its
     // options list's rows (24 apart).
