@@ -29,10 +29,16 @@ int32_t GameScreen::chatButtonX = 0, GameScreen::chatButtonY = 0;
 int32_t GameScreen::fireButtonX = 0, GameScreen::fireButtonY = 0;
 int32_t GameScreen::actionButtonX = 0, GameScreen::actionButtonY = 0;
 
+namespace {
+// Whether the finger now on the stick has left its middle.
+bool stickSteered = false;
+}  // namespace
+
 void GameScreen::resetControlStatics() {
     joystickMode = 0;
     attackingMonster = false;
     chatButtonX = chatButtonY = fireButtonX = fireButtonY = actionButtonX = actionButtonY = 0;
+    stickSteered = false;
 }
 
 namespace {
@@ -225,7 +231,19 @@ void GameScreen::handleJoystickButtons() {
             clearPressReleaseClick();
         }
     }
-    if (joystick) joystick->update();
+    if (joystick) {
+        joystick->update();
+        // The lift of a finger that steered the stick ends the steering and is no tap on the
+        // world: the character would turn round and walk to where the finger left the stick.
+        // A tap that never left the stick's middle still reaches the world.
+        if (joystick->isActive()) {
+            stickSteered = stickSteered || std::abs(joystick->dx) > VirtualJoystick::DEAD_ZONE ||
+                           std::abs(joystick->dy) > VirtualJoystick::DEAD_ZONE;
+        } else {
+            if (stickSteered && GameCanvas::pointerReleased) clearPressReleaseClick();
+            stickSteered = false;
+        }
+    }
     if (GameCanvas::isPointerIn(actionButtonX, actionButtonY, 34, 34)) {
         pressedButton = HIGHLIGHT_TARGET;
         dragActive = false;

@@ -7,6 +7,7 @@
 
 #include "ui/Command.h"
 #include "ui/FieldFocus.h"
+#include "ui/NativeKeyboard.h"
 #include "core/Fault.h"
 #include "app/GameCanvas.h"
 #include "store/LocalStore.h"
@@ -120,12 +121,15 @@ LoginScreen::LoginScreen() {
     GameScreen::cameraX = 100;
     GameScreen::cameraY = 200;
 
+    // The name field takes the focus without a phone's keyboard: the screen is made at start
+    // and while other screens show, where a keyboard would cover a screen with no field on
+    // it. A tap into a field opens the keyboard once the screen is shown.
     userField = TextField::create();
     userField->setInputMode(TextField::MODE_TEXT);
-    userField->setFocus(true);
+    userField->setFocusQuiet(true);
     passwordField = TextField::create();
     passwordField->setInputMode(TextField::MODE_PASSWORD);
-    passwordField->setFocus(false);
+    passwordField->setFocusQuiet(false);
     // Placed before any text goes in: a field scrolls its text by its width.
     layoutFields();
 
@@ -172,6 +176,14 @@ void LoginScreen::setSoftKeys() {
 }
 
 void LoginScreen::giveFocus(int32_t index) {
+    // On a phone the keyboard comes up for a tap into a field only, never for the screen's
+    // own moves of the focus: the login "Play" starts through this screen would raise it
+    // over the character list.
+    if (NativeKeyboard::onPhone()) {
+        userField->setFocusQuiet(index == 0);
+        passwordField->setFocusQuiet(index == 1);
+        return;
+    }
     userField->setFocus(index == 0);
     passwordField->setFocus(index == 1);
 }
@@ -192,8 +204,7 @@ void LoginScreen::doLogin() {
     if (!password || Midlet::clientVersion.empty() || !present(user)) return;
     if (password->empty()) {
         focusIndex = 1;
-        userField->setFocus(false);
-        passwordField->setFocus(true);
+        giveFocus(1);
         return;
     }
     auto session = GameSession::getInstance();
@@ -255,8 +266,7 @@ void LoginScreen::leaveRegisterMode() {
         return;
     }
     registerMode = false;
-    userField->setFocus(true);
-    passwordField->setFocus(false);
+    giveFocus(0);
 }
 
 bool LoginScreen::isPhoneNumber(const std::string& text) {

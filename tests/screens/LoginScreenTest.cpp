@@ -15,6 +15,8 @@
 #include "app/Midlet.h"
 #include "store/SecretStore.h"
 #include "ui/TextField.h"
+#include "ui/FakeKeyboard.h"
+#include "ui/UiHooks.h"
 #include "dispatch/DispatchTestSupport.h"
 #include "requests/RequestService.h"
 #include "platform/Files.h"
@@ -340,6 +342,50 @@ TEST_F(LoginScreenTest, TheLoginScreenOnScreen) {
     test::keepScreenshot(path);
     const platform::PixelBuffer shot = client->screen();
     EXPECT_NE(shot.at(512, 300), shot.at(4, 590));
+}
+
+// The client makes its login screen at start, before the start menu shows, and again when
+// the server sends the player back: on a phone that opens no keyboard over whatever screen
+// stands then. The name field still has the focus, and a tap into a field opens the keyboard.
+TEST_F(LoginScreenTest, MadeOnAPhoneItOpensNoKeyboardTillAFieldIsTapped) {
+    test::FakePhone phone;
+    GameCanvas::loginScreen.reset();
+    const auto screen = login();
+    EXPECT_TRUE(phone.opened.empty()) << "a keyboard opened as the screen was made";
+    EXPECT_TRUE(screen->userField->isFocused());
+    EXPECT_FALSE(screen->passwordField->isFocused());
+    screen->userField->setFocus(true);
+    ASSERT_EQ(phone.opened.size(), 1u);
+    EXPECT_FALSE(phone.last()->settings.secure);
+}
+
+// "Play" on the start menu shows this screen and logs in through it, and the login moves the
+// focus back to the name field: on a phone that raises no keyboard (it would stand over the
+// character list that follows); a tap into a field still opens it.
+TEST_F(LoginScreenTest, ALoginFromTheStartMenuOpensNoKeyboardOnAPhone) {
+    LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "ann");
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "pw");
+    test::FakePhone phone;
+    // The device is a phone for the screens as well.
+    struct PhoneDevice {
+        std::function<bool()> was = UiHooks::isMobile;
+        PhoneDevice() { UiHooks::isMobile = [] { return true; }; }
+        ~PhoneDevice() { UiHooks::isMobile = was; }
+    } device;
+    GameCanvas::loginScreen.reset();
+    login()->switchToMe();
+    login()->doLogin();
+    EXPECT_EQ(logins().size(), 1u);
+    EXPECT_TRUE(phone.opened.empty()) << "the login opened a keyboard";
+    EXPECT_TRUE(login()->userField->isFocused());
+    // An empty saved password moves the focus to its field, quietly as well.
+    SecretStore::writeText(LoginScreen::SAVED_PASSWORD_KEY, "");
+    login()->doLogin();
+    EXPECT_TRUE(login()->passwordField->isFocused());
+    EXPECT_TRUE(phone.opened.empty()) << "the password's focus opened a keyboard";
+    login()->passwordField->setFocus(true);
+    ASSERT_EQ(phone.opened.size(), 1u);
+    EXPECT_TRUE(phone.last()->settings.secure);
 }
 
 }  // namespace
