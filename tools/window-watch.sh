@@ -132,13 +132,21 @@ watcher=$!
 
 # The side panel seen in the window: its tab strip (a row through the tabs, at 1024x600) and
 # its right edge. The chosen tab is green, the others yellow; the options tab is the last.
+# The window shows an input a frame or more after it was given (several under load), and a
+# look too soon after a Left into the options tab would let the next Return or tap fire one
+# of its rows: each look waits until SETTLE microseconds have passed since the last input.
+SETTLE=120000
+last_input=0
+settle() { local wait=$(( last_input + SETTLE - $(now) )); [ "$wait" -le 0 ] || sleep "0.$(printf %06d "$wait")"; }
 on_options_tab() {
+  settle
   import -window "$win" -crop 352x1+0+108 +repage txt:- 2>/dev/null | awk -F'[:,]' '
     /srgb\(103,216,135\)/ { if (green == "") green = $1 + 0 }
     /srgb\(254,239,175\)/ { yellow = $1 + 0 }
     END { exit !(green != "" && (yellow == "" || yellow < green)) }'
 }
 panel_shown() {
+  settle
   [ "$(import -window "$win" -crop 1x480+350+100 +repage -format '%k %[pixel:p{0,0}]' info: 2>/dev/null)" = "1 srgb(102,68,0)" ]
 }
 
@@ -155,70 +163,77 @@ while IFS= read -r line; do chat_lines+=("$line"); done < <(
 [ "${#chat_lines[@]}" -gt 30 ] || { echo "the assist's chat words were not found"; exit 1; }
 
 # The soak's inputs until DEADLINE (microseconds), one roll a tick (20 ms) as in the headless
-# soak; each input is noted in $out/inputs.log.
+# soak; each input is noted in $out/inputs.log after the milliseconds since the soak began.
 keys=(Up Down Left Right Return space 1 2 3 5 a Tab)
 panel_keys=(Up Down Left Right Return)
 letters=abcdefghijklmnopqrstuvwxyz
 tick() { sleep 0.02; }
-tap() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1; tick; xdotool mouseup 1; }
+# input ARGS: an xdotool command, its time kept for settle.
+input() { xdotool "$@"; last_input=$(now); }
+note() { echo "$(( ($(now) - began) / 1000 )) $*"; }
+tap() { input mousemove --window "$win" "$1" "$2" mousedown 1; tick; input mouseup 1; }
 soak_inputs() {
-  local deadline=$1 held="" roll x y line key moves i
+  local deadline=$1 held="" roll x y line key moves i began
+  began=$(now)
   RANDOM=$seed
   while [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
     roll=$((RANDOM % 1000))
     if [ "$roll" -lt 148 ] && on_options_tab; then
       # Away from the options tab's ways out: whatever was held goes up, Left tabs away.
-      [ -z "$held" ] || xdotool keyup "$held"
+      [ -z "$held" ] || input keyup "$held"
       held=""
-      echo "off the options tab"
-      xdotool key Left; tick
+      note "off the options tab"
+      input key Left; tick
     elif [ "$roll" -lt 60 ]; then
-      [ -z "$held" ] || xdotool keyup "$held"
+      [ -z "$held" ] || input keyup "$held"
       held=${keys[RANDOM % ${#keys[@]}]}
-      echo "hold $held"
-      xdotool keydown "$held"
+      note "hold $held"
+      input keydown "$held"
     elif [ "$roll" -lt 100 ] && [ -n "$held" ]; then
-      xdotool keyup "$held"
+      input keyup "$held"
       held=""
     elif [ "$roll" -lt 130 ]; then
       # A tap on the world, above the buttons along the bottom.
       x=$((RANDOM % 1024)) y=$((RANDOM % 400))
-      echo "tap $x,$y"; tap "$x" "$y"
+      note "tap $x,$y"; tap "$x" "$y"
     elif [ "$roll" -lt 136 ]; then
       # A tap anywhere on the lower third: the skill bar, the exit and assist buttons.
       x=$((RANDOM % 1024)) y=$((400 + RANDOM % 200))
-      echo "low tap $x,$y"; tap "$x" "$y"
+      note "low tap $x,$y"; tap "$x" "$y"
     elif [ "$roll" -lt 141 ]; then
       # A shortcut letter: the assist's switches and menus.
       key=${letters:RANDOM % 26:1}
-      echo "letter $key"; xdotool key "$key"
+      note "letter $key"; input key "$key"
     elif [ "$roll" -lt 144 ]; then
       # A chat line: r opens the box, the line is typed and sent.
       line=${chat_lines[RANDOM % ${#chat_lines[@]}]}
-      echo "chat '$line'"
-      xdotool key r; sleep 0.06
-      [ -z "$line" ] || xdotool type --delay 20 -- "$line"
-      sleep 0.04; xdotool key Return; tick
+      note "chat '$line'"
+      input key r; sleep 0.06
+      [ -z "$line" ] || input type --delay 20 -- "$line"
+      sleep 0.04; input key Return; tick
     elif [ "$roll" -lt 148 ]; then
       # The side panel: Return opens it (it slides in), a few moves and choices by keys, then F2.
-      echo "panel"
-      xdotool key Return; sleep 0.15
+      note "panel"
+      input key Return; sleep 0.15
       moves=$((1 + RANDOM % 6))
       for ((i = 0; i < moves; i++)); do
         key=${panel_keys[RANDOM % ${#panel_keys[@]}]}
         # The options tab's last rows log out and start a new login, and Up from its first
         # row reaches them: there every key tabs away, so its selection stays.
         if on_options_tab; then key=Left; fi
-        echo "panel key $key"
-        xdotool key "$key"; tick; tick
+        note "panel key $key"
+        input key "$key"; tick; tick
       done
       sleep 0.4  # the panel's open guard, 20 ticks
+      # Closed on the options tab the panel would open on it next time, a Return or a tap
+      # away from its rows: it is closed on the tab after it.
+      if on_options_tab; then note "off the options tab"; input key Left; tick; fi
       # F2 only closes the panel here: in the world it is a soft key.
-      if panel_shown; then xdotool key F2; fi
+      if panel_shown; then input key F2; fi
     fi
     tick
   done
-  [ -z "$held" ] || xdotool keyup "$held"
+  [ -z "$held" ] || input keyup "$held"
 }
 
 xdotool windowfocus "$win" 2>/dev/null || true
@@ -271,7 +286,7 @@ echo "dropped messages: $dropped in the client's log, $unsent unsent in the serv
 grep -E 'dropped|more errors were not logged' "$out/client.log" | sort | uniq -c | sort -rn | head -n 10 || true
 [ "$dropped" = 0 ] && [ "$unsent" = 0 ] || status=1
 [ ! -s "$out/left.log" ] || { echo "the client left the world:"; cat "$out/left.log"; status=1; }
-echo "inputs: $(grep -c '' "$out/inputs.log") ($(grep -c '^panel$' "$out/inputs.log") panel, $(grep -c '^chat' "$out/inputs.log") chat," \
+echo "inputs: $(grep -c '' "$out/inputs.log") ($(grep -c ' panel$' "$out/inputs.log") panel, $(grep -c ' chat ' "$out/inputs.log") chat," \
   "$(grep -c 'off the options tab' "$out/inputs.log") off the options tab); screenshots in $out"
 [ "$status" = 0 ] && echo "soak: passed" || echo "soak: FAILED"
 exit "$status"
