@@ -55,6 +55,15 @@ protected:
                 [] { return true; }, "s-" + where};
     }
 
+    // The lines of the messages the client could not read and dropped.
+    static std::string droppedLines(const Log::Capture& log) {
+        std::string dropped;
+        for (const LogLine& line : log.lines()) {
+            if (line.text.find("dropped") != std::string::npos) dropped += "\n  " + line.text;
+        }
+        return dropped;
+    }
+
     // A step of the world road by its name.
     RoadStep worldStep(const std::string& name) {
         for (const RoadStep& step : worldRoad()) {
@@ -87,11 +96,7 @@ TEST_P(DemoSendsRoadTest, NoMessageOfTheDemoWorldIsDropped) {
     road.push_back(worldStep("walk left through its exit back to the meadow"));
     road.push_back(stand("back-on-the-meadow"));
     EXPECT_EQ(walk(road), "");
-    std::string dropped;
-    for (const LogLine& line : log.lines()) {
-        if (line.text.find("dropped") != std::string::npos) dropped += "\n  " + line.text;
-    }
-    EXPECT_EQ(dropped, "") << describe();
+    EXPECT_EQ(droppedLines(log), "") << describe();
 }
 
 // Bo's skills come on the meadow's timers, and a skill of a character the client does not
@@ -120,11 +125,7 @@ TEST_P(DemoSendsRoadTest, BoStandsOnTheMeadowAgainAfterAZoneChangeAndTheBankSoNo
     road.push_back(boStands("back-from-the-bank"));
     road.push_back(stand("back-from-the-bank"));
     EXPECT_EQ(walk(road), "");
-    std::string dropped;
-    for (const LogLine& line : log.lines()) {
-        if (line.text.find("dropped") != std::string::npos) dropped += "\n  " + line.text;
-    }
-    EXPECT_EQ(dropped, "") << describe();
+    EXPECT_EQ(droppedLines(log), "") << describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, DemoSendsRoadTest,
