@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "net/Log.h"
+#include "requests/RequestService.h"
 
 namespace rpg {
 namespace {
@@ -54,6 +55,15 @@ protected:
                 [] { return true; }, "s-" + where};
     }
 
+    // The lines of the messages the client could not read and dropped.
+    static std::string droppedLines(const Log::Capture& log) {
+        std::string dropped;
+        for (const LogLine& line : log.lines()) {
+            if (line.text.find("dropped") != std::string::npos) dropped += "\n  " + line.text;
+        }
+        return dropped;
+    }
+
     // A step of the world road by its name.
     RoadStep worldStep(const std::string& name) {
         for (const RoadStep& step : worldRoad()) {
@@ -86,11 +96,36 @@ TEST_P(DemoSendsRoadTest, NoMessageOfTheDemoWorldIsDropped) {
     road.push_back(worldStep("walk left through its exit back to the meadow"));
     road.push_back(stand("back-on-the-meadow"));
     EXPECT_EQ(walk(road), "");
-    std::string dropped;
-    for (const LogLine& line : log.lines()) {
-        if (line.text.find("dropped") != std::string::npos) dropped += "\n  " + line.text;
-    }
-    EXPECT_EQ(dropped, "") << describe();
+    EXPECT_EQ(droppedLines(log), "") << describe();
+}
+
+// Bo's skills come on the meadow's timers, and a skill of a character the client does not
+// know is a message it cannot read: after every way back to the meadow that sends its map
+// again (a zone change, the reed bank's exit), Bo stands on it again and none of his skills
+// is dropped.
+TEST_P(DemoSendsRoadTest, BoStandsOnTheMeadowAgainAfterAZoneChangeAndTheBankSoNoneOfHisSkillsIsDropped) {
+    Log::Capture log;
+    auto road = entryRoad(false);
+    const auto world = worldRoad();
+    road.push_back(world[0]);
+    road.push_back(world[1]);
+    const auto boStands = [](const std::string& where) {
+        return RoadStep{"Bo stands on the meadow " + where, [] {}, [] { return bo() != nullptr; }, "bo-" + where};
+    };
+    road.push_back({"a zone change: the server sends the meadow's map again",
+                    [] { RequestService::getInstance().changeZone(1); },
+                    [this] {
+                        return peerSaw(21, ProtocolPeer::Bytes{1}) && onMap(DemoScript::FIRST_MAP) &&
+                               !Character::waitingForMap;
+                    },
+                    "zone-changed"});
+    road.push_back(boStands("in-the-second-zone"));
+    road.push_back(stand("in-the-second-zone"));
+    for (auto& step : fishingRoad()) road.push_back(step);
+    road.push_back(boStands("back-from-the-bank"));
+    road.push_back(stand("back-from-the-bank"));
+    EXPECT_EQ(walk(road), "");
+    EXPECT_EQ(droppedLines(log), "") << describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, DemoSendsRoadTest,

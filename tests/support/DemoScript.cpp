@@ -148,7 +148,7 @@ constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLAC
 constexpr int NPC_TEMPLATE = 0;
 constexpr int HARVEST_TEMPLATE = 4;
 // The peer's states: where the character is.
-const std::string MEADOW = "meadow", QUARRY = "quarry", POND = "pond";
+const std::string MEADOW = "meadow", QUARRY = "quarry", POND = "pond", BANK = "bank";
 constexpr int MONSTER_TEMPLATE = 0;
 // Skills are numbered from 0: a skill's paint sits at its id in a table as long as the
 // skill list. The character knows the first level of a skill of three levels; its strike
@@ -991,13 +991,19 @@ Fields boEnters() {
     return f;
 }
 
+// His team flag, which the nearby-player list shows beside his row.
+Fields boFlag() { return Fields().b(1).i(DemoScript::BO_ID).b(DemoScript::BO_TEAM); }
+
+// The ways back to the meadow by its exits: each answer's map (-24) clears the map's
+// characters, and Bo comes after it. (His skills come on the meadow's timers: without him
+// the client could read none of them.)
+const std::string* const WAYS_BACK[] = {&QUARRY, &POND, &BANK};
+
 void boRules(Script& s, const Fields& chosen) {
     s.on(-38, chosen, true, -5, boEnters());
-    s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, ""}, -5, boEnters());
-    // His team flag, which the nearby-player list shows beside his row.
-    const Fields flag = Fields().b(1).i(DemoScript::BO_ID).b(DemoScript::BO_TEAM);
-    s.on(-38, chosen, true, -103, flag);
-    s.on(-23, Fields(), {false, QUARRY, 0, 0, 0, ""}, -103, flag);
+    for (const std::string* away : WAYS_BACK) s.on(-23, Fields(), {false, *away, 0, 0, 0, ""}, -5, boEnters());
+    s.on(-38, chosen, true, -103, boFlag());
+    for (const std::string* away : WAYS_BACK) s.on(-23, Fields(), {false, *away, 0, 0, 0, ""}, -103, boFlag());
     s.on(-79, Fields().i(DemoScript::BO_ID), true, -79,
          Fields().i(DemoScript::BO_ID).l(DemoScript::BO_VALUE).utf(DemoScript::BO_TITLE));
     s.on(-30, Fields().b(63).i(DemoScript::BO_ID), true, -30,
@@ -1011,6 +1017,15 @@ void boRules(Script& s, const Fields& chosen) {
     // -79 without a character in the panel only takes the wait notice away.
     s.on(-30, wave, true, -79, Fields().i(DemoScript::BO_ID));
     s.on(-30, bow, true, -79, Fields().i(DemoScript::BO_ID));
+}
+
+// A zone change sends the meadow's map again, and Bo stands in each of its zones: these
+// rules come after the zones' own.
+void boZoneRules(Script& s) {
+    for (int z = 0; z < DemoScript::MEADOW_ZONES; ++z) {
+        s.on(21, Fields().b(z), true, -5, boEnters());
+        s.on(21, Fields().b(z), true, -103, boFlag());
+    }
 }
 }  // namespace
 
@@ -1043,7 +1058,7 @@ Fields fishingGrid() {
 // landed. The pull (-127 2 n) catches a perch, a carp and a trout, whatever was hooked; the
 // again button (-127 0) starts the next turn. The bank's exit leads back to the meadow.
 void fishingRules(Script& s) {
-    const std::string bank = "bank";
+    const std::string& bank = BANK;
     Fields turn;
     turn.b(0).b(DemoScript::FISHING_TARGETS);
     const ScreensAssets::CatchFish fish[] = {ScreensAssets::FISH_PERCH, ScreensAssets::FISH_TROUT,
@@ -1491,6 +1506,7 @@ std::string DemoScript::text(bool steadyWorld, bool clanWorld) {
 
     s.comment("The skills tab's raise of the first stat, the achievements of the options tab and the meadow's zones.");
     skillsAchievementsZonesRules(s);
+    boZoneRules(s);
     s.comment("Trading with Bo from his menu, and Ann's companion from the options tab.");
     tradeCompanionRules(s, chosen);
     s.comment("The assist's wear list: the spare tunic put on from the bag.");
