@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         std::cout << text;
         return 0;
     }
-    if (argc > 2) {
+    // An option is no file name: "--help" once wrote a script of that name into the tree.
+    if (argc > 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: rpg-demogen [FILE]\n");
         return 2;
     }
