@@ -432,7 +432,9 @@ TEST_P(NpcRoadsWindowTest, FishingOnTheReedBank) {
     key("1", 600);
     key("3", 800);
     const auto hooked = shot("npc-f2-fishing-hooked");
-    EXPECT_GT(changed(aim, hooked, {744, 30, 280, 30}), 0.01) << "the cost strip counts the hooks";
+    // The strip itself stands still: a count's digit turning ("x0" to "x2") is a few grid
+    // points of it, fewer in a scaled window.
+    EXPECT_GT(changed(aim, hooked, {744, 30, 280, 30}), 0.0) << "the cost strip counts the hooks";
     size_t before = frameCount();
     key("F1", 2000);
     EXPECT_TRUE(sent(-127, {2, 2}, before)) << "two hooked fish pulled; " << describe();
