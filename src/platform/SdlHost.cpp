@@ -243,7 +243,22 @@ void SdlHost::presentSurface() {
     }
     if (alias != nullptr) SDL_FreeSurface(alias);
     SDL_UpdateWindowSurface(window_);
-    if (cacheLogEvery_ > 0 && ++presents_ % uint64_t(cacheLogEvery_) == 0) logCaches();
+    ++presents_;
+    if (cacheLogEvery_ > 0 && presents_ % uint64_t(cacheLogEvery_) == 0) logCaches();
+    releaseFreedHeap();
+}
+
+void SdlHost::releaseFreedHeap() {
+#ifdef __GLIBC__
+    // The allocator keeps the pages of freed blocks in the middle of its heap resident: a
+    // burst of large short-lived buffers (a picture decoded, a pack read) leaves tens of MB
+    // of free heap that the process holds for good. Every few seconds the freed pages go
+    // back to the system; when nothing was freed the walk is short.
+    const uint64_t now = SDL_GetTicks64();
+    if (now - lastHeapRelease_ < HEAP_RELEASE_EVERY_MS) return;
+    lastHeapRelease_ = now;
+    malloc_trim(0);
+#endif
 }
 
 void SdlHost::logCaches() const {

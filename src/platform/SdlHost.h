@@ -52,6 +52,7 @@ private:
     // Shows the surface's frame in the window, scaled to fit with black bars.
     void presentSurface();
     void logCaches() const;
+    void releaseFreedHeap();
 
     bool headless_;
     std::string error_;
@@ -65,6 +66,9 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     int cacheLogEvery_ = 0;  // RPG_CACHE_LOG: presents between two lines of logCaches
     uint64_t presents_ = 0;
+    // When the freed heap last went back to the system (SDL ticks), and how often it does.
+    static constexpr uint64_t HEAP_RELEASE_EVERY_MS = 5000;
+    uint64_t lastHeapRelease_ = 0;
 };
 
 }  // namespace rpg::platform
