@@ -13,8 +13,8 @@ namespace rpg {
 // sorted, rebuilt whenever the list has changed since the last look-up. A look-up answers
 // what a walk from the front would: the first element with the id. An element whose id
 // changed in place is still found, by the walk the index falls back on when it misses;
-// only an id changed in place onto one a later element holds goes unseen until the list
-// next changes (two entries of one id are a broken world either way). A list that changes
+// only an id changed in place onto one a later element holds goes unseen until the index is
+// next rebuilt (two entries of one id are a broken world either way). A list that changes
 // often (characters coming and going) tells the index of an append or a removal as it
 // makes it, and the index follows that one change in place of a rebuild; a change it was
 // not told of still shows in the list's version and is answered by a rebuild.
