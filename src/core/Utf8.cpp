@@ -2,29 +2,45 @@
 
 namespace rpg {
 
+namespace {
+
+// The code point at byte `i` and the bytes it takes; a malformed byte is U+FFFD on its own.
+size_t step(const std::string& text, size_t i, char32_t& c) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    c = extra <= 0 ? lead : char32_t(lead & (0x3F >> extra));
+    bool ok = extra >= 0 && i + size_t(extra) < text.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[i + size_t(k)]);
+        ok = (next & 0xC0) == 0x80;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+        c = U'\uFFFD';
+        return 1;
+    }
+    return size_t(extra) + 1;
+}
+
+}  // namespace
+
 std::u32string Utf8::decode(const std::string& text) {
     std::u32string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        char32_t c = extra <= 0 ? lead : char32_t(lead & (0x3F >> extra));
-        bool ok = extra >= 0 && i + size_t(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + size_t(k)]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
+        char32_t c = 0;
+        i += step(text, i, c);
         out += c;
-        i += size_t(extra) + 1;
     }
     return out;
+}
+
+size_t Utf8::length(const std::string& text) {
+    size_t count = 0;
+    char32_t c = 0;
+    for (size_t i = 0; i < text.size(); i += step(text, i, c)) ++count;
+    return count;
 }
 
 std::string Utf8::encode(const std::u32string& text, size_t count) { return encodeRange(text, 0, count); }

@@ -11,6 +11,8 @@ namespace rpg {
 class Utf8 {
 public:
     static std::u32string decode(const std::string& text);
+    // How many code points decode gives, without building them.
+    static size_t length(const std::string& text);
     // The first `count` code points of `text` (all of them by default).
     static std::string encode(const std::u32string& text, size_t count = std::u32string::npos);
     // The code points from `from` on, at most `count` of them.

@@ -89,7 +89,9 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
         c.departing = false;
         EffectList::add(std::make_shared<Effect>(107, c.x, c.y + 25, 3, 10, 1));
     } else if (arrival != 0 && c.y <= 10) {
-        Log::info("character " + std::to_string(c.charId) + " arrives by capsule " + std::to_string(arrival));
+        if (Log::debugWrites()) {
+            Log::info("character " + std::to_string(c.charId) + " arrives by capsule " + std::to_string(arrival));
+        }
         c.capsuleArrival = true;
         TransportCapsule::arriveOther(fresh, TransportCapsule::kindFromByte(arrival, c.classIndex));
     }
@@ -102,10 +104,10 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
             break;
         }
     }
-    if (!listed) GameScreen::characters.addElement(fresh);
+    if (!listed) GameScreen::addCharacter(fresh);
     c.disguiseKind = r.readByte();
     const int16_t look = r.readShort();
-    Log::info("look " + std::to_string(look));
+    if (Log::debugWrites()) Log::info("look " + std::to_string(look));
     if (look == -1) {
         c.lookShown = false;
     } else {
@@ -117,7 +119,7 @@ void readEntryTail(const CharacterPtr& fresh, bool listed, Message& message) {
         else if (look >= 30000) c.mountId = look;
     }
     c.groupNumber = r.readByte();
-    Log::info("group " + std::to_string(c.groupNumber));
+    if (Log::debugWrites()) Log::info("group " + std::to_string(c.groupNumber));
     c.idleImageId = r.readShort();
     c.footImageId = r.readByte();
     c.overlayImageId = r.readShort();
@@ -145,15 +147,13 @@ void readCharacterEnters(Message& message) {
 
 void readCharacterLeaves(Message& message) {
     const int32_t id = message.getReader().readInt();
-    for (int32_t i = 0; i < GameScreen::characters.size(); ++i) {
-        const CharacterPtr c = GameScreen::characters.elementAt(i);
-        if (!c || c->charId != id) continue;
-        if (!c->notTargetable && !c->inCapsule) ImageEffect::playAt(60, c->x, c->y, 1);
-        if (!c->inCapsule) {
-            c->releaseLinks();
-            GameScreen::characters.removeElementAt(i);
-        }
-        return;
+    const int32_t at = GameScreen::characterPosition(id);
+    const CharacterPtr c = GameScreen::characters.elementAt(at);
+    if (!c) return;
+    if (!c->notTargetable && !c->inCapsule) ImageEffect::playAt(60, c->x, c->y, 1);
+    if (!c->inCapsule) {
+        c->releaseLinks();
+        GameScreen::removeCharacterAt(at);
     }
 }
 
@@ -199,7 +199,7 @@ void readCharacterSays(Message& message) {
     MessageReader& r = message.getReader();
     const int32_t id = r.readInt();
     const std::string text = r.readUTF();
-    Log::info("character " + std::to_string(id) + " says " + text);
+    if (Log::debugWrites()) Log::info("character " + std::to_string(id) + " says " + text);
     const CharacterPtr c = CharacterUpdateHandler::ownOrListed(id);
     if (c) c->say(text);
 }

@@ -319,7 +319,8 @@ void CharacterUpdateHandler::defaultMissingParts(Character& c) {
 }
 
 void CharacterUpdateHandler::applyAura(Character& c) {
-    for (int32_t id = 201; id <= 254; ++id) {
+    // Most characters carry no effect at all: nothing to look for.
+    for (int32_t id = 201; id <= 254 && !c.attachedEffects.isEmpty(); ++id) {
         if (c.findAttachedEffect(id)) c.removeEffects(0, id);
     }
     if (!isAuraEffect(c.auraEffectId)) return;

@@ -54,7 +54,7 @@ void MessageHandler::onMessage(const MessagePtr& message) {
     Message& m = *held;
     const int8_t command = m.command;
     // Data-pack chunks come by the hundred; logging each would bury everything else.
-    if (command != DATA_PACK) Log::info("message " + std::to_string(command));
+    if (command != DATA_PACK && Log::debugWrites()) Log::info("message " + std::to_string(command));
     ExtraMessageHandler::handleExtraMessage(m);
     try {
         if (const MessageRow* row = MessageTable::find(Stage::Main, command)) {

@@ -28,7 +28,7 @@ void Info::addMessage(const std::string& text, int32_t messageMode) {
     mode = messageMode;
     if (messages.size() > MAX_QUEUED) messages.removeElementAt(0);
     auto message = std::make_shared<InfoMessage>(text);
-    int32_t ticks = messageMode == 0 ? int32_t(Utf8::decode(text).size()) : HOLD_MODE_TICKS;
+    int32_t ticks = messageMode == 0 ? int32_t(Utf8::length(text)) : HOLD_MODE_TICKS;
     if (ticks < MIN_TICKS) ticks = MIN_TICKS;
     if (messageMode == 1) ticks = HOLD_TICKS;
     message->displayTicks = ticks;

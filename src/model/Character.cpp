@@ -55,12 +55,25 @@ std::vector<int32_t> eyeSequence(int32_t lead, const std::vector<int32_t>& run, 
 
 // Item type of the task items carried in the bag.
 constexpr int8_t TASK_ITEM_TYPE = 8;
+
+// The three blink sequences every character starts with, built once: a character is made
+// for every one that enters the map.
+const std::vector<int32_t>& blinkSequence() {
+    static const std::vector<int32_t> sequence = eyeSequence(2, {0, 0, 1, 1}, 6, {0, 0, -1, -1});
+    return sequence;
+}
+const std::vector<int32_t>& longBlinkSequence() {
+    static const std::vector<int32_t> sequence = eyeSequence(4, {0, 0, 1, 1}, 6, {0, 0, -1, -1, -1, -1});
+    return sequence;
+}
+const std::vector<int32_t>& shortBlinkSequence() {
+    static const std::vector<int32_t> sequence = eyeSequence(4, {0, 0, 1, 1, 1}, 3, {-1, -1, -1, -1});
+    return sequence;
+}
 }  // namespace
 
 Character::Character()
-    : eyeSeq(eyeSequence(2, {0, 0, 1, 1}, 6, {0, 0, -1, -1})),
-      eyeSeqLong(eyeSequence(4, {0, 0, 1, 1}, 6, {0, 0, -1, -1, -1, -1})),
-      eyeSeqShort(eyeSequence(4, {0, 0, 1, 1, 1}, 3, {-1, -1, -1, -1})) {
+    : eyeSeq(blinkSequence()), eyeSeqLong(longBlinkSequence()), eyeSeqShort(shortBlinkSequence()) {
     auraBackName = ModelAssets::AURA_BACK_NAME;
     auraFrontName = ModelAssets::AURA_FRONT_NAME;
     auraMoveInfix = ModelAssets::AURA_MOVE_INFIX;

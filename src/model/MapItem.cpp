@@ -74,9 +74,11 @@ MapItem::MapItem(int32_t owner, int32_t id, int32_t templateId, int32_t atX, int
         orbitRadius = toShort(orbitParameter);
         initOrbit();
     }
-    Log::info("map item " + std::to_string(mapItemId) + " template " + std::to_string(templateId) + " at " +
-              std::to_string(x) + "," + std::to_string(y) + " owner " + std::to_string(ownerId) + " orbit " +
-              std::to_string(orbitRadius));
+    if (Log::debugWrites()) {
+        Log::info("map item " + std::to_string(mapItemId) + " template " + std::to_string(templateId) + " at " +
+                  std::to_string(x) + "," + std::to_string(y) + " owner " + std::to_string(ownerId) + " orbit " +
+                  std::to_string(orbitRadius));
+    }
 }
 
 MapItemPtr MapItem::dropped(int32_t id, int32_t templateId, int32_t, int32_t sourceY, int32_t toX, int32_t toY) {

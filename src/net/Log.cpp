@@ -38,6 +38,8 @@ StaticReset logReset(StartupRank::Network, &Log::resetStatics);
 bool debugOn() { return Log::debugEnabled && Log::debugEnabled(); }
 }  // namespace
 
+bool Log::debugWrites() { return debugOn(); }
+
 std::function<bool()> Log::debugEnabled;
 
 void Log::write(LogLevel level, const std::string& text) {

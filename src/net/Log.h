@@ -30,6 +30,10 @@ public:
 
     static void reportError(const std::string& text);
 
+    // Whether the debug operations write at this moment. A caller that builds its line from
+    // parts on a busy path asks first, so that a line nobody reads costs no formatting.
+    static bool debugWrites();
+
     // Info lines written; session threads log too, so it is counted atomically.
     static std::atomic<int32_t> logCount;
 

@@ -7,15 +7,22 @@
 
 namespace rpg {
 
-MessageWriter::MessageWriter() : buffer_(HEAD_ROOM + size_t(INITIAL_CAPACITY)) {}
+MessageWriter::MessageWriter() : buffer_(HEAD_ROOM + FIRST_STORAGE) {}
 
 void MessageWriter::ensureRoom(int32_t count) {
     if (closed_) throwFault(FaultKind::NullAccess, "write after close");
-    if (int64_t(position_) + count <= capacity_) return;
-    const int64_t grown = int64_t(count) + capacity_ + 1024;
-    if (grown > INT32_MAX) throwFault(FaultKind::IndexOutOfRange, "request body too large");
-    buffer_.resize(HEAD_ROOM + size_t(grown));
-    capacity_ = int32_t(grown);
+    const int64_t needed = int64_t(position_) + count;
+    if (needed > capacity_) {
+        const int64_t grown = int64_t(count) + capacity_ + 1024;
+        if (grown > INT32_MAX) throwFault(FaultKind::IndexOutOfRange, "request body too large");
+        capacity_ = int32_t(grown);
+    }
+    // The storage follows what is written, doubling, and never passes the capacity.
+    const size_t stored = buffer_.size() - HEAD_ROOM;
+    if (size_t(needed) > stored) {
+        const size_t storage = std::min(std::max(size_t(needed), stored * 2), size_t(capacity_));
+        buffer_.resize(HEAD_ROOM + storage);
+    }
 }
 
 void MessageWriter::writeByte(int32_t value) {

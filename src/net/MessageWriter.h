@@ -10,16 +10,19 @@
 
 namespace rpg {
 
-// Big-endian writer of a request body. The buffer starts at 2048 bytes and, when a write
-// would not fit, is replaced by one of (bytes added + capacity + 1024). It keeps a few bytes
-// of head room before the body, where the frame's head is laid when the request is sent
-// from this buffer itself.
+// Big-endian writer of a request body. The capacity starts at 2048 bytes and, when a write
+// would not fit, becomes (bytes added + capacity + 1024). The storage behind it starts small
+// and grows with what is written, up to the capacity: most requests are a few bytes, and
+// each would otherwise allocate and clear 2 KB. It keeps a few bytes of head room before the
+// body, where the frame's head is laid when the request is sent from this buffer itself.
 class MessageWriter {
 public:
     static constexpr int32_t INITIAL_CAPACITY = 2048;
     // The bytes before the body, room for a frame's head (command and 2-byte length) that
     // keeps the body on the allocation's own alignment.
     static constexpr size_t HEAD_ROOM = 16;
+    // The storage a new writer has for its body.
+    static constexpr size_t FIRST_STORAGE = 48;
     // The most a 16-bit length can say, for a text and for a whole body.
     static constexpr int32_t MAX_LENGTH = 65535;
 

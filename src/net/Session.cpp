@@ -131,7 +131,7 @@ void Session::sendMessage(const MessagePtr& message) {
         sendQueue_.push_back(message);
     }
     sendReady_.notify_all();
-    Log::plain("send " + std::to_string(message->command));
+    if (Log::debugWrites()) Log::plain("send " + std::to_string(message->command));
 }
 
 bool Session::isConnected() const { return connected_; }

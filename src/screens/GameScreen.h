@@ -691,6 +691,12 @@ public:
     bool screenFlash = false;
     int32_t flashColour = 0;
     static std::shared_ptr<Character> findCharacter(int32_t characterId);
+    // Where the first character of the id stands in `characters`, or -1.
+    static int32_t characterPosition(int32_t characterId);
+    // Characters come and go through these, which keep the id index in step with the list
+    // (a change made any other way is seen by the index and answered by a rebuild).
+    static void addCharacter(std::shared_ptr<Character> character);
+    static void removeCharacterAt(int32_t position);
     static std::shared_ptr<Monster> findMonster(int32_t monsterId);
     static std::shared_ptr<Npc> findNpc(int32_t templateId);
     static std::shared_ptr<Npc> findTaskNpc();

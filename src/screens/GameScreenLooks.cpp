@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t LOOK_TABLE_REQUEST = 2;
 
 void askForLook(int8_t key) {
-    Log::info("look table entry asked for " + std::to_string(key));
+    if (Log::debugWrites()) Log::info("look table entry asked for " + std::to_string(key));
     RequestService::getInstance().sendPanelChoice103(LOOK_TABLE_REQUEST, key);
 }
 

@@ -74,6 +74,20 @@ std::shared_ptr<Character> GameScreen::findCharacter(int32_t characterId) {
     return characterIndex.find(characters, characterId);
 }
 
+int32_t GameScreen::characterPosition(int32_t characterId) { return characterIndex.positionOf(characters, characterId); }
+
+void GameScreen::addCharacter(std::shared_ptr<Character> character) {
+    characters.addElement(std::move(character));
+    characterIndex.appended(characters);
+}
+
+void GameScreen::removeCharacterAt(int32_t position) {
+    if (position < 0 || position >= characters.size()) return;
+    const CharacterPtr leaving = characters.elementAt(position);
+    characters.removeElementAt(position);
+    characterIndex.removedAt(characters, position, leaving);
+}
+
 std::shared_ptr<Monster> GameScreen::findMonster(int32_t monsterId) {
     return monsterIndex.find(monsters, monsterId);
 }

@@ -18,9 +18,13 @@ TEST(Utf8Test, DecodingCountsCodePointsAndReplacesEachBadByte) {
         {"\xC3x", U"\uFFFDx"},                          // a bad continuation swallows nothing
         {"\xFF\xFE", U"\uFFFD\uFFFD"},                  // one replacement per byte
         {"\x80z", U"\uFFFDz"},                          // a lone continuation byte
+        {"\xE2\x82", U"\uFFFD\uFFFD"},                  // three bytes cut after two
         {"", U""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utf8::decode(c.bytes), c.points) << c.bytes;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8::decode(c.bytes), c.points) << c.bytes;
+        EXPECT_EQ(Utf8::length(c.bytes), c.points.size()) << c.bytes;
+    }
 }
 
 TEST(Utf8Test, EncodingTakesARangeOfCodePoints) {

@@ -93,6 +93,39 @@ TEST_F(MessageCodecTest, GrowthKeepsEveryByte) {
     for (int i = 0; i < 3074; ++i) ASSERT_EQ((*data)[size_t(i)], int8_t(uint8_t(i))) << i;
 }
 
+// Writes of every width, each landing across the end of the storage a writer has so far,
+// keep every byte in order, and the capacity follows its own rule all along.
+TEST_F(MessageCodecTest, WritesAcrossTheStorageAsItGrowsKeepEveryByte) {
+    MessageWriter writer;
+    std::vector<int8_t> expected;
+    const auto put = [&](std::initializer_list<int> bytes) {
+        for (int b : bytes) expected.push_back(int8_t(uint8_t(b)));
+    };
+    for (int round = 0; expected.size() < 2200; ++round) {
+        writer.writeByte(round);
+        put({round});
+        writer.writeShort(0x1234 + round);
+        put({(0x1234 + round) >> 8, 0x1234 + round});
+        writer.writeInt(0x0A0B0C00 + round);
+        put({0x0A, 0x0B, 0x0C, round});
+        const std::string text(size_t(round % 7) * 9, char('a' + round % 26));
+        writer.writeUTF(text);
+        put({int(text.size()) >> 8, int(text.size())});
+        for (char c : text) put({c});
+        const ByteArray slice(size_t(round % 5) * 13 + 1, int8_t(round));
+        writer.write(slice);
+        expected.insert(expected.end(), slice.begin(), slice.end());
+        ASSERT_EQ(writer.position(), int32_t(expected.size()));
+        if (expected.size() <= 2048) {
+            EXPECT_EQ(writer.capacity(), 2048);
+        }
+    }
+    EXPECT_GT(writer.capacity(), 2048);
+    const auto written = writer.written();
+    EXPECT_EQ(std::vector<int8_t>(written.begin(), written.end()), expected);
+    EXPECT_EQ(writer.toByteArray(), expected);
+}
+
 TEST_F(MessageCodecTest, AWideWriteGrowsByItsOwnSize) {
     MessageWriter writer;
     writer.write(ByteArray(2047, 1));
