@@ -32,26 +32,43 @@ RectI intersect(const RectI& a, const RectI& b) {
 }
 
 // A short row of pixels copied: a label's strokes and a figure's rows are runs of a few
-// pixels, where a call to the library's copy costs more than the copy.
+// pixels, where a call to the library's copy costs more than the copy. The source is never
+// the surface itself.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline void copyPixels(const uint32_t* s, uint32_t* d, int n) {
     if (n > 32) {
         std::memcpy(d, s, size_t(n) * 4);
         return;
     }
-    int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    // Four at a time, the last four ending at the run's end: where the count is no multiple of
+    // four they overlap the ones before with the same pixels, and no pixel is left for a
+    // loop of its own.
+    if (n >= 4) {
+        for (int i = 0; i + 4 < n; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4)));
+        return;
     }
-#endif
-    // At most three left where there are four lanes: written out, so the compiler makes no
-    // call of this loop either.
-    for (; i < n; ++i) {
+    if (n >= 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 2), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + n - 2)));
+        return;
+    }
+    if (n == 1) d[0] = s[0];
+#else
+    for (int i = 0; i < n; ++i) {
         d[i] = s[i];
 #if defined(__GNUC__)
+        // Kept a loop: a call of the library's copy for a few pixels costs more.
         __asm__("" ::: "memory");
 #endif
     }
+#endif
 }
 }  // namespace
 
@@ -154,6 +171,7 @@ void SdlRenderer::beginFrame() {
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipStale_ = false;
     clearPending_ = true;
 }
 
@@ -175,6 +193,7 @@ void SdlRenderer::settleClear() {
     if (!clearPending_) return;
     clearPending_ = false;
     // The clip of the frame's first draw is in force already; the clear covers everything.
+    syncClip();
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (clipped) {
@@ -195,6 +214,7 @@ void SdlRenderer::endFrame() {
         onTarget_ = false;
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clipStale_ = true;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const SDL_Rect area{shownArea_.x, shownArea_.y, shownArea_.w, shownArea_.h};
@@ -401,6 +421,14 @@ bool SdlRenderer::clippedAway() const {
 }
 
 void SdlRenderer::applyClip() {
+    // Most draws are made here into the surface, within clips_: SDL is told of a new clip only
+    // when one of its own draws comes (a list's rows push and pop a clip for every text).
+    clipStale_ = true;
+}
+
+void SdlRenderer::syncClip() {
+    if (!clipStale_) return;
+    clipStale_ = false;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -541,6 +569,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     }
     SDL_SetTextureColorMod(device, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(device, channel(tint.a));
+    syncClip();
     SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
     int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
@@ -1156,6 +1185,7 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
         r.h = -r.h;
     }
     if (fillOnSurface(r.x, r.y, r.w, r.h, rgba)) return;
+    syncClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), 255);
     SDL_RenderFillRectF(renderer_, &r);
@@ -1202,6 +1232,7 @@ void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
         indices.push_back(1 + i);
         indices.push_back(1 + (i + 1) % n);
     }
+    syncClip();
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
@@ -1390,6 +1421,11 @@ void SdlRenderer::flushRun() {
     if (box.w <= 0 || box.h <= 0) return;
     const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
                        run.y + plate->bottom <= clip.y + clip.h;
+    const int stride = surface_->pitch / 4;
+    if (whole && stride <= 0xFFFF && surface_->pitch % 4 == 0) {
+        drawWholePlate(*plate, row(y0) + x0, stride);
+        return;
+    }
     const uint32_t* v = plate->values.data();
     for (const Plate::Span& span : plate->spans) {
         const int py = y0 + span.y;
@@ -1406,22 +1442,8 @@ void SdlRenderer::flushRun() {
         }
         copyPixels(colours, row(py) + from, to - from);
     }
-    // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
-    // from the memo, wherever the plate lies now.
-    Plate::Memo& memo = plate->memo;
     const size_t blended = plate->blendAt.size();
-    if (memo.met.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
-        memoBytes_ -= memo.bytes();
-        // Started as what each blend leaves over a transparent black pixel.
-        memo.met.resize(blended);
-        const uint64_t* start = plate->blendValues.data();
-        for (size_t i = 0; i < blended; ++i) {
-            uint64_t lanes = 0;
-            for (uint8_t k = 0; k < plate->blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
-            memo.met[i] = uint64_t(packLanes(lanes)) << 32;
-        }
-        memoBytes_ += memo.bytes();
-    }
+    Plate::Memo& memo = memoFor(*plate);
     const bool memoised = memo.met.size() == blended;
     const uint64_t* b = plate->blendValues.data();
     for (size_t i = 0; i < blended; ++i) {
@@ -1442,6 +1464,88 @@ void SdlRenderer::flushRun() {
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
         if (memoised) memo.met[i] = uint64_t(*p) << 32 | under;
+    }
+}
+
+SdlRenderer::Plate::Memo& SdlRenderer::memoFor(Plate& plate) {
+    // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
+    // from the memo, wherever the plate lies now.
+    Plate::Memo& memo = plate.memo;
+    const size_t blended = plate.blendAt.size();
+    if (memo.met.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
+        memoBytes_ -= memo.bytes();
+        // Started as what each blend leaves over a transparent black pixel.
+        memo.met.resize(blended);
+        const uint64_t* start = plate.blendValues.data();
+        for (size_t i = 0; i < blended; ++i) {
+            uint64_t lanes = 0;
+            for (uint8_t k = 0; k < plate.blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
+            memo.met[i] = uint64_t(packLanes(lanes)) << 32;
+        }
+        memoBytes_ += memo.bytes();
+    }
+    return memo;
+}
+
+void SdlRenderer::drawWholePlate(Plate& plate, uint32_t* origin, int stride) {
+    if (plate.offsetsPitch != stride) {
+        plateBytes_ -= (plate.spanOffsets.size() + plate.blendOffsets.size()) * 4;
+        plate.spanOffsets.resize(plate.spans.size());
+        for (size_t k = 0; k < plate.spans.size(); ++k) {
+            plate.spanOffsets[k] = int32_t(plate.spans[k].y) * stride + int32_t(plate.spans[k].x);
+        }
+        plate.blendOffsets.resize(plate.blendAt.size());
+        for (size_t i = 0; i < plate.blendAt.size(); ++i) {
+            plate.blendOffsets[i] = (plate.blendAt[i] >> 16) * stride + (plate.blendAt[i] & 0xFFFF);
+        }
+        plate.offsetsPitch = stride;
+        plateBytes_ += (plate.spanOffsets.size() + plate.blendOffsets.size()) * 4;
+    }
+    const uint32_t* v = plate.values.data();
+    for (size_t k = 0; k < plate.spans.size(); ++k) {
+        copyPixels(v, origin + plate.spanOffsets[k], plate.spans[k].length);
+        v += plate.spans[k].length;
+    }
+    const Plate::Memo& memo = memoFor(plate);
+    const size_t blended = plate.blendAt.size();
+    const int32_t* const offsets = plate.blendOffsets.data();
+    // The pixels its memo holds first; those it does not are worked out after, each a pixel of
+    // its own, so the order does not count.
+    std::vector<uint32_t>& missed = missedScratch_;
+    missed.clear();
+    if (memo.met.size() == blended) {
+        const uint64_t* const met = memo.met.data();
+        for (size_t i = 0; i < blended; ++i) {
+            uint32_t* const p = origin + offsets[i];
+            const uint64_t m = met[i];
+            if (uint32_t(m) == *p) {
+                *p = uint32_t(m >> 32);
+            } else {
+                missed.push_back(uint32_t(i));
+            }
+        }
+        if (missed.empty()) return;
+    }
+    const bool all = memo.met.size() != blended;
+    uint64_t* const met = all ? nullptr : plate.memo.met.data();
+    const uint64_t* b = plate.blendValues.data();
+    size_t next = 0;
+    for (size_t i = 0; i < blended; ++i) {
+        const uint8_t n = plate.blendCounts[i];
+        if (!all) {
+            if (next == missed.size()) break;
+            if (missed[next] != i) {
+                b += n;
+                continue;
+            }
+            ++next;
+        }
+        uint32_t* const p = origin + offsets[i];
+        const uint32_t under = *p;
+        uint64_t lanes = spreadLanes(under);
+        for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
+        *p = packLanes(lanes);
+        if (met != nullptr) met[i] = uint64_t(*p) << 32 | under;
     }
 }
 
@@ -1551,6 +1655,7 @@ PixelBuffer SdlRenderer::readScreen() const {
     SDL_Rect all{0, 0, w, h};
     SDL_Rect* saved = nullptr;
     SDL_Rect clip;
+    const_cast<SdlRenderer*>(this)->syncClip();
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_RenderGetClipRect(renderer_, &clip);
         saved = &clip;
