@@ -1099,23 +1099,26 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
     const int pitch = texture.pixels.width * zoom;
     const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y), sxEnd = sx + to.w;
     SDL_RenderFlush(renderer_);
-    for (int row = 0; row < to.h; ++row) {
-        const uint32_t* from = copy.argb.data() + size_t(sy + row) * size_t(pitch);
-        // Indexed by the texture's column: texture column sx lands on surface column to.x.
-        uint32_t* const out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                                          size_t(to.y + row) * size_t(surface_->pitch)) +
-                              to.x;
-        const uint32_t* const runs = copy.runs.data() + copy.rowStarts[size_t(sy + row)];
-        const uint32_t* const runsEnd = copy.runs.data() + copy.rowStarts[size_t(sy + row) + 1];
-        if (sx == 0 && sxEnd == pitch) {
+    // Indexed by the texture's column: texture column sx lands on surface column to.x.
+    const uint32_t* from = copy.argb.data() + size_t(sy) * size_t(pitch);
+    auto* out = reinterpret_cast<uint8_t*>(surface_->pixels) + size_t(to.y) * size_t(surface_->pitch) + size_t(to.x) * 4;
+    const size_t outPitch = size_t(surface_->pitch);
+    const uint32_t* const allRuns = copy.runs.data();
+    const uint32_t* starts = copy.rowStarts.data() + sy;
+    const bool wholeRows = sx == 0 && sxEnd == pitch;
+    for (int row = 0; row < to.h; ++row, from += pitch, out += outPitch, ++starts) {
+        uint32_t* const to32 = reinterpret_cast<uint32_t*>(out);
+        const uint32_t* const runs = allRuns + starts[0];
+        const uint32_t* const runsEnd = allRuns + starts[1];
+        if (wholeRows) {
             // The whole row: its runs as they stand.
             int x = 0;
             for (const uint32_t* r = runs; r != runsEnd; ++r) {
                 const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
                 if (kind == 1) {
-                    copyPixels(from + x, out + x, length);
+                    copyPixels(from + x, to32 + x, length);
                 } else if (kind == 2) {
-                    blendPlainRow(from + x, out + x, length);
+                    blendPlainRow(from + x, to32 + x, length);
                 }
                 x += length;
             }
@@ -1129,9 +1132,9 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
             x += length;
             if (a >= b || kind == 0) continue;
             if (kind == 1) {
-                copyPixels(from + a, out + (a - sx), b - a);
+                copyPixels(from + a, to32 + (a - sx), b - a);
             } else {
-                blendPlainRow(from + a, out + (a - sx), b - a);
+                blendPlainRow(from + a, to32 + (a - sx), b - a);
             }
         }
     }
