@@ -111,11 +111,11 @@ struct Scene {
     }
 };
 
-void BM_AssistUpdateAndOverlayPerTick(benchmark::State& state) {
+void BM_AssistTickAndOverlay100Players100MonstersRecording(benchmark::State& state) {
     Scene scene;
     // The share of a 120 fps frame added over the empty tick (goal: well below 0.05).
     bench::reportTickOverEmpty(state, scene);
 }
-BENCHMARK(BM_AssistUpdateAndOverlayPerTick);
+BENCHMARK(BM_AssistTickAndOverlay100Players100MonstersRecording);
 
 }  // namespace

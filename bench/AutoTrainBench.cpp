@@ -92,7 +92,7 @@ struct Scene {
     }
 };
 
-void BM_AutoTrainTickWithCrowdedMap(benchmark::State& state) {
+void BM_AutoTrainTick200Monsters300Items(benchmark::State& state) {
     Scene scene;
     // The share of a 120 fps frame added over the empty tick (goal: well below 0.05).
     bench::reportTickOverEmpty(state, scene);
@@ -104,6 +104,6 @@ void BM_AutoTrainTickWithCrowdedMap(benchmark::State& state) {
     });
     state.counters["allocsPerTick"] = double(allocations) / TICKS;
 }
-BENCHMARK(BM_AutoTrainTickWithCrowdedMap);
+BENCHMARK(BM_AutoTrainTick200Monsters300Items);
 
 }  // namespace

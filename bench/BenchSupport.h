@@ -18,12 +18,16 @@
 #include "gfx/CanvasGraphics.h"
 #include "gfx/GameFont.h"
 #include "gfx/Image.h"
+#include "model/BodyPart.h"
+#include "model/BodyPartImage.h"
 #include "model/Character.h"
+#include "model/ModelAssets.h"
 #include "panel/SidePanel.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SdlHost.h"
+#include "screens/GameScreen.h"
 #include "text/UiText.h"
 
 namespace rpg::bench {
@@ -84,6 +88,31 @@ inline void layTiles(int32_t columns, int32_t rows, int32_t firstRow, int32_t gr
     for (int32_t i = 0; i < 4; ++i) TileMap::tileImages.push_back(block(tile * zoom, tile * zoom, 0x406020 + i * 0x101010));
 }
 
+// The packaged placeholder body parts (per set a head, a body and legs), and the own
+// character dressed in the first set, so that the world draws its player as the client does
+// (without parts the figure's paint fails every frame).
+inline void dressOwnCharacter() {
+    namespace ma = ModelAssets;
+    GameScreen::bodyParts.clear();
+    for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
+        const int32_t stride = set * ma::PLACEHOLDER_SET_STRIDE;
+        for (auto [kind, base] : {std::pair{BodyPart::KIND_HEAD, ma::PLACEHOLDER_HEAD_BASE},
+                                  std::pair{BodyPart::KIND_BODY, ma::PLACEHOLDER_BODY_BASE},
+                                  std::pair{BodyPart::KIND_LEGS, ma::PLACEHOLDER_LEG_BASE}}) {
+            auto part = std::make_shared<BodyPart>(kind);
+            for (size_t i = 0; i < part->images.size(); ++i)
+                part->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
+            GameScreen::bodyParts.push_back(part);
+        }
+    }
+    const CharacterPtr own = Character::myCharacter();
+    own->headPart = 0;
+    own->bodyPart = 1;
+    own->legPart = 2;
+    own->backSetId = -1;
+    own->actionState = Character::STATE_STAND;
+}
+
 // The main side panel open and settled on a 512 x 300 recording renderer at zoom 1 (or,
 // with `sdl`, on the headless SDL software renderer of that size), with its fonts, texts
 // and images and an own character with a name and money, on a virtual clock; `tab` is the
@@ -138,8 +167,8 @@ struct OpenPanelScene {
 constexpr double FRAME_120_MS = 1000.0 / 120.0;
 
 // The benchmark's loop over `measure` (one run, its time in ms), reported as the share of a
-// 120 fps frame it adds over `emptyMs` of the same run ("frame120") and as the plain ratio
-// against it ("vsEmpty").
+// 120 fps frame it adds over `emptyMs` of the same run ("frame120"), as the plain ratio
+// against it ("vsEmpty"), and the baseline itself in microseconds ("emptyUs").
 template <class Measure>
 void reportOverEmpty(benchmark::State& state, double emptyMs, Measure measure) {
     double loaded = 0;
@@ -152,6 +181,7 @@ void reportOverEmpty(benchmark::State& state, double emptyMs, Measure measure) {
     loaded /= double(n);
     state.counters["frame120"] = (loaded - emptyMs) / FRAME_120_MS;
     state.counters["vsEmpty"] = emptyMs > 0 ? loaded / emptyMs : 0.0;
+    state.counters["emptyUs"] = emptyMs * 1000.0;
 }
 
 // One `scene.tick(on)` in ms.

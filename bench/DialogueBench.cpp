@@ -1,8 +1,9 @@
 // An NPC bubble and both info panels, one update and one paint each per frame, on the
 // recording renderer, against an empty tick of the same loop (the clock, the tick counter,
 // the frame begun, both panels with nothing to show) measured in the same run, frame for
-// frame. It reports the bubble's and the panels' share of a 120 fps frame (8.33 ms) and the
-// ratio of the whole frame to the empty one.
+// frame. It reports the whole frame's share of a 120 fps frame (8.33 ms, frame120), the share
+// the bubble and the panels' notices add to it (extra120), the ratio of the whole frame to
+// the empty one (vsEmpty) and the empty frame itself (emptyUs).
 #include <benchmark/benchmark.h>
 #include "BenchSupport.h"
 
@@ -102,7 +103,7 @@ double millisOf(const std::function<void()>& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_BubbleAndPanelsAgainstAnEmptyTick(benchmark::State& state) {
+void BM_NpcBubbleAndTwoInfoPanelsRecording(benchmark::State& state) {
     Scene scene;
     // The empty tick: the same loop before anything is shown.
     constexpr int EMPTY_FRAMES = 2000;
@@ -120,7 +121,8 @@ void BM_BubbleAndPanelsAgainstAnEmptyTick(benchmark::State& state) {
     state.counters["frame120"] = perFrame / FRAME_120_MS;
     state.counters["extra120"] = (perFrame - emptyPerFrame) / FRAME_120_MS;
     state.counters["vsEmpty"] = emptyPerFrame > 0 ? perFrame / emptyPerFrame : 0.0;
+    state.counters["emptyUs"] = emptyPerFrame * 1000.0;
 }
-BENCHMARK(BM_BubbleAndPanelsAgainstAnEmptyTick);
+BENCHMARK(BM_NpcBubbleAndTwoInfoPanelsRecording);
 
 }  // namespace

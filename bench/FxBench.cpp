@@ -1,6 +1,9 @@
 // One tick's update plus one paint of 200 sprite-sheet effects and 100 image effects on the
 // recording renderer, against an empty tick (the same calls over empty lists) measured in the
-// same run. The goal: the effects cost under 5% of a 120 fps frame (8.33 ms).
+// same run. The goal: the effects cost under 5% of a 120 fps frame (8.33 ms). The sheets are
+// the three the client ships (the meadow's flower and flag, a hit's spark), loaded before the
+// measure; the image effects' template and pictures, which only a server sends, are made
+// here.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include "fx/Effect.h"
 #include "fx/EffectData.h"
 #include "fx/EffectList.h"
+#include "fx/FxAssets.h"
 #include "fx/ImageEffect.h"
 #include "fx/ImageEffectTemplate.h"
 #include "fx/MapEffect.h"
@@ -28,8 +32,8 @@ using namespace rpg;
 
 constexpr int32_t EFFECTS = 200;
 constexpr int32_t IMAGE_EFFECTS = 100;
-// Five sheets, so the cache keeps them all.
-constexpr int32_t SHEETS = 5;
+// The packaged sheets, few enough for the cache to keep them all.
+constexpr int32_t SHEETS[] = {FxAssets::FLOWER_EFFECT, FxAssets::FLAG_EFFECT, FxAssets::HIT_EFFECT};
 
 struct Scene {
     platform::VirtualClock clock;
@@ -38,6 +42,7 @@ struct Scene {
 
     Scene() {
         platform::Clock::setCurrent(&clock);
+        bench::configureFiles();
         CanvasGraphics::setRenderer(&recording);
         // Zoom 2: every image effect paints (zoom 1 paints seven a frame).
         CanvasGraphics::zoom = 2;
@@ -52,22 +57,12 @@ struct Scene {
     }
 
     void fill() {
-        for (int32_t s = 0; s < SHEETS; ++s) {
-            auto data = std::make_shared<EffectData>();
-            data->id = 150 + s;
-            data->image = Image::createImage(64, 32);
-            for (int32_t p = 0; p < 4; ++p) data->pieces.push_back({p, p * 16, 0, 16, 32});
-            for (int32_t f = 0; f < 12; ++f) {
-                data->frames.push_back({{int16_t(-8), int16_t(0)}, {int16_t(-32), int16_t(-16)}, {int8_t(f % 4), int8_t((f + 1) % 4)}});
-                data->sequence.push_back(int16_t(f));
-            }
-            Effect::cacheData(data);
-        }
         for (int32_t i = 0; i < EFFECTS; ++i) {
-            auto e = std::make_shared<Effect>(150 + i % SHEETS, 20 + i * 3, 200 + i % 40, 1 + i % 4, -1, 2);
+            const int32_t sheet = SHEETS[size_t(i) % std::size(SHEETS)];
+            auto e = std::make_shared<Effect>(sheet, 20 + i * 3, 200 + i % 40, 1 + i % 4, -1, 2);
             e->mode = i % 3;  // idle loops, passes and endless loops
             e->loopStart = 1;
-            e->loopEnd = 6;
+            e->loopEnd = FxAssets::FLOWER_IDLE_FRAMES;
             EffectList::add(e);
         }
         auto t = std::make_shared<ImageEffectTemplate>();
@@ -85,8 +80,10 @@ struct Scene {
         ImageEffect::paintedCount = 0;
         for (int32_t layer = 1; layer <= 4; ++layer) EffectList::paintLayer(*g, layer);
         for (const auto& effect : MapEffect::mapEffects) effect->paint(*g);
+        draws = recording.draws().size();
         recording.clear();
     }
+    size_t draws = 0;  // of the last tick
 };
 
 double timeMs(Scene& scene) {
@@ -95,7 +92,7 @@ double timeMs(Scene& scene) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_EffectsTickAndPaint200Effects100ImageEffects(benchmark::State& state) {
+void BM_EffectsTickAndPaint200Effects100ImageEffectsRecording(benchmark::State& state) {
     Scene scene;
     // The baseline: the same tick over empty lists, in this run.
     constexpr int BASELINE_TICKS = 2000;
@@ -103,9 +100,19 @@ void BM_EffectsTickAndPaint200Effects100ImageEffects(benchmark::State& state) {
     for (int i = 0; i < BASELINE_TICKS; ++i) empty += timeMs(scene);
     empty /= BASELINE_TICKS;
     scene.fill();
+    // The sheets load on the first ticks, before the measure.
+    for (int i = 0; i < 3; ++i) timeMs(scene);
+    for (const int32_t sheet : SHEETS) {
+        const auto loaded = Effect::findData(sheet);
+        if (!loaded || !loaded->image || loaded->sequence.empty()) {
+            state.SkipWithError("the packaged effect sheets did not load");
+            return;
+        }
+    }
     // The share of a 120 fps frame added over the empty tick (goal: below 0.05).
     bench::reportOverEmpty(state, empty, [&] { return timeMs(scene); });
+    state.counters["draws"] = double(scene.draws);
 }
-BENCHMARK(BM_EffectsTickAndPaint200Effects100ImageEffects);
+BENCHMARK(BM_EffectsTickAndPaint200Effects100ImageEffectsRecording);
 
 }  // namespace

@@ -18,10 +18,13 @@
 #include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/MapItem.h"
+#include "model/ModelAssets.h"
 #include "model/Monster.h"
+#include "panel/PanelAssets.h"
 #include "panel/SidePanel.h"
 #include "platform/RecordingRenderer.h"
 #include "screens/GameScreen.h"
+#include "screens/ScreensAssets.h"
 #include "screens/TaskGuideArrow.h"
 #include "ui/WrappedTextEntry.h"
 
@@ -43,9 +46,10 @@ struct Scene {
         GameScreen::screenHeight = 480;
         GameCanvas::isTouch = true;
         GameCanvas::currentScreen = GameScreen::getInstance();
-        GameScreen::imgArrow = Image::createImage(13, 64);
-        SidePanel::pointerImage = Image::createImage(16, 16);
-        MapItem::taskMarkImage = Image::createImage(12, 12);
+        // The packaged arrow, pointer and task mark the guide draws.
+        GameScreen::imgArrow = Image::loadImage(ScreensAssets::ARROW);
+        SidePanel::pointerImage = Image::loadImage(PanelAssets::POINTER);
+        MapItem::taskMarkImage = Image::loadImage(ModelAssets::MAP_ITEM_TASK_MARK);
         TileMap::mapId = 1;
         GameScreen::taskStepMapIds = {1};
         GameScreen::taskStepNpcIds = {0};
@@ -91,8 +95,12 @@ double timeMs(Scene& scene, bool withTask) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_GuideArrowUpdateAndPaintPerTick(benchmark::State& state) {
+void BM_GuideArrowTickAndPaint30MonstersRecording(benchmark::State& state) {
     Scene scene;
+    if (!GameScreen::imgArrow || !SidePanel::pointerImage || !MapItem::taskMarkImage) {
+        state.SkipWithError("the packaged guide images did not load");
+        return;
+    }
     constexpr int BASELINE_TICKS = 5000;
     double empty = 0;
     for (int i = 0; i < BASELINE_TICKS; ++i) empty += timeMs(scene, false);
@@ -100,6 +108,6 @@ void BM_GuideArrowUpdateAndPaintPerTick(benchmark::State& state) {
     // The share of a 120 fps frame added over the empty tick (goal: below 0.01).
     bench::reportOverEmpty(state, empty, [&] { return timeMs(scene, true); });
 }
-BENCHMARK(BM_GuideArrowUpdateAndPaintPerTick);
+BENCHMARK(BM_GuideArrowTickAndPaint30MonstersRecording);
 
 }  // namespace

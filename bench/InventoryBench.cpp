@@ -79,7 +79,7 @@ double timeMs(Scene& scene) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_InventoryPaint15Worn100Bag(benchmark::State& state) {
+void BM_InventoryPaint15Worn100BagRecording(benchmark::State& state) {
     Scene scene(int(state.range(0)));
     // The baseline: the same tab over an empty inventory, in this run.
     constexpr int BASELINE_PAINTS = 2000;
@@ -94,6 +94,6 @@ void BM_InventoryPaint15Worn100Bag(benchmark::State& state) {
     state.counters["calls"] = double(scene.calls);
 }
 // Layouts 0 (paged list), 1 (worn rows over the bag grid), 2 (figure and slots), 3 (rows).
-BENCHMARK(BM_InventoryPaint15Worn100Bag)->ArgName("layout")->DenseRange(0, 3);
+BENCHMARK(BM_InventoryPaint15Worn100BagRecording)->ArgName("layout")->DenseRange(0, 3);
 
 }  // namespace

@@ -250,7 +250,12 @@ void BM_ExhaustiveReferenceOn30MapSlice(benchmark::State& state) {
     const MapGraph::LinkTable part = loadWorld(generateWorld(30, 3, 2));
     const std::pair<int32_t, int32_t> ends = farthestPair(part);
     const int32_t from = ends.first, to = ends.second;
-    const double built = timeMs([&] { benchmark::DoNotOptimize(MapPathFinder::findRoute(part, from, to)); });
+    // The bounded search, the baseline here, over as many runs as its time needs to read.
+    constexpr int BASELINE_RUNS = 200;
+    double built = 0;
+    for (int i = 0; i < BASELINE_RUNS; ++i)
+        built += timeMs([&] { benchmark::DoNotOptimize(MapPathFinder::findRoute(part, from, to)); });
+    built /= BASELINE_RUNS;
     double exhaustive = 0;
     int64_t n = 0;
     for (auto _ : state) {

@@ -2,8 +2,10 @@
 // renderer: seven entries with options, the selected one previewing a monster, a complete
 // one sparkling. Against the world's own update and paint (the game screen current, the
 // same map) measured in the same run, frame for frame, it reports the list's share of a
-// 120 fps frame (8.33 ms, "frame120"; the goal is under 5 %) and the ratio of its frame to
-// the world's ("vsEmpty").
+// 120 fps frame (8.33 ms, "frame120"; the goal is under 5 %), the ratio of its frame to
+// the world's ("vsEmpty"), the world's frame itself ("emptyUs") and the draws of each.
+// The list takes the place of the world's HUD, so what it adds can come out near zero or
+// below it; the time column is the whole frame with the list.
 #include <benchmark/benchmark.h>
 #include "BenchSupport.h"
 
@@ -25,6 +27,7 @@
 #include "platform/RecordingRenderer.h"
 #include "screens/CollectionEntry.h"
 #include "screens/GameScreen.h"
+#include "screens/MapBackground.h"
 #include "screens/MissionListScreen.h"
 #include "text/UiText.h"
 
@@ -44,6 +47,13 @@ struct Scene {
         GameFont::createFonts();
         UiText::setLanguage(0);
         g = std::make_unique<CanvasGraphics>();
+        // A map to draw: plain tiles from row 12 down, ground from row 17, the game screen's
+        // packaged images, the low-graphics scenery (without it the world paint stops at its
+        // background) and the player's figure.
+        bench::layTiles(60, 30, 12, 17, 1);
+        GameScreen::loadImages();
+        MapBackground::simpleBackground = bench::block(800, 100, 0x6080A0);
+        bench::dressOwnCharacter();
         GameScreen::layoutScreen(false, -1, -1);
         GameScreen::getInstance()->switchToMe();
         const CharacterPtr me = Character::myCharacter();
@@ -91,6 +101,7 @@ struct Scene {
         GameScreen::getInstance()->update();
         g->beginFrame();
         GameScreen::getInstance()->paint(*g);
+        draws = recording.draws().size();
         recording.clear();
     }
     void listFrame() {
@@ -101,8 +112,10 @@ struct Scene {
         list->updateKey();
         g->beginFrame();
         list->paint(*g);
+        draws = recording.draws().size();
         recording.clear();
     }
+    size_t draws = 0;  // of the last frame
 };
 
 double millisOf(const std::function<void()>& f) {
@@ -111,15 +124,21 @@ double millisOf(const std::function<void()>& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_MissionListUpdateAndPaintOverTheWorld(benchmark::State& state) {
+void BM_MissionList7EntriesOverTheWorldRecording(benchmark::State& state) {
     Scene scene;
-    // The world alone, the same loop before the list opens.
+    // The world alone, the same loop before the list opens, once its first frames have loaded
+    // its art.
+    for (int i = 0; i < 10; ++i) scene.worldFrame();
     constexpr int WORLD_FRAMES = 2000;
     double worldMs = 0;
     for (int i = 0; i < WORLD_FRAMES; ++i) worldMs += millisOf([&] { scene.worldFrame(); });
+    const size_t worldDraws = scene.draws;
     scene.open();
+    for (int i = 0; i < 10; ++i) scene.listFrame();
     bench::reportOverEmpty(state, worldMs / WORLD_FRAMES, [&] { return millisOf([&] { scene.listFrame(); }); });
+    state.counters["draws"] = double(scene.draws);
+    state.counters["worldDraws"] = double(worldDraws);
 }
-BENCHMARK(BM_MissionListUpdateAndPaintOverTheWorld);
+BENCHMARK(BM_MissionList7EntriesOverTheWorldRecording);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The network path without the network. Framing + cipher of 4, 16 and 64 KB bodies, each way,
 // against memcpy of the same buffers in the same run (x_memcpy: the memcpy time over the
-// framing time, 1.0 is as fast as a copy); and decode + dispatch of character walks among
-// 100 characters, against decode alone in the same run (Mmsg_s: millions of messages a
-// second on one core; x_2M: that rate over the goal of 2 million).
+// framing time, 1.0 is as fast as a copy; memcpyUs: the copies' own time per iteration); and
+// decode + dispatch of character walks and of a mixed stream among 100 characters, against
+// decode alone in the same run (Mmsg_s: millions of messages a second on one core; x_2M:
+// that rate over the goal of 2 million; vsDecode).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "ThreadClock.h"
+#include "app/EngineHooks.h"
 #include "core/StaticReset.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/EffectList.h"
 #include "model/Character.h"
+#include "model/CharacterClassTemplate.h"
 #include "net/FrameCodec.h"
 #include "net/Message.h"
 #include "net/MessageWriter.h"
@@ -60,6 +63,8 @@ FrameCodec::Decoder::Source memorySource(const std::vector<uint8_t>& wire, size_
 
 void report(benchmark::State& state, double framing, double copying, size_t bytes) {
     state.counters["x_memcpy"] = framing > 0 ? copying / framing : 0.0;
+    // The baseline itself: the copies' time per iteration.
+    if (state.iterations() > 0) state.counters["memcpyUs"] = copying * 1e6 / double(state.iterations());
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
@@ -101,7 +106,7 @@ void BM_FrameAndEncipher(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
     });
 }
-BENCHMARK(BM_FrameAndEncipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
+BENCHMARK(BM_FrameAndEncipher)->ArgName("KB")->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
 // The same for a request someone else still holds, which must stay as it is: framed and
 // enciphered into the send buffer, placed where the sender thread places it.
@@ -116,7 +121,7 @@ void BM_FrameAndEncipherHeldRequest(benchmark::State& state) {
         benchmark::DoNotOptimize(frame);
     });
 }
-BENCHMARK(BM_FrameAndEncipherHeldRequest)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
+BENCHMARK(BM_FrameAndEncipherHeldRequest)->ArgName("KB")->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
 // A stream of enciphered frames of one size read from memory through the receiver's decoder
 // (a body each, from the body pool as the receiver's are, deciphered as it is copied out),
@@ -171,12 +176,13 @@ void BM_DecodeAndDecipher(benchmark::State& state) {
     report(state, framing, copying, size_t(FRAMES) * body);
     state.counters["x_memcpy_without_read"] = framing - reading > 0 ? copying / (framing - reading) : 0.0;
 }
-BENCHMARK(BM_DecodeAndDecipher)->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
+BENCHMARK(BM_DecodeAndDecipher)->ArgName("KB")->Arg(4)->Arg(16)->Arg(64)->UseManualTime();
 
 // (The walks alone below; the mixed stream after them.)
 // 100 characters on the map; each pass sends every one of them 20 walk messages (-7: id,
 // x, y): a jump out to one place and nine steps there, then the same at another, so that
-// every move queue stays short from pass to pass.
+// every move queue stays short from pass to pass. Decoded alone and decoded and dispatched;
+// the dispatch case also against decode alone of the same stream in the same run (vsDecode).
 constexpr int32_t WALKERS = 100;
 constexpr int32_t STEPS = 20;
 
@@ -198,9 +204,13 @@ std::vector<uint8_t> walkStream() {
     return wire;
 }
 
-// The walking characters that the streams' walks and chat lines name.
+// The walking characters that the streams' walks and chat lines name, on a client that
+// knows its server's field widths and its one character class, as after a login (without
+// them every character entry is dropped as cut short).
 void placeWalkers() {
     rpg::resetAll();
+    rpg::installEngineHooks();
+    rpg::GameScreen::classTemplates = {std::make_shared<rpg::CharacterClassTemplate>(0, "Warrior")};
     for (int32_t id = 0; id < WALKERS; ++id) {
         auto c = std::make_shared<rpg::Character>();
         c->charId = 1000 + id * 7;
@@ -231,6 +241,8 @@ int64_t decodePass(const std::vector<uint8_t>& wire, bool dispatch) {
     return messages;
 }
 
+double walksDecodeMs = 0;  // decode alone of the walk stream, per pass, in this run
+
 void decodeWalks(benchmark::State& state, bool dispatch) {
     placeWalkers();
     const std::vector<uint8_t> wire = walkStream();
@@ -239,17 +251,21 @@ void decodeWalks(benchmark::State& state, bool dispatch) {
     for (auto _ : state) {
         messages += decodePass(wire, dispatch);
     }
+    const double timed = seconds(start, Clock::now());
     if (messages != int64_t(state.iterations()) * WALKERS * STEPS) state.SkipWithError("stream decoded wrongly");
-    const double rate = double(messages) / seconds(start, Clock::now());
+    const double rate = double(messages) / timed;
     state.counters["Mmsg_s"] = rate / 1e6;
     state.counters["x_2M"] = rate / 2e6;  // against the goal of 2 million a second
+    const double passMs = state.iterations() > 0 ? timed * 1000.0 / double(state.iterations()) : 0.0;
+    if (!dispatch) walksDecodeMs = passMs;
+    if (dispatch && walksDecodeMs > 0) state.counters["vsDecode"] = passMs / walksDecodeMs;
     rpg::resetAll();
 }
 
-void BM_DecodeWalksAlone(benchmark::State& state) { decodeWalks(state, false); }
-void BM_DecodeAndDispatchWalks(benchmark::State& state) { decodeWalks(state, true); }
-BENCHMARK(BM_DecodeWalksAlone);
-BENCHMARK(BM_DecodeAndDispatchWalks);
+void BM_DecodeWalksOf100Characters(benchmark::State& state) { decodeWalks(state, false); }
+void BM_DecodeAndDispatchWalksOf100Characters(benchmark::State& state) { decodeWalks(state, true); }
+BENCHMARK(BM_DecodeWalksOf100Characters);
+BENCHMARK(BM_DecodeAndDispatchWalksOf100Characters);
 
 // A mixed stream as a crowded map sends it, among the same 100 characters: each pass is 100
 // rounds of 20 messages, 11 walks (-7), 2 character entries (-5) and 2 leaves (-6) of ten
@@ -342,9 +358,30 @@ std::vector<uint8_t> mixedStream() {
 
 double mixedDecodeMs = 0;  // decode alone of the mixed stream, per pass, in this run
 
+// One untimed pass that dispatches the stream and tells whether each character entry put a
+// character on the map (a stream the client drops in part would be timed for less).
+bool entriesTakeHold(const std::vector<uint8_t>& wire) {
+    const auto handler = rpg::MessageHandler::getInstance();
+    const auto isLarge = [](int8_t) { return false; };
+    size_t offset = 0;
+    FrameCodec::Decoder decoder(memorySource(wire, offset));
+    StreamCipher cipher;
+    cipher.setKey(benchKey());
+    bool held = true;
+    while (auto message = decoder.next(&cipher, isLarge)) {
+        const int32_t before = rpg::GameScreen::characters.size();
+        const bool entry = message->command == -5;
+        handler->onMessage(message);
+        if (entry && rpg::GameScreen::characters.size() != before + 1) held = false;
+    }
+    rpg::EffectList::effects.removeAllElements();
+    return held;
+}
+
 void decodeMixed(benchmark::State& state, bool dispatch) {
     placeWalkers();
     const std::vector<uint8_t> wire = mixedStream();
+    if (dispatch && !entriesTakeHold(wire)) state.SkipWithError("a character entry did not put its character on the map");
     int64_t messages = 0;
     double timed = 0;
     for (auto _ : state) {
@@ -365,9 +402,9 @@ void decodeMixed(benchmark::State& state, bool dispatch) {
     rpg::resetAll();
 }
 
-void BM_DecodeMixedAlone(benchmark::State& state) { decodeMixed(state, false); }
-void BM_DecodeAndDispatchMixed(benchmark::State& state) { decodeMixed(state, true); }
-BENCHMARK(BM_DecodeMixedAlone);
-BENCHMARK(BM_DecodeAndDispatchMixed);
+void BM_DecodeMixedStreamOf100Characters(benchmark::State& state) { decodeMixed(state, false); }
+void BM_DecodeAndDispatchMixedStreamOf100Characters(benchmark::State& state) { decodeMixed(state, true); }
+BENCHMARK(BM_DecodeMixedStreamOf100Characters);
+BENCHMARK(BM_DecodeAndDispatchMixedStreamOf100Characters);
 
 }  // namespace

@@ -53,7 +53,7 @@ double meanPaintMs(int32_t rows, int32_t frames) {
     return total / frames;
 }
 
-void BM_RankingPaint200RowsAtTheMiddleVsTenRows(benchmark::State& state) {
+void BM_RankingPaint200RowsAtTheMiddleVsTenRowsRecording(benchmark::State& state) {
     const double tenRowsMs = meanPaintMs(10, 200);
     Ranking scene(200);
     double total = 0;
@@ -68,6 +68,6 @@ void BM_RankingPaint200RowsAtTheMiddleVsTenRows(benchmark::State& state) {
     state.counters["vsTenRows"] = tenRowsMs > 0 ? longMs / tenRowsMs : 0.0;
     state.counters["frame120"] = longMs / bench::FRAME_120_MS;
 }
-BENCHMARK(BM_RankingPaint200RowsAtTheMiddleVsTenRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankingPaint200RowsAtTheMiddleVsTenRowsRecording)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

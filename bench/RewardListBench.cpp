@@ -96,6 +96,7 @@ struct Scene {
         MapBackground::loadMapBackground(0);
         GameScreen::layoutScreen(false, -1, -1);
         MapBackground::simpleBackground = bench::block(WIDTH, 100, 0x6080A0);
+        bench::dressOwnCharacter();
         GameCanvas::currentScreen = GameScreen::getInstance();
         Character::waitingForMap = false;
         g = std::make_unique<CanvasGraphics>();
@@ -128,7 +129,7 @@ double millisOf(void (Scene::*step)(), Scene& scene) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_RewardListOverTheWorld(benchmark::State& state) {
+void BM_RewardList12Rows6ItemsOverTheWorldRecording(benchmark::State& state) {
     Scene scene;
     constexpr int EMPTY_FRAMES = 500;
     for (int i = 0; i < 50; ++i) scene.frame();
@@ -145,6 +146,6 @@ void BM_RewardListOverTheWorld(benchmark::State& state) {
     if (!panel->shown) state.SkipWithError("the list closed");
 }
 
-BENCHMARK(BM_RewardListOverTheWorld);
+BENCHMARK(BM_RewardList12Rows6ItemsOverTheWorldRecording);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // One tick (update and key step) plus one paint of the open main panel, on the recording
 // renderer and on the headless SDL software renderer, against an empty frame of the same
-// renderer (the frame's begin and end) in the same run. The panel cases report the fraction
-// of a 120 fps frame (8.33 ms) they take and their ratio to the empty frame; the goal is
-// under 5 % of the frame on either renderer.
+// renderer (the frame's begin and end) in the same run, on the same scene. The panel cases
+// report the fraction of a 120 fps frame (8.33 ms) they add, their ratio to the empty frame
+// and the empty frame itself (emptyUs); the goal is under 5 % of the frame on either
+// renderer. The empty frames are also cases of their own.
 #include <benchmark/benchmark.h>
 #include "BenchSupport.h"
 
@@ -49,8 +50,6 @@ struct Panel : bench::OpenPanelScene {
     }
 };
 
-double emptyFrameMs[2] = {0, 0};
-
 template <class Step>
 double run(benchmark::State& state, Step step) {
     double total = 0;
@@ -66,17 +65,26 @@ double run(benchmark::State& state, Step step) {
 
 void emptyFrame(benchmark::State& state, bool sdl) {
     Panel panel(sdl);
-    emptyFrameMs[sdl] = run(state, [&] { panel.emptyFrame(); });
-    state.counters["frame120"] = emptyFrameMs[sdl] / FRAME_120_MS;
+    state.counters["frame120"] = run(state, [&] { panel.emptyFrame(); }) / FRAME_120_MS;
 }
 
-// The panel's own share: what it adds over the empty frame of the same renderer.
+// The panel's own share: what it adds over the empty frame of the same renderer, timed on
+// the same scene before the panel frames.
 void panelFrame(benchmark::State& state, bool sdl) {
     Panel panel(sdl);
+    constexpr int EMPTY_FRAMES = 2000;
+    double emptyMs = 0;
+    for (int i = 0; i < EMPTY_FRAMES; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        panel.emptyFrame();
+        emptyMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    emptyMs /= EMPTY_FRAMES;
     const double ms = run(state, [&] { panel.panelFrame(); });
-    state.counters["frame120"] = (ms - emptyFrameMs[sdl]) / FRAME_120_MS;
+    state.counters["frame120"] = (ms - emptyMs) / FRAME_120_MS;
     state.counters["ms"] = ms;
-    if (emptyFrameMs[sdl] > 0) state.counters["vsEmpty"] = ms / emptyFrameMs[sdl];
+    state.counters["emptyUs"] = emptyMs * 1000.0;
+    if (emptyMs > 0) state.counters["vsEmpty"] = ms / emptyMs;
 }
 
 void BM_EmptyFrameRecording(benchmark::State& state) { emptyFrame(state, false); }

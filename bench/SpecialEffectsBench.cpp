@@ -2,6 +2,7 @@
 // a vortex holding 20 targets, a volley, converging sparks, the fireworks and four transport
 // capsules, against an empty tick (the same calls over empty lists) measured in the same run.
 // The goals: under 5% of a 120 fps frame (8.33 ms) for all of it, under 1% for the fireworks.
+// The first tick, which loads the effects' art, is timed apart (firstMs).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -123,15 +124,20 @@ void run(benchmark::State& state, bool effects, bool fireworks) {
     empty /= BASELINE_TICKS;
     scene.withEffects = effects;
     scene.withFireworks = fireworks;
+    // The first ticks load the effects' art: timed apart, so that the figure is the steady
+    // tick's however few ticks the run takes.
+    const double firstMs = timeMs(scene);
+    for (int i = 0; i < 3; ++i) timeMs(scene);
     // The share of a 120 fps frame added over the empty tick (goals: below 0.05, fireworks
     // alone below 0.01).
     bench::reportOverEmpty(state, empty, [&] { return timeMs(scene); });
+    state.counters["firstMs"] = firstMs;
 }
 
-void BM_SpecialEffectsVortex20VolleySparksFireworksFourCapsules(benchmark::State& state) { run(state, true, true); }
-BENCHMARK(BM_SpecialEffectsVortex20VolleySparksFireworksFourCapsules);
+void BM_SpecialEffectsVortex20VolleySparksFireworksFourCapsulesRecording(benchmark::State& state) { run(state, true, true); }
+BENCHMARK(BM_SpecialEffectsVortex20VolleySparksFireworksFourCapsulesRecording);
 
-void BM_FireworksAlone(benchmark::State& state) { run(state, false, true); }
-BENCHMARK(BM_FireworksAlone);
+void BM_FireworksAloneRecording(benchmark::State& state) { run(state, false, true); }
+BENCHMARK(BM_FireworksAloneRecording);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Text wrapping grows linearly with the text: wraps of 1 K, 4 K, 16 K and 64 K code points
 // with the fonts the client ships (the bitmap font at zoom 1, the engine font at zoom 2) on
-// the headless renderer, each against decoding the same text into code points in the same
+// the headless SDL software renderer, each against decoding the same text into code points in the same
 // run (which the wrap does first), a pass linear by its nature. A steady vsDecode and
 // nsPerCodePoint across the sizes is linear growth. (One engine measure of the whole text is
 // no baseline: the engine shapes a long run in more than linear time.) Two kinds of text: prose, and a line that never breaks (characters of no
@@ -70,7 +70,7 @@ double millisSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Arguments: zoom, kind of text (0 prose, 1 a line of characters of no width), code points.
-void BM_WrapGrowsLinearly(benchmark::State& state) {
+void BM_WrapTextToDialogueWidthSdl(benchmark::State& state) {
     const int32_t zoom = int32_t(state.range(0));
     const int64_t codePoints = state.range(2);
     Fonts fonts(zoom);
@@ -99,7 +99,8 @@ void BM_WrapGrowsLinearly(benchmark::State& state) {
     state.counters["vsDecode"] = decode > 0 ? wrap / decode : 0.0;
     state.counters["nsPerCodePoint"] = wrap / runs * 1e6 / double(codePoints);
 }
-BENCHMARK(BM_WrapGrowsLinearly)
+BENCHMARK(BM_WrapTextToDialogueWidthSdl)
+    ->ArgNames({"zoom", "noBreak", "codePoints"})
     ->ArgsProduct({{1, 2}, {0, 1}, {1024, 4096, 16384, 65536}})
     ->Unit(benchmark::kMillisecond);
 

@@ -62,6 +62,8 @@ inline constexpr int32_t STAT_ICONS[STAT_ICON_COUNT] = {567, 569, 568, 721, 719}
 
 // Clan emblems (small-image ids from the base on), 16 x 16 banners for the demo server's
 // clan icon sets: a green leaf, a grey pick, a blue wave and a red flame.
+// The mark beside a clan member's row value, at the row's right end.
+inline constexpr int32_t CLAN_MEMBER_VALUE_ICON = 7223;
 inline constexpr int32_t CLAN_EMBLEM_BASE = 20500;
 inline constexpr int32_t CLAN_EMBLEMS = 4;
 

@@ -28,6 +28,7 @@
 #include "panel/ClanMember.h"
 #include "panel/NoticeEntry.h"
 #include "panel/PanelActionTable.h"
+#include "panel/PanelAssets.h"
 #include "panel/PanelContentTable.h"
 #include "panel/PanelTabCaption.h"
 #include "panel/SidePanel.h"
@@ -56,8 +57,6 @@ constexpr int32_t SELECTED_ICON_CELL = 0x919600;
 constexpr int32_t BUTTON_FILL = 0xEFECE7;
 constexpr int32_t ICON_WIDTH = 24;
 constexpr int32_t NOTICE_BUTTON_STEP = 40;
-// The small image beside a member's figure at the row's right end.
-constexpr int32_t MEMBER_VALUE_ICON = 7223;
 constexpr int32_t INPUT_LIMIT = 500;
 // Request -46's kinds: create a clan (with its icon and name), ask for the icon list, set
 // the own clan's icon and motto; the icon byte the list asks with.
@@ -440,7 +439,7 @@ void SidePanel::paintClanTab(CanvasGraphics& g) {
                  GameFont::ALIGN_LEFT);
             text(g, 16, Utf8::trim(UiText::clanMemberLabelB) + FIELD_SEPARATOR + member->infoText, contentX + 29,
                  mottoTop(y, h), GameFont::ALIGN_LEFT);
-            SmallImageStore::drawSmallImage(g, MEMBER_VALUE_ICON, contentX + contentWidth - 7, y + 12, G::TRANS_NONE,
+            SmallImageStore::drawSmallImage(g, PanelAssets::CLAN_MEMBER_VALUE_ICON, contentX + contentWidth - 7, y + 12, G::TRANS_NONE,
                                             G::HCENTER | G::VCENTER);
             text(g, 16, std::to_string(member->rowValue), contentX + contentWidth - 15, y + 6, GameFont::ALIGN_RIGHT);
         } else if (showingNotices) {

@@ -1563,8 +1563,12 @@ TEST_F(ClanWorldRoadTest, AnnJoinsTheMeadowKeepersWritesToTheClanAndPromotesCid)
                         client->tapKey(Key::Return);
                     },
                     [] {
+                        // Each row's value stands beside its packaged coin, not the stand-in
+                        // picture the client shows while it asks a server for a missing one.
                         const SidePanelPtr panel = SidePanel::mainPanel();
-                        return panel->showingMembers && panel->rowCount == 5;
+                        const SmallPtr coin = SmallImageStore::images.get(PanelAssets::CLAN_MEMBER_VALUE_ICON);
+                        return panel->showingMembers && panel->rowCount == 5 && coin && coin->smallImage &&
+                               coin->smallImage != SmallImageStore::placeholder;
                     },
                     "c6-members"});
     road.push_back({"Cid's menu makes him a deputy",

@@ -1,6 +1,7 @@
 // The side panel's packaged small images: the skills tab's stat icons (a heart for health, a
 // drop for mana, a sword for damage, a shield for armour, a star for critical), 20 x 20
-// logical pixels, and the clan emblems, 16 x 16 banners; dark outlines, drawn at zoom 4.
+// logical pixels, the clan emblems, 16 x 16 banners, and the coin beside a clan member's row
+// value; dark outlines, drawn at zoom 4.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -160,6 +161,22 @@ PixelBuffer emblem(int which) {
     return p;
 }
 
+// The mark beside a clan member's row value: a small gold coin, 10 x 10, with a raised rim.
+PixelBuffer valueMark() {
+    constexpr int M = 10;
+    PixelBuffer p(M * S, M * S, 0);
+    outlined(p, [](float x, float y) {
+        const float dx = x - 5.0f, dy = y - 5.0f;
+        return dx * dx + dy * dy <= 16.0f;
+    }, 0xE8B830, M);
+    recolour(p, [](float x, float y) {
+        const float dx = x - 5.0f, dy = y - 5.0f;
+        return dx * dx + dy * dy <= 4.5f;
+    }, 0xF8DC70);
+    box(p, 3, 3, 1, 1, 0xFFF4C0);  // the glint
+    return p;
+}
+
 struct Registrar {
     Registrar() {
         PixelBuffer (*const draws[pa::STAT_ICON_COUNT])() = {heart, drop, sword, shield, star};
@@ -169,6 +186,7 @@ struct Registrar {
         for (int i = 0; i < pa::CLAN_EMBLEMS; ++i) {
             Register(zoom4(rpg::FxAssets::smallImageName(pa::CLAN_EMBLEM_BASE + i)), [i] { return emblem(i); });
         }
+        Register(zoom4(rpg::FxAssets::smallImageName(pa::CLAN_MEMBER_VALUE_ICON)), valueMark);
     }
 };
 Registrar registrar;
