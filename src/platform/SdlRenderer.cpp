@@ -32,26 +32,43 @@ RectI intersect(const RectI& a, const RectI& b) {
 }
 
 // A short row of pixels copied: a label's strokes and a figure's rows are runs of a few
-// pixels, where a call to the library's copy costs more than the copy.
+// pixels, where a call to the library's copy costs more than the copy. The source is never
+// the surface itself.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline void copyPixels(const uint32_t* s, uint32_t* d, int n) {
     if (n > 32) {
         std::memcpy(d, s, size_t(n) * 4);
         return;
     }
-    int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    // Four at a time, the last four ending at the run's end: where the count is no multiple of
+    // four they overlap the ones before with the same pixels, and no pixel is left for a
+    // loop of its own.
+    if (n >= 4) {
+        for (int i = 0; i + 4 < n; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4)));
+        return;
     }
-#endif
-    // At most three left where there are four lanes: written out, so the compiler makes no
-    // call of this loop either.
-    for (; i < n; ++i) {
+    if (n >= 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 2), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + n - 2)));
+        return;
+    }
+    if (n == 1) d[0] = s[0];
+#else
+    for (int i = 0; i < n; ++i) {
         d[i] = s[i];
 #if defined(__GNUC__)
+        // Kept a loop: a call of the library's copy for a few pixels costs more.
         __asm__("" ::: "memory");
 #endif
     }
+#endif
 }
 }  // namespace
 
@@ -154,6 +171,7 @@ void SdlRenderer::beginFrame() {
     clips_.clear();
     transform_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipStale_ = false;
     clearPending_ = true;
 }
 
@@ -175,6 +193,7 @@ void SdlRenderer::settleClear() {
     if (!clearPending_) return;
     clearPending_ = false;
     // The clip of the frame's first draw is in force already; the clear covers everything.
+    syncClip();
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (clipped) {
@@ -195,6 +214,7 @@ void SdlRenderer::endFrame() {
         onTarget_ = false;
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
+        clipStale_ = true;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const SDL_Rect area{shownArea_.x, shownArea_.y, shownArea_.w, shownArea_.h};
@@ -401,6 +421,14 @@ bool SdlRenderer::clippedAway() const {
 }
 
 void SdlRenderer::applyClip() {
+    // Most draws are made here into the surface, within clips_: SDL is told of a new clip only
+    // when one of its own draws comes (a list's rows push and pop a clip for every text).
+    clipStale_ = true;
+}
+
+void SdlRenderer::syncClip() {
+    if (!clipStale_) return;
+    clipStale_ = false;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -541,6 +569,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     }
     SDL_SetTextureColorMod(device, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(device, channel(tint.a));
+    syncClip();
     SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
     int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
@@ -1057,6 +1086,11 @@ const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int z
         }
     }
     copy.rowStarts.push_back(uint32_t(copy.runs.size()));
+    copy.sameAsNext.assign(size_t(h), 0);
+    for (int y = 0; y + 1 < h; ++y) {
+        const uint32_t* row = copy.argb.data() + size_t(y) * size_t(w);
+        copy.sameAsNext[size_t(y)] = std::equal(row, row + w, row + w) ? 1 : 0;
+    }
     return copy;
 }
 
@@ -1070,41 +1104,58 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
     const int pitch = texture.pixels.width * zoom;
     const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y), sxEnd = sx + to.w;
     SDL_RenderFlush(renderer_);
-    for (int row = 0; row < to.h; ++row) {
-        const uint32_t* from = copy.argb.data() + size_t(sy + row) * size_t(pitch);
-        // Indexed by the texture's column: texture column sx lands on surface column to.x.
-        uint32_t* const out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                                          size_t(to.y + row) * size_t(surface_->pitch)) +
-                              to.x;
-        const uint32_t* const runs = copy.runs.data() + copy.rowStarts[size_t(sy + row)];
-        const uint32_t* const runsEnd = copy.runs.data() + copy.rowStarts[size_t(sy + row) + 1];
-        if (sx == 0 && sxEnd == pitch) {
+    // Indexed by the texture's column: texture column sx lands on surface column to.x.
+    const uint32_t* from = copy.argb.data() + size_t(sy) * size_t(pitch);
+    auto* out = reinterpret_cast<uint8_t*>(surface_->pixels) + size_t(to.y) * size_t(surface_->pitch) + size_t(to.x) * 4;
+    const size_t outPitch = size_t(surface_->pitch);
+    const uint32_t* const allRuns = copy.runs.data();
+    const uint32_t* starts = copy.rowStarts.data() + sy;
+    const bool wholeRows = sx == 0 && sxEnd == pitch;
+    const uint8_t* same = copy.sameAsNext.data() + sy;
+    for (int row = 0; row < to.h;) {
+        uint32_t* const to32 = reinterpret_cast<uint32_t*>(out);
+        // With the next row the same, both are drawn from this walk of the runs.
+        const bool pair = row + 1 < to.h && *same != 0;
+        uint32_t* const next32 = pair ? reinterpret_cast<uint32_t*>(out + outPitch) : nullptr;
+        const uint32_t* const runs = allRuns + starts[0];
+        const uint32_t* const runsEnd = allRuns + starts[1];
+        if (wholeRows) {
             // The whole row: its runs as they stand.
             int x = 0;
             for (const uint32_t* r = runs; r != runsEnd; ++r) {
                 const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
                 if (kind == 1) {
-                    copyPixels(from + x, out + x, length);
+                    copyPixels(from + x, to32 + x, length);
+                    if (pair) copyPixels(from + x, next32 + x, length);
                 } else if (kind == 2) {
-                    blendPlainRow(from + x, out + x, length);
+                    blendPlainRow(from + x, to32 + x, length);
+                    if (pair) blendPlainRow(from + x, next32 + x, length);
                 }
                 x += length;
             }
-            continue;
-        }
-        // The row's runs, cut to the columns drawn.
-        int x = 0;
-        for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
-            const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
-            const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
-            x += length;
-            if (a >= b || kind == 0) continue;
-            if (kind == 1) {
-                copyPixels(from + a, out + (a - sx), b - a);
-            } else {
-                blendPlainRow(from + a, out + (a - sx), b - a);
+        } else {
+            // The row's runs, cut to the columns drawn.
+            int x = 0;
+            for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
+                const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
+                const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
+                x += length;
+                if (a >= b || kind == 0) continue;
+                if (kind == 1) {
+                    copyPixels(from + a, to32 + (a - sx), b - a);
+                    if (pair) copyPixels(from + a, next32 + (a - sx), b - a);
+                } else {
+                    blendPlainRow(from + a, to32 + (a - sx), b - a);
+                    if (pair) blendPlainRow(from + a, next32 + (a - sx), b - a);
+                }
             }
         }
+        const int rows = pair ? 2 : 1;
+        row += rows;
+        from += size_t(pitch) * size_t(rows);
+        out += outPitch * size_t(rows);
+        starts += rows;
+        same += rows;
     }
     return true;
 }
@@ -1156,6 +1207,7 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
         r.h = -r.h;
     }
     if (fillOnSurface(r.x, r.y, r.w, r.h, rgba)) return;
+    syncClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Uint8(rgba >> 24), Uint8(rgba >> 16), Uint8(rgba >> 8), 255);
     SDL_RenderFillRectF(renderer_, &r);
@@ -1202,6 +1254,7 @@ void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
         indices.push_back(1 + i);
         indices.push_back(1 + (i + 1) % n);
     }
+    syncClip();
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
@@ -1390,6 +1443,11 @@ void SdlRenderer::flushRun() {
     if (box.w <= 0 || box.h <= 0) return;
     const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
                        run.y + plate->bottom <= clip.y + clip.h;
+    const int stride = surface_->pitch / 4;
+    if (whole && stride <= 0xFFFF && surface_->pitch % 4 == 0) {
+        drawWholePlate(*plate, row(y0) + x0, stride);
+        return;
+    }
     const uint32_t* v = plate->values.data();
     for (const Plate::Span& span : plate->spans) {
         const int py = y0 + span.y;
@@ -1406,22 +1464,8 @@ void SdlRenderer::flushRun() {
         }
         copyPixels(colours, row(py) + from, to - from);
     }
-    // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
-    // from the memo, wherever the plate lies now.
-    Plate::Memo& memo = plate->memo;
     const size_t blended = plate->blendAt.size();
-    if (memo.met.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
-        memoBytes_ -= memo.bytes();
-        // Started as what each blend leaves over a transparent black pixel.
-        memo.met.resize(blended);
-        const uint64_t* start = plate->blendValues.data();
-        for (size_t i = 0; i < blended; ++i) {
-            uint64_t lanes = 0;
-            for (uint8_t k = 0; k < plate->blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
-            memo.met[i] = uint64_t(packLanes(lanes)) << 32;
-        }
-        memoBytes_ += memo.bytes();
-    }
+    Plate::Memo& memo = memoFor(*plate);
     const bool memoised = memo.met.size() == blended;
     const uint64_t* b = plate->blendValues.data();
     for (size_t i = 0; i < blended; ++i) {
@@ -1442,6 +1486,88 @@ void SdlRenderer::flushRun() {
         for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
         *p = packLanes(lanes);
         if (memoised) memo.met[i] = uint64_t(*p) << 32 | under;
+    }
+}
+
+SdlRenderer::Plate::Memo& SdlRenderer::memoFor(Plate& plate) {
+    // A blended pixel's result follows from the pixel it meets alone: met again, it is taken
+    // from the memo, wherever the plate lies now.
+    Plate::Memo& memo = plate.memo;
+    const size_t blended = plate.blendAt.size();
+    if (memo.met.size() != blended && memoBytes_ + blended * 8 <= MAX_PLATE_MEMO_BYTES) {
+        memoBytes_ -= memo.bytes();
+        // Started as what each blend leaves over a transparent black pixel.
+        memo.met.resize(blended);
+        const uint64_t* start = plate.blendValues.data();
+        for (size_t i = 0; i < blended; ++i) {
+            uint64_t lanes = 0;
+            for (uint8_t k = 0; k < plate.blendCounts[i]; ++k) lanes = blendLanes(*start++, lanes);
+            memo.met[i] = uint64_t(packLanes(lanes)) << 32;
+        }
+        memoBytes_ += memo.bytes();
+    }
+    return memo;
+}
+
+void SdlRenderer::drawWholePlate(Plate& plate, uint32_t* origin, int stride) {
+    if (plate.offsetsPitch != stride) {
+        plateBytes_ -= (plate.spanOffsets.size() + plate.blendOffsets.size()) * 4;
+        plate.spanOffsets.resize(plate.spans.size());
+        for (size_t k = 0; k < plate.spans.size(); ++k) {
+            plate.spanOffsets[k] = int32_t(plate.spans[k].y) * stride + int32_t(plate.spans[k].x);
+        }
+        plate.blendOffsets.resize(plate.blendAt.size());
+        for (size_t i = 0; i < plate.blendAt.size(); ++i) {
+            plate.blendOffsets[i] = (plate.blendAt[i] >> 16) * stride + (plate.blendAt[i] & 0xFFFF);
+        }
+        plate.offsetsPitch = stride;
+        plateBytes_ += (plate.spanOffsets.size() + plate.blendOffsets.size()) * 4;
+    }
+    const uint32_t* v = plate.values.data();
+    for (size_t k = 0; k < plate.spans.size(); ++k) {
+        copyPixels(v, origin + plate.spanOffsets[k], plate.spans[k].length);
+        v += plate.spans[k].length;
+    }
+    const Plate::Memo& memo = memoFor(plate);
+    const size_t blended = plate.blendAt.size();
+    const int32_t* const offsets = plate.blendOffsets.data();
+    // The pixels its memo holds first; those it does not are worked out after, each a pixel of
+    // its own, so the order does not count.
+    std::vector<uint32_t>& missed = missedScratch_;
+    missed.clear();
+    if (memo.met.size() == blended) {
+        const uint64_t* const met = memo.met.data();
+        for (size_t i = 0; i < blended; ++i) {
+            uint32_t* const p = origin + offsets[i];
+            const uint64_t m = met[i];
+            if (uint32_t(m) == *p) {
+                *p = uint32_t(m >> 32);
+            } else {
+                missed.push_back(uint32_t(i));
+            }
+        }
+        if (missed.empty()) return;
+    }
+    const bool all = memo.met.size() != blended;
+    uint64_t* const met = all ? nullptr : plate.memo.met.data();
+    const uint64_t* b = plate.blendValues.data();
+    size_t next = 0;
+    for (size_t i = 0; i < blended; ++i) {
+        const uint8_t n = plate.blendCounts[i];
+        if (!all) {
+            if (next == missed.size()) break;
+            if (missed[next] != i) {
+                b += n;
+                continue;
+            }
+            ++next;
+        }
+        uint32_t* const p = origin + offsets[i];
+        const uint32_t under = *p;
+        uint64_t lanes = spreadLanes(under);
+        for (uint8_t k = 0; k < n; ++k) lanes = blendLanes(*b++, lanes);
+        *p = packLanes(lanes);
+        if (met != nullptr) met[i] = uint64_t(*p) << 32 | under;
     }
 }
 
@@ -1551,6 +1677,7 @@ PixelBuffer SdlRenderer::readScreen() const {
     SDL_Rect all{0, 0, w, h};
     SDL_Rect* saved = nullptr;
     SDL_Rect clip;
+    const_cast<SdlRenderer*>(this)->syncClip();
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_RenderGetClipRect(renderer_, &clip);
         saved = &clip;

@@ -178,6 +178,11 @@ private:
         std::vector<int32_t> blendAt;
         std::vector<uint8_t> blendCounts;
         std::vector<uint64_t> blendValues;
+        // Where each span and each blended pixel lies from the box's top left on a surface of
+        // `offsetsPitch` pixels a row (the one drawn on last): a plate drawn whole then needs
+        // no arithmetic of rows for each of its pixels.
+        std::vector<int32_t> spanOffsets, blendOffsets;
+        int offsetsPitch = 0;
         uint64_t lastUsedFrame = 0;
         // Per blended pixel, the last pixel it met and what it left there: met again, the
         // result is the same and is copied rather than worked out again. A standing crowd's
@@ -189,7 +194,7 @@ private:
         } memo;
         size_t bytes() const {
             return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
-                   layers.size() * sizeof(Layer);
+                   layers.size() * sizeof(Layer) + (spanOffsets.size() + blendOffsets.size()) * 4;
         }
     };
     struct Texture {
@@ -217,6 +222,9 @@ private:
             // 255) or blend: kind << 30 | length; row y's runs start at rowStarts[y].
             std::vector<uint32_t> runs;
             std::vector<uint32_t> rowStarts;
+            // Row y holds the texels of row y + 1 (every other row of an enlarged copy): the
+            // two are drawn from one walk of their runs.
+            std::vector<uint8_t> sameAsNext;
         };
         Plain plain[2][2];
         // Counts the changes of its pixels, for the memos of turned copies (see Turn).
@@ -315,6 +323,12 @@ private:
     bool joinRun(TextureId texture, int x, int y, uint32_t tint);
     void flushRun();
     Plate* plateFor(Texture& texture, const std::vector<Layer>& layers);
+    // The plate's memo, made where there is room for it (else its size differs from the
+    // plate's count of blended pixels).
+    Plate::Memo& memoFor(Plate& plate);
+    // A plate wholly inside its clip, drawn with its box's top left at `origin` on a surface
+    // of `stride` pixels a row.
+    void drawWholePlate(Plate& plate, uint32_t* origin, int stride);
     void dropPlates(Texture& texture);
     void trimPlates();
     const Label* label(FontId font, const std::string& text);
@@ -356,7 +370,10 @@ private:
     void spillLayer();
     void replayLayer();
     void dropLayer();
+    // Marks SDL's clip as behind clips_; syncClip tells SDL, before a draw of its own.
     void applyClip();
+    void syncClip();
+    bool clipStale_ = false;
     bool clippedAway() const;
     PointF origin() const;
     void dropDeviceTextures();
@@ -400,6 +417,7 @@ private:
     Label transient_;
     uint64_t frame_ = 0;
     std::vector<uint32_t> uploadScratch_;  // a texture's pixels in the device's layout
+    std::vector<uint32_t> missedScratch_;  // a plate's blended pixels its memo did not hold
 };
 
 }  // namespace rpg::platform

@@ -6,6 +6,7 @@
 #include "PixelTestSupport.h"
 #include "app/GameCanvas.h"
 #include "data/TileMap.h"
+#include "gfx/GameFont.h"
 #include "screens/MapBackground.h"
 #include "screens/GameScreen.h"
 
@@ -121,6 +122,97 @@ TEST_F(StaticLayerPixelTest, APictureRewrittenOrATextInTheLayerIsDrawnAgain) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(differing(draw(true, true), draw(false, true)), 0);
     EXPECT_EQ(sdl().staticLayerHits(), 2u);
     r.destroyTexture(texture);
+}
+
+// A layer shown from its kept pixels reaches the surface only as draws come to it: every
+// draw over it, whatever its kind, place and clip, must find the layer's pixels under it, and
+// what no draw covers must be there at the end.
+TEST_F(StaticLayerPixelTest, DrawsOverAKeptLayerMeetItsPixelsWhereverTheyFall) {
+    openScreen();
+    loadKind(0);
+    platform::Renderer& r = host->renderer();
+    const auto picture = [](int w, int h, auto alphaOf) {
+        PixelBuffer p(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                p.pixels[size_t(y * w + x)] = (uint32_t(x * 37 + y * 11) * 2654435761u & 0xFFFFFF00u) | alphaOf(x, y);
+            }
+        }
+        return p;
+    };
+    const platform::TextureId opaque = r.createTexture(picture(31, 17, [](int, int) { return 0xFFu; }));
+    // Holes and edges: transparent, opaque and translucent texels side by side.
+    const platform::TextureId holed = r.createTexture(picture(24, 20, [](int x, int y) {
+        return (x + y) % 5 == 0 ? 0x00u : (x * y) % 7 == 0 ? 0x90u : 0xFFu;
+    }));
+    const platform::TextureId translucent = r.createTexture(picture(20, 12, [](int, int) { return 0x80u; }));
+    const platform::FontId font = r.openFont(GameFont::engineFontName(0, 2));
+    ASSERT_NE(font, 0u);
+    const platform::Rgba white{1, 1, 1, 1};
+    const auto frame = [&](bool layers) {
+        sdl().setStaticLayers(layers);
+        g->beginFrame();
+        r.beginStaticLayer();
+        MapBackground::paintMapBackground(*g);
+        r.endStaticLayer();
+        // Opaque copies at odd and even places, enlarged, mirrored, over the edges.
+        r.drawTexture(opaque, {0, 0, 31, 17}, {3, 5, 31, 17}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(opaque, {0, 0, 31, 17}, {101, 77, 62, 34}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(opaque, {2, 1, 20, 12}, {200, 150, 40, 24}, platform::FLIP_HORIZONTAL, 0, {0, 0}, white);
+        r.drawTexture(opaque, {0, 0, 31, 17}, {301, -7, 62, 34}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(opaque, {0, 0, 31, 17}, {785, 590, 31, 17}, platform::FLIP_NONE, 0, {0, 0}, white);
+        // Over part of another: the second meets the first, not the layer.
+        r.drawTexture(opaque, {0, 0, 31, 17}, {120, 90, 31, 17}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(holed, {0, 0, 24, 20}, {400, 301, 48, 40}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(holed, {0, 0, 24, 20}, {451, 300, 24, 20}, platform::FLIP_HORIZONTAL, 0, {0, 0}, white);
+        r.drawTexture(translucent, {0, 0, 20, 12}, {51, 301, 20, 12}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(opaque, {0, 0, 31, 17}, {600, 41, 31, 17}, platform::FLIP_NONE, 0, {0, 0}, {1, 0.5f, 0.5f, 0.75f});
+        // Clipped: only the clip's part is drawn, and the layer stands around it.
+        r.pushClip({513, 401, 33, 21});
+        r.drawTexture(opaque, {0, 0, 31, 17}, {0, 0, 62, 34}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(holed, {0, 0, 24, 20}, {15, -3, 24, 20}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.popClip();
+        r.fillRect({11, 401, 37, 23}, {0.2f, 0.8f, 0.4f, 1});
+        r.fillRect({31, 411, 41, 19}, {0, 0, 0, 0.5f});
+        r.drawText("Kestrel 42", {250, 451, 200, 30}, platform::TextStyle{font, {1, 1, 0, 1}});
+        r.drawText("Kestrel 42", {249, 450, 200, 30}, platform::TextStyle{font, {0, 0, 0, 1}});
+        // SDL's own draw (turned), then copies after it.
+        r.drawTexture(holed, {0, 0, 24, 20}, {650, 200, 24, 20}, platform::FLIP_NONE, 30, {12, 10}, white);
+        r.drawTexture(opaque, {0, 0, 31, 17}, {661, 205, 31, 17}, platform::FLIP_NONE, 0, {0, 0}, white);
+        PixelBuffer shot = screen();
+        r.endFrame();
+        return shot;
+    };
+    // A frame of another colour between: what a kept frame leaves undrawn shows it, where
+    // the frame before it would have left the same pixels.
+    const auto scramble = [&] {
+        sdl().setStaticLayers(false);
+        g->beginFrame();
+        r.fillRect({0, 0, 800, 600}, {1, 0, 1, 1});
+        r.endFrame();
+    };
+    for (int i = 0; i < 3; ++i) frame(true);
+    for (int i = 0; i < 2; ++i) {
+        const uint64_t hits = sdl().staticLayerHits();
+        scramble();
+        const PixelBuffer kept = frame(true);
+        EXPECT_EQ(sdl().staticLayerHits() - hits, 1u);
+        EXPECT_EQ(differing(kept, frame(false)), 0);
+    }
+    // Nothing drawn over the layer: all of it shows at the frame's end.
+    const auto bare = [&](bool layers) {
+        sdl().setStaticLayers(layers);
+        g->beginFrame();
+        r.beginStaticLayer();
+        MapBackground::paintMapBackground(*g);
+        r.endStaticLayer();
+        r.endFrame();
+        return screen();
+    };
+    for (int i = 0; i < 3; ++i) bare(true);
+    scramble();
+    EXPECT_EQ(differing(bare(true), bare(false)), 0);
+    for (const platform::TextureId t : {opaque, holed, translucent}) r.destroyTexture(t);
 }
 
 }  // namespace
