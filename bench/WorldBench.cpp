@@ -22,7 +22,6 @@
 //   its name plates once, timed before the others.
 // RPG_BENCH_SHOTS=DIR writes the third frame of each SDL case (the first timed one) there as
 // a PNG, so two builds can be compared pixel for pixel.
-// RPG_BENCH_ITERS=N runs each growth case N frames (a profiler's run of a fixed length).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -428,7 +427,6 @@ void BM_WorldCrowdSdl1080(benchmark::State& state) {
 void growth(benchmark::internal::Benchmark* b) {
     for (int64_t n : {FIRST_SCALE, 50, 100, 200, 400, 800}) b->Arg(n);
     b->UseManualTime();
-    if (const char* it = std::getenv("RPG_BENCH_ITERS")) b->Iterations(std::atoi(it));
 }
 
 BENCHMARK(BM_WorldEmptyRecording)->UseManualTime();

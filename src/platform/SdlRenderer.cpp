@@ -1086,11 +1086,6 @@ const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int z
         }
     }
     copy.rowStarts.push_back(uint32_t(copy.runs.size()));
-    copy.sameAsNext.assign(size_t(h), 0);
-    for (int y = 0; y + 1 < h; ++y) {
-        const uint32_t* row = copy.argb.data() + size_t(y) * size_t(w);
-        copy.sameAsNext[size_t(y)] = std::equal(row, row + w, row + w) ? 1 : 0;
-    }
     return copy;
 }
 
@@ -1111,12 +1106,8 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
     const uint32_t* const allRuns = copy.runs.data();
     const uint32_t* starts = copy.rowStarts.data() + sy;
     const bool wholeRows = sx == 0 && sxEnd == pitch;
-    const uint8_t* same = copy.sameAsNext.data() + sy;
-    for (int row = 0; row < to.h;) {
+    for (int row = 0; row < to.h; ++row, from += pitch, out += outPitch, ++starts) {
         uint32_t* const to32 = reinterpret_cast<uint32_t*>(out);
-        // With the next row the same, both are drawn from this walk of the runs.
-        const bool pair = row + 1 < to.h && *same != 0;
-        uint32_t* const next32 = pair ? reinterpret_cast<uint32_t*>(out + outPitch) : nullptr;
         const uint32_t* const runs = allRuns + starts[0];
         const uint32_t* const runsEnd = allRuns + starts[1];
         if (wholeRows) {
@@ -1126,36 +1117,26 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
                 const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
                 if (kind == 1) {
                     copyPixels(from + x, to32 + x, length);
-                    if (pair) copyPixels(from + x, next32 + x, length);
                 } else if (kind == 2) {
                     blendPlainRow(from + x, to32 + x, length);
-                    if (pair) blendPlainRow(from + x, next32 + x, length);
                 }
                 x += length;
             }
-        } else {
-            // The row's runs, cut to the columns drawn.
-            int x = 0;
-            for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
-                const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
-                const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
-                x += length;
-                if (a >= b || kind == 0) continue;
-                if (kind == 1) {
-                    copyPixels(from + a, to32 + (a - sx), b - a);
-                    if (pair) copyPixels(from + a, next32 + (a - sx), b - a);
-                } else {
-                    blendPlainRow(from + a, to32 + (a - sx), b - a);
-                    if (pair) blendPlainRow(from + a, next32 + (a - sx), b - a);
-                }
+            continue;
+        }
+        // The row's runs, cut to the columns drawn.
+        int x = 0;
+        for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
+            const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
+            const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
+            x += length;
+            if (a >= b || kind == 0) continue;
+            if (kind == 1) {
+                copyPixels(from + a, to32 + (a - sx), b - a);
+            } else {
+                blendPlainRow(from + a, to32 + (a - sx), b - a);
             }
         }
-        const int rows = pair ? 2 : 1;
-        row += rows;
-        from += size_t(pitch) * size_t(rows);
-        out += outPitch * size_t(rows);
-        starts += rows;
-        same += rows;
     }
     return true;
 }

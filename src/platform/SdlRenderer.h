@@ -222,9 +222,6 @@ private:
             // 255) or blend: kind << 30 | length; row y's runs start at rowStarts[y].
             std::vector<uint32_t> runs;
             std::vector<uint32_t> rowStarts;
-            // Row y holds the texels of row y + 1 (every other row of an enlarged copy): the
-            // two are drawn from one walk of their runs.
-            std::vector<uint8_t> sameAsNext;
         };
         Plain plain[2][2];
         // Counts the changes of its pixels, for the memos of turned copies (see Turn).
