@@ -14,8 +14,8 @@
 # It keeps away from the ways out a player chooses as that test does: the demo server sends
 # no server item list (no Quit), and on the panel's options tab (log out, new login) the one
 # key is Left. It keeps a screenshot every SHOTS seconds, prints the figures and judges:
-# it fails when the RSS grows by more than 5 MB after the warm-up, when a message was
-# dropped, or when the client died or left the world.
+# it fails when the RSS's level (a minute's median) grows by more than 5 MB after the
+# warm-up, when a message was dropped, or when the client died or left the world.
 #
 # usage (from the project's root, after ./run or ./test has built build/release):
 #   tools/window-watch.sh [--seconds N] [--every S] [--client BIN] [--out DIR] [--resize WxH]
@@ -254,23 +254,31 @@ sleep 2  # the server's last lines
 kill "$watcher" 2>/dev/null || true; watcher=""
 
 # ---- the figures ----
-# RSS: the first figure of the soak, the figure after the warm-up (the highest of the 60 s
-# after it: the heap swings by a few MB in a round of the world's timed messages, and the
-# resident figure keeps the highest it has been), the last and the highest; the growth is
-# the highest after those 60 s less the figure after the warm-up.
+# RSS: the first figure of the soak, the figure after the warm-up, the last and the highest.
+# The client gives freed heap back to the system, so the figure falls after a burst of large
+# short-lived buffers as well as rising with it: a level is the median of a minute of
+# samples, and the growth is the level of the last minute less the level of the minute after
+# the warm-up. The highest peak over the warm-up's level is printed beside it.
 awk -v warm="$warm_up" '
+  function median(a, n,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
   NR == 1 { first = $2 }
-  $1 > warm && $1 <= warm + 60 && $2 > base { base = $2 }
+  $1 > warm && $1 <= warm + 60 { early[++ne] = $2 }
   $1 > warm + 60 && $2 > later { later = $2 }
   $2 > most { most = $2 }
-  { last = $2; cpu += $3; n++; if ($3 > cpumax) cpumax = $3 }
+  { rss[++nr] = $2; last = $2; cpu += $3; n++; if ($3 > cpumax) cpumax = $3 }
   END {
-    if (!base) { print "RSS: the soak ended before its warm-up did"; exit 1 }
+    if (!ne || nr < ne + 60) { print "RSS: the soak ended before a minute after its warm-up"; exit 1 }
+    base = median(early, ne)
+    for (i = nr - 59; i <= nr; i++) tail[i - nr + 60] = rss[i]
+    level = median(tail, 60)
     if (!later) later = base
-    printf "RSS MB: first %.1f, after warm-up %.1f, last %.1f, highest %.1f; growth after warm-up %+.1f MB (limit 5)\n",
-      first / 1024, base / 1024, last / 1024, most / 1024, (later - base) / 1024
+    printf "RSS MB: first %.1f, after warm-up %.1f, last minute %.1f, last %.1f, highest %.1f; growth after warm-up %+.1f MB (limit 5; highest peak %+.1f)\n",
+      first / 1024, base / 1024, level / 1024, last / 1024, most / 1024, (level - base) / 1024, (later - base) / 1024
     printf "CPU %% of a core, busy: mean %.1f, max %.1f (%d samples)\n", cpu / n, cpumax, n
-    exit (later - base > 5 * 1024)
+    exit (level - base > 5 * 1024)
   }' "$out/busy.samples" || status=1
 awk '{ s += $3; n++; if ($3 > m) m = $3 } END { printf "CPU %% of a core, idle: mean %.1f, max %.1f (%d samples)\n", s / n, m, n }' \
   "$out/idle.samples"
