@@ -88,10 +88,8 @@ inline void layTiles(int32_t columns, int32_t rows, int32_t firstRow, int32_t gr
     for (int32_t i = 0; i < 4; ++i) TileMap::tileImages.push_back(block(tile * zoom, tile * zoom, 0x406020 + i * 0x101010));
 }
 
-// The packaged placeholder body parts (per set a head, a body and legs), and the own
-// character dressed in the first set, so that the world draws its player as the client does
-// (without parts the figure's paint fails every frame).
-inline void dressOwnCharacter() {
+// The packaged placeholder body parts: per set a head, a body and legs.
+inline void usePlaceholderBodyParts() {
     namespace ma = ModelAssets;
     GameScreen::bodyParts.clear();
     for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
@@ -105,6 +103,13 @@ inline void dressOwnCharacter() {
             GameScreen::bodyParts.push_back(part);
         }
     }
+}
+
+// The placeholder body parts, and the own character dressed in the first set, so that the
+// world draws its player as the client does (without parts the figure's paint fails every
+// frame).
+inline void dressOwnCharacter() {
+    usePlaceholderBodyParts();
     const CharacterPtr own = Character::myCharacter();
     own->headPart = 0;
     own->bodyPart = 1;

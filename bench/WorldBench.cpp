@@ -171,22 +171,6 @@ struct World {
         TileMap::loadTileImages();
     }
 
-    // The packaged placeholder body parts: per set a head, a body and legs.
-    static void lookParts() {
-        GameScreen::bodyParts.clear();
-        for (int32_t set = 0; set < ma::PLACEHOLDER_SETS; ++set) {
-            const int32_t stride = set * ma::PLACEHOLDER_SET_STRIDE;
-            for (auto [kind, base] : {std::pair{BodyPart::KIND_HEAD, ma::PLACEHOLDER_HEAD_BASE},
-                                      std::pair{BodyPart::KIND_BODY, ma::PLACEHOLDER_BODY_BASE},
-                                      std::pair{BodyPart::KIND_LEGS, ma::PLACEHOLDER_LEG_BASE}}) {
-                auto part = std::make_shared<BodyPart>(kind);
-                for (size_t i = 0; i < part->images.size(); ++i)
-                    part->images[i] = std::make_shared<BodyPartImage>(int16_t(base + stride + int32_t(i)), 0, 0);
-                GameScreen::bodyParts.push_back(part);
-            }
-        }
-    }
-
     static CharacterPtr looked(const CharacterPtr& c, int32_t set) {
         c->headPart = set * 3;
         c->bodyPart = set * 3 + 1;
@@ -214,7 +198,7 @@ struct World {
     }
 
     void populate(const Crowd& crowd) {
-        lookParts();
+        bench::usePlaceholderBodyParts();
         looked(own(), 0);
         own()->name = "Rowan";
         monsterTemplates();
