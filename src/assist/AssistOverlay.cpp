@@ -216,15 +216,12 @@ std::string mapLine() {
            std::to_string(me->x) + T::MAP_Y + std::to_string(me->y);
 }
 
-// The focused character's bar stands centred at y 70, its name 12 above it; where the map line
-// at the left or the boss rows at the right reach under it, it goes down below them.
-int32_t targetBarY(int32_t barX, int32_t barWidth, int32_t barHeight) {
-    int32_t y = 70;
-    const int32_t left = barX - 3, right = barX + barWidth + 3;
-    const GameFontPtr name = A::highlightFont();
-    const int32_t above = std::max(12, name ? name->getHeight() : 0);
-    const auto keepBelow = [&](int32_t boxLeft, int32_t boxRight, int32_t top, int32_t bottom) {
-        if (boxLeft < right && left < boxRight && y - above < bottom && top < y + barHeight + 3) y = bottom + above;
+// The top of a box of the top HUD (columns left to right, `height` tall from `top`) kept
+// clear of the map line at the left and the boss rows at the right: where they reach under
+// it, it goes down below them.
+int32_t clearOfTopRows(int32_t left, int32_t right, int32_t top, int32_t height) {
+    const auto keepBelow = [&](int32_t boxLeft, int32_t boxRight, int32_t boxTop, int32_t boxBottom) {
+        if (boxLeft < right && left < boxRight && top < boxBottom && boxTop < top + height) top = boxBottom;
     };
     const GameFontPtr status = A::statusFont();
     const int32_t mapRight = 5 + (status ? status->stringWidth(mapLine()) + 2 : 0);
@@ -233,24 +230,20 @@ int32_t targetBarY(int32_t barX, int32_t barWidth, int32_t barHeight) {
         keepBelow(0, mapRight, MAP_LINE_Y, MAP_LINE_Y + lineStep());
         if (rowsBottom > rowsTop + 2) keepBelow(BossNotice::rowsLeft(), W(), rowsTop, rowsBottom);
     }
-    return y;
+    return top;
 }
 
-// A centred line of the target info, its top at y, keeps clear of the map line and the boss
-// rows the same way: where they reach under it, it goes down below them.
+// The focused character's bar stands centred at y 70, its name 12 above it, clear of the map
+// line and the boss rows.
+int32_t targetBarY(int32_t barX, int32_t barWidth, int32_t barHeight) {
+    const GameFontPtr name = A::highlightFont();
+    const int32_t above = std::max(12, name ? name->getHeight() : 0);
+    return clearOfTopRows(barX - 3, barX + barWidth + 3, 70 - above, above + barHeight + 3) + above;
+}
+
+// A centred line of the target info, its top at y, clear of them the same way.
 int32_t targetLineY(int32_t y, int32_t width, int32_t height) {
-    const int32_t left = W() / 2 - width / 2 - 3, right = W() / 2 + width / 2 + 3;
-    const auto keepBelow = [&](int32_t boxLeft, int32_t boxRight, int32_t top, int32_t bottom) {
-        if (boxLeft < right && left < boxRight && y < bottom && top < y + height) y = bottom;
-    };
-    const GameFontPtr status = A::statusFont();
-    const int32_t mapRight = 5 + (status ? status->stringWidth(mapLine()) + 2 : 0);
-    const int32_t rowsTop = BossNotice::firstRowY() - 2, rowsBottom = BossNotice::rowsBottom();
-    for (int i = 0; i < 2; ++i) {
-        keepBelow(0, mapRight, MAP_LINE_Y, MAP_LINE_Y + lineStep());
-        if (rowsBottom > rowsTop + 2) keepBelow(BossNotice::rowsLeft(), W(), rowsTop, rowsBottom);
-    }
-    return y;
+    return clearOfTopRows(W() / 2 - width / 2 - 3, W() / 2 + width / 2 + 3, y, height);
 }
 
 void paintMapLines(CanvasGraphics& g) {
