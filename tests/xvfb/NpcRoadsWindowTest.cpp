@@ -27,16 +27,6 @@ struct Area {
 
 class NpcRoadsWindowTest : public test::RealWindowRoads {
 protected:
-    // The window's pixels now, kept as the step's picture NAME as shoot() keeps it.
-    platform::PixelBuffer shot(const std::string& name) {
-        shoot(name);
-        const bool plain = !run.usedFolder && run.windowWidth == WIDTH && run.windowHeight == HEIGHT;
-        const auto file = data->path() / (name + (plain ? "" : "-" + run.name()) + ".png");
-        const auto bytes = platform::Files::readFile(file);
-        if (!bytes) return {};
-        auto pixels = platform::decodeImage(bytes->data(), bytes->size(), 100'000'000);
-        return pixels ? *pixels : platform::PixelBuffer{};
-    }
     // The colour (0xRRGGBB) of a frame point where the window shows it.
     uint32_t colourAt(const platform::PixelBuffer& pixels, int x, int y) const {
         const auto [wx, wy] = inWindow(x, y);
@@ -95,7 +85,7 @@ protected:
                         int seconds) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds * test::LOAD_FACTOR);
         do {
-            if (seen(shot(name))) return true;
+            if (seen(look(name))) return true;
             pause(300);
         } while (std::chrono::steady_clock::now() < limit);
         return false;
@@ -134,7 +124,7 @@ protected:
     // The square button that floats over a focused player's head, found by its dark green
     // fill in the band above the figures, and clicked.
     void clickFocusButton() {
-        const auto pixels = shot("npc-focus-button");
+        const auto pixels = look("npc-focus-button");
         for (int y = 290; y <= 330; y += 5) {
             int runStart = -1;
             for (int x = 200; x <= 1000; x += 2) {
@@ -187,32 +177,32 @@ TEST_P(NpcRoadsWindowTest, TheWardensGuestBookSpeechAndRules) {
     EXPECT_TRUE(waitForPicture("npc-w10-guest-book-answer", [this](const auto& p) { return bubbleShown(p); }, 10))
         << "her answer shows in the bubble";
     ASSERT_NO_FATAL_FAILURE(wardenEntry(0));
-    const auto page1 = shot("npc-w1-speech");
+    const auto page1 = look("npc-w1-speech");
     EXPECT_GT(shareOf(page1, SPEECH_TEXT, WHITE), 0.6) << "her speech shows in its bubble";
     key("Return", 1200);
-    const auto page2 = shot("npc-w2-speech-page-2");
+    const auto page2 = look("npc-w2-speech-page-2");
     EXPECT_GT(changed(page1, page2, SPEECH_TEXT), 0.02) << "Return turned the page";
     click(516, 555, 1200);  // the bubble's button
-    const auto page3 = shot("npc-w3-speech-page-3");
+    const auto page3 = look("npc-w3-speech-page-3");
     EXPECT_GT(changed(page2, page3, SPEECH_TEXT), 0.02) << "a click on its button turned the page";
     key("Return", 1500);
-    const auto closed = shot("npc-w4-speech-closed");
+    const auto closed = look("npc-w4-speech-closed");
     EXPECT_LT(shareOf(closed, SPEECH_TEXT, WHITE), 0.3) << "Return on the last page closed the speech";
 
     ASSERT_NO_FATAL_FAILURE(wardenEntry(1));
-    const auto rules = shot("npc-w5-rules");
+    const auto rules = look("npc-w5-rules");
     EXPECT_GT(shareOf(rules, RULES_TEXT, WHITE), 0.5) << "her rules show";
     key("Down", 400);
     key("Down", 400);
     key("Up", 400);
-    const auto scrolled = shot("npc-w6-rules-scrolled");
+    const auto scrolled = look("npc-w6-rules-scrolled");
     EXPECT_GT(shareOf(scrolled, RULES_TEXT, WHITE), 0.5) << "the arrows keep the rules open";
     key("F2", 1500);
-    const auto rulesClosed = shot("npc-w7-rules-closed-by-f2");
+    const auto rulesClosed = look("npc-w7-rules-closed-by-f2");
     EXPECT_LT(shareOf(rulesClosed, RULES_TEXT, WHITE), 0.3) << "F2 closed the rules";
     ASSERT_NO_FATAL_FAILURE(wardenEntry(1));
     click(610, 555, 1500);  // Close
-    const auto rulesClicked = shot("npc-w8-rules-closed-by-click");
+    const auto rulesClicked = look("npc-w8-rules-closed-by-click");
     EXPECT_LT(shareOf(rulesClicked, RULES_TEXT, WHITE), 0.3) << "a click on Close closed the rules";
 }
 
@@ -225,7 +215,7 @@ TEST_P(NpcRoadsWindowTest, BoIsWavedToFromHisMenu) {
     doubleClick(530, 440, 3000);
     shoot("npc-b1-bo-focused");
     ASSERT_NO_FATAL_FAILURE(clickFocusButton());
-    const auto menu = shot("npc-b2-bo-menu");
+    const auto menu = look("npc-b2-bo-menu");
     EXPECT_TRUE(sent(-79, {0, 0, 0x01, 0xF6}, before)) << "his value asked for; " << describe();
     EXPECT_TRUE(sent(-30, {63, 0, 0, 0x01, 0xF6}, before)) << "his actions asked for; " << describe();
     EXPECT_GT(shareOf(menu, {20, 180, 300, 300}, PARCHMENT, 30), 0.4) << "his menu slid in";
@@ -246,38 +236,38 @@ TEST_P(NpcRoadsWindowTest, BoIsWavedToFromHisMenu) {
 // tabs switch by clicks, a reached row's claim goes to the server and its cross closes it.
 TEST_P(NpcRoadsWindowTest, TheTasksTabWorldMapGuideHandAndRewardList) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto world = shot("npc-t0-guide-hand");
+    const auto world = look("npc-t0-guide-hand");
     EXPECT_GT(pixelsNear(world, {520, 380, 420, 140}, 0xFFD9A8, 4), 40) << "the guide's hand shows by the slime";
 
     key("Return", 2000);
-    const auto tasks = shot("npc-t1-tasks-tab");
+    const auto tasks = look("npc-t1-tasks-tab");
     EXPECT_GT(shareOf(tasks, {20, 330, 300, 150}, PARCHMENT, 30), 0.5) << "the panel slid in on the tasks tab";
     key("Down", 400);
     key("Up", 400);
     key("Return", 2000);
-    const auto map = shot("npc-t2-world-map");
+    const auto map = look("npc-t2-world-map");
     EXPECT_GT(changed(tasks, map, {10, 170, 330, 380}), 0.5) << "Return opened the world map";
     keyDown("Right");  // held, the arrow scrolls the map
     pause(700);
     keyUp("Right");
     pause(500);
-    const auto moved = shot("npc-t3-world-map-scrolled");
+    const auto moved = look("npc-t3-world-map-scrolled");
     EXPECT_GT(changed(map, moved, {10, 170, 330, 380}), 0.1) << "the held arrow scrolled the map";
     click(150, 430, 1000);  // a click on the map names the map at its point
     shoot("npc-t3b-world-map-named");
     key("F2", 2000);
-    const auto back = shot("npc-t4-back-to-tasks");
+    const auto back = look("npc-t4-back-to-tasks");
     EXPECT_LT(changed(tasks, back, {20, 170, 320, 380}), 0.1) << "F2 went back to the tasks tab";
     key("F2", 2000);
-    const auto closed = shot("npc-t5-panel-closed");
+    const auto closed = look("npc-t5-panel-closed");
     EXPECT_LT(shareOf(closed, {20, 330, 300, 150}, PARCHMENT, 30), 0.2) << "F2 closed the panel";
 
     size_t before = frameCount();
     click(902, 38, 2500);  // the gift button
     EXPECT_TRUE(sent(103, {}, before)) << "the list asked for; " << describe();
-    const auto list = shot("npc-r1-reward-list");
+    const auto list = look("npc-r1-reward-list");
     click(228, 251, 1200);  // the Daily tab
-    const auto daily = shot("npc-r2-reward-daily");
+    const auto daily = look("npc-r2-reward-daily");
     EXPECT_GT(changed(list, daily, {320, 165, 570, 300}), 0.02) << "the Daily tab shows its rows";
     click(228, 195, 1200);  // back to the Hunter tab
     shoot("npc-r3-reward-hunter");
@@ -286,7 +276,7 @@ TEST_P(NpcRoadsWindowTest, TheTasksTabWorldMapGuideHandAndRewardList) {
     EXPECT_TRUE(sent(105, {0, 0, 0, 1}, before)) << "the claim went to the server; " << describe();
     shoot("npc-r4-reward-claimed");
     click(889, 93, 1500);  // the cross
-    const auto gone = shot("npc-r5-reward-closed");
+    const auto gone = look("npc-r5-reward-closed");
     EXPECT_GT(changed(list, gone, {320, 165, 570, 300}), 0.3) << "the cross closed the list";
 }
 
@@ -303,22 +293,22 @@ TEST_P(NpcRoadsWindowTest, TheActivityWindowTheCollectionAndTheLetterGame) {
     key("z", 2500);
     EXPECT_TRUE(sent(109, {1}, before)) << "its levels asked for; " << describe();
     EXPECT_TRUE(sent(110, {0}, before)) << "its goals asked for; " << describe();
-    const auto levels = shot("npc-a1-activity-levels");
+    const auto levels = look("npc-a1-activity-levels");
     click(270, 490, 1200);  // the Goals tab
-    const auto goals = shot("npc-a2-activity-goals");
+    const auto goals = look("npc-a2-activity-goals");
     EXPECT_GT(changed(levels, goals, {90, 160, 850, 280}), 0.1) << "the goals tab shows";
     click(140, 490, 1200);  // the Levels tab
-    const auto again = shot("npc-a3-activity-levels-again");
+    const auto again = look("npc-a3-activity-levels-again");
     EXPECT_LT(changed(levels, again, {90, 160, 850, 280}), 0.1) << "the levels tab is back";
     click(938, 115, 1500);  // the cross
-    const auto closed = shot("npc-a4-activity-closed");
+    const auto closed = look("npc-a4-activity-closed");
     EXPECT_GT(changed(levels, closed, {90, 160, 850, 280}), 0.3) << "the cross closed the window";
 
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::COLLECTION_OPTION));
     pause(1500);
-    const auto collection = shot("npc-c1-collection");
+    const auto collection = look("npc-c1-collection");
     key("Right", 1500);
-    const auto next = shot("npc-c2-collection-next");
+    const auto next = look("npc-c2-collection-next");
     EXPECT_GT(changed(collection, next, {0, 0, 1024, 600}), 0.02) << "Right moved the selection";
     before = frameCount();
     key("Return", 1500);
@@ -327,12 +317,12 @@ TEST_P(NpcRoadsWindowTest, TheActivityWindowTheCollectionAndTheLetterGame) {
     key("F1", 1500);
     shoot("npc-c4-collection-owned");
     key("F2", 2000);
-    const auto left = shot("npc-c5-collection-closed");
+    const auto left = look("npc-c5-collection-closed");
     EXPECT_GT(changed(next, left, {0, 0, 1024, 600}), 0.2) << "F2 closed the collection";
 
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::LETTER_GAME_OPTION));
     pause(1500);
-    const auto game = shot("npc-g1-letter-game");
+    const auto game = look("npc-g1-letter-game");
     // The middle letter's button shows whole: its fill where the Menu button stands
     // otherwise, as at the first letter's button.
     EXPECT_GT(shareOf(game, {332, 556, 40, 24}, 0xD2BEA1, 12), 0.5) << "the first letter's button shows";
@@ -342,7 +332,7 @@ TEST_P(NpcRoadsWindowTest, TheActivityWindowTheCollectionAndTheLetterGame) {
     key("l", 500);
     // The middle letter's button, at the bottom's centre, where the world's Menu button is.
     click(512, 550, 1200);
-    const auto clicked = shot("npc-g1b-letter-clicked");
+    const auto clicked = look("npc-g1b-letter-clicked");
     EXPECT_LT(shareOf(clicked, {20, 330, 300, 150}, PARCHMENT, 30), 0.2) << "the click on a letter opened the side panel";
     EXPECT_TRUE(sent(-85, {0, 'I'}, before)) << "the clicked letter went to the server; " << describe();
     key("m", 500);
@@ -360,7 +350,7 @@ TEST_P(NpcRoadsWindowTest, TheWardensShopBoxAndCombine) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::SHOP_OPTION));
     pause(1000);
-    const auto shop = shot("npc-s1-shop");
+    const auto shop = look("npc-s1-shop");
     EXPECT_GT(shareOf(shop, {20, 330, 300, 150}, PARCHMENT, 30), 0.3) << "the shop slid in";
     key("Return", 1500);
     shoot("npc-s2-shop-menu");
@@ -409,7 +399,7 @@ TEST_P(NpcRoadsWindowTest, TheQuarrysRaceBarAndBerryBush) {
     keyUp("Right");
     ASSERT_TRUE(through) << "the meadow's exit asked for; " << describe();
     pause(8000);  // the capsule lands and lets the character out
-    const auto quarry = shot("npc-q1-quarry-race-bar");
+    const auto quarry = look("npc-q1-quarry-race-bar");
     EXPECT_GT(shareOf(quarry, {320, 12, 140, 16}, 0x2A2A33, 40), 0.5) << "the race bar shows at the top";
     before = frameCount();
     click(350, 275, 2000);  // the bush's bubble
@@ -428,10 +418,10 @@ TEST_P(NpcRoadsWindowTest, FishingOnTheReedBank) {
     ASSERT_NO_FATAL_FAILURE(wardenEntry(DemoScript::FISHING_OPTION));
     ASSERT_TRUE(waitForCommand(-28, 10)) << describe();
     pause(6000);  // the turn starts; the fish circle, then stop
-    const auto aim = shot("npc-f1-fishing-aim");
+    const auto aim = look("npc-f1-fishing-aim");
     key("1", 600);
     key("3", 800);
-    const auto hooked = shot("npc-f2-fishing-hooked");
+    const auto hooked = look("npc-f2-fishing-hooked");
     // The strip itself stands still: a count's digit turning ("x0" to "x2") is a few grid
     // points of it, fewer in a scaled window.
     EXPECT_GT(changed(aim, hooked, {744, 30, 280, 30}), 0.0) << "the cost strip counts the hooks";
@@ -461,7 +451,7 @@ TEST_P(NpcRoadsWindowTest, FishingOnTheReedBank) {
 TEST_P(NpcRoadsWindowTest, TrainingAndTravellingByThemselves) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     key("t", 1500);
-    const auto menu = shot("npc-k1-keeper-menu");
+    const auto menu = look("npc-k1-keeper-menu");
     size_t before = frameCount();
     key("Return", 1000);
     EXPECT_TRUE(waitForCommand(54, 30, before)) << "a slime struck; " << describe();
@@ -482,7 +472,7 @@ TEST_P(NpcRoadsWindowTest, TrainingAndTravellingByThemselves) {
     EXPECT_TRUE(sent(32, {0, uint8_t(DemoScript::WARDEN_TEMPLATE), uint8_t(DemoScript::POND_OPTION)}, before, 40))
         << "the journey took the warden's way; " << describe();
     pause(5000);
-    const auto pond = shot("npc-p2-still-pond");
+    const auto pond = look("npc-p2-still-pond");
     EXPECT_GT(shareOf(pond, {0, 100, 1024, 300}, WHITE, 8), 0.02) << "the arrival shows in the bubble";
     (void)menu;
 }

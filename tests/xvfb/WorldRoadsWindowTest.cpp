@@ -40,16 +40,6 @@ protected:
         return seen;
     }
 
-    // The picture kept by shoot(name), read back for a pixel check.
-    PixelBuffer snap(const std::string& name) {
-        shoot(name);
-        const bool plain = !run.usedFolder && run.windowWidth == WIDTH && run.windowHeight == HEIGHT;
-        const auto path = data->path() / (name + (plain ? "" : "-" + run.name()) + ".png");
-        const auto bytes = platform::Files::readFile(path);
-        if (!bytes) return {};
-        auto pixels = platform::decodeImage(bytes->data(), bytes->size(), 100'000'000);
-        return pixels ? *pixels : PixelBuffer{};
-    }
     // The colour (0xRRGGBB) of a frame point as the window shows it.
     uint32_t colourAt(const PixelBuffer& shot, int x, int y) const {
         if (shot.width <= 0 || shot.height <= 0) return 0;
@@ -89,10 +79,10 @@ protected:
     PixelBuffer waitForPicture(const std::string& name, const std::function<bool(const PixelBuffer&)>& ok,
                                int seconds = 10) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds * test::LOAD_FACTOR);
-        PixelBuffer shot = snap(name);
+        PixelBuffer shot = look(name);
         while (!ok(shot) && std::chrono::steady_clock::now() < limit) {
             pause(400);
-            shot = snap(name);
+            shot = look(name);
         }
         return shot;
     }
@@ -114,7 +104,7 @@ protected:
         enterWorld();
         if (::testing::Test::HasFatalFailure()) return {};
         pause(2500);
-        return snap(shot);
+        return look(shot);
     }
 
     // Where the demo world's first slime stands on the meadow.
@@ -160,7 +150,7 @@ protected:
     void closePanel(const PixelBuffer& world, const std::string& shot) {
         for (int i = 0; i < 3; ++i) {
             click(375, 20, 1500);
-            if (changed(world, snap(shot), SIDE_PANEL) < 0.25) return;
+            if (changed(world, look(shot), SIDE_PANEL) < 0.25) return;
         }
     }
 
@@ -225,7 +215,7 @@ TEST_P(WorldRoadsWindowTest, KeysWalkJumpPickUpDrinkRideToTheQuarryStrikeAndCome
 
     // Tab focuses the quarry's slime, 1 strikes it.
     key("Tab", 800);
-    const PixelBuffer focused = snap("world-quarry-tab");
+    const PixelBuffer focused = look("world-quarry-tab");
     EXPECT_GT(changed(quarry, focused, TOP_LEFT_NAME), 0.05) << "the focus shows in the top-left panel";
     before = frameCount();
     key("1", 1200);
@@ -254,26 +244,26 @@ TEST_P(WorldRoadsWindowTest, TheMouseAttacksAndPicksUpThePlayersRowJumpsToBoAndT
     EXPECT_GT(share(meadow, BOSS_ROWS, 0x00FEFE, 40), 0.02) << "a boss row shows at the top right";
 
     // Bo's row at the right edge, below the one boss row.
-    const PixelBuffer beforeRow = snap("world-players-list");
+    const PixelBuffer beforeRow = look("world-players-list");
     size_t before = frameCount();
     click(860, 183, 1200);
     EXPECT_TRUE(waitForRequest(
         [](const ProtocolPeer::Frame& f) { return f.command == -7 && std::abs(reportedX(f) - DemoScript::BO_X) <= 60; }, 10,
         before))
         << "a click on Bo's row jumps beside him; " << describe();
-    const PixelBuffer besideBo = snap("world-players-row-bo");
+    const PixelBuffer besideBo = look("world-players-row-bo");
     EXPECT_GT(changed(beforeRow, besideBo, TOP_LEFT_NAME), 0.05) << "Bo's name shows in the top-left panel";
 
     // A few steps right, so that the first slime stands clear of the round special-item
     // button, and the camera settled on the character.
     hold("Right", 350);
     pause(2500);
-    const PixelBuffer standing = snap("world-mouse-standing");
+    const PixelBuffer standing = look("world-mouse-standing");
     // A lone click focuses the slime and walks up to it; a second one at once attacks.
     const int slimeX = frameXOf(FIRST_SLIME_X);
     before = frameCount();
     doubleClick(slimeX, 462, 300);
-    const PixelBuffer focused = snap("world-mouse-slime-focused");
+    const PixelBuffer focused = look("world-mouse-slime-focused");
     EXPECT_GT(changed(standing, focused, TOP_LEFT_NAME), 0.05) << "the slime's name shows in the top-left panel";
     const size_t hits = size_t(DemoScript::MONSTER_HP / DemoScript::HIT);
     EXPECT_TRUE(waitForRequest([&](const ProtocolPeer::Frame&) { return countOf(54, before) >= hits; }, 20, before))
@@ -292,12 +282,12 @@ TEST_P(WorldRoadsWindowTest, TheMouseAttacksAndPicksUpThePlayersRowJumpsToBoAndT
 
     // S: the boss menu along the bottom; Escape closes it.
     pause(1500);
-    const PixelBuffer noMenu = snap("world-before-boss-menu");
+    const PixelBuffer noMenu = look("world-before-boss-menu");
     key("s", 1500);
-    const PixelBuffer bossMenu = snap("world-boss-menu");
+    const PixelBuffer bossMenu = look("world-boss-menu");
     EXPECT_GT(changed(noMenu, bossMenu, BOTTOM_BAR), 0.3) << "S opens the boss menu along the bottom";
     key("Escape", 1500);
-    const PixelBuffer closed = snap("world-boss-menu-closed");
+    const PixelBuffer closed = look("world-boss-menu-closed");
     EXPECT_LT(changed(noMenu, closed, BOTTOM_BAR), 0.2) << "Escape closes the boss menu";
 
     // G asks the focused player to trade: Bo again, by his row.
@@ -319,7 +309,7 @@ TEST_P(WorldRoadsWindowTest, TheAssistsLettersAndButtonsAct) {
     ASSERT_FALSE(HasFatalFailure());
     size_t before = frameCount();
     key("n", 1500);
-    const PixelBuffer collector = snap("world-n-collector-menu");
+    const PixelBuffer collector = look("world-n-collector-menu");
     EXPECT_GT(changed(meadow, collector, BOTTOM_BAR), 0.3) << "N opens the collector's menu along the bottom";
     key("Return", 500);
     EXPECT_TRUE(waitForRequest(pickUp(DemoScript::FIRST_MAP_ITEM_ID), 15, before) &&
@@ -331,10 +321,10 @@ TEST_P(WorldRoadsWindowTest, TheAssistsLettersAndButtonsAct) {
 
     // Tab along what is on screen to the slime: Bo first, then (the items picked up) the slime.
     pause(1000);
-    PixelBuffer last = snap("world-tab-0");
+    PixelBuffer last = look("world-tab-0");
     for (int press = 1; press <= 2; ++press) {
         key("Tab", 700);
-        const PixelBuffer now = snap("world-tab-" + std::to_string(press));
+        const PixelBuffer now = look("world-tab-" + std::to_string(press));
         EXPECT_GT(changed(last, now, TOP_LEFT_NAME), 0.02) << "Tab " << press << " moves the focus";
         last = now;
     }
@@ -347,26 +337,26 @@ TEST_P(WorldRoadsWindowTest, TheAssistsLettersAndButtonsAct) {
     pause(1500);
 
     // E: the auto revive, told in the bubble beside the character.
-    PixelBuffer quiet = snap("world-before-e");
+    PixelBuffer quiet = look("world-before-e");
     key("e", 600);
-    EXPECT_GT(changed(quiet, snap("world-e-auto-revive"), BUBBLE), 0.02) << "E tells of the auto revive";
+    EXPECT_GT(changed(quiet, look("world-e-auto-revive"), BUBBLE), 0.02) << "E tells of the auto revive";
     key("e", 2500);
 
     // X: the assist menu along the bottom; Escape closes it.
-    quiet = snap("world-before-x");
+    quiet = look("world-before-x");
     key("x", 1500);
-    EXPECT_GT(changed(quiet, snap("world-x-assist-menu"), BOTTOM_BAR), 0.3) << "X opens the assist menu";
+    EXPECT_GT(changed(quiet, look("world-x-assist-menu"), BOTTOM_BAR), 0.3) << "X opens the assist menu";
     key("Escape", 1500);
-    EXPECT_LT(changed(quiet, snap("world-x-closed"), BOTTOM_BAR), 0.2) << "Escape closes it";
+    EXPECT_LT(changed(quiet, look("world-x-closed"), BOTTOM_BAR), 0.2) << "Escape closes it";
 
     // Z: the activity window; its close button closes it.
     key("z", 1500);
-    EXPECT_GT(changed(quiet, snap("world-z-activity"), CENTRE), 0.5) << "Z opens the activity window";
+    EXPECT_GT(changed(quiet, look("world-z-activity"), CENTRE), 0.5) << "Z opens the activity window";
     click(938, 115, 1500);
-    EXPECT_LT(changed(quiet, snap("world-z-closed"), CENTRE), 0.3) << "its close button closes it";
+    EXPECT_LT(changed(quiet, look("world-z-closed"), CENTRE), 0.3) << "its close button closes it";
 
     // B: the friend list, asked of the server.
-    quiet = snap("world-before-b");
+    quiet = look("world-before-b");
     before = frameCount();
     key("b", 1500);
     EXPECT_TRUE(waitForRequest([](const ProtocolPeer::Frame& f) { return f.command == -80 && f.body == ProtocolPeer::Bytes{0}; },
@@ -376,18 +366,18 @@ TEST_P(WorldRoadsWindowTest, TheAssistsLettersAndButtonsAct) {
     closePanel(quiet, "world-b-closed");
 
     // M: the zone list, asked of the server, in the side panel.
-    quiet = snap("world-before-m");
+    quiet = look("world-before-m");
     before = frameCount();
     key("m", 1500);
     EXPECT_TRUE(waitForCommand(29, 10, before)) << "M asks for the zone list; " << describe();
-    EXPECT_GT(changed(quiet, snap("world-m-zone-list"), SIDE_PANEL), 0.3) << "the zone list shows in the side panel";
+    EXPECT_GT(changed(quiet, look("world-m-zone-list"), SIDE_PANEL), 0.3) << "the zone list shows in the side panel";
     closePanel(quiet, "world-m-closed");
 
     // C: no recall item in the demo bag, which the bubble says; F: no special item either.
-    quiet = snap("world-before-c");
+    quiet = look("world-before-c");
     before = frameCount();
     key("c", 600);
-    EXPECT_GT(changed(quiet, snap("world-c-no-recall"), BUBBLE), 0.02) << "C says the bag has no recall item";
+    EXPECT_GT(changed(quiet, look("world-c-no-recall"), BUBBLE), 0.02) << "C says the bag has no recall item";
     key("f", 1500);
     click(810, 476, 1500);  // the round special-item button
     shoot("world-special-button");
@@ -395,23 +385,23 @@ TEST_P(WorldRoadsWindowTest, TheAssistsLettersAndButtonsAct) {
 
     // The two round buttons beside the potion button: the activity window, the assist settings.
     pause(2000);
-    quiet = snap("world-before-round-buttons");
+    quiet = look("world-before-round-buttons");
     click(814, 543, 1500);
-    EXPECT_GT(changed(quiet, snap("world-round-activity"), CENTRE), 0.5) << "the first opens the activity window";
+    EXPECT_GT(changed(quiet, look("world-round-activity"), CENTRE), 0.5) << "the first opens the activity window";
     click(938, 115, 1500);
     click(894, 543, 2000);
-    EXPECT_GT(changed(quiet, snap("world-round-assist-settings"), SIDE_PANEL), 0.3) << "the second the assist settings";
+    EXPECT_GT(changed(quiet, look("world-round-assist-settings"), SIDE_PANEL), 0.3) << "the second the assist settings";
     closePanel(quiet, "world-round-assist-settings-closed");
 
     // The zone-list and assist-menu buttons above the potion button's column.
     before = frameCount();
-    quiet = snap("world-before-small-buttons");
+    quiet = look("world-before-small-buttons");
     click(ZONE_BUTTON_X, SMALL_BUTTON_Y, 1500);
     EXPECT_TRUE(waitForCommand(29, 10, before)) << "the zone-list button asks for the zone list; " << describe();
-    EXPECT_GT(changed(quiet, snap("world-zone-button"), SIDE_PANEL), 0.3) << "the zone list shows in the side panel";
+    EXPECT_GT(changed(quiet, look("world-zone-button"), SIDE_PANEL), 0.3) << "the zone list shows in the side panel";
     closePanel(quiet, "world-zone-closed");
     click(MENU_BUTTON_X, SMALL_BUTTON_Y, 1500);
-    EXPECT_GT(changed(quiet, snap("world-menu-button"), BOTTOM_RIGHT), 0.3) << "the assist-menu button opens the assist menu";
+    EXPECT_GT(changed(quiet, look("world-menu-button"), BOTTOM_RIGHT), 0.3) << "the assist-menu button opens the assist menu";
     key("Escape", 1000);
 }
 
@@ -430,7 +420,7 @@ TEST_P(WorldRoadsWindowTest, JKLAndTheThreeExitButtonsChangeTheMap) {
             waitForPicture(shot, [&](const PixelBuffer& p) { return changed(here, p, SKY) > 0.5; }, 15);
         EXPECT_GT(changed(here, there, SKY), 0.5) << what << ": the other map shows";
         pause(6000);  // the vehicle that brought the character leaves
-        here = snap(shot + "-landed");
+        here = look(shot + "-landed");
     };
     change("L", [&] { key("l", 300); }, "world-l-quarry");
     change("J", [&] { key("j", 300); }, "world-j-meadow");
@@ -451,9 +441,9 @@ TEST_P(WorldRoadsWindowTest, ChatCommandWordsAndTheSidePanel) {
     const auto word = [&](const std::string& text, const std::string& shot) {
         key("r", 800);
         rush(text, 300);
-        const PixelBuffer typed = snap(shot + "-typed");
+        const PixelBuffer typed = look(shot + "-typed");
         key("Return", 150);
-        const PixelBuffer answer = snap(shot);
+        const PixelBuffer answer = look(shot);
         EXPECT_GT(changed(typed, answer, BUBBLE), 0.02) << text << " is answered beside the character";
         pause(1500);
         return answer;
@@ -483,24 +473,24 @@ TEST_P(WorldRoadsWindowTest, ChatCommandWordsAndTheSidePanel) {
     word("/timescale 1", "world-chat-timescale-1");
     pause(2500);
 
-    const PixelBuffer world = snap("world-before-panel");
+    const PixelBuffer world = look("world-before-panel");
     const auto panelIn = [&](const std::string& shot) {
-        const PixelBuffer p = snap(shot);
+        const PixelBuffer p = look(shot);
         EXPECT_GT(changed(world, p, SIDE_PANEL), 0.3) << shot << ": the side panel is in";
         return p;
     };
     const auto panelOut = [&](const std::string& shot) {
-        EXPECT_LT(changed(world, snap(shot), SIDE_PANEL), 0.25) << shot << ": the side panel is out";
+        EXPECT_LT(changed(world, look(shot), SIDE_PANEL), 0.25) << shot << ": the side panel is out";
     };
     key("Return", 1500);
     const PixelBuffer tasks = panelIn("world-panel-in");
     key("Right", 800);
-    const PixelBuffer bag = snap("world-panel-right-bag");
+    const PixelBuffer bag = look("world-panel-right-bag");
     EXPECT_GT(changed(tasks, bag, PANEL_CONTENT), 0.1) << "Right switches to the bag tab";
     key("Left", 800);
-    EXPECT_LT(changed(tasks, snap("world-panel-left-tasks"), PANEL_CONTENT), 0.1) << "Left switches back to the tasks";
+    EXPECT_LT(changed(tasks, look("world-panel-left-tasks"), PANEL_CONTENT), 0.1) << "Left switches back to the tasks";
     click(212, 130, 1000);  // the skills tab
-    EXPECT_GT(changed(tasks, snap("world-panel-click-skills"), PANEL_CONTENT), 0.1) << "a click on a tab picks it";
+    EXPECT_GT(changed(tasks, look("world-panel-click-skills"), PANEL_CONTENT), 0.1) << "a click on a tab picks it";
     key("F2", 1500);
     panelOut("world-panel-out-f2");
     key("Return", 2000);
@@ -529,49 +519,49 @@ TEST_P(WorldRoadsWindowTest, TheGraphicsMenuAndTheAssistSettings) {
         key("Return", 1500);
     };
     key("d", 1500);
-    EXPECT_GT(changed(meadow, snap("world-d-graphics-menu"), BOTTOM_BAR), 0.3) << "D opens the graphics menu";
+    EXPECT_GT(changed(meadow, look("world-d-graphics-menu"), BOTTOM_BAR), 0.3) << "D opens the graphics menu";
     key("Escape", 1200);
     entry(0);
-    const PixelBuffer sky = snap("world-d-plain-sky");
+    const PixelBuffer sky = look("world-d-plain-sky");
     EXPECT_GT(share(sky, SKY, 0x9AC9FF, 2), 0.5) << "Plain sky paints a sky-blue back behind the map";
     entry(0);
-    EXPECT_LT(share(snap("world-d-plain-sky-off"), SKY, 0x9AC9FF, 2), 0.05) << "and off again";
+    EXPECT_LT(share(look("world-d-plain-sky-off"), SKY, 0x9AC9FF, 2), 0.05) << "and off again";
     entry(1);
-    const PixelBuffer noMap = snap("world-d-hide-map");
+    const PixelBuffer noMap = look("world-d-hide-map");
     EXPECT_GT(changed(meadow, noMap, GROUND), 0.5) << "Hide map leaves out the tiles";
     entry(1);
-    EXPECT_LT(changed(meadow, snap("world-d-hide-map-off"), GROUND), 0.2) << "and shows them again";
+    EXPECT_LT(changed(meadow, look("world-d-hide-map-off"), GROUND), 0.2) << "and shows them again";
     entry(2);
-    const PixelBuffer light = snap("world-d-light-world");
+    const PixelBuffer light = look("world-d-light-world");
     EXPECT_GT(changed(meadow, light, WARDEN), 0.2) << "Light world leaves out the warden";
     entry(2);
-    EXPECT_LT(changed(meadow, snap("world-d-light-world-off"), WARDEN), 0.2) << "and shows her again";
+    EXPECT_LT(changed(meadow, look("world-d-light-world-off"), WARDEN), 0.2) << "and shows her again";
 
     // The assist settings: the second round button beside the potion button.
     pause(1000);
-    const PixelBuffer world = snap("world-before-settings");
+    const PixelBuffer world = look("world-before-settings");
     click(894, 543, 2000);
-    PixelBuffer tab = snap("world-settings-help");
+    PixelBuffer tab = look("world-settings-help");
     EXPECT_GT(changed(world, tab, SIDE_PANEL), 0.3) << "the assist settings slide in";
     for (int t = 1; t < 5; ++t) {
         click(settingsTabX(t), SETTINGS_TAB_Y, 1200);
-        const PixelBuffer next = snap("world-settings-tab-" + std::to_string(t));
+        const PixelBuffer next = look("world-settings-tab-" + std::to_string(t));
         EXPECT_GT(changed(tab, next, PANEL_CONTENT), 0.05) << "a click on tab " << t << " shows it";
         tab = next;
     }
     // The values' tab: its first row opens the walk speed's box.
     click(settingsTabX(3), SETTINGS_TAB_Y, 1200);
-    const PixelBuffer values = snap("world-settings-values");
+    const PixelBuffer values = look("world-settings-values");
     click(170, 198, 1500);
-    const PixelBuffer box = snap("world-settings-speed-box");
+    const PixelBuffer box = look("world-settings-speed-box");
     EXPECT_GT(changed(values, box, BOX), 0.3) << "the walk speed's box opens";
     rush("x", 300);
     key("Return", 1200);
-    const PixelBuffer refused = snap("world-settings-bad-number");
+    const PixelBuffer refused = look("world-settings-bad-number");
     EXPECT_LT(changed(box, refused, BOX), 0.1) << "a bad number leaves the box open";
     rush("7", 300);
     key("Return", 1500);
-    const PixelBuffer taken = snap("world-settings-speed-7");
+    const PixelBuffer taken = look("world-settings-speed-7");
     EXPECT_LT(changed(values, taken, BOX), 0.1) << "7 is taken and the box closes";
     EXPECT_GT(changed(values, taken, Area{236, 168, 32, 30}), 0.05) << "the walk speed's row shows 7";
 }
