@@ -18,6 +18,7 @@
 #include "fx/InfoPanel.h"
 #include "fx/OnOffText.h"
 #include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
 #include "requests/RequestService.h"
 #include "panel/SidePanel.h"
 #include "platform/Host.h"
@@ -75,6 +76,15 @@ void useFullScreen() {
     if (!host) return;
     const platform::WindowSize frame = host->windowSize();
     host->setWindowSize(frame.width, frame.height, true);
+}
+
+// The drawing zoom the display menu chose. The fonts are made for one zoom (a bitmap face at
+// zoom 1, an engine face above it) and a face drawn at another zoom writes nothing, so they
+// are made again for the new one; the rest of the picture keeps what it loaded.
+void useZoom(int32_t zoom) {
+    if (CanvasGraphics::zoom == zoom) return;
+    CanvasGraphics::zoom = zoom;
+    GameFont::createFonts();
 }
 
 // The platform's boolean text, any case, white space around it allowed.
@@ -173,9 +183,9 @@ void AssistFeatures::perform(int32_t actionId, const ObjectPtr& param) {
         case ACTION_WINDOW_MEDIUM: useWindow(1280, 720); break;
         case ACTION_WINDOW_LARGE: useWindow(1920, 1080); break;
         case ACTION_FULL_SCREEN: useFullScreen(); break;
-        case ACTION_ZOOM_1: CanvasGraphics::zoom = 1; break;
-        case ACTION_ZOOM_2: CanvasGraphics::zoom = 2; break;
-        case ACTION_ZOOM_3: CanvasGraphics::zoom = 3; break;
+        case ACTION_ZOOM_1: useZoom(1); break;
+        case ACTION_ZOOM_2: useZoom(2); break;
+        case ACTION_ZOOM_3: useZoom(3); break;
         case ACTION_STAT_RAISE: {
             const auto text = std::dynamic_pointer_cast<BoxedText>(param);
             if (text) takeStatRow(text->value);

@@ -184,7 +184,22 @@ bool SdlHost::createSurface(int width, int height) {
 void SdlHost::applyWindowSize(WindowSize frame, WindowSize window, bool fullScreen) {
     size_ = frame;
     if (headless_) return;
-    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen) {
+        // SDL takes the screen's size for the window's as soon as it asks for full screen,
+        // but only a window manager makes the window that large: without one (or with one
+        // that ignores the request) the window kept its size and showed the top left of a
+        // picture laid out for the whole screen. The window is given the screen's bounds
+        // first, which any X server carries out, and then marked full screen.
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, window.width, window.height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -104,6 +104,18 @@ protected:
         test::keepScreenshot(path);
     }
 
+    // Keeps the last picture grab() took (the one a waitForPicture that held saw) under the
+    // road's name: for a step that passes sooner than another picture could be taken.
+    void keepLastGrab(const std::string& name) {
+        const test::WindowRun road = GetParam();
+        const bool plain = !road.usedFolder && road.windowWidth == WIDTH && road.windowHeight == HEIGHT;
+        const auto path = data->path() / (name + (plain ? "" : "-" + road.name()) + ".png");
+        std::error_code error;
+        std::filesystem::copy_file(data->path() / "grab.png", path, std::filesystem::copy_options::overwrite_existing,
+                                   error);
+        if (!error) test::keepScreenshot(path);
+    }
+
     // What the X server shows of the window now.
     PixelBuffer grab() {
         const auto path = data->path() / "grab.png";
@@ -271,9 +283,11 @@ protected:
     // The first start: the splash, the "Download" offer, the download by its button, the
     // start menu.
     void firstStartByTheOffer() {
+        // The splash picture on its white shows for 30 ticks (0.6 s): the picture kept is the
+        // one that showed it, as one taken after it would show the spinner that follows.
         ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return near(colourAt(p, 40, 40), 0xFFFFFF, 8); }, 10))
             << "no white splash";
-        keep("start-splash");
+        keepLastGrab("start-splash");
         ASSERT_NO_FATAL_FAILURE(resizeToTheRoads());
         ASSERT_TRUE(waitForCommand(-29)) << describe();
         ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) {
@@ -504,21 +518,24 @@ TEST_P(StartRoadsWindowTest, TheDisplayMenuAndTheSoundIconAreKeptForTheNextStart
     ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); })) << "no start menu";
     keep("start-window-chosen");
 
-    // Full screen. Under Xvfb no window manager makes the window fill the screen, but the
-    // client lays its picture out for the whole screen (1280 x 800): the frame scaled by
-    // 1.25 with bars above and below it, the bar at the window's top.
+    // Full screen: the window covers the whole screen (1280 x 800; Xvfb has no window
+    // manager, so the client itself gives the window the screen's size) and shows the whole
+    // frame in it, scaled by 1.25 with bars above and below it.
     const auto windowPixel = [](const PixelBuffer& p, int x, int y) {
-        return x < p.width && y < p.height ? p.at(x, y) >> 8 : 0u;
+        return x < p.width && y < p.height ? p.at(x, y) >> 8 : 0xFFFFFFu;
     };
     ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
     ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(3));
-    EXPECT_TRUE(waitForPicture([&](const PixelBuffer& p) { return windowPixel(p, 512, 10) == 0 && windowPixel(p, 512, 40) != 0; }, 5))
-        << "the picture is not laid out for the screen";
+    EXPECT_TRUE(waitForWindowSize(1280, 800)) << "the window does not cover the screen";
+    EXPECT_TRUE(waitForPicture([&](const PixelBuffer& p) {
+        return p.width == 1280 && p.height == 800 && windowPixel(p, 640, 10) == 0 && windowPixel(p, 640, 790) == 0 &&
+               startMenuShows(p);
+    }, 5)) << "the whole frame is not shown in the screen";
     keep("start-full-screen");
-    // Left by choosing the window's size again. The menu opens along the bottom of the
-    // picture, out of this window's sight, on its first entry (a full screen is none of the
-    // window sizes).
-    ASSERT_NO_FATAL_FAILURE(openDisplayMenu(false));
+    // Left by choosing the window's size again. The menu opens on its first entry (a full
+    // screen is none of the window sizes).
+    ASSERT_NO_FATAL_FAILURE(openDisplayMenu());
+    EXPECT_EQ(chosenDisplayEntry(grab()), 0);
     ASSERT_NO_FATAL_FAILURE(chooseDisplayEntry(other, 0));
     ASSERT_TRUE(waitForWindowSize(width, height));
     EXPECT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p) && colourAt(p, 512, 4) != 0; }, 5))
