@@ -40,8 +40,12 @@ void ImageCache::putImage(const std::string& name, const ImagePtr& image, int8_t
     auto entry = newEntry();
     entry->image = image;
     entry->kind = kind;
-    // A picture that arrives for a name in use keeps its place in the order of use.
-    if (const ImageCacheEntryPtr replaced = images.get(name)) entry->lastUseSeconds = replaced->lastUseSeconds;
+    // A picture that arrives for a name in use keeps its place in the order of use; a new
+    // one counts as used when it arrives, so that a picture the server sends ahead of its
+    // first use lives the purge's ten minutes (unstamped, the next purge would drop it as
+    // unused since ever, and its first use would ask for it again).
+    const ImageCacheEntryPtr replaced = images.get(name);
+    entry->lastUseSeconds = replaced ? replaced->lastUseSeconds : CanvasState::tickTime / 1000;
     if (images.count() >= MAX_CACHED_IMAGES && !images.containsKey(name)) {
         const auto oldest = std::min_element(images.begin(), images.end(), [](const auto& a, const auto& b) {
             const int64_t left = a.second ? a.second->lastUseSeconds : INT64_MIN;

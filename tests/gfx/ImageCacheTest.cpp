@@ -141,13 +141,14 @@ TEST_F(ImageCacheTest, AnImageThatArrivesStopsTheRequests) {
     EXPECT_EQ(entry->image->width(), 4);
 }
 
-TEST_F(ImageCacheTest, AFreshEntryHoldsTheStartValuesAndTheLookUpStampsIt) {
+TEST_F(ImageCacheTest, AFreshEntryHoldsTheStartValuesAndEachLookUpStampsIt) {
     clock().advance(5000);
     const int64_t now = SystemUtil::currentTimeMillis();
+    GameCanvas::tickTime = 90'500;
     ImageCache::putImage("rock", nullptr, 2);
     auto entry = ImageCache::images.get("rock");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->lastUseSeconds, -1);
+    EXPECT_EQ(entry->lastUseSeconds, 90) << "a picture counts as used when it arrives";
     EXPECT_EQ(entry->retryCountdown, 0);
     EXPECT_EQ(entry->createdAt, now);
     GameCanvas::tickTime = 125'999;
@@ -206,6 +207,29 @@ TEST_F(ImageCacheTest, ThePurgeDropsWhatWentUnusedForLongerThanTheMinutes) {
     EXPECT_FALSE(ImageCache::images.containsKey("long ago"));
     ImageCache::checkDelHash(ImageCache::images, 10, true);
     EXPECT_EQ(ImageCache::images.count(), 0);
+}
+
+// The server sends some pictures ahead of their first use (a skill's strips when the
+// character is chosen): the purge counts their ten minutes from their arrival, so the first
+// use finds them and asks for nothing.
+TEST_F(ImageCacheTest, APictureSentAheadOfItsUseLivesTheTenMinutesFromItsArrival) {
+    GameCanvas::tickTime = 2'000'000'000'000;
+    ImageCache::putImage("ahead", Image::createImage(1, 1), 1);
+    const struct {
+        int64_t afterSeconds;
+        bool kept;
+    } purges[] = {{20, true}, {600, true}, {601, false}};
+    for (const auto& p : purges) {
+        GameCanvas::tickTime = 2'000'000'000'000 + p.afterSeconds * 1000;
+        ImageCache::checkDelHash(ImageCache::images, 10, false);
+        EXPECT_EQ(ImageCache::images.containsKey("ahead"), p.kept) << p.afterSeconds << " s after its arrival";
+    }
+    GameCanvas::tickTime = 2'000'000'000'000;
+    ImageCache::putImage("ahead", Image::createImage(1, 1), 1);
+    GameCanvas::tickTime += 20'000;
+    ImageCache::checkDelHash(ImageCache::images, 10, false);
+    ASSERT_NE(ImageCache::getImage("ahead", ImageCache::images)->image, nullptr);
+    EXPECT_TRUE(sent.empty()) << "its first use asked the server again";
 }
 
 // A server sending new names without end: at the bound each new picture takes the place of

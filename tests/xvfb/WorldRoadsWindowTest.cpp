@@ -6,8 +6,11 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "RealWindow.h"
+#include "fx/FxAssets.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
 
@@ -403,6 +406,21 @@ TEST_P(WorldRoadsWindowTest, TheAssistsLettersAndButtonsAct) {
     click(MENU_BUTTON_X, SMALL_BUTTON_Y, 1500);
     EXPECT_GT(changed(quiet, look("world-menu-button"), BOTTOM_RIGHT), 0.3) << "the assist-menu button opens the assist menu";
     key("Escape", 1000);
+
+    // Bo cast his beam, his volley and his vortex meanwhile (one every 20 s): each drew the
+    // strips the server sent as the character was chosen, so the client asked for none of
+    // them again (a strip it has to ask for is drawn as the packaged picture that time).
+    std::set<std::string> strips;
+    for (int32_t g = 0; g < FxAssets::SPECIAL_GROUPS; ++g) {
+        for (int32_t index = 0; index < FxAssets::SPECIAL_STRIP_COUNTS[g]; ++index)
+            strips.insert(FxAssets::specialStripName(FxAssets::FIRST_SPECIAL_GROUP + g, FxAssets::DEMO_SPECIAL_LEVEL, index));
+    }
+    std::string asked;
+    for (const ProtocolPeer::Frame& f : framesOf(66)) {
+        const std::vector<std::string> names = textsOf(f.body);
+        if (!names.empty() && strips.count(names[0]) > 0) asked += " " + names[0];
+    }
+    EXPECT_EQ(asked, "") << "Bo's skills drew their packaged pictures while they asked for these strips";
 }
 
 // The exits by the assist: L, J and K jump into the map's right, left and middle exit and ask
