@@ -176,6 +176,33 @@ TEST_F(ProtocolPeerScriptTest, AnEchoRuleSendsTheRequestsBodyAfterItsFields) {
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
 }
 
+// A time the server stamps (a clan notice's) is the wall clock's when the script is read,
+// moved by the field's number, so a notice the script sends is as old as the script says
+// whatever the day the peer runs.
+TEST_F(ProtocolPeerScriptTest, AClockFieldSendsTheWallClocksSecondsMovedByItsNumber) {
+    auto seconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t before = seconds();
+    auto steps = parsed("on 44 send 44 now32:-1000000000 now32:-1000003600\n");
+    const int64_t after = seconds();
+    ASSERT_EQ(steps.size(), 1u);
+    const ProtocolPeer::Bytes& reply = steps[0].reply;
+    ASSERT_EQ(reply.size(), 8u);
+    auto at = [&](size_t i) {
+        return int64_t(int32_t(uint32_t(reply[i]) << 24 | uint32_t(reply[i + 1]) << 16 | uint32_t(reply[i + 2]) << 8 |
+                               uint32_t(reply[i + 3])));
+    };
+    EXPECT_GE(at(0), before - 1'000'000'000);
+    EXPECT_LE(at(0), after - 1'000'000'000);
+    EXPECT_EQ(at(0) - at(4), 3600);
+    std::vector<ProtocolPeer::Step> bad;
+    std::string error;
+    EXPECT_FALSE(ProtocolPeer::parseScript("on 44 send 44 now32:soon\n", bad, error));
+    EXPECT_NE(error.find("now32:soon"), std::string::npos) << error;
+}
+
 TEST_F(ProtocolPeerScriptTest, RulesTakeTurnsAndCanAnswerLater) {
     auto steps = parsed("expect-key\n"
                         "key 01 02\n"
