@@ -144,7 +144,7 @@ private:
 // The versions of the four game data blocks. A client keeps the blocks it was sent and asks
 // again only for those whose version changed: raise a block's version whenever its content
 // changes, or clients that played the demo before keep the old one.
-constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 7, ITEMS_VERSION = 8;
+constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 9, ITEMS_VERSION = 8;
 // The icons of the items and the skill: pictures the client packages.
 constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLACEHOLDER_ICON_BASE + kind; }
 constexpr int NPC_TEMPLATE = 0;
@@ -245,7 +245,7 @@ Fields templates() {
     return f;
 }
 
-// Block 3: one option; one class with one skill of one level.
+// Block 3: one option; one class with one skill of three levels.
 Fields skills() {
     Fields f;
     f.b(7).b(SKILLS_VERSION);
@@ -253,8 +253,10 @@ Fields skills() {
     f.b(1).utf("Fighter").b(1);
     f.b(SKILL_TEMPLATE).utf("Strike").b(3).b(0).b(1).s(icon(ModelAssets::ICON_BLADE)).utf("A quick blow.").utf("Hits the nearest monster.");
     f.b(SKILL_LEVELS);
+    // The first level is Ann's; each one past it asks for more power than she has.
+    const int64_t powerRequired[SKILL_LEVELS] = {0, 300, 900};
     for (int level = 0; level < SKILL_LEVELS; ++level) {
-        f.s(SKILL_ID + level).b(level + 1).l(0).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-" + std::to_string(level + 1));
+        f.s(SKILL_ID + level).b(level + 1).l(powerRequired[level]).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-" + std::to_string(level + 1));
     }
     return f;
 }
