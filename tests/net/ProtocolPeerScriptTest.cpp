@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "SessionTestSupport.h"
 #include "dispatch/WorldNoticeMessages.h"
 #include "app/GameSession.h"
+#include "support/DemoScript.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -127,6 +130,33 @@ TEST_F(ProtocolPeerScriptTest, TheDemoScriptParses) {
         EXPECT_EQ(step.replyCommand, WORLD_NOTICE_MESSAGE);
     }
     EXPECT_EQ(fireworks, 1);
+}
+
+// The clan world's notices are as old as it says whatever the day it is played: the one Ann
+// writes comes back stamped with the time the script was read, Bo's an hour before.
+TEST_F(ProtocolPeerScriptTest, TheClanWorldsNoticesAreStampedWithTheClock) {
+    std::ifstream file(std::string(RPG_SOURCE_DIR) + "/tools/peer/clan.peer");
+    std::stringstream text;
+    text << file.rdbuf();
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    std::vector<ProtocolPeer::Step> steps;
+    std::string error;
+    ASSERT_TRUE(ProtocolPeer::parseScript(text.str(), steps, error, test::builtAssetsDir().string())) << error;
+    auto int32At = [](const ProtocolPeer::Bytes& b, size_t i) {
+        return int64_t(int32_t(uint32_t(b[i]) << 24 | uint32_t(b[i + 1]) << 16 | uint32_t(b[i + 2]) << 8 | uint32_t(b[i + 3])));
+    };
+    bool written = false;
+    for (const ProtocolPeer::Step& step : steps) {
+        // The written notice: kind 0, its id, Ann's id, her name, her role, then the time.
+        if (step.kind != ProtocolPeer::Step::Kind::Rule || step.command != -51 || step.replyCommand != -51) continue;
+        const size_t timeAt = 1 + 4 + 4 + 2 + std::strlen(test::DemoScript::CHARACTER_NAME) + 1;
+        ASSERT_GE(step.reply.size(), timeAt + 4);
+        const int64_t sent = int32At(step.reply, timeAt) + 1'000'000'000;
+        EXPECT_LE(std::abs(now - sent), 60) << "written " << (now - sent) << " s ago";
+        written = true;
+    }
+    EXPECT_TRUE(written);
 }
 
 TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {
