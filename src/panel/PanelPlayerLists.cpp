@@ -25,6 +25,7 @@
 #include "panel/PanelAssets.h"
 #include "panel/PanelListRows.h"
 #include "panel/PanelTabCaption.h"
+#include "panel/PanelText.h"
 #include "panel/PanelContentTable.h"
 #include "panel/SidePanel.h"
 #include "panel/SelectionRule.h"
@@ -46,6 +47,11 @@ using G = CanvasGraphics;
 using namespace PanelListRows;
 
 constexpr int32_t PRIVATE_MESSAGE_LIMIT = 500;
+// A history line in the second font is yellow, which on the light rows (and the selected
+// row's yellow) reads only with a dark ring.
+constexpr int32_t ALT_LINE_STYLE = 15;
+constexpr int32_t ALT_LINE_RING = 6;
+constexpr int32_t PLAIN_LINE_STYLE = 16;
 constexpr const char* ANSWER_LOG = "side panel: a private message to the row's player";
 // The fixed parts of the bubbles.
 constexpr const char* POPUP_FROM = "From: ";
@@ -274,7 +280,12 @@ void SidePanel::paintMessageHistory(CanvasGraphics& g) {
         if (entry->sender) paintRowHead(g, entry->sender->headIconId, entry->sender->headPart, contentX, y, 0);
         g.setClip(contentX, contentY + scrollOffset, contentWidth, contentHeight);
         if (entry->sender) text(g, 6, entry->sender->name, contentX + 29, y, GameFont::ALIGN_LEFT);
-        text(g, entry->altFont ? 15 : 16, messagePart(entry->text, 2), contentX + 29, y + 11, GameFont::ALIGN_LEFT);
+        if (entry->altFont) {
+            PanelText::outlinedText(g, ALT_LINE_STYLE, ALT_LINE_RING, messagePart(entry->text, 2), contentX + 29, y + 11,
+                                    GameFont::ALIGN_LEFT);
+        } else {
+            text(g, PLAIN_LINE_STYLE, messagePart(entry->text, 2), contentX + 29, y + 11, GameFont::ALIGN_LEFT);
+        }
     }
     paintScrollArrows(g);
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "SessionTestSupport.h"
 #include "dispatch/WorldNoticeMessages.h"
 #include "app/GameSession.h"
+#include "support/DemoScript.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -129,6 +132,33 @@ TEST_F(ProtocolPeerScriptTest, TheDemoScriptParses) {
     EXPECT_EQ(fireworks, 1);
 }
 
+// The clan world's notices are as old as it says whatever the day it is played: the one Ann
+// writes comes back stamped with the time the script was read, Bo's an hour before.
+TEST_F(ProtocolPeerScriptTest, TheClanWorldsNoticesAreStampedWithTheClock) {
+    std::ifstream file(std::string(RPG_SOURCE_DIR) + "/tools/peer/clan.peer");
+    std::stringstream text;
+    text << file.rdbuf();
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    std::vector<ProtocolPeer::Step> steps;
+    std::string error;
+    ASSERT_TRUE(ProtocolPeer::parseScript(text.str(), steps, error, test::builtAssetsDir().string())) << error;
+    auto int32At = [](const ProtocolPeer::Bytes& b, size_t i) {
+        return int64_t(int32_t(uint32_t(b[i]) << 24 | uint32_t(b[i + 1]) << 16 | uint32_t(b[i + 2]) << 8 | uint32_t(b[i + 3])));
+    };
+    bool written = false;
+    for (const ProtocolPeer::Step& step : steps) {
+        // The written notice: kind 0, its id, Ann's id, her name, her role, then the time.
+        if (step.kind != ProtocolPeer::Step::Kind::Rule || step.command != -51 || step.replyCommand != -51) continue;
+        const size_t timeAt = 1 + 4 + 4 + 2 + std::strlen(test::DemoScript::CHARACTER_NAME) + 1;
+        ASSERT_GE(step.reply.size(), timeAt + 4);
+        const int64_t sent = int32At(step.reply, timeAt) + 1'000'000'000;
+        EXPECT_LE(std::abs(now - sent), 60) << "written " << (now - sent) << " s ago";
+        written = true;
+    }
+    EXPECT_TRUE(written);
+}
+
 TEST_F(ProtocolPeerScriptTest, RulesCanAnswerByTheStartOrTheWholeOfABody) {
     auto steps = parsed("expect-key\n"
                         "key 01 02\n"
@@ -174,6 +204,33 @@ TEST_F(ProtocolPeerScriptTest, AnEchoRuleSendsTheRequestsBodyAfterItsFields) {
     EXPECT_EQ(reader.readInt(), 501);
     EXPECT_EQ(reader.readUTF(), "hi");
     EXPECT_TRUE(peer.errors().empty()) << peer.errors().front();
+}
+
+// A time the server stamps (a clan notice's) is the wall clock's when the script is read,
+// moved by the field's number, so a notice the script sends is as old as the script says
+// whatever the day the peer runs.
+TEST_F(ProtocolPeerScriptTest, AClockFieldSendsTheWallClocksSecondsMovedByItsNumber) {
+    auto seconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t before = seconds();
+    auto steps = parsed("on 44 send 44 now32:-1000000000 now32:-1000003600\n");
+    const int64_t after = seconds();
+    ASSERT_EQ(steps.size(), 1u);
+    const ProtocolPeer::Bytes& reply = steps[0].reply;
+    ASSERT_EQ(reply.size(), 8u);
+    auto at = [&](size_t i) {
+        return int64_t(int32_t(uint32_t(reply[i]) << 24 | uint32_t(reply[i + 1]) << 16 | uint32_t(reply[i + 2]) << 8 |
+                               uint32_t(reply[i + 3])));
+    };
+    EXPECT_GE(at(0), before - 1'000'000'000);
+    EXPECT_LE(at(0), after - 1'000'000'000);
+    EXPECT_EQ(at(0) - at(4), 3600);
+    std::vector<ProtocolPeer::Step> bad;
+    std::string error;
+    EXPECT_FALSE(ProtocolPeer::parseScript("on 44 send 44 now32:soon\n", bad, error));
+    EXPECT_NE(error.find("now32:soon"), std::string::npos) << error;
 }
 
 TEST_F(ProtocolPeerScriptTest, RulesTakeTurnsAndCanAnswerLater) {

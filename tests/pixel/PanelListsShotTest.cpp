@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/GameCanvas.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "gfx/Image.h"
 #include "model/Character.h"
 #include "model/Item.h"
 #include "model/ItemTemplate.h"
@@ -134,6 +137,51 @@ TEST_P(PanelListsShotTest, ATopicTextAndTheCharacterTextList) {
     paintSettled();
     keep("side-panel-text-list");
     expectIconRows(main, 1);
+}
+
+// The switch row draws its state caption ("On" or "Off") on the packaged switch plate, in
+// both looks (row chosen or not): the whole caption lies on the plate, never half off it.
+// A history line in the second font (yellow) is ringed in dark brown to read on the row.
+TEST_P(PanelListsShotTest, TheSwitchCaptionSitsOnItsPlateAndTheYellowLineIsRinged) {
+    GameCanvas::isTouch = false;
+    const SidePanelPtr main = SidePanel::mainPanel();
+    auto entry = playerRow(7, "Bo", std::string("Bo") + SidePanel::MESSAGE_PART_SEPARATOR +
+                                        SidePanel::MESSAGE_PART_SEPARATOR + "Meet me at the bridge!", true);
+    entry->altFont = true;
+    main->addMessage(entry);
+    main->openMessageHistory();
+    main->show();
+    main->selectedRow = 0;
+    paintSettled();
+    keep("side-panel-history-switch");
+    const int32_t right = main->contentX + main->contentWidth - 5;
+    for (const ImagePtr& plate : {SidePanel::switchOnImage, SidePanel::switchOffImage}) {
+        ASSERT_TRUE(plate);
+        const int32_t w = CanvasGraphics::getImageWidth(plate), h = CanvasGraphics::getImageHeight(plate);
+        for (int32_t style : {5, 6}) {
+            const GameFontPtr& f = GameFont::slot(style);
+            ASSERT_TRUE(f);
+            for (const std::string* caption : {&UiText::historyButtonSet, &UiText::historyButtonClear}) {
+                const int32_t cw = f->stringWidth(*caption);
+                const int32_t cx = main->contentX + main->contentWidth - 22;
+                EXPECT_GE(cx - cw / 2, right - w) << *caption << " in style " << style;
+                EXPECT_LE(cx + (cw + 1) / 2, right) << *caption << " in style " << style;
+                EXPECT_LE(7 + f->getHeight(), 2 + h) << *caption << " in style " << style << " on a plate " << h
+                                                      << " high";
+            }
+        }
+    }
+    // The ring: dark brown points along the yellow line, under the sender's name.
+    const int32_t rowTop = main->contentY + 24;
+    int ring = 0, yellow = 0;
+    for (int y = rowTop + 13; y < rowTop + 23; ++y) {
+        for (int x = main->contentX + 29; x < main->contentX + main->contentWidth - 5; ++x) {
+            if (at(x, y, 0x532905) == 0x532905) ++ring;
+            if (at(x, y, 0xFFFF00) == 0xFFFF00) ++yellow;
+        }
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(ring, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, PanelListsShotTest, ::testing::Values(1, 2),

@@ -24,6 +24,8 @@ public:
     Fields& s(int v) { return add("i16:" + std::to_string(v)); }
     Fields& i(int64_t v) { return add("i32:" + std::to_string(v)); }
     Fields& l(int64_t v) { return add("i64:" + std::to_string(v)); }
+    // The peer's wall clock in seconds plus `offset`, as 32 bits, when it reads the script.
+    Fields& now32(int64_t offset) { return add("now32:" + std::to_string(offset)); }
     // A text: a utf: token when it has no space or comment sign, else its length and bytes.
     Fields& utf(const std::string& text) {
         if (!text.empty() && text.find_first_of(" #\t") == std::string::npos) return add("utf:" + text);
@@ -142,7 +144,7 @@ private:
 // The versions of the four game data blocks. A client keeps the blocks it was sent and asks
 // again only for those whose version changed: raise a block's version whenever its content
 // changes, or clients that played the demo before keep the old one.
-constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 7, ITEMS_VERSION = 8;
+constexpr int PACKS_VERSION = 4, TEMPLATES_VERSION = 5, SKILLS_VERSION = 9, ITEMS_VERSION = 8;
 // The icons of the items and the skill: pictures the client packages.
 constexpr int icon(ModelAssets::PlaceholderIcon kind) { return ModelAssets::PLACEHOLDER_ICON_BASE + kind; }
 constexpr int NPC_TEMPLATE = 0;
@@ -243,7 +245,7 @@ Fields templates() {
     return f;
 }
 
-// Block 3: one option; one class with one skill of one level.
+// Block 3: one option; one class with one skill of three levels.
 Fields skills() {
     Fields f;
     f.b(7).b(SKILLS_VERSION);
@@ -251,8 +253,10 @@ Fields skills() {
     f.b(1).utf("Fighter").b(1);
     f.b(SKILL_TEMPLATE).utf("Strike").b(3).b(0).b(1).s(icon(ModelAssets::ICON_BLADE)).utf("A quick blow.").utf("Hits the nearest monster.");
     f.b(SKILL_LEVELS);
+    // The first level is Ann's; each one past it asks for more power than she has.
+    const int64_t powerRequired[SKILL_LEVELS] = {0, 300, 900};
     for (int level = 0; level < SKILL_LEVELS; ++level) {
-        f.s(SKILL_ID + level).b(level + 1).l(0).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-" + std::to_string(level + 1));
+        f.s(SKILL_ID + level).b(level + 1).l(powerRequired[level]).s(2).i(800).s(60).s(30).b(2).s(15).s(3).utf("Level-" + std::to_string(level + 1));
     }
     return f;
 }
@@ -684,8 +688,11 @@ void serverWindowRules(Script& s) {
 namespace {
 // ---- the clan world ----
 
-// Notice times are sent as seconds after 1,000,000,000.
-constexpr int64_t NOTICE_TIME = 790'000'000;
+// Notice times are sent as seconds after 1,000,000,000, stamped by the peer's clock: a
+// fixed time would make every notice months old in a window on the real clock. Bo's two
+// notices were written an hour before the world started, Ann's as she writes it.
+constexpr int64_t NOTICE_TIME_BASE = 1'000'000'000;
+constexpr int64_t BO_NOTICE_AGE = 3600;
 constexpr int64_t JOIN_DATE = 1'790'000'000;
 
 Fields& listedClan(Fields& f, int32_t id, const std::string& name, const std::string& motto, int icon,
@@ -709,8 +716,9 @@ Fields& clanMember(Fields& f, int32_t id, const std::string& name, int role, int
     return f.i(JOIN_DATE);
 }
 
-Fields& noticeHead(Fields& f, int kind, int32_t id, int32_t sender, const std::string& name, int role) {
-    return f.b(kind).i(id).i(sender).utf(name).b(role).i(NOTICE_TIME);
+Fields& noticeHead(Fields& f, int kind, int32_t id, int32_t sender, const std::string& name, int role,
+                   int64_t age = 0) {
+    return f.b(kind).i(id).i(sender).utf(name).b(role).now32(-NOTICE_TIME_BASE - age);
 }
 
 Fields ownClan() {
@@ -721,9 +729,9 @@ Fields ownClan() {
     clanMember(f, DemoScript::CHARACTER_ID, DemoScript::CHARACTER_NAME, 1, 5, true);
     clanMember(f, DemoScript::CID_ID, DemoScript::CID_NAME, 2, 3, true);
     f.b(2);
-    noticeHead(f, 0, DemoScript::BO_MESSAGE_ID, DemoScript::BO_ID, DemoScript::BO_NAME, 0)
+    noticeHead(f, 0, DemoScript::BO_MESSAGE_ID, DemoScript::BO_ID, DemoScript::BO_NAME, 0, BO_NOTICE_AGE)
         .utf(DemoScript::BO_CLAN_MESSAGE).b(0);
-    noticeHead(f, 1, DemoScript::BO_REQUEST_ID, DemoScript::BO_ID, DemoScript::BO_NAME, 0).b(1).b(3).b(0);
+    noticeHead(f, 1, DemoScript::BO_REQUEST_ID, DemoScript::BO_ID, DemoScript::BO_NAME, 0, BO_NOTICE_AGE).b(1).b(3).b(0);
     return f;
 }
 

@@ -63,7 +63,9 @@ void appendText(ProtocolPeer::Bytes& out, const std::string& text) {
 }
 
 // One body field of a script line: a hex byte, i8:/i16:/i32:/i64:N, utf:TEXT, file:PATH (the
-// file's 4-byte length, then its bytes; PATH is taken in `folder`), or "-" for none.
+// file's 4-byte length, then its bytes; PATH is taken in `folder`), now32:N (the wall clock's
+// seconds since 1970 plus N, as 32 bits, read when the script is read: a time the server
+// stamps on what it sends, such as a notice just written), or "-" for none.
 bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string& error,
                 const std::string& folder = "") {
     auto number = [&](const std::string& digits, int64_t& value) {
@@ -88,6 +90,16 @@ bool parseField(const std::string& token, ProtocolPeer::Bytes& out, std::string&
         const ProtocolPeer::Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         appendInt(out, int64_t(bytes.size()), 4);
         out.insert(out.end(), bytes.begin(), bytes.end());
+        return true;
+    }
+    if (token.rfind("now32:", 0) == 0) {
+        if (!number(token.substr(6), value)) {
+            error = "bad number in '" + token + "'";
+            return false;
+        }
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch()).count();
+        appendInt(out, now + value, 4);
         return true;
     }
     for (auto [prefix, width] : {std::pair{"i8:", 1}, std::pair{"i16:", 2}, std::pair{"i32:", 4},
