@@ -114,25 +114,33 @@ void AssistFeatures::paintNearbyList(CanvasGraphics& g) {
     for (int32_t i = 0; i < nearbyPlayers.size(); ++i) {
         const CharacterPtr c = nearbyPlayers.elementAt(i);
         if (!c) continue;
-        g.setColorAlpha(0x000000, 0.5f);
-        g.fillRect(W - width, y + 2, width - 2, height);
-        paintTeamFlag(g, *c, W - width - 9, y + 2);
-        const std::string row = std::to_string(i + 1) + ROW_NUMBER_SEPARATOR + c->name + ROW_HP_SEPARATOR +
-                                FormatUtil::formatThousands(c->hp) + ROW_END;
+        // A row below the screen shows nothing of itself (its outlined text reaches two pixels
+        // above it): only its line to the player, which lies in the world, is drawn. A crowd
+        // lists more players than the screen has rows for.
+        const bool rowShown = y - 2 < GameCanvas::screenHeight;
+        if (rowShown) {
+            g.setColorAlpha(0x000000, 0.5f);
+            g.fillRect(W - width, y + 2, width - 2, height);
+            paintTeamFlag(g, *c, W - width - 9, y + 2);
+        }
+        const auto row = [&] {
+            return std::to_string(i + 1) + ROW_NUMBER_SEPARATOR + c->name + ROW_HP_SEPARATOR +
+                   FormatUtil::formatThousands(c->hp) + ROW_END;
+        };
         const bool focused = focus && focus->name == c->name;
         if (focused || hasProperName(*c)) {
             g.setColor(focused ? 0xD80000 : 0xF9FF4A);
             g.drawLine(me->x - GameScreen::cameraX, me->y - GameScreen::cameraY + 1, c->x - GameScreen::cameraX,
                        c->y - GameScreen::cameraY);
-            if (const GameFontPtr font = AssistController::highlightFont()) {
-                font->drawString(g, row, W - width + 2, y, GameFont::ALIGN_LEFT);
+            if (const GameFontPtr font = AssistController::highlightFont(); font && rowShown) {
+                font->drawString(g, row(), W - width + 2, y, GameFont::ALIGN_LEFT);
             }
-        } else if (const GameFontPtr font = AssistController::raceFont(c->classIndex)) {
+        } else if (const GameFontPtr font = AssistController::raceFont(c->classIndex); font && rowShown) {
             const GameFontPtr outline = AssistController::outlineFont();
             if (CanvasGraphics::zoom > 1 && outline) {
-                font->drawStringOutline(g, row, W - width, y - 1, GameFont::ALIGN_LEFT, outline);
+                font->drawStringOutline(g, row(), W - width, y - 1, GameFont::ALIGN_LEFT, outline);
             } else {
-                font->drawString(g, row, W - width, y, GameFont::ALIGN_LEFT);
+                font->drawString(g, row(), W - width, y, GameFont::ALIGN_LEFT);
             }
         }
         y += height + 1;

@@ -139,5 +139,37 @@ TEST_F(NearbyListPaintTest, TheLineRunsFromTheOwnFeetToThePlayerLessTheCamera) {
     }
 }
 
+// A crowd lists more players than the screen has rows for: the rows below the screen draw
+// nothing of themselves, but every player's line is drawn, where it lies in the world.
+TEST_F(NearbyListPaintTest, RowsBelowTheScreenDrawOnlyTheirLines) {
+    GameScreen::characters.removeAllElements();
+    constexpr int32_t PLAYERS = 60;
+    for (int32_t i = 0; i < PLAYERS; ++i) {
+        const CharacterPtr c = player(10 + i, "Bo" + std::to_string(i), 100 + i);
+        c->y = me->y + 1;  // a flat line: one fill each
+        GameScreen::characters.addElement(c);
+    }
+    AssistFeatures::rebuildNearbyPlayers();
+    ASSERT_EQ(AssistFeatures::nearbyPlayers.size(), PLAYERS);
+    renderer.clear();
+    AssistFeatures::paintNearbyList(*g);
+    EXPECT_EQ(fillsIn(0xF9FF4A).size(), size_t(PLAYERS));
+    const float zoom = float(CanvasGraphics::zoom);
+    const float bottom = float(GameCanvas::screenHeight) * zoom;
+    const int32_t W = GameCanvas::screenWidth, width = AssistFeatures::nearbyRowWidth;
+    int32_t rowFills = 0;
+    for (const platform::RecordedCall& c : renderer.calls()) {
+        EXPECT_LT(c.rect.y, bottom) << c.str();
+        if (c.rect.x == float(W - width) * zoom && c.rect.w == float(width - 2) * zoom) ++rowFills;
+    }
+    // Every row that reaches the screen is drawn.
+    int32_t reaching = 0;
+    for (int32_t i = 0; i < PLAYERS; ++i) {
+        if (AssistFeatures::nearbyListTop() + i * (AssistFeatures::nearbyRowHeight + 1) - 2 < GameCanvas::screenHeight) ++reaching;
+    }
+    EXPECT_EQ(rowFills, reaching);
+    EXPECT_LT(reaching, PLAYERS);
+}
+
 }  // namespace
 }  // namespace rpg
