@@ -250,6 +250,29 @@ TEST_F(FastPathsPixelTest, TurnedCopiesDrawnAgainOverTheSameOrOtherPixelsMatchSd
     EXPECT_GT(sdl().cachedTurns(), 0u);
 }
 
+// Rows of translucent pixels long enough for the wide blends, of every length from one to
+// past eight times eight and starting at every column mod eight: the wide part, the four at a
+// time after it and the single pixels at the end must each blend as SDL does. Untinted copies
+// of wholly translucent pictures, tinted ones, and translucent fills.
+TEST_F(FastPathsPixelTest, LongTranslucentRowsOfEveryLengthMatchSdlsOwn) {
+    open(W, H, 2);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        PixelBuffer glass(72, 3);
+        for (uint32_t& v : glass.pixels) v = (random() & 0xFFFFFF00u) | (1 + random() % 254);
+        const platform::TextureId t = r.createTexture(glass);
+        for (int length = 1; length <= 72; ++length) {
+            const int x = length % 8 + (length * 37) % (W - 80), y = (length * 11) % (H - 8);
+            const RectI source{0, length % 3, length, 1};
+            r.drawTexture(t, source, {float(x), float(y), float(length), 1}, platform::FLIP_NONE, 0, {0, 0}, {1, 1, 1, 1});
+            r.drawTexture(t, source, {float(x + 3), float(y + 2), float(length), 1},
+                          length % 2 == 0 ? platform::FLIP_HORIZONTAL : platform::FLIP_NONE, 0, {0, 0}, randomTint(random));
+            r.fillRect({float(x + 1), float(y + 4), float(length), 2},
+                       {float(random() % 256) / 255.0f, 0.5f, 0.25f, float(1 + random() % 254) / 255.0f});
+        }
+    });
+}
+
 TEST_F(FastPathsPixelTest, AFullOpaqueFillFirstLeavesWhatTheClearWouldHave) {
     open(W, H, 2);
     expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
