@@ -471,9 +471,11 @@ TEST_P(NpcRoadsWindowTest, TrainingAndTravellingByThemselves) {
     shoot("npc-p1-travel-line");
     EXPECT_TRUE(sent(32, {0, uint8_t(DemoScript::WARDEN_TEMPLATE), uint8_t(DemoScript::POND_OPTION)}, before, 40))
         << "the journey took the warden's way; " << describe();
-    pause(5000);
-    const auto pond = look("npc-p2-still-pond");
-    EXPECT_GT(shareOf(pond, {0, 100, 1024, 300}, WHITE, 8), 0.02) << "the arrival shows in the bubble";
+    // The bubble takes the arrival's notice when the last hop has landed, and each notice
+    // stays there a few seconds only: on a loaded machine the journey's end comes late, so
+    // the window is watched for it rather than looked at once after a fixed wait.
+    const auto arrival = [&](const platform::PixelBuffer& p) { return shareOf(p, {0, 100, 1024, 300}, WHITE, 8) > 0.02; };
+    EXPECT_TRUE(waitForPicture("npc-p2-still-pond", arrival, 20)) << "the arrival shows in the bubble";
     (void)menu;
 }
 
