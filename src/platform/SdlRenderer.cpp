@@ -13,7 +13,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/BlendRows.h"
 #include "platform/FontFace.h"
 #include "platform/Files.h"
 
@@ -848,36 +847,42 @@ inline uint32_t blendPlain(uint32_t s, uint32_t d) {
     const uint64_t from = spreadLanes(s | 0xFF000000u) * a, under = spreadLanes(d) * (255 - a);
     return packLanes(((from >> 8) & LOW) + ((under >> 8) & LOW));
 }
-// Rows of blends with the arithmetic of blendLanes and blendPlain exactly, whole registers at
-// a time (BlendRows.h): eight pixels where the processor has AVX2, four with SSE2 (every
-// x86-64 has it), the last few one by one. Each product of a channel and an alpha fits a
-// 16-bit lane, and so does x + 1 + (x >> 8) for such a product x.
+// Rows of blends, four pixels at a time where the processor has SSE2 (every x86-64 does),
+// with the arithmetic of blendLanes and blendPlain exactly: each product of a channel and an
+// alpha fits a 16-bit lane, and so does x + 1 + (x >> 8) for such a product x.
 #if defined(__SSE2__)
-RPG_BLEND_LANES(Sse2, , 128, 4);
-#endif
-
-#if defined(RPG_BLEND_AVX2)
-// Asked of the processor once, here rather than in the file built for AVX2, which may hold
-// its instructions anywhere.
-bool avx2Blends() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+inline __m128i divide255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha (the top byte of its 32 bits) in all four of its 16-bit lanes, for the
+// two low pixels and the two high ones.
+inline void alphaLanes(__m128i s, __m128i& low, __m128i& high) {
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    low = _mm_unpacklo_epi32(a, a);
+    high = _mm_unpackhi_epi32(a, a);
 }
 #endif
-
-// A row of at least this many pixels goes to the 256-bit kernels: below it the call costs
-// what it saves.
-constexpr int WIDE_ROW = 16;
 
 // Premultiplied texels of any alpha over pixels: s + d * (255 - alpha) / 255, which leaves the
 // pixel where alpha is 0 (a premultiplied texel is then 0) and replaces it where it is 255.
 void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
     int i = 0;
-#if defined(RPG_BLEND_AVX2)
-    if (n >= WIDE_ROW && avx2Blends()) i = blendPremultipliedAvx2(s, d, n);
-#endif
 #if defined(__SSE2__)
-    i += blend::premultipliedRows<Sse2>(s + i, d + i, n - i);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i aLow, aHigh;
+        alphaLanes(from, aLow, aHigh);
+        const __m128i low = _mm_add_epi16(
+            _mm_unpacklo_epi8(from, zero),
+            divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, aLow))));
+        const __m128i high = _mm_add_epi16(
+            _mm_unpackhi_epi8(from, zero),
+            divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, aHigh))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
 #endif
     for (; i < n; ++i) {
         const uint32_t a = s[i] >> 24;
@@ -888,11 +893,16 @@ void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
 // One premultiplied colour over a row of pixels.
 void blendConstantRow(uint32_t s, uint32_t* d, int n) {
     int i = 0;
-#if defined(RPG_BLEND_AVX2)
-    if (n >= WIDE_ROW && avx2Blends()) i = blendConstantAvx2(s, d, n);
-#endif
 #if defined(__SSE2__)
-    i += blend::constantRows<Sse2>(s, d + i, n - i);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i from = _mm_unpacklo_epi8(_mm_set1_epi32(int(s)), zero);
+    const __m128i keep = _mm_set1_epi16(short(255 - (s >> 24)));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i low = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep)));
+        const __m128i high = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
 #endif
     for (; i < n; ++i) d[i] = blendOver(s, d[i]);
 }
@@ -900,11 +910,23 @@ void blendConstantRow(uint32_t s, uint32_t* d, int n) {
 // Untinted texels, every one of an alpha strictly between 0 and 255, over pixels (blendPlain).
 void blendPlainRow(const uint32_t* s, uint32_t* d, int n) {
     int i = 0;
-#if defined(RPG_BLEND_AVX2)
-    if (n >= WIDE_ROW && avx2Blends()) i = blendPlainAvx2(s, d, n);
-#endif
 #if defined(__SSE2__)
-    i += blend::plainRows<Sse2>(s + i, d + i, n - i);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i opaqueAlpha = _mm_set1_epi32(int(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i from = _mm_or_si128(texels, opaqueAlpha);
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i aLow, aHigh;
+        alphaLanes(texels, aLow, aHigh);
+        const __m128i low = _mm_add_epi16(
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(from, zero), aLow), 8),
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, aLow)), 8));
+        const __m128i high = _mm_add_epi16(
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(from, zero), aHigh), 8),
+            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, aHigh)), 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
+    }
 #endif
     for (; i < n; ++i) d[i] = blendPlain(s[i], d[i]);
 }
