@@ -250,10 +250,9 @@ TEST_F(FastPathsPixelTest, TurnedCopiesDrawnAgainOverTheSameOrOtherPixelsMatchSd
     EXPECT_GT(sdl().cachedTurns(), 0u);
 }
 
-// Rows of translucent pixels long enough for the wide blends, of every length from one to
-// past eight times eight and starting at every column mod eight: the wide part, the four at a
-// time after it and the single pixels at the end must each blend as SDL does. Untinted copies
-// of wholly translucent pictures, tinted ones, and translucent fills.
+// Rows of translucent pixels of every length from one to 72, starting at every column mod
+// eight: the pixels blended four at a time and the few left at a row's end must each blend as
+// SDL does. Untinted copies of wholly translucent pictures, tinted ones, and translucent fills.
 TEST_F(FastPathsPixelTest, LongTranslucentRowsOfEveryLengthMatchSdlsOwn) {
     open(W, H, 2);
     expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
