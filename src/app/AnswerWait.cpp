@@ -16,6 +16,7 @@ AnswerWait::Kind AnswerWait::kind_ = AnswerWait::Kind::None;
 int64_t AnswerWait::since_ = 0;
 int64_t AnswerWait::progress_ = 0;
 bool AnswerWait::expired_ = false;
+bool AnswerWait::listAwaited_ = false;
 
 namespace {
 StaticReset answerWaitReset(StartupRank::Application, &AnswerWait::resetStatics);
@@ -28,6 +29,7 @@ void AnswerWait::resetStatics() {
     since_ = 0;
     progress_ = 0;
     expired_ = false;
+    listAwaited_ = false;
 }
 
 int64_t AnswerWait::limitOf(Kind kind) {
@@ -63,7 +65,7 @@ AnswerWait::Kind AnswerWait::observe() {
     if (!GameCanvas::currentScreen || GameScreen::isCurrent()) return Kind::None;
     if (showing(SelectCharacterScreen::instance) || showing(CreateCharacterScreen::instance)) return Kind::MapEntry;
     // The login's answer opens its game data; the list comes after it.
-    if (kind_ == Kind::CharacterList || LoginScreen::dataReadyAwaited) return Kind::CharacterList;
+    if (listAwaited_ || LoginScreen::dataReadyAwaited) return Kind::CharacterList;
     return Kind::Login;
 }
 
@@ -87,6 +89,11 @@ int64_t AnswerWait::progressOf(Kind kind) {
 
 AnswerWait::Kind AnswerWait::update(int64_t now) {
     const Kind kind = observe();
+    if (kind == Kind::CharacterList) {
+        listAwaited_ = true;
+    } else if (kind != Kind::Login) {
+        listAwaited_ = false;
+    }
     const int64_t progress = progressOf(kind);
     if (kind != kind_) {
         kind_ = kind;

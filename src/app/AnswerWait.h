@@ -10,7 +10,10 @@ namespace rpg {
 // - the map entry: from the chosen (or created) character to its map;
 // - the data pack: from the download asked for to its last chunk.
 // Which wait runs follows from what the client shows (the wait screen over an entry screen,
-// the download's progress), so it needs no bookkeeping where requests go out. Each step of
+// the download's progress), so it needs no bookkeeping where requests go out but one: the
+// login's answer says so itself, since with the game data already stored the answer and the
+// list's request both go by within one tick, before an update could see the data awaited.
+// Each step of
 // the answer that comes (a game-data block, a chunk, the map's info) starts the clock again:
 // a long answer that keeps coming is no silent server.
 class AnswerWait {
@@ -27,6 +30,8 @@ public:
     static Kind update(int64_t now);
     // The wait running since the last update.
     static Kind current() { return kind_; }
+    // The login was accepted: the client now waits for its character list.
+    static void loginAnswered() { listAwaited_ = true; }
     static int64_t limitOf(Kind kind);
     static const char* nameOf(Kind kind);
     static void resetStatics();
@@ -41,6 +46,8 @@ private:
     static int64_t progress_;
     // The wait that ran out, until the client stops waiting.
     static bool expired_;
+    // Set by the login's answer, until the client no longer waits for a login or its list.
+    static bool listAwaited_;
 };
 
 }  // namespace rpg

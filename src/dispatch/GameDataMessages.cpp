@@ -5,6 +5,7 @@
 
 #include "ui/Command.h"
 #include "fx/InfoPanel.h"
+#include "app/AnswerWait.h"
 #include "app/GameCanvas.h"
 #include "ui/InputDialog.h"
 #include "store/LocalStore.h"
@@ -49,6 +50,7 @@ void readVersionCheck(MessageReader& r) {
     if (GameScreen::instance) GameScreen::instance->autoFightOn = false;
     LoginScreen::dataReadyAwaited = true;
     LoginScreen::dataPending = {true, true, true, true};
+    AnswerWait::loginAnswered();
     GameDataBlocks::readServerVersions(r);
     if (login->isGuest) {
         LocalStore::writeString(LoginScreen::SAVED_USER_KEY, "");

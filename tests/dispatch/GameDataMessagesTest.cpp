@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/Command.h"
+#include "app/AnswerWait.h"
+#include "platform/HostConfig.h"
 #include "app/GameCanvas.h"
 #include "ui/InputDialog.h"
+#include "ui/MessageDialog.h"
 #include "store/LocalStore.h"
 #include "screens/TwoFieldFormScreen.h"
 #include "data/GameDataBlocks.h"
@@ -55,6 +58,35 @@ TEST_F(GameDataMessagesTest, AServerVersionOfZeroOnAnEmptyStoreIsCurrentYetTheMi
     EXPECT_EQ(GameScreen::dataVersions, (std::array<int8_t, 8>{0, -1, -1, -1, 0, 0, 0, 0}));
     EXPECT_EQ(LoginScreen::dataPending, (std::array<bool, 4>{false, true, true, true}));
     EXPECT_TRUE(LoginScreen::dataReadyAwaited);
+}
+
+// A returning player's login: with every block stored and current, the login's answer asks
+// for the list within its own tick, so no tick ever sees the game data awaited. The wait is
+// the list's from the answer on, its clock started anew, not the login's running out.
+TEST_F(GameDataMessagesTest, WithEveryBlockCurrentTheLoginsAnswerStartsTheListsWait) {
+    using Kind = AnswerWait::Kind;
+    constexpr int STEP = platform::FIXED_STEP_MS;
+    allBlocks(1, 2, 3, 4);
+    LoginScreen::canvasLoginScreen()->switchToMe();
+    LoginScreen::loginPending = true;
+    client->tick();
+    ASSERT_EQ(AnswerWait::current(), Kind::Login);
+    client->tick(int(AnswerWait::LOGIN_WAIT_MS - 1000) / STEP);
+    sent.clear();
+    versionCheck(1, 2, 3, 4);
+    client->tick();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().command, RequestService::CHARACTER_SELECT);
+    EXPECT_FALSE(LoginScreen::dataReadyAwaited);
+    EXPECT_EQ(AnswerWait::current(), Kind::CharacterList);
+    client->tick(int(AnswerWait::CHARACTER_LIST_WAIT_MS) / STEP - 2);
+    EXPECT_EQ(AnswerWait::current(), Kind::CharacterList);
+    EXPECT_TRUE(LoginScreen::loginPending) << "the wait ran out early";
+    client->tick(3);
+    // The player is told (here of a connection that never had its key: no session runs).
+    EXPECT_FALSE(LoginScreen::loginPending) << "the list's wait ran out";
+    ASSERT_NE(GameCanvas::messageDialog, nullptr);
+    EXPECT_EQ(GameCanvas::currentDialog, DialogPtr(GameCanvas::messageDialog));
 }
 
 TEST_F(GameDataMessagesTest, AChangeOfTheSkillBlockAloneAsksOnlyForItAndConfirmsWhenItComes) {
