@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "support/Process.h"
 #include "support/ProtocolPeer.h"
 #include "support/TestFixture.h"
+#include "support/VirtualDisplay.h"
 #include "ui/Display.h"
 #include "gfx/CanvasGraphics.h"
 
@@ -89,16 +89,11 @@ protected:
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         shotPrefix_ = test.rfind("TheKeyboard", 0) == 0 ? "login-" : "world-";
 
-        display_ = 600 + int(::getpid() % 2000);
-        const std::string name = ":" + std::to_string(display_);
-        xvfb_ = std::make_unique<test::BackgroundProcess>(
-            std::vector<std::string>{"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display_);
-        struct stat info {};
-        for (int i = 0; i < 250 && ::stat(socket.c_str(), &info) != 0; ++i) sleepMs(20);
-        ASSERT_EQ(::stat(socket.c_str(), &info), 0) << "Xvfb did not open its socket";
+        xvfb_ = std::make_unique<test::VirtualDisplay>(1280, 800);
+        ASSERT_TRUE(xvfb_->ready()) << "Xvfb did not start";
+        display_ = xvfb_->name();
 
-        ::setenv("DISPLAY", name.c_str(), 1);
+        ::setenv("DISPLAY", display_.c_str(), 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::setenv("SDL_RENDER_DRIVER", "software", 1);
         // The X libraries leave leak reports no suppression can name; the headless runs of
@@ -181,7 +176,7 @@ protected:
 
     test::ProcessResult xdotool(std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
-        return test::runProcess(args, {"DISPLAY=:" + std::to_string(display_)}, 10);
+        return test::runProcess(args, {"DISPLAY=" + display_}, 10);
     }
 
     // The window pixel at the middle of a logical pixel of the layout.
@@ -272,7 +267,7 @@ protected:
     platform::PixelBuffer look() {
         const auto file = temp_.path() / "look.png";
         test::runProcess({"import", "-window", window_, "png:" + file.string()},
-                         {"DISPLAY=:" + std::to_string(display_)}, 20);
+                         {"DISPLAY=" + display_}, 20);
         const auto bytes = platform::Files::readFile(file);
         if (!bytes) return {};
         auto pixels = platform::decodeImage(bytes->data(), bytes->size(), 100'000'000);
@@ -284,7 +279,7 @@ protected:
         std::error_code ec;
         std::filesystem::create_directories(folder_, ec);
         test::runProcess({"import", "-window", window_, "png:" + (folder_ / (shotPrefix_ + name + ".png")).string()},
-                         {"DISPLAY=:" + std::to_string(display_)}, 20);
+                         {"DISPLAY=" + display_}, 20);
     }
     static int red(uint32_t p) { return int(p >> 24); }
     static int green(uint32_t p) { return int((p >> 16) & 255); }
@@ -437,10 +432,10 @@ protected:
     std::string shotPrefix_;
     int zoom_ = 2, w_ = 427, h_ = 240;
     std::filesystem::path folder_;
-    int display_ = 0;
+    std::string display_;
     test::TempDir temp_;
     std::unique_ptr<ProtocolPeer> peer_;
-    std::unique_ptr<test::BackgroundProcess> xvfb_;
+    std::unique_ptr<test::VirtualDisplay> xvfb_;
     std::unique_ptr<test::BackgroundProcess> client_;
     std::string window_;
     platform::OnScreenKeyboard keyboard_{""};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,7 @@
 #include "support/ProtocolPeer.h"
 #include "support/Screenshots.h"
 #include "support/TestFixture.h"
+#include "support/VirtualDisplay.h"
 
 namespace rpg::test {
 
@@ -59,13 +59,9 @@ protected:
 
     void SetUp() override {
         if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/deps.sh test)";
-        display = ":" + std::to_string(100 + int(::getpid() % 800));
-        xserver = std::make_unique<BackgroundProcess>(
-            std::vector<std::string>{"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-        struct stat info {};
-        for (int i = 0; i < 250 && ::stat(socket.c_str(), &info) != 0; ++i) pause(20);
-        ASSERT_EQ(::stat(socket.c_str(), &info), 0) << "Xvfb did not open its socket";
+        xserver = std::make_unique<VirtualDisplay>(1280, 800);
+        ASSERT_TRUE(xserver->ready()) << "Xvfb did not start";
+        display = xserver->name();
 
         std::vector<ProtocolPeer::Step> steps;
         std::string error;
@@ -330,7 +326,7 @@ protected:
     static constexpr int WARDEN_Y = 425;
 
     std::string display;
-    std::unique_ptr<BackgroundProcess> xserver;
+    std::unique_ptr<VirtualDisplay> xserver;
     std::unique_ptr<ProtocolPeer> peer;
     std::thread server;
     std::unique_ptr<TempDir> data;

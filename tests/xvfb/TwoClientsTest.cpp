@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 
 #include "support/Process.h"
 #include "support/TestFixture.h"
+#include "support/VirtualDisplay.h"
 
 namespace rpg {
 namespace {
@@ -47,12 +47,9 @@ std::string xdotool(const std::vector<std::string>& args, const std::string& dis
 TEST(TwoClientsTest, TwoWindowedClientsOnOneDemoServerBothReachTheWorld) {
     if (!test::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     if (!test::onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
-    const int displayNumber = 600 + int(::getpid() % 300);
-    const std::string display = ":" + std::to_string(displayNumber);
-    test::BackgroundProcess xserver({"Xvfb", display, "-screen", "0", "2200x700x24", "-nolisten", "tcp"});
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(displayNumber);
-    struct stat info {};
-    ASSERT_TRUE(waitFor([&] { return ::stat(socket.c_str(), &info) == 0; }, 5)) << "Xvfb did not open its socket";
+    const test::VirtualDisplay xserver(2200, 700);
+    ASSERT_TRUE(xserver.ready()) << "Xvfb did not start";
+    const std::string display = xserver.name();
 
     test::TempDir temp;
     const auto peerLog = temp.path() / "peer.log";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "platform/Png.h"
 #include "support/Process.h"
 #include "support/TestFixture.h"
+#include "support/VirtualDisplay.h"
 
 namespace rpg {
 namespace {
@@ -27,45 +27,7 @@ using platform::PixelBuffer;
 
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::milliseconds(int64_t(seconds * 1000))); }
 
-// A virtual X server of its own for one test, gone with the object.
-class VirtualDisplay {
-public:
-    VirtualDisplay(int width, int height)
-        : number_(freeNumber()),
-          name_(":" + std::to_string(number_)),
-          server_({"Xvfb", name_, "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-                   "-nolisten", "tcp"}) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number_);
-        struct stat info {};
-        for (int i = 0; i < 250 && ::stat(socket.c_str(), &info) != 0; ++i) pause(0.02);
-        pause(0.2);  // a server that found the number taken has ended by now
-        ready_ = server_.running() && ::stat(socket.c_str(), &info) == 0;
-    }
-    bool ready() const { return ready_; }
-    const std::string& name() const { return name_; }
-    std::string env() const { return "DISPLAY=" + name_; }
-
-private:
-    // A display number no server holds now (the window tests run side by side); the test's
-    // process and a count keep two tests from picking the same one at once.
-    static int freeNumber() {
-        const int first = int((::getpid() * 7 + instances_++ * 31) % 500);
-        for (int i = 0; i < 500; ++i) {
-            const int n = 90 + (first + i) % 500;
-            struct stat info {};
-            if (::stat(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), &info) != 0 &&
-                ::stat(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), &info) != 0) {
-                return n;
-            }
-        }
-        return 90 + first;
-    }
-    static inline int instances_ = 0;
-    int number_;
-    std::string name_;
-    test::BackgroundProcess server_;
-    bool ready_ = false;
-};
+using test::VirtualDisplay;
 
 // The client in a real window, played the way a player plays it: xdotool's pointer and
 // keys, screenshots of the window by the X server (ImageMagick's import).
