@@ -13,7 +13,9 @@
 //   buffers every time, so they come from the cache as the surface a frame draws on does;
 //   floorUs is its time;
 // - x_floorCold: the same against a cold copy, its buffers pushed out of the caches first
-//   (floorColdUs; timed every COLD_FLOOR_EVERY frames), for comparison with figures taken so;
+//   (floorColdUs; one for every COLD_FLOOR_EVERY frames, timed after the frames: pushing the
+//   caches out between them would make the next frame a cold one, which a running client's
+//   frames are not), for comparison with figures taken so;
 // - x_copies: its cost in renderer copies, one screen-sized texture drawn over the output
 //   (clear, copy and present) timed after each frame;
 // - perEntityUs: what one entity adds over the empty world of that size, in microseconds,
@@ -24,6 +26,7 @@
 // a PNG, so two builds can be compared pixel for pixel.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -294,8 +297,9 @@ std::string sizeKey(bool sdl, int32_t width, int32_t height) {
 }
 
 // A cold floor is timed once per this many frames (pushing the caches out takes longer than
-// a frame).
+// a frame), at most COLD_FLOORS_MAX times.
 constexpr int64_t COLD_FLOOR_EVERY = 8;
+constexpr int64_t COLD_FLOORS_MAX = 64;
 // Frames drawn before the timed ones.
 constexpr int WARM_UP_FRAMES = 2;
 // The smallest scale of the growth tables, against which each kind's growth is told.
@@ -326,16 +330,15 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
         copies += millis(b, c);
         floors += millis(c, d);
         state.SetIterationTime(millis(a, b) / 1000.0);
-        if (n % COLD_FLOOR_EVERY == 0) {
-            world.evictFloor();
-            const auto e = Clock::now();
-            world.memcpyFloor();
-            coldFloors += millis(e, Clock::now());
-            ++colds;
-        }
         ++n;
     }
     if (n == 0) return;
+    for (; colds < std::min(COLD_FLOORS_MAX, n / COLD_FLOOR_EVERY + 1); ++colds) {
+        world.evictFloor();
+        const auto e = Clock::now();
+        world.memcpyFloor();
+        coldFloors += millis(e, Clock::now());
+    }
     const double frameMs = frames / double(n);
     const std::string key = sizeKey(sdl, width, height);
     state.counters["frame120"] = frameMs / FRAME_120_MS;
