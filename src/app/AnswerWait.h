@@ -13,9 +13,8 @@ namespace rpg {
 // the download's progress), so it needs no bookkeeping where requests go out but one: the
 // login's answer says so itself, since with the game data already stored the answer and the
 // list's request both go by within one tick, before an update could see the data awaited.
-// Each step of
-// the answer that comes (a game-data block, a chunk, the map's info) starts the clock again:
-// a long answer that keeps coming is no silent server.
+// Each step of the answer that comes (a game-data block, a chunk, the map's info) starts the
+// clock again: a long answer that keeps coming is no silent server.
 class AnswerWait {
 public:
     enum class Kind { None, Login, CharacterList, MapEntry, DataPack };
