@@ -2,6 +2,7 @@
 // window, played by keys and clicks as the README tells a new player to.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -264,15 +265,20 @@ TEST_P(PanelRoadsWindowTest, TheSettingsAndAReadTopicAreKeptAcrossARestart) {
     key("Return", 1500);
     // The unread topic's mark blinks; the read one's place stays as it is.
     const auto first = look("window-topics-after-restart");
+    // The list holds the two topics: under them the panel's bare back.
+    const bool listShown = near(colourAt(first, 200, rowTop(2) + 24), PANEL_BACK);
     bool secondBlinked = false, firstBlinked = false;
     // Looks until the mark has shown or gone once (a loaded machine paints less often).
-    for (int i = 0; i < 24 && !secondBlinked; ++i) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(4 * test::LOAD_FACTOR);
+    int looks = 0;
+    while (!secondBlinked && std::chrono::steady_clock::now() < limit) {
         pause(150);
-        const auto later = look("window-topics-after-restart-" + std::to_string(i));
+        const auto later = look("window-topics-after-restart-" + std::to_string(looks++));
         secondBlinked = changedShare(first, later, 10, rowTop(1) + 8, 26, 26) > 0.1;
         firstBlinked = firstBlinked || changedShare(first, later, 10, rowTop(0) + 8, 26, 26) > 0.1;
     }
-    EXPECT_TRUE(secondBlinked) << "the unread topic blinks";
+    EXPECT_TRUE(secondBlinked) << "the unread topic blinks (" << looks << " looks; the two topics' list "
+                               << (listShown ? "is shown" : "is not what the window shows") << "); " << describe();
     EXPECT_FALSE(firstBlinked) << "the topic read before the restart stays read";
 }
 

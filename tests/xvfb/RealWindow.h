@@ -74,6 +74,16 @@ protected:
     }
 
     void TearDown() override {
+        // A failed road says whether its client was still there and what it last wrote: a
+        // client that died mid-road leaves a window whose pictures no longer change.
+        if (HasFailure() && data) {
+            std::string said;
+            if (const auto log = platform::Files::readFile(data->path() / "client.log")) said.assign(log->begin(), log->end());
+            const size_t keep = 4000;
+            if (said.size() > keep) said = "..." + said.substr(said.size() - keep);
+            ADD_FAILURE() << "the client " << (client && client->running() ? "was still running" : "had ended")
+                          << "; its log (every start):\n" << said;
+        }
         client.reset();
         if (peer) peer->stop();
         if (server.joinable()) server.join();
@@ -101,7 +111,7 @@ protected:
             " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0 '" +
             clientBinary() + "' --server 127.0.0.1:" + std::to_string(peer->port()) + " --data-dir '" +
             (data->path() / "data").string() + "' --window " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) +
-            " >'" + log + "' 2>&1";
+            " >>'" + log + "' 2>&1";
         client = std::make_unique<BackgroundProcess>(std::vector<std::string>{"sh", "-c", command});
         for (int i = 0; i < 60 * LOAD_FACTOR && window.empty(); ++i) {
             pause(250);
@@ -185,8 +195,11 @@ protected:
         shoot(name);
         const bool plain = !run.usedFolder && run.windowWidth == WIDTH && run.windowHeight == HEIGHT;
         const auto bytes = platform::Files::readFile(data->path() / (name + (plain ? "" : "-" + run.name()) + ".png"));
-        if (!bytes) return {};
-        auto pixels = platform::decodeImage(bytes->data(), bytes->size(), 100'000'000);
+        auto pixels = bytes ? platform::decodeImage(bytes->data(), bytes->size(), 100'000'000) : std::nullopt;
+        if (!pixels && onPath("import")) {
+            ADD_FAILURE() << "no picture of the window for " << name << " (the client "
+                          << (client && client->running() ? "runs" : "has ended") << ")";
+        }
         return pixels ? *pixels : platform::PixelBuffer{};
     }
     // The colour (0xRRGGBB) a picture of the window shows at a point of the frame.
