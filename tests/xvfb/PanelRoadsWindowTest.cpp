@@ -268,11 +268,14 @@ TEST_P(PanelRoadsWindowTest, TheSettingsAndAReadTopicAreKeptAcrossARestart) {
     // The list holds the two topics: under them the panel's bare back.
     const bool listShown = near(colourAt(first, 200, rowTop(2) + 24), PANEL_BACK);
     bool secondBlinked = false, firstBlinked = false;
-    // Looks until the mark has shown or gone once (a loaded machine paints less often).
+    // Looks until the mark has shown or gone once. The mark is on for 9 of every 20 ticks
+    // (400 ms); a look takes a few hundred milliseconds on a loaded machine, and looks at a
+    // steady pace that came to the blink's period met the mark in the same phase every time.
+    // The pauses between looks step through half a period and more, so the phases seen spread.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(4 * test::LOAD_FACTOR);
     int looks = 0;
     while (!secondBlinked && std::chrono::steady_clock::now() < limit) {
-        pause(150);
+        pause(40 + 70 * (looks % 4));
         const auto later = look("window-topics-after-restart-" + std::to_string(looks++));
         secondBlinked = changedShare(first, later, 10, rowTop(1) + 8, 26, 26) > 0.1;
         firstBlinked = firstBlinked || changedShare(first, later, 10, rowTop(0) + 8, 26, 26) > 0.1;
