@@ -148,6 +148,9 @@ public:
     // it again while they stay the same, pixel for pixel as if they were drawn. Others draw
     // them as they come.
     virtual void beginStaticLayer() {}
+    // Within a static layer: the draws before it are the same frame after frame more often
+    // than those after it, which a renderer may keep apart when the rest keeps changing.
+    virtual void markStaticLayer() {}
     virtual void endStaticLayer() {}
 
     // Lives exactly as long as this renderer, so holders of its textures can tell whether

@@ -1081,7 +1081,8 @@ const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int z
             const uint32_t k = kind(row[x]);
             int end = x + 1;
             while (end < w && kind(row[end]) == k) ++end;
-            copy.runs.push_back(k << 30 | uint32_t(end - x));
+            // Texels that leave the pixel as it is are no run at all.
+            if (k != 0) copy.runs.push_back({uint32_t(x), uint32_t(end - x) << 1 | (k - 1)});
             x = end;
         }
     }
@@ -1103,38 +1104,34 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
     const uint32_t* from = copy.argb.data() + size_t(sy) * size_t(pitch);
     auto* out = reinterpret_cast<uint8_t*>(surface_->pixels) + size_t(to.y) * size_t(surface_->pitch) + size_t(to.x) * 4;
     const size_t outPitch = size_t(surface_->pitch);
-    const uint32_t* const allRuns = copy.runs.data();
+    const Texture::Plain::Run* const allRuns = copy.runs.data();
     const uint32_t* starts = copy.rowStarts.data() + sy;
     const bool wholeRows = sx == 0 && sxEnd == pitch;
     for (int row = 0; row < to.h; ++row, from += pitch, out += outPitch, ++starts) {
-        uint32_t* const to32 = reinterpret_cast<uint32_t*>(out);
-        const uint32_t* const runs = allRuns + starts[0];
-        const uint32_t* const runsEnd = allRuns + starts[1];
+        uint32_t* const to32 = reinterpret_cast<uint32_t*>(out) - sx;
+        const Texture::Plain::Run* const runs = allRuns + starts[0];
+        const Texture::Plain::Run* const runsEnd = allRuns + starts[1];
         if (wholeRows) {
-            // The whole row: its runs as they stand.
-            int x = 0;
-            for (const uint32_t* r = runs; r != runsEnd; ++r) {
-                const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
-                if (kind == 1) {
+            for (const Texture::Plain::Run* r = runs; r != runsEnd; ++r) {
+                const int x = int(r->x), length = int(r->lengthKind >> 1);
+                if ((r->lengthKind & 1) == 0) {
                     copyPixels(from + x, to32 + x, length);
-                } else if (kind == 2) {
+                } else {
                     blendPlainRow(from + x, to32 + x, length);
                 }
-                x += length;
             }
             continue;
         }
         // The row's runs, cut to the columns drawn.
-        int x = 0;
-        for (const uint32_t* r = runs; r != runsEnd && x < sxEnd; ++r) {
-            const int length = int(*r & 0x3FFFFFFFu), kind = int(*r >> 30);
-            const int a = std::max(x, sx), b = std::min(x + length, sxEnd);
-            x += length;
-            if (a >= b || kind == 0) continue;
-            if (kind == 1) {
-                copyPixels(from + a, to32 + (a - sx), b - a);
+        for (const Texture::Plain::Run* r = runs; r != runsEnd; ++r) {
+            const int x = int(r->x);
+            if (x >= sxEnd) break;
+            const int a = std::max(x, sx), b = std::min(x + int(r->lengthKind >> 1), sxEnd);
+            if (a >= b) continue;
+            if ((r->lengthKind & 1) == 0) {
+                copyPixels(from + a, to32 + a, b - a);
             } else {
-                blendPlainRow(from + a, to32 + (a - sx), b - a);
+                blendPlainRow(from + a, to32 + a, b - a);
             }
         }
     }

@@ -68,6 +68,7 @@ public:
     std::optional<PointF> measureText(const std::string& text, const TextStyle& style) override;
     PixelBuffer readScreen() const override;
     void beginStaticLayer() override;
+    void markStaticLayer() override;
     void endStaticLayer() override;
 
     // Off, every draw takes SDL's own paths (tinted and mirrored copies included), which the
@@ -78,6 +79,8 @@ public:
     // Frames whose static layer was shown from its kept pixels, and frames that drew it.
     uint64_t staticLayerHits() const { return layer_.hits; }
     uint64_t staticLayerDraws() const { return layer_.draws; }
+    // Of the hits, those that showed only the layer's part before its mark.
+    uint64_t staticLayerPartHits() const { return layer_.partHits; }
 
     // Rendered labels kept for reuse (a label is rasterised once per font and text; on the
     // software surface its copies are drawn from a compiled plate, elsewhere tinted to their
@@ -218,9 +221,13 @@ private:
         struct Plain {
             int zoom = 0;  // 0: not made, or out of date
             std::vector<uint32_t> argb;
-            // Each row as runs of texels that leave the pixel (alpha 0), replace it (alpha
-            // 255) or blend: kind << 30 | length; row y's runs start at rowStarts[y].
-            std::vector<uint32_t> runs;
+            // Each row as the runs of texels that replace the pixel (alpha 255) or blend,
+            // from column x: length << 1 | (1 for a blend); those of alpha 0, which leave the
+            // pixel, are none. Row y's runs start at rowStarts[y].
+            struct Run {
+                uint32_t x = 0, lengthKind = 0;
+            };
+            std::vector<Run> runs;
             std::vector<uint32_t> rowStarts;
         };
         Plain plain[2][2];
@@ -337,7 +344,10 @@ private:
     // kept: then the pixels are copied, else the draws are made. The pixels are kept once
     // the same draws came two frames in a row, so a layer that changes every frame (the
     // camera moving) costs no copy of the frame. One frame's pixels at most: 4 bytes a
-    // pixel of the output.
+    // pixel of the output. Two lists of draws count as the same when they differ only in
+    // draws that later opaque ones of their own list cover whole (an animation behind the
+    // tiles); and where the whole layer keeps changing, its part before the mark may be
+    // what is kept, the rest drawn over it.
     struct LayerOp {
         enum Kind { Draw, Fill, RoundFill, Push, Pop } kind = Draw;
         TextureId texture = 0;
@@ -351,13 +361,21 @@ private:
         DrawTransform transform{};
         bool operator==(const LayerOp&) const = default;
     };
+    static constexpr size_t NO_MARK = SIZE_MAX;
     struct StaticLayer {
         bool open = false;       // between begin and end
         bool recording = false;  // draws are held in `ops`
         std::vector<LayerOp> ops, last, kept;  // this frame's, the last frame's, the pixels'
-        std::vector<uint32_t> pixels;          // the output after `kept`, row after row
-        int width = 0, height = 0;             // 0: nothing kept
-        uint64_t hits = 0, draws = 0;
+        // Their draws' opaque covers, where told (empty when not).
+        std::vector<RectI> covers, lastCovers, keptCovers;
+        // Where each list's mark fell (the count of its draws before it), or NO_MARK.
+        size_t mark = NO_MARK, lastMark = NO_MARK, keptMark = NO_MARK;
+        // The kept pixels are the output after all of `kept`, or only after its draws before
+        // its mark.
+        bool keptWhole = true;
+        std::vector<uint32_t> pixels;  // the output after `kept` (see keptWhole), row after row
+        int width = 0, height = 0;     // 0: nothing kept
+        uint64_t hits = 0, draws = 0, partHits = 0;
     } layer_;
     bool staticLayers_ = true;
     // True when the draw was held for the layer.
@@ -365,7 +383,19 @@ private:
     // Draws what the layer holds and stops holding for this frame: something other than
     // the draws it keeps came (a text, a texture changed, a look at the output).
     void spillLayer();
-    void replayLayer();
+    void replayLayer(size_t from = 0, size_t to = SIZE_MAX);
+    // Whether the two lists make the same pixels: the same draws but for ones that later
+    // opaque draws of their own list cover whole.
+    // `coversA` and `coversB` are their opaqueCovers, told here when first needed.
+    bool sameLayerPixels(const std::vector<LayerOp>& a, std::vector<RectI>& coversA, const std::vector<LayerOp>& b,
+                         std::vector<RectI>& coversB);
+    // Whether the draw at `i` is wholly covered by the opaque draws after it in `ops`.
+    bool hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<RectI>& covers, size_t i);
+    // Each draw's opaqueCover, unless `covers` holds them already.
+    void opaqueCovers(const std::vector<LayerOp>& ops, std::vector<RectI>& covers);
+    // The pixels an opaque draw sets whatever lay under them, when it is one, else empty.
+    RectI opaqueCover(const LayerOp& op);
+    void keepLayerPixels(bool whole);
     void dropLayer();
     // Marks SDL's clip as behind clips_; syncClip tells SDL, before a draw of its own.
     void applyClip();

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/SdlRenderer.h"
@@ -10,12 +12,55 @@ namespace {
 // The most draws a static layer holds: a background of a few tiled pictures and bands takes
 // some dozens. Past it the layer is drawn as it comes.
 constexpr size_t MAX_LAYER_OPS = 4096;
+// The most pieces a draw's box is cut into while the opaque draws over it are taken off: past
+// it the draw counts as seen.
+constexpr size_t MAX_UNCOVERED_PIECES = 64;
+
+bool whole(float v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e6f; }
+
+RectI meet(const RectI& a, const RectI& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// `r` without `cut`, as at most four rectangles appended to `out`.
+void subtract(const RectI& r, const RectI& cut, std::vector<RectI>& out) {
+    const RectI c = meet(r, cut);
+    if (c.w <= 0 || c.h <= 0) {
+        out.push_back(r);
+        return;
+    }
+    if (c.y > r.y) out.push_back({r.x, r.y, r.w, c.y - r.y});
+    if (c.y + c.h < r.y + r.h) out.push_back({r.x, c.y + c.h, r.w, r.y + r.h - c.y - c.h});
+    if (c.x > r.x) out.push_back({r.x, c.y, c.x - r.x, c.h});
+    if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, c.y, r.x + r.w - c.x - c.w, c.h});
+}
+
+// Whether the clips pushed among the first `to` draws are all taken off again among them.
+template <class Ops>
+bool balanced(const Ops& ops, size_t to) {
+    using Op = typename Ops::value_type;
+    int depth = 0;
+    for (size_t i = 0; i < std::min(to, ops.size()); ++i) {
+        if (ops[i].kind == Op::Push) ++depth;
+        if (ops[i].kind == Op::Pop && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
+template <class Ops>
+bool hasClips(const Ops& ops) {
+    using Op = typename Ops::value_type;
+    return std::any_of(ops.begin(), ops.end(), [](const Op& op) { return op.kind == Op::Push || op.kind == Op::Pop; });
+}
 }  // namespace
 
 void SdlRenderer::beginStaticLayer() {
     spillLayer();
     layer_.open = true;
     layer_.ops.clear();
+    layer_.mark = NO_MARK;
     // Its pixels are the same for the same draws only when they start from the same output:
     // the frame's clear, nothing drawn before, no clip, on the surface itself.
     layer_.recording = staticLayers_ && frameOpen() && clearPending_ && clips_.empty() && run_.layers.empty() &&
@@ -32,9 +77,15 @@ bool SdlRenderer::holdForLayer(LayerOp op) {
     return true;
 }
 
-void SdlRenderer::replayLayer() {
+void SdlRenderer::markStaticLayer() {
+    if (layer_.recording) layer_.mark = layer_.ops.size();
+}
+
+void SdlRenderer::replayLayer(size_t from, size_t to) {
     const DrawTransform saved = transform_;
-    for (const LayerOp& op : layer_.ops) {
+    to = std::min(to, layer_.ops.size());
+    for (size_t i = from; i < to; ++i) {
+        const LayerOp& op = layer_.ops[i];
         transform_ = op.transform;
         switch (op.kind) {
             case LayerOp::Draw: drawTexture(op.texture, op.source, op.rect, op.flip, op.angle, op.centre, op.colour); break;
@@ -53,6 +104,7 @@ void SdlRenderer::spillLayer() {
     replayLayer();
     // An unfinished list is no frame's layer.
     layer_.last.clear();
+    layer_.lastCovers.clear();
 }
 
 void SdlRenderer::dropLayer() {
@@ -60,9 +112,121 @@ void SdlRenderer::dropLayer() {
     layer_.ops.clear();
     layer_.last.clear();
     layer_.kept.clear();
+    layer_.covers.clear();
+    layer_.lastCovers.clear();
+    layer_.keptCovers.clear();
+    layer_.mark = layer_.lastMark = layer_.keptMark = NO_MARK;
+    layer_.keptWhole = true;
     layer_.pixels.clear();
     layer_.pixels.shrink_to_fit();
     layer_.width = layer_.height = 0;
+}
+
+RectI SdlRenderer::opaqueCover(const LayerOp& op) {
+    // Only draws on whole pixels, unturned and unmoved, whose every pixel gets an opaque
+    // colour: those cover exactly their rectangle.
+    if (!op.transform.isIdentity() || op.angle != 0) return {};
+    RectF r = op.rect;
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
+    if (!whole(r.x) || !whole(r.y) || !whole(r.w) || !whole(r.h) || r.w <= 0 || r.h <= 0) return {};
+    if (op.kind == LayerOp::Fill) {
+        if (op.rect.w <= 0 || op.rect.h <= 0 || channelByte(op.colour.a) != 255) return {};
+    } else if (op.kind == LayerOp::Draw) {
+        if (channelByte(op.colour.a) != 255 || op.source.w <= 0 || op.source.h <= 0) return {};
+        const auto it = textures_.find(op.texture);
+        if (it == textures_.end() || it->second.version != op.version || it->second.pixels.empty() ||
+            !isOpaque(it->second, op.source)) {
+            return {};
+        }
+    } else {
+        return {};
+    }
+    return {int(r.x), int(r.y), int(r.w), int(r.h)};
+}
+
+void SdlRenderer::opaqueCovers(const std::vector<LayerOp>& ops, std::vector<RectI>& covers) {
+    if (covers.size() == ops.size()) return;
+    covers.clear();
+    covers.reserve(ops.size());
+    for (const LayerOp& op : ops) covers.push_back(opaqueCover(op));
+}
+
+bool SdlRenderer::hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<RectI>& covers, size_t i) {
+    opaqueCovers(ops, covers);
+    const LayerOp& op = ops[i];
+    if (op.kind != LayerOp::Draw && op.kind != LayerOp::Fill && op.kind != LayerOp::RoundFill) return false;
+    if (!op.transform.isIdentity() || op.angle != 0) return false;
+    // The box its pixels can reach, a pixel wider for the rounding of edges off whole pixels,
+    // within the output.
+    RectF r = op.rect;
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h) ||
+        std::abs(r.x) > 1e6f || std::abs(r.y) > 1e6f || r.w > 1e6f || r.h > 1e6f) {
+        return false;
+    }
+    const int left = int(std::floor(r.x)) - 1, top = int(std::floor(r.y)) - 1;
+    const RectI box = meet({left, top, int(std::ceil(r.x + r.w)) + 1 - left, int(std::ceil(r.y + r.h)) + 1 - top},
+                           {0, 0, surface_->w, surface_->h});
+    std::vector<RectI> open, next;
+    if (box.w > 0 && box.h > 0) open.push_back(box);
+    for (size_t j = i + 1; j < ops.size() && !open.empty(); ++j) {
+        const RectI& cover = covers[j];
+        if (cover.w <= 0) continue;
+        next.clear();
+        for (const RectI& piece : open) subtract(piece, cover, next);
+        if (next.size() > MAX_UNCOVERED_PIECES) return false;
+        open.swap(next);
+    }
+    return open.empty();
+}
+
+bool SdlRenderer::sameLayerPixels(const std::vector<LayerOp>& a, std::vector<RectI>& coversA,
+                                  const std::vector<LayerOp>& b, std::vector<RectI>& coversB) {
+    if (a.size() != b.size()) return false;
+    if (a == b) return true;
+    // A clip makes what a draw covers hang on the draws around it: such lists are the same
+    // only when equal.
+    if (hasClips(a) || hasClips(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (!hiddenInLayer(a, coversA, i) || !hiddenInLayer(b, coversB, i)) return false;
+    }
+    return true;
+}
+
+void SdlRenderer::keepLayerPixels(bool whole) {
+    flushRun();
+    settleClear();  // a layer that drew nothing visible still stands on the cleared frame
+    SDL_RenderFlush(renderer_);
+    const int w = surface_->w, h = surface_->h;
+    const size_t rowBytes = size_t(w) * 4;
+    const auto* const rows = static_cast<const uint8_t*>(surface_->pixels);
+    layer_.pixels.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(layer_.pixels.data() + size_t(y) * size_t(w), rows + size_t(y) * size_t(surface_->pitch), rowBytes);
+    }
+    layer_.width = w;
+    layer_.height = h;
+    layer_.kept = layer_.ops;
+    // What covers what in the kept draws is told by the pictures as they were drawn, now.
+    layer_.keptCovers.clear();
+    if (layer_.covers.size() == layer_.ops.size()) layer_.keptCovers = layer_.covers;
+    layer_.keptMark = layer_.mark;
+    layer_.keptWhole = whole;
 }
 
 void SdlRenderer::endStaticLayer() {
@@ -70,21 +234,19 @@ void SdlRenderer::endStaticLayer() {
     layer_.open = false;
     if (!layer_.recording) return;
     layer_.recording = false;
-    int depth = 0;
-    bool balanced = true;
-    for (const LayerOp& op : layer_.ops) {
-        if (op.kind == LayerOp::Push) ++depth;
-        if (op.kind == LayerOp::Pop && --depth < 0) balanced = false;
-    }
-    if (!balanced || depth != 0) {
+    if (!balanced(layer_.ops, SIZE_MAX)) {
         replayLayer();
         layer_.last.clear();
+        layer_.lastCovers.clear();
         return;
     }
+    // A mark inside a clip cannot stand for where the layer's draws may be cut.
+    if (layer_.mark != NO_MARK && !balanced(layer_.ops, layer_.mark)) layer_.mark = NO_MARK;
+    const size_t mark = layer_.mark;
     const int w = surface_->w, h = surface_->h;
     const size_t rowBytes = size_t(w) * 4;
     auto* const rows = static_cast<uint8_t*>(surface_->pixels);
-    if (!layer_.ops.empty() && layer_.width == w && layer_.height == h && layer_.ops == layer_.kept) {
+    const auto showKept = [&] {
         SDL_RenderFlush(renderer_);
         for (int y = 0; y < h; ++y) {
             std::memcpy(rows + size_t(y) * size_t(surface_->pitch), layer_.pixels.data() + size_t(y) * size_t(w),
@@ -92,24 +254,44 @@ void SdlRenderer::endStaticLayer() {
         }
         clearPending_ = false;  // the kept pixels hold the clear too
         ++layer_.hits;
+    };
+    const auto endFrameOfLayer = [&] {
+        layer_.last.swap(layer_.ops);
+        layer_.lastCovers.swap(layer_.covers);
+        layer_.lastMark = mark;
+    };
+    // Told only when needed, once a frame.
+    layer_.covers.clear();
+    const bool keptFits = !layer_.ops.empty() && layer_.width == w && layer_.height == h;
+    const auto samePrefix = [&](const std::vector<LayerOp>& other, size_t otherMark) {
+        return mark != NO_MARK && mark > 0 && otherMark == mark && other.size() >= mark &&
+               std::equal(layer_.ops.begin(), layer_.ops.begin() + std::ptrdiff_t(mark), other.begin());
+    };
+    if (keptFits && layer_.keptWhole && sameLayerPixels(layer_.ops, layer_.covers, layer_.kept, layer_.keptCovers)) {
+        showKept();
+        endFrameOfLayer();
         return;
     }
-    replayLayer();
-    ++layer_.draws;
-    if (!layer_.ops.empty() && layer_.ops == layer_.last) {
-        flushRun();
-        settleClear();  // a layer that drew nothing visible still stands on the cleared frame
-        SDL_RenderFlush(renderer_);
-        layer_.pixels.resize(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(layer_.pixels.data() + size_t(y) * size_t(w), rows + size_t(y) * size_t(surface_->pitch),
-                        rowBytes);
-        }
-        layer_.width = w;
-        layer_.height = h;
-        layer_.kept = layer_.ops;
+    if (keptFits && !layer_.keptWhole && samePrefix(layer_.kept, layer_.keptMark)) {
+        showKept();
+        ++layer_.partHits;
+        replayLayer(mark);
+        // The rest came the same twice: the whole layer is kept from now on.
+        if (sameLayerPixels(layer_.ops, layer_.covers, layer_.last, layer_.lastCovers)) keepLayerPixels(true);
+        endFrameOfLayer();
+        return;
     }
-    layer_.last.swap(layer_.ops);
+    ++layer_.draws;
+    const bool wholeAgain = !layer_.ops.empty() && sameLayerPixels(layer_.ops, layer_.covers, layer_.last, layer_.lastCovers);
+    if (!wholeAgain && samePrefix(layer_.last, layer_.lastMark)) {
+        replayLayer(0, mark);
+        keepLayerPixels(false);
+        replayLayer(mark);
+    } else {
+        replayLayer();
+        if (wholeAgain) keepLayerPixels(true);
+    }
+    endFrameOfLayer();
 }
 
 }  // namespace rpg::platform

@@ -136,13 +136,14 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
     const int32_t lift = groundLift();
     const int32_t W = GameCanvas::screenWidth, H = GameCanvas::screenHeight;
 
-    // The background is the frame's first layer and, the camera still, the same frame after
-    // frame: the renderer may show it again from what it kept.
+    // The background and the tiles are the frame's first layer and, the camera still, the
+    // same frame after frame: the renderer may show them again from what it kept. The
+    // background alone is the part most often the same (the effects behind the tiles move).
     platform::Renderer* const renderer = CanvasGraphics::renderer();
     if (renderer != nullptr) renderer->beginStaticLayer();
     MapBackground::paintMapBackground(g);
     resetTranslation(g);
-    if (renderer != nullptr) renderer->endStaticLayer();
+    if (renderer != nullptr) renderer->markStaticLayer();
 
     paintWorldMask(g);
 
@@ -156,6 +157,7 @@ bool GameScreen::paintWorld(CanvasGraphics& g) {
 
     EffectList::paintLayer(g, 1);
     TileMap::paintTiles(g);
+    if (renderer != nullptr) renderer->endStaticLayer();
     TileMap::paintWater(g);
     paintHeadsAlone(g);
     // Hiding the map hides the background objects of the two middle layers with the tiles;

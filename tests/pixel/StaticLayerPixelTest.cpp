@@ -215,5 +215,91 @@ TEST_F(StaticLayerPixelTest, DrawsOverAKeptLayerMeetItsPixelsWhereverTheyFall) {
     for (const platform::TextureId t : {opaque, holed, translucent}) r.destroyTexture(t);
 }
 
+// Draws that change from frame to frame behind opaque ones drawn after them (an animation
+// behind the tiles) leave the layer's pixels as they were: it is still shown from what it
+// kept. Where a changing draw shows at all, the layer is drawn, and the part before the mark
+// is what is kept.
+TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheMarkKeepsThePartBeforeIt) {
+    openScreen();
+    platform::Renderer& r = host->renderer();
+    PixelBuffer art(48, 24);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            // The left half opaque, the right half with transparent and translucent texels.
+            const uint32_t alpha = x < 24 ? 0xFFu : (x + y) % 3 == 0 ? 0x00u : 0x90u;
+            art.pixels[size_t(y * 48 + x)] = (uint32_t(x * 37 + y * 11) * 2654435761u & 0xFFFFFF00u) | alpha;
+        }
+    }
+    const platform::TextureId texture = r.createTexture(art);
+    const platform::Rgba white{1, 1, 1, 1};
+    struct Cover {
+        platform::RectI source;
+        platform::RectF at;
+        platform::Rgba tint;
+    };
+    // An animation step `step` at `x, y` (whole pixels), under the covers given.
+    const auto frame = [&](bool layers, int step, float x, float y, const std::vector<Cover>& covers) {
+        sdl().setStaticLayers(layers);
+        r.beginFrame();
+        r.beginStaticLayer();
+        r.fillRect({0, 0, 800, 600}, {0.2f, 0.4f, 0.6f, 1});
+        r.drawTexture(texture, {24, 0, 24, 24}, {500, 20, 48, 48}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.markStaticLayer();
+        r.drawTexture(texture, {24 * (step % 2), 0, 24, 24}, {x, y, 24, 24}, platform::FLIP_NONE, 0, {0, 0}, white);
+        for (const Cover& c : covers) r.drawTexture(texture, c.source, c.at, platform::FLIP_NONE, 0, {0, 0}, c.tint);
+        r.endStaticLayer();
+        r.fillRect({10, 10, 30, 30}, {1, 0, 0, 0.5f});
+        PixelBuffer shot = screen();
+        r.endFrame();
+        return shot;
+    };
+    const platform::RectI opaqueHalf{0, 0, 24, 24};
+    // A grid of opaque tiles, enlarged twice, over 96 x 96 from (96, 96).
+    std::vector<Cover> grid;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) grid.push_back({opaqueHalf, {96.0f + 48 * col, 96.0f + 48 * row, 48, 48}, white});
+    }
+    struct Case {
+        const char* what;
+        float x, y;
+        std::vector<Cover> covers;
+        bool hidden;  // the changing draw is covered whole
+    };
+    const std::vector<Case> cases = {
+        {"within the grid, across its tiles", 130, 130, grid, true},
+        {"at the grid's edge, a pixel out", 169, 130, grid, false},
+        {"off the output but for what the grid covers", -12, 100, {{opaqueHalf, {-48, 96, 96, 48}, white}}, true},
+        {"under a translucent cover", 130, 130, {{{24, 0, 24, 24}, {96, 96, 96, 96}, white}}, false},
+        {"under a cover tinted translucent", 130, 130, {{opaqueHalf, {96, 96, 96, 96}, {1, 1, 1, 0.9f}}}, false},
+        {"under a cover tinted opaque", 130, 130, {{opaqueHalf, {96, 96, 96, 96}, {0.5f, 1, 0.25f, 1}}}, true},
+        {"under a cover off whole pixels", 130, 130, {{opaqueHalf, {95.5f, 96, 96, 96}, white}}, false},
+        {"in the open", 300, 300, grid, false},
+    };
+    const auto scramble = [&] {
+        sdl().setStaticLayers(false);
+        r.beginFrame();
+        r.fillRect({0, 0, 800, 600}, {1, 0, 1, 1});
+        r.endFrame();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            const uint64_t hits = sdl().staticLayerHits(), partHits = sdl().staticLayerPartHits();
+            scramble();
+            const PixelBuffer kept = frame(true, step, c.x, c.y, c.covers);
+            // Whatever was kept before, two frames of a case settle what is: from the third
+            // the layer is shown whole when the change is hidden, else its part before the
+            // mark is shown and the rest drawn over it.
+            if (step >= 2) {
+                EXPECT_EQ(sdl().staticLayerHits() - hits, 1u);
+                EXPECT_EQ(sdl().staticLayerPartHits() - partHits, c.hidden ? 0u : 1u);
+            }
+            EXPECT_EQ(differing(kept, frame(false, step, c.x, c.y, c.covers)), 0);
+        }
+    }
+    r.destroyTexture(texture);
+}
+
 }  // namespace
 }  // namespace rpg
