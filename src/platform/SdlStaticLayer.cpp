@@ -141,10 +141,11 @@ RectI SdlRenderer::opaqueCover(const LayerOp& op) {
     } else if (op.kind == LayerOp::Draw) {
         if (channelByte(op.colour.a) != 255 || op.source.w <= 0 || op.source.h <= 0) return {};
         const auto it = textures_.find(op.texture);
-        if (it == textures_.end() || it->second.version != op.version || it->second.pixels.empty() ||
-            !isOpaque(it->second, op.source)) {
-            return {};
-        }
+        if (it == textures_.end() || it->second.version != op.version || it->second.pixels.empty()) return {};
+        // A source reaching past the picture is cut, and its copy with it.
+        const PixelBuffer& p = it->second.pixels;
+        const RectI& s = op.source;
+        if (s.x < 0 || s.y < 0 || s.x > p.width - s.w || s.y > p.height - s.h || !isOpaque(it->second, s)) return {};
     } else {
         return {};
     }
@@ -161,7 +162,8 @@ void SdlRenderer::opaqueCovers(const std::vector<LayerOp>& ops, std::vector<Rect
 bool SdlRenderer::hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<RectI>& covers, size_t i) {
     opaqueCovers(ops, covers);
     const LayerOp& op = ops[i];
-    if (op.kind != LayerOp::Draw && op.kind != LayerOp::Fill && op.kind != LayerOp::RoundFill) return false;
+    // A rounded fill's outline is left out: what it reaches is not told here.
+    if (op.kind != LayerOp::Draw && op.kind != LayerOp::Fill) return false;
     if (!op.transform.isIdentity() || op.angle != 0) return false;
     // The box its pixels can reach, a pixel wider for the rounding of edges off whole pixels,
     // within the output.

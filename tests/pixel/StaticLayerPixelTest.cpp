@@ -231,11 +231,15 @@ TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheM
         }
     }
     const platform::TextureId texture = r.createTexture(art);
+    PixelBuffer block(24, 24);
+    for (size_t i = 0; i < block.pixels.size(); ++i) block.pixels[i] = (uint32_t(i) * 2654435761u & 0xFFFFFF00u) | 0xFFu;
+    const platform::TextureId opaque = r.createTexture(block);
     const platform::Rgba white{1, 1, 1, 1};
     struct Cover {
         platform::RectI source;
         platform::RectF at;
         platform::Rgba tint;
+        bool fromBlock = false;  // drawn from the wholly opaque picture
     };
     // An animation step `step` at `x, y` (whole pixels), under the covers given.
     const auto frame = [&](bool layers, int step, float x, float y, const std::vector<Cover>& covers) {
@@ -246,7 +250,9 @@ TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheM
         r.drawTexture(texture, {24, 0, 24, 24}, {500, 20, 48, 48}, platform::FLIP_NONE, 0, {0, 0}, white);
         r.markStaticLayer();
         r.drawTexture(texture, {24 * (step % 2), 0, 24, 24}, {x, y, 24, 24}, platform::FLIP_NONE, 0, {0, 0}, white);
-        for (const Cover& c : covers) r.drawTexture(texture, c.source, c.at, platform::FLIP_NONE, 0, {0, 0}, c.tint);
+        for (const Cover& c : covers) {
+            r.drawTexture(c.fromBlock ? opaque : texture, c.source, c.at, platform::FLIP_NONE, 0, {0, 0}, c.tint);
+        }
         r.endStaticLayer();
         r.fillRect({10, 10, 30, 30}, {1, 0, 0, 0.5f});
         PixelBuffer shot = screen();
@@ -273,6 +279,9 @@ TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheM
         {"under a cover tinted translucent", 130, 130, {{opaqueHalf, {96, 96, 96, 96}, {1, 1, 1, 0.9f}}}, false},
         {"under a cover tinted opaque", 130, 130, {{opaqueHalf, {96, 96, 96, 96}, {0.5f, 1, 0.25f, 1}}}, true},
         {"under a cover off whole pixels", 130, 130, {{opaqueHalf, {95.5f, 96, 96, 96}, white}}, false},
+        {"under an opaque picture's whole", 130, 130, {{{0, 0, 24, 24}, {96, 96, 96, 96}, white, true}}, true},
+        // SDL cuts the source to the picture, and the copy by as much.
+        {"under a source reaching past the picture", 130, 130, {{{12, 0, 24, 24}, {96, 96, 96, 96}, white, true}}, false},
         {"in the open", 300, 300, grid, false},
     };
     const auto scramble = [&] {
@@ -299,6 +308,7 @@ TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheM
         }
     }
     r.destroyTexture(texture);
+    r.destroyTexture(opaque);
 }
 
 }  // namespace
