@@ -17,7 +17,11 @@
 //   caches out between them would make the next frame a cold one, which a running client's
 //   frames are not), for comparison with figures taken so;
 // - x_copies: its cost in renderer copies, one screen-sized texture drawn over the output
-//   (clear, copy and present) timed after each frame;
+//   (clear, copy and present), timed after the frames as the cold floor is (drawn between
+//   them it would make each next frame copy the whole kept background again, which a running
+//   client's frames do not);
+// - keptShare: the share of the output that a frame copies from the kept background (the
+//   renderer copies it only where the frame before drew over it);
 // - perEntityUs: what one entity adds over the empty world of that size, in microseconds,
 //   and growth: that cost against the same kind's cost at 25 (1 is linear growth);
 // - firstMs: the mean of the first two frames, which render the crowd's labels and compile
@@ -318,21 +322,36 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
     const double firstMs = millis(warm, Clock::now()) / WARM_UP_FRAMES;
     double frames = 0, copies = 0, floors = 0, coldFloors = 0;
     int64_t n = 0, colds = 0;
+    const auto* const sdlRenderer = sdl ? static_cast<const platform::SdlRenderer*>(world.renderer) : nullptr;
+    const uint64_t copiedBefore = sdlRenderer != nullptr ? sdlRenderer->staticLayerCopiedPixels() : 0;
     for (auto _ : state) {
         const auto a = Clock::now();
         world.frame();
         const auto b = Clock::now();
-        world.fullScreenCopy();
-        const auto c = Clock::now();
         world.memcpyFloor();
-        const auto d = Clock::now();
+        const auto c = Clock::now();
         frames += millis(a, b);
-        copies += millis(b, c);
-        floors += millis(c, d);
+        floors += millis(b, c);
         state.SetIterationTime(millis(a, b) / 1000.0);
         ++n;
     }
     if (n == 0) return;
+    const uint64_t copied = sdlRenderer != nullptr ? sdlRenderer->staticLayerCopiedPixels() - copiedBefore : 0;
+    if (sdlRenderer != nullptr) {
+        // The renderer's caches after the frames, against their bounds: one that thrashes
+        // shows here at its bound.
+        const platform::SdlRenderer& r = *sdlRenderer;
+        state.counters["labels"] = double(r.cachedLabels());
+        state.counters["plateMB"] = double(r.cachedPlateBytes()) / 1e6;
+        state.counters["memoMB"] = double(r.cachedPlateMemoBytes()) / 1e6;
+        state.counters["tintedMpx"] = double(r.cachedTintedPixels()) / 1e6;
+        state.counters["turns"] = double(r.cachedTurns());
+    }
+    for (int64_t i = 0; i < n; ++i) {
+        const auto b = Clock::now();
+        world.fullScreenCopy();
+        copies += millis(b, Clock::now());
+    }
     for (; colds < std::min(COLD_FLOORS_MAX, n / COLD_FLOOR_EVERY + 1); ++colds) {
         world.evictFloor();
         const auto e = Clock::now();
@@ -351,18 +370,9 @@ void run(benchmark::State& state, bool sdl, const std::string& kind, const Crowd
         state.counters["floorColdUs"] = coldFloorMs * 1000.0;
         state.counters["x_floorCold"] = coldFloorMs > 0 ? frameMs / coldFloorMs : 0.0;
         state.counters["x_copies"] = copies > 0 ? frames / copies : 0.0;
+        state.counters["keptShare"] = double(copied) / (double(n) * double(width) * double(height));
     }
     state.counters["entities"] = double(crowd.entities());
-    if (sdl) {
-        // The renderer's caches after the run, against their bounds: one that thrashes shows
-        // here at its bound.
-        const auto& r = static_cast<const platform::SdlRenderer&>(*world.renderer);
-        state.counters["labels"] = double(r.cachedLabels());
-        state.counters["plateMB"] = double(r.cachedPlateBytes()) / 1e6;
-        state.counters["memoMB"] = double(r.cachedPlateMemoBytes()) / 1e6;
-        state.counters["tintedMpx"] = double(r.cachedTintedPixels()) / 1e6;
-        state.counters["turns"] = double(r.cachedTurns());
-    }
     if (!sdl) state.counters["draws"] = double(world.lastDraws);
     if (crowd.entities() == 0) {
         emptyFrameMs[key] = frameMs;

@@ -23,6 +23,47 @@ Uint8 channel(float v) { return channelByte(v); }
 
 bool plainBlendIsSdls();
 
+// The pixels a rectangle of a draw can reach: a pixel wider on every side for the rounding of
+// edges off whole pixels, and about `pivot` turned by `degrees` either way (with the margin
+// of a turned copy's rounding). Empty for a rectangle no box can hold.
+std::optional<RectI> reach(float x, float y, float w, float h, float degrees, PointF pivot) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    double left = x, top = y, right = double(x) + w, bottom = double(y) + h, margin = 1;
+    if (degrees != 0) {
+        const double turn = double(degrees) * 3.14159265358979323846 / 180.0;
+        left = right = pivot.x;
+        top = bottom = pivot.y;
+        for (const double a : {turn, -turn}) {
+            const double c = std::cos(a), s = std::sin(a);
+            for (const PointF p : {PointF{x, y}, PointF{x + w, y}, PointF{x, y + h}, PointF{x + w, y + h}}) {
+                const double dx = double(p.x) - pivot.x, dy = double(p.y) - pivot.y;
+                const double px = pivot.x + dx * c - dy * s, py = pivot.y + dx * s + dy * c;
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+        }
+        margin = 5;
+    }
+    left = std::floor(left) - margin;
+    top = std::floor(top) - margin;
+    right = std::ceil(right) + margin;
+    bottom = std::ceil(bottom) + margin;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom) ||
+        std::abs(left) > 1e7 || std::abs(top) > 1e7 || std::abs(right) > 1e7 || std::abs(bottom) > 1e7) {
+        return std::nullopt;
+    }
+    return RectI{int(left), int(top), int(right - left), int(bottom - top)};
+}
+
 RectI intersect(const RectI& a, const RectI& b) {
     int left = std::max(a.x, b.x);
     int top = std::max(a.y, b.y);
@@ -202,6 +243,7 @@ void SdlRenderer::settleClear() {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    touchAll();
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -219,6 +261,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderClear(renderer_);
         const SDL_Rect area{shownArea_.x, shownArea_.y, shownArea_.w, shownArea_.h};
         SDL_RenderCopy(renderer_, frameTarget_, nullptr, &area);
+        touchAll();
     }
     SDL_RenderPresent(renderer_);
     if (present_) present_();
@@ -515,6 +558,15 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         if (dst.x >= float(clip.x + clip.w + 1) || dst.y >= float(clip.y + clip.h + 1) ||
             dst.x + dst.w <= float(clip.x - 1) || dst.y + dst.h <= float(clip.y - 1)) {
             return;
+        }
+    }
+    // Whatever path it takes below, this is where it can draw.
+    if (touched_.valid) {
+        const std::optional<RectI> box = reach(dst.x, dst.y, dst.w, dst.h, angle, {dst.x + centre.x, dst.y + centre.y});
+        if (box) {
+            touch(*box);
+        } else {
+            touchAll();
         }
     }
     // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
@@ -1184,6 +1236,14 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
         r.y += r.h;
         r.h = -r.h;
     }
+    if (touched_.valid) {
+        const std::optional<RectI> box = reach(r.x, r.y, r.w, r.h, 0, {});
+        if (box) {
+            touch(*box);
+        } else {
+            touchAll();
+        }
+    }
     if (fillOnSurface(r.x, r.y, r.w, r.h, rgba)) return;
     syncClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -1231,6 +1291,14 @@ void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
         indices.push_back(0);
         indices.push_back(1 + i);
         indices.push_back(1 + (i + 1) % n);
+    }
+    // SDL's geometry is rounded its own way: a turned one anywhere, else its rectangle and more.
+    std::optional<RectI> box;
+    if (transform_.isIdentity()) box = reach(x0 - 1, y0 - 1, rect.w + 2, rect.h + 2, 0, {});
+    if (box) {
+        touch(*box);
+    } else {
+        touchAll();
     }
     syncClip();
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
@@ -1419,6 +1487,7 @@ void SdlRenderer::flushRun() {
     const auto row = [&](int y) { return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)); };
     const RectI box = intersect({x0, y0, plate->right - plate->left, plate->bottom - plate->top}, clip);
     if (box.w <= 0 || box.h <= 0) return;
+    touch(box);
     const bool whole = x0 >= clip.x && y0 >= clip.y && run.x + plate->right <= clip.x + clip.w &&
                        run.y + plate->bottom <= clip.y + clip.h;
     const int stride = surface_->pitch / 4;

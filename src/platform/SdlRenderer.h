@@ -81,6 +81,9 @@ public:
     uint64_t staticLayerDraws() const { return layer_.draws; }
     // Of the hits, those that showed only the layer's part before its mark.
     uint64_t staticLayerPartHits() const { return layer_.partHits; }
+    // The pixels copied from kept layers, all told: only where the frames before drew over
+    // them.
+    uint64_t staticLayerCopiedPixels() const { return layer_.copiedPixels; }
 
     // Rendered labels kept for reuse (a label is rasterised once per font and text; on the
     // software surface its copies are drawn from a compiled plate, elsewhere tinted to their
@@ -375,9 +378,24 @@ private:
         bool keptWhole = true;
         std::vector<uint32_t> pixels;  // the output after `kept` (see keptWhole), row after row
         int width = 0, height = 0;     // 0: nothing kept
-        uint64_t hits = 0, draws = 0, partHits = 0;
+        uint64_t hits = 0, draws = 0, partHits = 0, copiedPixels = 0;
     } layer_;
     bool staticLayers_ = true;
+    // Where the output may differ from the kept pixels: the cells (CELL x CELL pixels) that
+    // any draw touched since they were last the kept pixels (a copy of them in or out). A
+    // layer shown again from what it kept needs copying only there; a standing crowd leaves
+    // most of the output as the layer made it.
+    struct Touched {
+        static constexpr int CELL = 32;
+        bool valid = false;  // the surface is the kept pixels outside the cells marked
+        int columns = 0, rows = 0;
+        std::vector<uint8_t> cells;
+    } touched_;
+    // Marks what `box` (surface pixels) meets; touchAll marks everything.
+    void touch(const RectI& box);
+    void touchAll();
+    // The surface is the kept pixels now: nothing is marked.
+    void untouched();
     // True when the draw was held for the layer.
     bool holdForLayer(LayerOp op);
     // Draws what the layer holds and stops holding for this frame: something other than

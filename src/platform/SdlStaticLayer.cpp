@@ -117,6 +117,7 @@ void SdlRenderer::dropLayer() {
     layer_.keptCovers.clear();
     layer_.mark = layer_.lastMark = layer_.keptMark = NO_MARK;
     layer_.keptWhole = true;
+    touched_.valid = false;
     layer_.pixels.clear();
     layer_.pixels.shrink_to_fit();
     layer_.width = layer_.height = 0;
@@ -229,7 +230,38 @@ void SdlRenderer::keepLayerPixels(bool whole) {
     if (layer_.covers.size() == layer_.ops.size()) layer_.keptCovers = layer_.covers;
     layer_.keptMark = layer_.mark;
     layer_.keptWhole = whole;
+    untouched();
 }
+
+void SdlRenderer::untouched() {
+    Touched& t = touched_;
+    const int columns = (surface_->w + Touched::CELL - 1) / Touched::CELL;
+    const int rows = (surface_->h + Touched::CELL - 1) / Touched::CELL;
+    t.columns = columns;
+    t.rows = rows;
+    t.cells.assign(size_t(columns) * size_t(rows), 0);
+    t.valid = true;
+}
+
+void SdlRenderer::touch(const RectI& box) {
+    Touched& t = touched_;
+    if (!t.valid) return;
+    if (surface_ == nullptr || t.columns != (surface_->w + Touched::CELL - 1) / Touched::CELL ||
+        t.rows != (surface_->h + Touched::CELL - 1) / Touched::CELL) {
+        t.valid = false;
+        return;
+    }
+    const int left = std::max(0, box.x), top = std::max(0, box.y);
+    const int right = std::min(surface_->w, box.x + std::max(0, box.w));
+    const int bottom = std::min(surface_->h, box.y + std::max(0, box.h));
+    if (right <= left || bottom <= top) return;
+    const int c0 = left / Touched::CELL, c1 = (right - 1) / Touched::CELL;
+    for (int row = top / Touched::CELL; row <= (bottom - 1) / Touched::CELL; ++row) {
+        std::fill_n(t.cells.begin() + std::ptrdiff_t(row * t.columns + c0), c1 - c0 + 1, uint8_t(1));
+    }
+}
+
+void SdlRenderer::touchAll() { touched_.valid = false; }
 
 void SdlRenderer::endStaticLayer() {
     if (!layer_.open) return;
@@ -246,14 +278,36 @@ void SdlRenderer::endStaticLayer() {
     if (layer_.mark != NO_MARK && !balanced(layer_.ops, layer_.mark)) layer_.mark = NO_MARK;
     const size_t mark = layer_.mark;
     const int w = surface_->w, h = surface_->h;
-    const size_t rowBytes = size_t(w) * 4;
     auto* const rows = static_cast<uint8_t*>(surface_->pixels);
     const auto showKept = [&] {
         SDL_RenderFlush(renderer_);
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(rows + size_t(y) * size_t(surface_->pitch), layer_.pixels.data() + size_t(y) * size_t(w),
-                        rowBytes);
+        const auto copyRows = [&](int top, int bottom, int left, int right) {
+            layer_.copiedPixels += uint64_t(bottom - top) * uint64_t(right - left);
+            for (int y = top; y < bottom; ++y) {
+                std::memcpy(rows + size_t(y) * size_t(surface_->pitch) + size_t(left) * 4,
+                            layer_.pixels.data() + size_t(y) * size_t(w) + size_t(left), size_t(right - left) * 4);
+            }
+        };
+        Touched& t = touched_;
+        if (t.valid) {
+            // Only where something was drawn since the surface last held these pixels.
+            constexpr int CELL = Touched::CELL;
+            for (int row = 0; row < t.rows; ++row) {
+                const uint8_t* const cells = t.cells.data() + size_t(row) * size_t(t.columns);
+                for (int column = 0; column < t.columns;) {
+                    if (cells[column] == 0) {
+                        ++column;
+                        continue;
+                    }
+                    const int first = column;
+                    while (column < t.columns && cells[column] != 0) ++column;
+                    copyRows(row * CELL, std::min(h, (row + 1) * CELL), first * CELL, std::min(w, column * CELL));
+                }
+            }
+        } else {
+            copyRows(0, h, 0, w);
         }
+        untouched();
         clearPending_ = false;  // the kept pixels hold the clear too
         ++layer_.hits;
     };

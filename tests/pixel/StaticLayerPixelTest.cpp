@@ -311,5 +311,68 @@ TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheM
     r.destroyTexture(opaque);
 }
 
+// Shown again frame after frame, a kept layer is copied only where the frames before drew
+// over it: every kind of draw over it, moving from frame to frame, must leave the same pixels
+// as frames drawn whole.
+TEST_F(StaticLayerPixelTest, AKeptLayerShownAgainIsCopiedOnlyWhereTheFramesBeforeDrewAndMatchesFramesDrawnWhole) {
+    openScreen();
+    loadKind(0);
+    platform::Renderer& r = host->renderer();
+    PixelBuffer art(24, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const uint32_t alpha = (x + y) % 5 == 0 ? 0x00u : (x * y) % 7 == 0 ? 0x90u : 0xFFu;
+            art.pixels[size_t(y * 24 + x)] = (uint32_t(x * 37 + y * 11) * 2654435761u & 0xFFFFFF00u) | alpha;
+        }
+    }
+    const platform::TextureId texture = r.createTexture(art);
+    const platform::FontId font = r.openFont(GameFont::engineFontName(0, 2));
+    ASSERT_NE(font, 0u);
+    const platform::Rgba white{1, 1, 1, 1};
+    const auto frame = [&](int step) {
+        g->beginFrame();
+        r.beginStaticLayer();
+        MapBackground::paintMapBackground(*g);
+        r.endStaticLayer();
+        // Every kind of draw, each a little further on at every step, some only now and then.
+        const float d = float(step * 13 % 97);
+        r.drawTexture(texture, {0, 0, 24, 20}, {40 + d, 60, 48, 40}, platform::FLIP_NONE, 0, {0, 0}, white);
+        r.drawTexture(texture, {0, 0, 24, 20}, {300, 80 + d, 24, 20}, platform::FLIP_HORIZONTAL, 0, {0, 0}, white);
+        r.drawTexture(texture, {0, 0, 24, 20}, {500 + d, 100, 37.5f, 29.5f}, platform::FLIP_NONE, 0, {0, 0},
+                      {1, 0.5f, 0.5f, 0.75f});
+        r.drawTexture(texture, {0, 0, 24, 20}, {200 + d, 300, 60, 4}, platform::FLIP_NONE, float(step * 17), {30, 2},
+                      white);
+        r.fillRect({600, 400 + d, 50, 20}, {0.2f, 0.8f, 0.4f, 1});
+        r.fillRect({620 - d, 410, 40, 30}, {0, 0, 0, 0.5f});
+        r.fillRoundRect({100 + d, 450, 80, 40}, 8, {0.9f, 0.3f, 0.1f, 0.8f});
+        r.drawText("Kestrel " + std::to_string(step), {250 + d, 500, 200, 30}, platform::TextStyle{font, {1, 1, 0, 1}});
+        if (step % 3 == 0) {
+            r.pushClip({700, 20, 60, 60});
+            r.drawTexture(texture, {0, 0, 24, 20}, {-10 + d / 4, 5, 48, 40}, platform::FLIP_NONE, 0, {0, 0}, white);
+            r.popClip();
+        }
+        if (step == 4) r.fillRect({0, 0, 800, 600}, {0.5f, 0.5f, 0.5f, 1});  // one frame drawn over whole
+        PixelBuffer shot = screen();
+        r.endFrame();
+        return shot;
+    };
+    constexpr int STEPS = 12;
+    std::vector<PixelBuffer> whole;
+    sdl().setStaticLayers(false);
+    for (int step = 0; step < STEPS; ++step) whole.push_back(frame(step));
+    sdl().setStaticLayers(true);
+    const uint64_t hits = sdl().staticLayerHits(), copied = sdl().staticLayerCopiedPixels();
+    for (int step = 0; step < STEPS; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(differing(frame(step), whole[size_t(step)]), 0);
+    }
+    // Shown from the third frame on, and copied whole only after the frame drawn over whole.
+    const uint64_t shown = sdl().staticLayerHits() - hits;
+    EXPECT_EQ(shown, uint64_t(STEPS - 2));
+    EXPECT_LT(sdl().staticLayerCopiedPixels() - copied, (shown - 1) * 800 * 600 / 2);
+    EXPECT_GE(sdl().staticLayerCopiedPixels() - copied, 800u * 600u);
+    r.destroyTexture(texture);
+}
+
 }  // namespace
 }  // namespace rpg
