@@ -482,7 +482,7 @@ void SdlRenderer::syncClip() {
 }
 
 void SdlRenderer::pushClip(const RectI& group) {
-    if (holdForLayer({.kind = LayerOp::Push, .source = group, .transform = transform_})) return;
+    if (layer_.recording && holdForLayer({.kind = LayerOp::Push, .source = group, .transform = transform_})) return;
     PointF o = origin();
     RectI absolute{group.x + int(o.x), group.y + int(o.y), group.w, group.h};
     RectI visible = clips_.empty() ? absolute : intersect(absolute, clips_.back().visible);
@@ -493,7 +493,7 @@ void SdlRenderer::pushClip(const RectI& group) {
 }
 
 void SdlRenderer::popClip() {
-    if (holdForLayer({.kind = LayerOp::Pop, .transform = transform_})) return;
+    if (layer_.recording && holdForLayer({.kind = LayerOp::Pop, .transform = transform_})) return;
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
 }
@@ -1210,7 +1210,10 @@ bool SdlRenderer::fillOnSurface(float x, float y, float w, float h, uint32_t rgb
 }
 
 void SdlRenderer::fillRect(const RectF& rect, Rgba colour) {
-    if (holdForLayer({.kind = LayerOp::Fill, .rect = rect, .colour = colour, .transform = transform_})) return;
+    if (layer_.recording &&
+        holdForLayer({.kind = LayerOp::Fill, .rect = rect, .colour = colour, .transform = transform_})) {
+        return;
+    }
     if (rect.w <= 0 || rect.h <= 0) return;
     if (channel(colour.a) == 255) skipClearUnder(rect);
     flushRun();
@@ -1253,8 +1256,8 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
 }
 
 void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
-    if (holdForLayer({.kind = LayerOp::RoundFill, .rect = rect, .radius = radius, .colour = colour,
-                      .transform = transform_})) {
+    if (layer_.recording && holdForLayer({.kind = LayerOp::RoundFill, .rect = rect, .radius = radius,
+                                          .colour = colour, .transform = transform_})) {
         return;
     }
     flushRun();
