@@ -23,6 +23,20 @@ struct RectF {
     bool operator==(const RectF&) const = default;
 };
 
+// A rectangle of negative extent covers the same pixels as its mirror: that one, of positive
+// extent.
+inline RectF upright(RectF r) {
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
+    return r;
+}
+
 struct PointF {
     float x = 0, y = 0;
     bool operator==(const PointF&) const = default;

@@ -26,15 +26,8 @@ bool plainBlendIsSdls();
 // The pixels a rectangle of a draw can reach: a pixel wider on every side for the rounding of
 // edges off whole pixels, and about `pivot` turned by `degrees` either way (with the margin
 // of a turned copy's rounding). Empty for a rectangle no box can hold.
-std::optional<RectI> reach(float x, float y, float w, float h, float degrees, PointF pivot) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
+std::optional<RectI> reach(const RectF& rect, float degrees, PointF pivot) {
+    const auto [x, y, w, h] = upright(rect);
     double left = x, top = y, right = double(x) + w, bottom = double(y) + h, margin = 1;
     if (degrees != 0) {
         const double turn = double(degrees) * 3.14159265358979323846 / 180.0;
@@ -562,7 +555,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     }
     // Whatever path it takes below, this is where it can draw.
     if (touched_.valid) {
-        const std::optional<RectI> box = reach(dst.x, dst.y, dst.w, dst.h, angle, {dst.x + centre.x, dst.y + centre.y});
+        const std::optional<RectI> box = reach(dst, angle, {dst.x + centre.x, dst.y + centre.y});
         if (box) {
             touch(*box);
         } else {
@@ -1230,17 +1223,10 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
     // A plain fill with blending off, which the software renderer does as a row fill. A
     // rectangle of negative extent covers the same pixels as its mirror.
     const PointF o = origin();
-    SDL_FRect r{rect.x + o.x, rect.y + o.y, rect.w, rect.h};
-    if (r.w < 0) {
-        r.x += r.w;
-        r.w = -r.w;
-    }
-    if (r.h < 0) {
-        r.y += r.h;
-        r.h = -r.h;
-    }
+    const RectF u = upright({rect.x + o.x, rect.y + o.y, rect.w, rect.h});
+    SDL_FRect r{u.x, u.y, u.w, u.h};
     if (touched_.valid) {
-        const std::optional<RectI> box = reach(r.x, r.y, r.w, r.h, 0, {});
+        const std::optional<RectI> box = reach(u, 0, {});
         if (box) {
             touch(*box);
         } else {
@@ -1297,7 +1283,7 @@ void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
     }
     // SDL's geometry is rounded its own way: a turned one anywhere, else its rectangle and more.
     std::optional<RectI> box;
-    if (transform_.isIdentity()) box = reach(x0 - 1, y0 - 1, rect.w + 2, rect.h + 2, 0, {});
+    if (transform_.isIdentity()) box = reach({x0 - 1, y0 - 1, rect.w + 2, rect.h + 2}, 0, {});
     if (box) {
         touch(*box);
     } else {

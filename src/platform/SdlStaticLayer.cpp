@@ -127,15 +127,7 @@ RectI SdlRenderer::opaqueCover(const LayerOp& op) {
     // Only draws on whole pixels, unturned and unmoved, whose every pixel gets an opaque
     // colour: those cover exactly their rectangle.
     if (!op.transform.isIdentity() || op.angle != 0) return {};
-    RectF r = op.rect;
-    if (r.w < 0) {
-        r.x += r.w;
-        r.w = -r.w;
-    }
-    if (r.h < 0) {
-        r.y += r.h;
-        r.h = -r.h;
-    }
+    const RectF r = upright(op.rect);
     if (!whole(r.x) || !whole(r.y) || !whole(r.w) || !whole(r.h) || r.w <= 0 || r.h <= 0) return {};
     if (op.kind == LayerOp::Fill) {
         if (op.rect.w <= 0 || op.rect.h <= 0 || channelByte(op.colour.a) != 255) return {};
@@ -168,15 +160,7 @@ bool SdlRenderer::hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<Rec
     if (!op.transform.isIdentity() || op.angle != 0) return false;
     // The box its pixels can reach, a pixel wider for the rounding of edges off whole pixels,
     // within the output.
-    RectF r = op.rect;
-    if (r.w < 0) {
-        r.x += r.w;
-        r.w = -r.w;
-    }
-    if (r.h < 0) {
-        r.y += r.h;
-        r.h = -r.h;
-    }
+    const RectF r = upright(op.rect);
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h) ||
         std::abs(r.x) > 1e6f || std::abs(r.y) > 1e6f || r.w > 1e6f || r.h > 1e6f) {
         return false;
