@@ -18,14 +18,8 @@
 
 namespace rpg::platform {
 
-namespace {
-Uint8 channel(float v) { return channelByte(v); }
+namespace pixelbox {
 
-bool plainBlendIsSdls();
-
-// The pixels a rectangle of a draw can reach: a pixel wider on every side for the rounding of
-// edges off whole pixels, and about `pivot` turned by `degrees` either way (with the margin
-// of a turned copy's rounding). Empty for a rectangle no box can hold.
 std::optional<RectI> reach(const RectF& rect, float degrees, PointF pivot) {
     const auto [x, y, w, h] = upright(rect);
     double left = x, top = y, right = double(x) + w, bottom = double(y) + h, margin = 1;
@@ -64,6 +58,16 @@ RectI intersect(const RectI& a, const RectI& b) {
     int bottom = std::min(a.y + a.h, b.y + b.h);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
+
+}  // namespace pixelbox
+
+namespace {
+using pixelbox::intersect;
+using pixelbox::reach;
+
+Uint8 channel(float v) { return channelByte(v); }
+
+bool plainBlendIsSdls();
 
 // A short row of pixels copied: a label's strokes and a figure's rows are runs of a few
 // pixels, where a call to the library's copy costs more than the copy. The source is never

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,16 @@ struct SDL_Texture;
 namespace rpg::platform {
 
 class FontFace;
+
+// Box arithmetic the renderer's files share.
+namespace pixelbox {
+// The pixels a rectangle of a draw can reach: a pixel wider on every side for the rounding of
+// edges off whole pixels, and about `pivot` turned by `degrees` either way (with the margin
+// of a turned copy's rounding). Empty for a rectangle no box can hold.
+std::optional<RectI> reach(const RectF& rect, float degrees, PointF pivot);
+// The common part of two boxes; of no extent where they do not meet.
+RectI intersect(const RectI& a, const RectI& b);
+}  // namespace pixelbox
 
 // The renderer of real runs: an SDL renderer on a window, or the software renderer on a
 // surface for headless runs; the drawing code is the same either way. Textures keep a copy

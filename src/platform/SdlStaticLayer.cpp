@@ -18,15 +18,12 @@ constexpr size_t MAX_UNCOVERED_PIECES = 64;
 
 bool whole(float v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e6f; }
 
-RectI meet(const RectI& a, const RectI& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
+using pixelbox::intersect;
+using pixelbox::reach;
 
 // `r` without `cut`, as at most four rectangles appended to `out`.
 void subtract(const RectI& r, const RectI& cut, std::vector<RectI>& out) {
-    const RectI c = meet(r, cut);
+    const RectI c = intersect(r, cut);
     if (c.w <= 0 || c.h <= 0) {
         out.push_back(r);
         return;
@@ -158,16 +155,10 @@ bool SdlRenderer::hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<Rec
     // A rounded fill's outline is left out: what it reaches is not told here.
     if (op.kind != LayerOp::Draw && op.kind != LayerOp::Fill) return false;
     if (!op.transform.isIdentity() || op.angle != 0) return false;
-    // The box its pixels can reach, a pixel wider for the rounding of edges off whole pixels,
-    // within the output.
-    const RectF r = upright(op.rect);
-    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h) ||
-        std::abs(r.x) > 1e6f || std::abs(r.y) > 1e6f || r.w > 1e6f || r.h > 1e6f) {
-        return false;
-    }
-    const int left = int(std::floor(r.x)) - 1, top = int(std::floor(r.y)) - 1;
-    const RectI box = meet({left, top, int(std::ceil(r.x + r.w)) + 1 - left, int(std::ceil(r.y + r.h)) + 1 - top},
-                           {0, 0, surface_->w, surface_->h});
+    // The box its pixels can reach, within the output.
+    const std::optional<RectI> reached = reach(op.rect, 0, {});
+    if (!reached) return false;
+    const RectI box = intersect(*reached, {0, 0, surface_->w, surface_->h});
     std::vector<RectI> open, next;
     if (box.w > 0 && box.h > 0) open.push_back(box);
     for (size_t j = i + 1; j < ops.size() && !open.empty(); ++j) {
