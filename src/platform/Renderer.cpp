@@ -9,12 +9,6 @@ namespace {
 constexpr double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
 }
 
-uint8_t channelByte(float component) {
-    if (!(component > 0.0f)) return 0;
-    if (component >= 1.0f) return 255;
-    return uint8_t(component * 255.0f + 0.5f);
-}
-
 uint32_t packRgba(const Rgba& c) {
     return uint32_t(channelByte(c.r)) << 24 | uint32_t(channelByte(c.g)) << 16 | uint32_t(channelByte(c.b)) << 8 |
            uint32_t(channelByte(c.a));

@@ -56,7 +56,11 @@ struct PixelBuffer {
 };
 
 // One colour component (0..1) as a byte, rounded; out-of-range values saturate.
-uint8_t channelByte(float component);
+inline uint8_t channelByte(float component) {
+    if (!(component > 0.0f)) return 0;
+    if (component >= 1.0f) return 255;
+    return uint8_t(component * 255.0f + 0.5f);
+}
 // 0xRRGGBBAA from components and back (bytes / 255).
 uint32_t packRgba(const Rgba& colour);
 Rgba unpackRgba(uint32_t rgba);

@@ -20,43 +20,22 @@ namespace rpg::platform {
 
 namespace pixelbox {
 
-std::optional<RectI> reach(const RectF& rect, float degrees, PointF pivot) {
+std::optional<RectI> reachTurned(const RectF& rect, float degrees, PointF pivot) {
     const auto [x, y, w, h] = upright(rect);
-    double left = x, top = y, right = double(x) + w, bottom = double(y) + h, margin = 1;
-    if (degrees != 0) {
-        const double turn = double(degrees) * 3.14159265358979323846 / 180.0;
-        left = right = pivot.x;
-        top = bottom = pivot.y;
-        for (const double a : {turn, -turn}) {
-            const double c = std::cos(a), s = std::sin(a);
-            for (const PointF p : {PointF{x, y}, PointF{x + w, y}, PointF{x, y + h}, PointF{x + w, y + h}}) {
-                const double dx = double(p.x) - pivot.x, dy = double(p.y) - pivot.y;
-                const double px = pivot.x + dx * c - dy * s, py = pivot.y + dx * s + dy * c;
-                left = std::min(left, px);
-                right = std::max(right, px);
-                top = std::min(top, py);
-                bottom = std::max(bottom, py);
-            }
+    const double turn = double(degrees) * 3.14159265358979323846 / 180.0;
+    double left = pivot.x, right = pivot.x, top = pivot.y, bottom = pivot.y;
+    for (const double a : {turn, -turn}) {
+        const double c = std::cos(a), s = std::sin(a);
+        for (const PointF p : {PointF{x, y}, PointF{x + w, y}, PointF{x, y + h}, PointF{x + w, y + h}}) {
+            const double dx = double(p.x) - pivot.x, dy = double(p.y) - pivot.y;
+            const double px = pivot.x + dx * c - dy * s, py = pivot.y + dx * s + dy * c;
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
         }
-        margin = 5;
     }
-    left = std::floor(left) - margin;
-    top = std::floor(top) - margin;
-    right = std::ceil(right) + margin;
-    bottom = std::ceil(bottom) + margin;
-    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom) ||
-        std::abs(left) > 1e7 || std::abs(top) > 1e7 || std::abs(right) > 1e7 || std::abs(bottom) > 1e7) {
-        return std::nullopt;
-    }
-    return RectI{int(left), int(top), int(right - left), int(bottom - top)};
-}
-
-RectI intersect(const RectI& a, const RectI& b) {
-    int left = std::max(a.x, b.x);
-    int top = std::max(a.y, b.y);
-    int right = std::min(a.x + a.w, b.x + b.w);
-    int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    return boxWithin(left, top, right, bottom, 5);
 }
 
 }  // namespace pixelbox
@@ -512,13 +491,14 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         return;
     }
     Texture& texture = it->second;
+    const uint32_t tintBytes = uint32_t(channel(tint.r)) << 24 | uint32_t(channel(tint.g)) << 16 |
+                               uint32_t(channel(tint.b)) << 8 | channel(tint.a);
+    const bool untinted = tintBytes == 0xFFFFFFFFu;
     // One opaque texel stretched untinted and unturned over a rectangle is a fill of its
     // colour: the same pixels, without a blend for each.
     const PixelBuffer& texels = texture.pixels;
     if (texels.width == 1 && texels.height == 1 && source.x == 0 && source.y == 0 && source.w == 1 &&
-        source.h == 1 && angle == 0 && transform_.isIdentity() && (texels.pixels[0] & 0xFFu) == 0xFFu &&
-        channel(tint.r) == 255 &&
-        channel(tint.g) == 255 && channel(tint.b) == 255 && channel(tint.a) == 255) {
+        source.h == 1 && angle == 0 && transform_.isIdentity() && (texels.pixels[0] & 0xFFu) == 0xFFu && untinted) {
         skipClearUnder(destination);
         flushRun();
         fillOpaque(destination, texels.pixels[0]);
@@ -571,8 +551,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
     SDL_Rect src{source.x, source.y, source.w, source.h};
     // Untinted copies that SDL would blit unscaled are blended here as SDL would, from a copy
     // of the texels kept in the surface's layout: SDL's way queues, validates and maps each.
-    const bool plainOnSurface = channel(tint.r) == 255 && channel(tint.g) == 255 && channel(tint.b) == 255 &&
-                                channel(tint.a) == 255 && angle == 0 && drawsOnSurface() && plainBlendIsSdls();
+    const bool plainOnSurface = untinted && angle == 0 && drawsOnSurface() && plainBlendIsSdls();
     int zoom = 1;
     const int z = source.w > 0 ? int(dst.w) / source.w : 0;
     if (z >= 2 && z <= MAX_ZOOM && angle == 0 && dst.w == float(source.w * z) && dst.h == float(source.h * z) &&
@@ -593,8 +572,6 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         src.x = texels.width * zoom - src.x - src.w;
         flip = FLIP_NONE;
     }
-    const uint32_t tintBytes = uint32_t(channel(tint.r)) << 24 | uint32_t(channel(tint.g)) << 16 |
-                               uint32_t(channel(tint.b)) << 8 | channel(tint.a);
     // SDL blends tinted copies, and stretched ones tinted or not, with the arithmetic that
     // drawTinted follows; plain unstretched copies with another, which only SDL does.
     const bool stretchedTexel = texels.width == 1 && texels.height == 1 && !unscaled;
@@ -616,8 +593,8 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         SDL_SetTextureBlendMode(device, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         d.blend = blend;
     }
-    SDL_SetTextureColorMod(device, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(device, channel(tint.a));
+    SDL_SetTextureColorMod(device, Uint8(tintBytes >> 24), Uint8(tintBytes >> 16), Uint8(tintBytes >> 8));
+    SDL_SetTextureAlphaMod(device, Uint8(tintBytes));
     syncClip();
     SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
@@ -697,7 +674,14 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         into.resize(size_t(boxPixels));
         for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
     };
-    auto known = std::find_if(turns_.begin(), turns_.end(), [&](const Turn& t) { return t.sameDraw(draw); });
+    const auto same = [&](const Turn& t) { return t.sameDraw(draw); };
+    const auto from = turns_.begin() + std::ptrdiff_t(std::min(nextTurn_, turns_.size()));
+    auto known = std::find_if(from, turns_.end(), same);
+    if (known == turns_.end()) {
+        known = std::find_if(turns_.begin(), from, same);
+        if (known == from) known = turns_.end();
+    }
+    nextTurn_ = known == turns_.end() ? turns_.size() + 1 : size_t(known - turns_.begin()) + 1;
     if (known != turns_.end() && known->constant) {
         const uint32_t* from = known->values.data();
         for (const Plate::Span& span : known->spans) {
@@ -840,7 +824,7 @@ void SdlRenderer::dropIdleTurns() {
 
 bool SdlRenderer::drawsOnSurface() const {
     return fastPaths_ && surface_ != nullptr && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-           !SDL_MUSTLOCK(surface_) && SDL_GetRenderTarget(renderer_) == nullptr;
+           !SDL_MUSTLOCK(surface_) && !onTarget_;
 }
 
 RectI SdlRenderer::surfaceClip() const {
@@ -1455,8 +1439,11 @@ bool SdlRenderer::joinRun(TextureId texture, int x, int y, uint32_t tint) {
 void SdlRenderer::flushRun() {
     settleClear();
     if (run_.layers.empty()) return;
-    const Run run = std::move(run_);
-    run_ = Run{};
+    // The run drawn from here is taken out first; the next one reuses the list of the one
+    // before, which keeps the runs of a frame of names from allocating one each.
+    std::swap(run_, flushed_);
+    run_.layers.clear();
+    const Run& run = flushed_;
     auto it = textures_.find(run.texture);
     if (it == textures_.end()) return;
     // A run wholly outside its clip draws nothing (a list's rows below the screen).

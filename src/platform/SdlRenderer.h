@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,12 +22,34 @@ class FontFace;
 
 // Box arithmetic the renderer's files share.
 namespace pixelbox {
+// The box from `left` to `right` and `top` to `bottom`, out to whole pixels and `margin` more
+// on every side; empty where it is not finite or lies past any output.
+inline std::optional<RectI> boxWithin(double left, double top, double right, double bottom, double margin) {
+    left = std::floor(left) - margin;
+    top = std::floor(top) - margin;
+    right = std::ceil(right) + margin;
+    bottom = std::ceil(bottom) + margin;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom) ||
+        std::abs(left) > 1e7 || std::abs(top) > 1e7 || std::abs(right) > 1e7 || std::abs(bottom) > 1e7) {
+        return std::nullopt;
+    }
+    return RectI{int(left), int(top), int(right - left), int(bottom - top)};
+}
+std::optional<RectI> reachTurned(const RectF& rect, float degrees, PointF pivot);
 // The pixels a rectangle of a draw can reach: a pixel wider on every side for the rounding of
 // edges off whole pixels, and about `pivot` turned by `degrees` either way (with the margin
 // of a turned copy's rounding). Empty for a rectangle no box can hold.
-std::optional<RectI> reach(const RectF& rect, float degrees, PointF pivot);
+inline std::optional<RectI> reach(const RectF& rect, float degrees, PointF pivot) {
+    if (degrees != 0) return reachTurned(rect, degrees, pivot);
+    const auto [x, y, w, h] = upright(rect);
+    return boxWithin(x, y, double(x) + w, double(y) + h, 1);
+}
 // The common part of two boxes; of no extent where they do not meet.
-RectI intersect(const RectI& a, const RectI& b);
+inline RectI intersect(const RectI& a, const RectI& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
 }  // namespace pixelbox
 
 // The renderer of real runs: an SDL renderer on a window, or the software renderer on a
@@ -442,13 +466,17 @@ private:
     size_t plateBytes_ = 0;
     size_t memoBytes_ = 0;
     std::vector<Turn> turns_;
+    // Where the next turned draw is looked for first: a frame's turned draws come in the
+    // order of the frame before. No two memos are the same draw, so the order of the search
+    // finds the same one.
+    size_t nextTurn_ = 0;
     size_t turnBytes_ = 0;
     struct Run {
         TextureId texture = 0;
         int x = 0, y = 0;  // the first label's top left on the surface
         RectI clip;
         std::vector<Layer> layers;
-    } run_;
+    } run_, flushed_;
     std::optional<FrameFit> fit_;
     SDL_Texture* frameTarget_ = nullptr;
     bool onTarget_ = false;     // the open frame is drawn into frameTarget_
