@@ -538,14 +538,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         }
     }
     // Whatever path it takes below, this is where it can draw.
-    if (touched_.valid) {
-        const std::optional<RectI> box = reach(dst, angle, {dst.x + centre.x, dst.y + centre.y});
-        if (box) {
-            touch(*box);
-        } else {
-            touchAll();
-        }
-    }
+    if (touched_.valid) touchReach(reach(dst, angle, {dst.x + centre.x, dst.y + centre.y}));
     // A draw at exactly a whole zoom, unturned and on whole pixels, copies the enlarged
     // texture one to one: the same pixels the stretch would give, without the stretch.
     SDL_Rect src{source.x, source.y, source.w, source.h};
@@ -1213,14 +1206,7 @@ void SdlRenderer::fillOpaque(const RectF& rect, uint32_t rgba) {
     const PointF o = origin();
     const RectF u = upright({rect.x + o.x, rect.y + o.y, rect.w, rect.h});
     SDL_FRect r{u.x, u.y, u.w, u.h};
-    if (touched_.valid) {
-        const std::optional<RectI> box = reach(u, 0, {});
-        if (box) {
-            touch(*box);
-        } else {
-            touchAll();
-        }
-    }
+    if (touched_.valid) touchReach(reach(u, 0, {}));
     if (fillOnSurface(r.x, r.y, r.w, r.h, rgba)) return;
     syncClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -1270,13 +1256,7 @@ void SdlRenderer::fillRoundRect(const RectF& rect, float radius, Rgba colour) {
         indices.push_back(1 + (i + 1) % n);
     }
     // SDL's geometry is rounded its own way: a turned one anywhere, else its rectangle and more.
-    std::optional<RectI> box;
-    if (transform_.isIdentity()) box = reach({x0 - 1, y0 - 1, rect.w + 2, rect.h + 2}, 0, {});
-    if (box) {
-        touch(*box);
-    } else {
-        touchAll();
-    }
+    touchReach(transform_.isIdentity() ? reach({x0 - 1, y0 - 1, rect.w + 2, rect.h + 2}, 0, {}) : std::nullopt);
     syncClip();
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }

@@ -429,6 +429,8 @@ private:
     // Marks what `box` (surface pixels) meets; touchAll marks everything.
     void touch(const RectI& box);
     void touchAll();
+    // Marks what a draw can reach: `box`, or everything where no box holds it.
+    void touchReach(const std::optional<RectI>& box) { box ? touch(*box) : touchAll(); }
     // The surface is the kept pixels now: nothing is marked.
     void untouched();
     // True when the draw was held for the layer.

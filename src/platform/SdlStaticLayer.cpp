@@ -226,12 +226,10 @@ void SdlRenderer::touch(const RectI& box) {
         t.valid = false;
         return;
     }
-    const int left = std::max(0, box.x), top = std::max(0, box.y);
-    const int right = std::min(surface_->w, box.x + std::max(0, box.w));
-    const int bottom = std::min(surface_->h, box.y + std::max(0, box.h));
-    if (right <= left || bottom <= top) return;
-    const int c0 = left / Touched::CELL, c1 = (right - 1) / Touched::CELL;
-    for (int row = top / Touched::CELL; row <= (bottom - 1) / Touched::CELL; ++row) {
+    const RectI r = intersect(box, {0, 0, surface_->w, surface_->h});
+    if (r.w <= 0 || r.h <= 0) return;
+    const int c0 = r.x / Touched::CELL, c1 = (r.x + r.w - 1) / Touched::CELL;
+    for (int row = r.y / Touched::CELL; row <= (r.y + r.h - 1) / Touched::CELL; ++row) {
         std::fill_n(t.cells.begin() + std::ptrdiff_t(row * t.columns + c0), c1 - c0 + 1, uint8_t(1));
     }
 }
