@@ -60,23 +60,34 @@ inline void copyPixels(const uint32_t* s, uint32_t* d, int n) {
         return;
     }
 #if defined(__SSE2__)
-    // Four at a time, the last four ending at the run's end: where the count is no multiple of
-    // four they overlap the ones before with the same pixels, and no pixel is left for a
-    // loop of its own.
+    // Four at a time, each four starting at a multiple of four or, past the run's end, at its
+    // last four: those overlap the ones before with the same pixels. A fixed four or eight
+    // of them, with no loop: the counts change from run to run, and a loop's end on them is
+    // mispredicted more often than not.
     if (n >= 4) {
-        for (int i = 0; i + 4 < n; i += 4) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        const int last = n - 4;
+        const auto four = [&](int at) {
+            const int p = std::min(at, last);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + p), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p)));
+        };
+        four(0);
+        four(4);
+        four(8);
+        four(12);
+        if (n > 16) {
+            four(16);
+            four(20);
+            four(24);
+            four(28);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4)));
         return;
     }
-    if (n >= 2) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 2), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + n - 2)));
-        return;
+    // One to three: the first, the middle and the last, some of them the same.
+    if (n > 0) {
+        d[0] = s[0];
+        d[n >> 1] = s[n >> 1];
+        d[n - 1] = s[n - 1];
     }
-    if (n == 1) d[0] = s[0];
 #else
     for (int i = 0; i < n; ++i) {
         d[i] = s[i];
@@ -875,11 +886,10 @@ inline uint32_t blendPlain(uint32_t s, uint32_t d) {
 }
 // Rows of blends, four pixels at a time where the processor has SSE2 (every x86-64 does),
 // with the arithmetic of blendLanes and blendPlain exactly: each product of a channel and an
-// alpha fits a 16-bit lane, and so does x + 1 + (x >> 8) for such a product x.
+// alpha fits a 16-bit lane. For such a product x (at most 255 * 255), (x + 1 + (x >> 8)) >> 8
+// equals (x * 0x8081) >> 23, one multiply keeping the high half and one shift.
 #if defined(__SSE2__)
-inline __m128i divide255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
+inline __m128i divide255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7); }
 // Each pixel's alpha (the top byte of its 32 bits) in all four of its 16-bit lanes, for the
 // two low pixels and the two high ones.
 inline void alphaLanes(__m128i s, __m128i& low, __m128i& high) {
@@ -890,15 +900,36 @@ inline void alphaLanes(__m128i s, __m128i& low, __m128i& high) {
 }
 #endif
 
+#if defined(__SSE2__)
+// A row of blends four pixels at a time, `four(i, under)` giving pixels i .. i + 3 blended over
+// `under`; `one(i)` blends pixel i alone, for rows shorter than four. The last four are worked
+// out first, from the pixels as they were, and stored last: where the count is no multiple of
+// four they overlap the fours before with the same results, and no pixel is left for a loop of
+// its own. The texels are never the surface's own pixels.
+template <typename Four, typename One>
+inline void blendFours(uint32_t* d, int n, const Four& four, const One& one) {
+    if (n < 4) {
+        for (int i = 0; i < n; ++i) one(i);
+        return;
+    }
+    const auto at = [d](int i) { return reinterpret_cast<__m128i*>(d + i); };
+    const __m128i last = four(n - 4, _mm_loadu_si128(at(n - 4)));
+    for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(at(i), four(i, _mm_loadu_si128(at(i))));
+    _mm_storeu_si128(at(n - 4), last);
+}
+#endif
+
 // Premultiplied texels of any alpha over pixels: s + d * (255 - alpha) / 255, which leaves the
 // pixel where alpha is 0 (a premultiplied texel is then 0) and replaces it where it is 255.
 void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
-    int i = 0;
+    const auto one = [&](int i) {
+        const uint32_t a = s[i] >> 24;
+        if (a != 0) d[i] = a == 255 ? s[i] : blendOver(s[i], d[i]);
+    };
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    for (; i + 4 <= n; i += 4) {
+    blendFours(d, n, [&](int i, __m128i under) {
         const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         __m128i aLow, aHigh;
         alphaLanes(from, aLow, aHigh);
         const __m128i low = _mm_add_epi16(
@@ -907,54 +938,62 @@ void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
         const __m128i high = _mm_add_epi16(
             _mm_unpackhi_epi8(from, zero),
             divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, aHigh))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
-    }
+        return _mm_packus_epi16(low, high);
+    }, one);
+#else
+    for (int i = 0; i < n; ++i) one(i);
 #endif
-    for (; i < n; ++i) {
-        const uint32_t a = s[i] >> 24;
-        if (a != 0) d[i] = a == 255 ? s[i] : blendOver(s[i], d[i]);
-    }
 }
 
 // One premultiplied colour over a row of pixels.
 void blendConstantRow(uint32_t s, uint32_t* d, int n) {
-    int i = 0;
+    const auto one = [&](int i) { d[i] = blendOver(s, d[i]); };
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i from = _mm_unpacklo_epi8(_mm_set1_epi32(int(s)), zero);
     const __m128i keep = _mm_set1_epi16(short(255 - (s >> 24)));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    blendFours(d, n, [&](int, __m128i under) {
         const __m128i low = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep)));
         const __m128i high = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
-    }
+        return _mm_packus_epi16(low, high);
+    }, one);
+#else
+    for (int i = 0; i < n; ++i) one(i);
 #endif
-    for (; i < n; ++i) d[i] = blendOver(s, d[i]);
 }
 
-// Untinted texels, every one of an alpha strictly between 0 and 255, over pixels (blendPlain).
-void blendPlainRow(const uint32_t* s, uint32_t* d, int n) {
-    int i = 0;
+// The texel's half of blendPlain, which does not depend on the pixel: its channels times its
+// alpha / 256, and 255 times its alpha / 256 in the alpha byte. For an alpha a strictly
+// between 0 and 255 that byte is a - 1, so the texel's alpha stays known from it.
+inline uint32_t plainTerm(uint32_t s) {
+    constexpr uint64_t LOW = 0x00FF00FF00FF00FFull;
+    return packLanes(((spreadLanes(s | 0xFF000000u) * (s >> 24)) >> 8) & LOW);
+}
+// blendPlain of a texel given as its plainTerm `t`: the pixel's channels times (255 - alpha)
+// / 256 added. The two halves sum to at most 255 * 255 / 256 a channel, so no byte carries.
+inline uint32_t blendPlainTerm(uint32_t t, uint32_t d) {
+    constexpr uint64_t LOW = 0x00FF00FF00FF00FFull;
+    return t + packLanes(((spreadLanes(d) * (254 - (t >> 24))) >> 8) & LOW);
+}
+
+// Texels given as their plainTerm, every one of an alpha strictly between 0 and 255, over
+// pixels (blendPlain).
+void blendPlainRow(const uint32_t* t, uint32_t* d, int n) {
+    const auto one = [&](int i) { d[i] = blendPlainTerm(t[i], d[i]); };
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i opaqueAlpha = _mm_set1_epi32(int(0xFF000000u));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i from = _mm_or_si128(texels, opaqueAlpha);
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i aLow, aHigh;
-        alphaLanes(texels, aLow, aHigh);
-        const __m128i low = _mm_add_epi16(
-            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(from, zero), aLow), 8),
-            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, aLow)), 8));
-        const __m128i high = _mm_add_epi16(
-            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(from, zero), aHigh), 8),
-            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, aHigh)), 8));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(low, high));
-    }
+    const __m128i zero = _mm_setzero_si128(), keepBase = _mm_set1_epi32(254);
+    blendFours(d, n, [&](int i, __m128i under) {
+        const __m128i terms = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+        // 255 - alpha in the four 16-bit lanes of each pixel.
+        __m128i keep = _mm_sub_epi32(keepBase, _mm_srli_epi32(terms, 24));
+        keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi32(keep, keep)), 8);
+        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi32(keep, keep)), 8);
+        return _mm_add_epi8(_mm_packus_epi16(low, high), terms);
+    }, one);
+#else
+    for (int i = 0; i < n; ++i) one(i);
 #endif
-    for (; i < n; ++i) d[i] = blendPlain(s[i], d[i]);
 }
 
 // SDL picks its blitter for untinted copies by what the processor offers, and not every one
@@ -1102,13 +1141,15 @@ const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int z
     copy.rowStarts.reserve(size_t(h) + 1);
     for (int y = 0; y < h; ++y) {
         copy.rowStarts.push_back(uint32_t(copy.runs.size()));
-        const uint32_t* row = copy.argb.data() + size_t(y) * size_t(w);
+        uint32_t* const row = copy.argb.data() + size_t(y) * size_t(w);
         for (int x = 0; x < w;) {
             const uint32_t k = kind(row[x]);
             int end = x + 1;
             while (end < w && kind(row[end]) == k) ++end;
-            // Texels that leave the pixel as it is are no run at all.
+            // Texels that leave the pixel as it is are no run at all; those that blend are
+            // kept as their half of the blend.
             if (k != 0) copy.runs.push_back({uint32_t(x), uint32_t(end - x) << 1 | (k - 1)});
+            if (k == 2) std::transform(row + x, row + end, row + x, plainTerm);
             x = end;
         }
     }

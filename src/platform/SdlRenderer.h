@@ -254,7 +254,8 @@ private:
         std::vector<std::pair<uint64_t, bool>> opaqueRegions;
         std::vector<Tinted> tinted;
         // [zoomed][mirrored] as the devices: the texels in the surface's layout (ARGB, not
-        // premultiplied), for the plain copies the renderer blends into the surface itself.
+        // premultiplied; those that blend as their half of the blend, which does not depend on
+        // the pixel), for the plain copies the renderer blends into the surface itself.
         // A texture drawn only that way has no device copy at all.
         struct Plain {
             int zoom = 0;  // 0: not made, or out of date
