@@ -1559,22 +1559,23 @@ SdlRenderer::Plate::Memo& SdlRenderer::memoFor(Plate& plate) {
 
 void SdlRenderer::drawWholePlate(Plate& plate, uint32_t* origin, int stride) {
     if (plate.offsetsPitch != stride) {
-        plateBytes_ -= (plate.spanOffsets.size() + plate.blendOffsets.size()) * 4;
-        plate.spanOffsets.resize(plate.spans.size());
+        plateBytes_ -= plate.offsetBytes();
+        plate.spanPlaces.resize(plate.spans.size());
         for (size_t k = 0; k < plate.spans.size(); ++k) {
-            plate.spanOffsets[k] = int32_t(plate.spans[k].y) * stride + int32_t(plate.spans[k].x);
+            const Plate::Span& span = plate.spans[k];
+            plate.spanPlaces[k] = {int32_t(span.y) * stride + int32_t(span.x), int32_t(span.length)};
         }
         plate.blendOffsets.resize(plate.blendAt.size());
         for (size_t i = 0; i < plate.blendAt.size(); ++i) {
             plate.blendOffsets[i] = (plate.blendAt[i] >> 16) * stride + (plate.blendAt[i] & 0xFFFF);
         }
         plate.offsetsPitch = stride;
-        plateBytes_ += (plate.spanOffsets.size() + plate.blendOffsets.size()) * 4;
+        plateBytes_ += plate.offsetBytes();
     }
     const uint32_t* v = plate.values.data();
-    for (size_t k = 0; k < plate.spans.size(); ++k) {
-        copyPixels(v, origin + plate.spanOffsets[k], plate.spans[k].length);
-        v += plate.spans[k].length;
+    for (const Plate::SpanPlace& place : plate.spanPlaces) {
+        copyPixels(v, origin + place.offset, place.length);
+        v += place.length;
     }
     const Plate::Memo& memo = memoFor(plate);
     const size_t blended = plate.blendAt.size();

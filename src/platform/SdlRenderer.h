@@ -219,11 +219,16 @@ private:
         std::vector<int32_t> blendAt;
         std::vector<uint8_t> blendCounts;
         std::vector<uint64_t> blendValues;
-        // Where each span and each blended pixel lies from the box's top left on a surface of
-        // `offsetsPitch` pixels a row (the one drawn on last): a plate drawn whole then needs
-        // no arithmetic of rows for each of its pixels.
-        std::vector<int32_t> spanOffsets, blendOffsets;
+        // Where each span (with its length, read together) and each blended pixel lies from
+        // the box's top left on a surface of `offsetsPitch` pixels a row (the one drawn on
+        // last): a plate drawn whole then needs no arithmetic of rows for each of its pixels.
+        struct SpanPlace {
+            int32_t offset = 0, length = 0;
+        };
+        std::vector<SpanPlace> spanPlaces;
+        std::vector<int32_t> blendOffsets;
         int offsetsPitch = 0;
+        size_t offsetBytes() const { return spanPlaces.size() * sizeof(SpanPlace) + blendOffsets.size() * 4; }
         uint64_t lastUsedFrame = 0;
         // Per blended pixel, the last pixel it met and what it left there: met again, the
         // result is the same and is copied rather than worked out again. A standing crowd's
@@ -235,7 +240,7 @@ private:
         } memo;
         size_t bytes() const {
             return spans.size() * sizeof(Span) + values.size() * 4 + blendAt.size() * 5 + blendValues.size() * 8 +
-                   layers.size() * sizeof(Layer) + (spanOffsets.size() + blendOffsets.size()) * 4;
+                   layers.size() * sizeof(Layer) + offsetBytes();
         }
     };
     struct Texture {
