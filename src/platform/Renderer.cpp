@@ -9,11 +9,6 @@ namespace {
 constexpr double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
 }
 
-uint32_t packRgba(const Rgba& c) {
-    return uint32_t(channelByte(c.r)) << 24 | uint32_t(channelByte(c.g)) << 16 | uint32_t(channelByte(c.b)) << 8 |
-           uint32_t(channelByte(c.a));
-}
-
 Rgba unpackRgba(uint32_t rgba) {
     return {float((rgba >> 24) & 0xFF) / 255.0f, float((rgba >> 16) & 0xFF) / 255.0f, float((rgba >> 8) & 0xFF) / 255.0f,
             float(rgba & 0xFF) / 255.0f};

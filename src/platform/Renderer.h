@@ -62,7 +62,10 @@ inline uint8_t channelByte(float component) {
     return uint8_t(component * 255.0f + 0.5f);
 }
 // 0xRRGGBBAA from components and back (bytes / 255).
-uint32_t packRgba(const Rgba& colour);
+inline uint32_t packRgba(const Rgba& c) {
+    return uint32_t(channelByte(c.r)) << 24 | uint32_t(channelByte(c.g)) << 16 | uint32_t(channelByte(c.b)) << 8 |
+           uint32_t(channelByte(c.a));
+}
 Rgba unpackRgba(uint32_t rgba);
 
 // A nearest-neighbour copy of `source` at w x h: each target pixel takes the source pixel

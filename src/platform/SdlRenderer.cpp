@@ -502,8 +502,7 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         return;
     }
     Texture& texture = it->second;
-    const uint32_t tintBytes = uint32_t(channel(tint.r)) << 24 | uint32_t(channel(tint.g)) << 16 |
-                               uint32_t(channel(tint.b)) << 8 | channel(tint.a);
+    const uint32_t tintBytes = packRgba(tint);
     const bool untinted = tintBytes == 0xFFFFFFFFu;
     // One opaque texel stretched untinted and unturned over a rectangle is a fill of its
     // colour: the same pixels, without a blend for each.
@@ -1428,8 +1427,7 @@ void SdlRenderer::drawText(const std::string& text, const RectF& rect, const Tex
     // A tinted label on whole pixels of the surface joins the run of its copies.
     const PointF o = origin();
     const float ax = x + o.x, ay = rect.y + o.y;
-    const uint32_t tint = uint32_t(channel(style.colour.r)) << 24 | uint32_t(channel(style.colour.g)) << 16 |
-                          uint32_t(channel(style.colour.b)) << 8 | channel(style.colour.a);
+    const uint32_t tint = packRgba(style.colour);
     if (tint != 0xFFFFFFFFu && transform_.isIdentity() && ax == std::floor(ax) && ay == std::floor(ay) &&
         std::abs(ax) < 1e6f && std::abs(ay) < 1e6f && drawsOnSurface() &&
         int64_t(entry->width) * entry->height <= MAX_TINTED_PIXELS / 4 && entry->width < 30000 &&
