@@ -261,8 +261,11 @@ void CanvasGraphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     float angle = float(std::atan(dy / dx)) * DEGREES_PER_RADIAN;
     if (dx < 0) angle += 180.0f;
     const double length = std::hypot(bx - ax, by - ay);
-    const std::string key = std::string(LINE_KEY) + text(color_.r) + text(color_.g) + text(color_.b);
-    ColourTexture texture = colorTexture(key, {color_.r, color_.g, color_.b, 1.0f});
+    if (lineKeyColor_.r != color_.r || lineKeyColor_.g != color_.g || lineKeyColor_.b != color_.b) {
+        lineKey_ = std::string(LINE_KEY) + text(color_.r) + text(color_.g) + text(color_.b);
+        lineKeyColor_ = color_;
+    }
+    ColourTexture texture = colorTexture(lineKey_, {color_.r, color_.g, color_.b, 1.0f});
     const platform::PointF start{float(ax), float(ay)};
     engineRenderer->rotateAbout(angle, start);
     drawTextureInClip(texture.id, {start.x, start.y, float(length), 1.0f});

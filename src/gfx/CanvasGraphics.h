@@ -156,6 +156,10 @@ private:
     platform::Rgba color_{0, 0, 0, 0};
     mutable platform::Rgba keyColor_{-1, -1, -1, -1};
     mutable std::string colorKey_;
+    // The same for the lines' textures, which are opaque whatever the colour's alpha: a list
+    // draws a line to each player it names, all of one colour.
+    platform::Rgba lineKeyColor_{-1, -1, -1, -1};
+    std::string lineKey_;
     bool clipOn_ = false;
     int32_t clipX_ = 0, clipY_ = 0, clipWidth_ = 0, clipHeight_ = 0;
     int32_t clipTranslateX_ = 0, clipTranslateY_ = 0;

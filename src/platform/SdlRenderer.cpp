@@ -586,31 +586,41 @@ void SdlRenderer::drawTexture(TextureId id, const RectI& source, const RectF& de
         drawPlain(texture, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst)) {
         return;
     }
-    SDL_Texture* device = deviceFor(texture, zoom, mirrored);
-    if (device == nullptr) return;
     // An opaque texture copied one to one at full alpha replaces what is under it, as its
     // blend would: copied without one, the software renderer moves whole rows.
-    Device& d = texture.devices[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
     const int blend = fastPaths_ && unscaled && (tintBytes & 0xFFu) == 0xFFu && isOpaque(texture, source) ? 0 : 1;
-    if (d.blend != blend) {
-        SDL_SetTextureBlendMode(device, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        d.blend = blend;
+    const int sdlFlip =
+        ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
+    if (angle != 0 && drawsOnSurface()) {
+        drawTurned(texture, id, {src.x, src.y, src.w, src.h}, zoom, mirrored, dst, angle, centre, sdlFlip, tintBytes,
+                   blend);
+        return;
     }
-    SDL_SetTextureColorMod(device, Uint8(tintBytes >> 24), Uint8(tintBytes >> 16), Uint8(tintBytes >> 8));
-    SDL_SetTextureAlphaMod(device, Uint8(tintBytes));
-    syncClip();
+    SDL_Texture* const device = sdlDevice(texture, zoom, mirrored, tintBytes, blend);
+    if (device == nullptr) return;
     SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
-    int sdlFlip = ((flip & FLIP_HORIZONTAL) ? SDL_FLIP_HORIZONTAL : 0) | ((flip & FLIP_VERTICAL) ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && sdlFlip == 0) {
         // The plain copy: the software renderer blits the texture's own surface, where the
         // turning copy makes a surface of it for every draw.
         SDL_RenderCopyF(renderer_, device, &src, &df);
-    } else if (angle != 0 && drawsOnSurface()) {
-        drawTurned(texture, id, device, {src.x, src.y, src.w, src.h}, dst, angle, centre, sdlFlip, tintBytes, blend);
     } else {
         SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip));
     }
+}
+
+SDL_Texture* SdlRenderer::sdlDevice(Texture& texture, int zoom, bool mirrored, uint32_t tint, int blend) {
+    SDL_Texture* const device = deviceFor(texture, zoom, mirrored);
+    if (device == nullptr) return nullptr;
+    Device& d = texture.devices[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
+    if (d.blend != blend) {
+        SDL_SetTextureBlendMode(device, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        d.blend = blend;
+    }
+    SDL_SetTextureColorMod(device, Uint8(tint >> 24), Uint8(tint >> 16), Uint8(tint >> 8));
+    SDL_SetTextureAlphaMod(device, Uint8(tint));
+    syncClip();
+    return device;
 }
 
 bool SdlRenderer::Turn::sameDraw(const Turn& o) const {
@@ -619,12 +629,8 @@ bool SdlRenderer::Turn::sameDraw(const Turn& o) const {
            std::equal(centre, centre + 2, o.centre);
 }
 
-void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source,
+void SdlRenderer::drawTurned(Texture& texture, TextureId id, const RectI& source, int zoom, bool mirrored,
                              const RectF& dst, float angle, PointF centre, int sdlFlip, uint32_t tint, int blend) {
-    const SDL_Rect src{source.x, source.y, source.w, source.h};
-    const SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
-    const SDL_FPoint c{centre.x, centre.y};
-    const auto sdlDraw = [&] { SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip)); };
     Turn draw;
     draw.texture = id;
     draw.version = texture.version;
@@ -640,6 +646,35 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
     draw.destination[3] = dst.h;
     draw.centre[0] = centre.x;
     draw.centre[1] = centre.y;
+    const auto same = [&](const Turn& t) { return t.sameDraw(draw); };
+    const auto next = turns_.begin() + std::ptrdiff_t(std::min(nextTurn_, turns_.size()));
+    auto known = std::find_if(next, turns_.end(), same);
+    if (known == turns_.end()) {
+        known = std::find_if(turns_.begin(), next, same);
+        if (known == next) known = turns_.end();
+    }
+    nextTurn_ = known == turns_.end() ? turns_.size() + 1 : size_t(known - turns_.begin()) + 1;
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
+    if (known != turns_.end() && known->constant) {
+        // The same over any pixels: its colours copied where they fall, in the box the draw
+        // made (its place follows from the draw alone).
+        SDL_RenderFlush(renderer_);
+        const uint32_t* from = known->values.data();
+        for (const Plate::Span& span : known->spans) {
+            copyPixels(from, reinterpret_cast<uint32_t*>(pixels + size_t(known->box.y + span.y) * size_t(surface_->pitch)) +
+                                 known->box.x + span.x,
+                       span.length);
+            from += span.length;
+        }
+        known->lastUsedFrame = frame_;
+        return;
+    }
+    SDL_Texture* const device = sdlDevice(texture, zoom, mirrored, tint, blend);
+    if (device == nullptr) return;
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
+    const SDL_FRect df{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FPoint c{centre.x, centre.y};
+    const auto sdlDraw = [&] { SDL_RenderCopyExF(renderer_, device, &src, &df, angle, &c, SDL_RendererFlip(sdlFlip)); };
     // The box the turned rectangle can touch: its corners turned about the centre, and a
     // margin of four pixels for SDL's rounding of the turned surface's size and place.
     const double radians = double(angle) * 3.14159265358979323846 / 180.0;
@@ -669,7 +704,6 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         return;
     }
     SDL_RenderFlush(renderer_);
-    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const auto row = [&](int y) {
         return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)) + box.x;
     };
@@ -677,23 +711,6 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, SDL_Texture* device
         into.resize(size_t(boxPixels));
         for (int y = 0; y < box.h; ++y) std::copy(row(box.y + y), row(box.y + y) + box.w, into.data() + size_t(y) * size_t(box.w));
     };
-    const auto same = [&](const Turn& t) { return t.sameDraw(draw); };
-    const auto from = turns_.begin() + std::ptrdiff_t(std::min(nextTurn_, turns_.size()));
-    auto known = std::find_if(from, turns_.end(), same);
-    if (known == turns_.end()) {
-        known = std::find_if(turns_.begin(), from, same);
-        if (known == from) known = turns_.end();
-    }
-    nextTurn_ = known == turns_.end() ? turns_.size() + 1 : size_t(known - turns_.begin()) + 1;
-    if (known != turns_.end() && known->constant) {
-        const uint32_t* from = known->values.data();
-        for (const Plate::Span& span : known->spans) {
-            copyPixels(from, row(box.y + span.y) + span.x, span.length);
-            from += span.length;
-        }
-        known->lastUsedFrame = frame_;
-        return;
-    }
     if (known != turns_.end() && !known->constant && !known->tried && known->box == box) {
         // Met a second time, the draw is likely to stay: whether it is the same over any
         // pixels is worth three of SDL's draws once (a new draw each frame, a line to a
@@ -944,16 +961,18 @@ void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
 #endif
 }
 
-// One premultiplied colour over a row of pixels.
+// One premultiplied colour over a row of pixels. Its alpha is not 0: such a colour leaves them.
 void blendConstantRow(uint32_t s, uint32_t* d, int n) {
     const auto one = [&](int i) { d[i] = blendOver(s, d[i]); };
 #if defined(__SSE2__)
+    // For a fixed k below 255 and every byte x, x * k / 255 (truncated) is the high half of
+    // x * (k * 257 + 1): one multiply a channel.
     const __m128i zero = _mm_setzero_si128();
     const __m128i from = _mm_unpacklo_epi8(_mm_set1_epi32(int(s)), zero);
-    const __m128i keep = _mm_set1_epi16(short(255 - (s >> 24)));
+    const __m128i keep = _mm_set1_epi16(short(uint16_t((255 - (s >> 24)) * 257 + 1)));
     blendFours(d, n, [&](int, __m128i under) {
-        const __m128i low = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep)));
-        const __m128i high = _mm_add_epi16(from, divide255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep)));
+        const __m128i low = _mm_add_epi16(from, _mm_mulhi_epu16(_mm_unpacklo_epi8(under, zero), keep));
+        const __m128i high = _mm_add_epi16(from, _mm_mulhi_epu16(_mm_unpackhi_epi8(under, zero), keep));
         return _mm_packus_epi16(low, high);
     }, one);
 #else

@@ -358,8 +358,11 @@ private:
     bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination);
     const Texture::Plain& plainFor(Texture& texture, int zoom, bool mirrored);
     // A turned copy through SDL, from its memo where it meets the same pixels again.
-    void drawTurned(Texture& texture, TextureId id, SDL_Texture* device, const RectI& source, const RectF& destination,
-                    float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
+    void drawTurned(Texture& texture, TextureId id, const RectI& source, int zoom, bool mirrored,
+                    const RectF& destination, float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
+    // The texture's SDL copy at `zoom`, set to blend (or not), tinted and clipped for SDL to
+    // draw it; null when it has none.
+    SDL_Texture* sdlDevice(Texture& texture, int zoom, bool mirrored, uint32_t tint, int blend);
     void dropIdleTurns();
     // Tells whether a turned copy's draw is the same over any pixels, and keeps what it
     // leaves if so, drawing it; otherwise the pixels are left as they were, undrawn.

@@ -123,6 +123,32 @@ TEST_F(DrawPixelsTest, FillsBlendTheirColourAndLinesCoverTheirDiagonal) {
     EXPECT_EQ(shot.at(28, 6), 0x0000FEFFu);
 }
 
+// Lines one after another in changing colours (a list's lines, one of them marked) each come
+// out in their own colour, whatever the alpha set with it.
+TEST_F(DrawPixelsTest, SlantedLinesOfChangingColoursEachKeepTheirOwn) {
+    open(60, 60, 1);
+    const int32_t colours[] = {0x00FF00, 0xFF0000, 0x00FF00, 0x0000FF};
+    for (int i = 0; i < 4; ++i) {
+        g->setColorAlpha(colours[i], i == 3 ? 0.5f : 1.0f);
+        g->drawLine(2, 4 + 14 * i, 50, 10 + 14 * i);
+    }
+    const platform::PixelBuffer shot = screen();
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t want = uint32_t(colours[i]) << 8 & 0xFEFEFE00u;
+        int drawn = 0, wrong = 0;
+        for (int y = 14 * i; y < 14 * i + 14; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const uint32_t p = shot.at(x, y);
+                if (p == 0x000000FFu) continue;
+                ++drawn;
+                if ((p & 0xFFFFFF00u) != want) ++wrong;
+            }
+        }
+        EXPECT_GT(drawn, 40) << "line " << i;
+        EXPECT_EQ(wrong, 0) << "line " << i;
+    }
+}
+
 TEST_F(DrawPixelsTest, EngineTextIsDrawnInItsColourAndRenderedOncePerText) {
     open(400, 100, 2);
     GameFont font(int8_t(1));  // red, bold

@@ -272,6 +272,20 @@ TEST_F(FastPathsPixelTest, LongTranslucentRowsOfEveryLengthMatchSdlsOwn) {
     });
 }
 
+// A translucent fill is one colour blended over each pixel: every alpha, over pixels of every
+// colour and alpha, in colours dark and light.
+TEST_F(FastPathsPixelTest, TranslucentFillsOfEveryAlphaMatchSdlsOwn) {
+    open(W, H, 2);
+    expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        for (int alpha = 1; alpha <= 254; ++alpha) {
+            const float x = float(alpha % 4 * 40), y = float(alpha / 4 * 2);
+            const float shade = alpha % 3 == 0 ? 0.0f : alpha % 3 == 1 ? 1.0f : float(random() % 256) / 255.0f;
+            r.fillRect({x, y, 37, 2}, {shade, float(random() % 256) / 255.0f, shade, float(alpha) / 255.0f});
+        }
+    });
+}
+
 TEST_F(FastPathsPixelTest, AFullOpaqueFillFirstLeavesWhatTheClearWouldHave) {
     open(W, H, 2);
     expectSamePixels([&](platform::Renderer& r, std::mt19937& random) {
