@@ -654,19 +654,11 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, const RectI& source
         if (known == next) known = turns_.end();
     }
     nextTurn_ = known == turns_.end() ? turns_.size() + 1 : size_t(known - turns_.begin()) + 1;
-    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     if (known != turns_.end() && known->constant) {
         // The same over any pixels: its colours copied where they fall, in the box the draw
         // made (its place follows from the draw alone).
         SDL_RenderFlush(renderer_);
-        const uint32_t* from = known->values.data();
-        for (const Plate::Span& span : known->spans) {
-            copyPixels(from, reinterpret_cast<uint32_t*>(pixels + size_t(known->box.y + span.y) * size_t(surface_->pitch)) +
-                                 known->box.x + span.x,
-                       span.length);
-            from += span.length;
-        }
-        known->lastUsedFrame = frame_;
+        drawConstantTurn(*known);
         return;
     }
     SDL_Texture* const device = sdlDevice(texture, zoom, mirrored, tint, blend);
@@ -704,6 +696,7 @@ void SdlRenderer::drawTurned(Texture& texture, TextureId id, const RectI& source
         return;
     }
     SDL_RenderFlush(renderer_);
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const auto row = [&](int y) {
         return reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(surface_->pitch)) + box.x;
     };
@@ -826,9 +819,17 @@ void SdlRenderer::learnTurn(Turn& turn, const std::function<void()>& sdlDraw) {
         }
     }
     // Drawn from the memo, with the SDL draw's result.
+    drawConstantTurn(turn);
+}
+
+void SdlRenderer::drawConstantTurn(Turn& turn) {
+    uint8_t* const pixels = static_cast<uint8_t*>(surface_->pixels);
     const uint32_t* from = turn.values.data();
     for (const Plate::Span& span : turn.spans) {
-        copyPixels(from, row(box.y + span.y) + span.x, span.length);
+        copyPixels(from,
+                   reinterpret_cast<uint32_t*>(pixels + size_t(turn.box.y + span.y) * size_t(surface_->pitch)) +
+                       turn.box.x + span.x,
+                   span.length);
         from += span.length;
     }
     turn.lastUsedFrame = frame_;

@@ -367,6 +367,8 @@ private:
     // Tells whether a turned copy's draw is the same over any pixels, and keeps what it
     // leaves if so, drawing it; otherwise the pixels are left as they were, undrawn.
     void learnTurn(Turn& turn, const std::function<void()>& sdlDraw);
+    // A turned copy that is the same over any pixels, drawn from its memo.
+    void drawConstantTurn(Turn& turn);
     // An opaque fill on whole pixels, straight into the surface; false when SDL must fill it.
     bool fillOnSurface(float x, float y, float w, float h, uint32_t rgba);
     // Label copies wait in a run while they are of one label under one clip, and are drawn
