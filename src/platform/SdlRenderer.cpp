@@ -11,6 +11,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "platform/FontFace.h"
@@ -962,8 +963,107 @@ void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
 #endif
 }
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define RPG_AVX2_ROWS 1
+// Where the processor has AVX2 the longer rows are blended eight pixels at a time, with the
+// same arithmetic in each 16-bit lane as the fours above: AVX2's unpacks and packs work within
+// each half of the register, so the pixels keep their order. The build assumes SSE2 only.
+bool hasAvx2() {
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
+}
+
+// As blendFours, eight at a time, for rows of at least eight: `eight(i, under)` blends pixels
+// i .. i + 7 over `under`.
+template <typename Eight>
+__attribute__((target("avx2"), always_inline)) inline void blendEights(uint32_t* d, int n, const Eight& eight) {
+    const auto at = [d](int i) { return reinterpret_cast<__m256i*>(d + i); };
+    const __m256i last = eight(n - 8, _mm256_loadu_si256(at(n - 8)));
+    for (int i = 0; i + 8 < n; i += 8) _mm256_storeu_si256(at(i), eight(i, _mm256_loadu_si256(at(i))));
+    _mm256_storeu_si256(at(n - 8), last);
+}
+
+// blendConstantRow's fours, eight at a time.
+struct ConstantEight {
+    __m256i from, keep;
+    __attribute__((target("avx2"), always_inline)) __m256i operator()(int, __m256i under) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i low = _mm256_add_epi16(from, _mm256_mulhi_epu16(_mm256_unpacklo_epi8(under, zero), keep));
+        const __m256i high = _mm256_add_epi16(from, _mm256_mulhi_epu16(_mm256_unpackhi_epi8(under, zero), keep));
+        return _mm256_packus_epi16(low, high);
+    }
+};
+
+__attribute__((target("avx2"))) void blendConstantRowAvx2(uint32_t s, uint32_t* d, int n) {
+    const ConstantEight eight{_mm256_unpacklo_epi8(_mm256_set1_epi32(int(s)), _mm256_setzero_si256()),
+                              _mm256_set1_epi16(short(uint16_t((255 - (s >> 24)) * 257 + 1)))};
+    blendEights(d, n, eight);
+}
+
+// blendPlainRow's fours, eight at a time.
+struct PlainEight {
+    const uint32_t* t;
+    __attribute__((target("avx2"), always_inline)) __m256i operator()(int i, __m256i under) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i terms = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+        __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(254), _mm256_srli_epi32(terms, 24));
+        keep = _mm256_or_si256(keep, _mm256_slli_epi32(keep, 16));
+        const __m256i low =
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_unpacklo_epi32(keep, keep)), 8);
+        const __m256i high =
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_unpackhi_epi32(keep, keep)), 8);
+        return _mm256_add_epi8(_mm256_packus_epi16(low, high), terms);
+    }
+};
+
+__attribute__((target("avx2"))) void blendPlainRowAvx2(const uint32_t* t, uint32_t* d, int n) {
+    blendEights(d, n, PlainEight{t});
+}
+
+// As copyPixels, eight at a time from eight pixels on: half the stores.
+__attribute__((target("avx2"), always_inline)) inline void copyPixelsAvx2(const uint32_t* s, uint32_t* d, int n) {
+    if (n > 32) {
+        std::memcpy(d, s, size_t(n) * 4);
+        return;
+    }
+    if (n >= 8) {
+        const int last = n - 8;
+        const auto eight = [&](int at) __attribute__((target("avx2"), always_inline)) {
+            const int p = std::min(at, last);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + p), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + p)));
+        };
+        eight(0);
+        eight(8);
+        if (n > 16) {
+            eight(16);
+            eight(24);
+        }
+        return;
+    }
+    if (n >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4)));
+        return;
+    }
+    if (n > 0) {
+        d[0] = s[0];
+        d[n >> 1] = s[n >> 1];
+        d[n - 1] = s[n - 1];
+    }
+}
+#endif
+
 // One premultiplied colour over a row of pixels. Its alpha is not 0: such a colour leaves them.
 void blendConstantRow(uint32_t s, uint32_t* d, int n) {
+#if defined(RPG_AVX2_ROWS)
+    if (n >= 8 && hasAvx2()) {
+        blendConstantRowAvx2(s, d, n);
+        return;
+    }
+#endif
     const auto one = [&](int i) { d[i] = blendOver(s, d[i]); };
 #if defined(__SSE2__)
     // For a fixed k below 255 and every byte x, x * k / 255 (truncated) is the high half of
@@ -998,6 +1098,12 @@ inline uint32_t blendPlainTerm(uint32_t t, uint32_t d) {
 // Texels given as their plainTerm, every one of an alpha strictly between 0 and 255, over
 // pixels (blendPlain).
 void blendPlainRow(const uint32_t* t, uint32_t* d, int n) {
+#if defined(RPG_AVX2_ROWS)
+    if (n >= 8 && hasAvx2()) {
+        blendPlainRowAvx2(t, d, n);
+        return;
+    }
+#endif
     const auto one = [&](int i) { d[i] = blendPlainTerm(t[i], d[i]); };
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), keepBase = _mm_set1_epi32(254);
@@ -1014,6 +1120,26 @@ void blendPlainRow(const uint32_t* t, uint32_t* d, int n) {
     for (int i = 0; i < n; ++i) one(i);
 #endif
 }
+
+#if defined(RPG_AVX2_ROWS)
+// drawPlain's loop over a window's places (`Place` is Texture::Plain::Place), eight pixels at
+// a time where it can.
+template <typename Place>
+__attribute__((target("avx2"))) void drawPlacesAvx2(const Place* p, const Place* end, const uint32_t* texels,
+                                                    uint32_t* pixels, int32_t firstPixel) {
+    for (; p != end; ++p) {
+        const int length = int(p->lengthKind >> 1);
+        uint32_t* const to = pixels + (p->pixel - firstPixel);
+        if ((p->lengthKind & 1) == 0) {
+            copyPixelsAvx2(texels + p->texel, to, length);
+        } else if (length >= 8) {
+            blendEights(to, length, PlainEight{texels + p->texel});
+        } else {
+            blendPlainRow(texels + p->texel, to, length);
+        }
+    }
+}
+#endif
 
 // SDL picks its blitter for untinted copies by what the processor offers, and not every one
 // rounds as blendPlain: it is used only where it gives SDL's result, tried once on a sample
@@ -1148,7 +1274,7 @@ void SdlRenderer::blendRows(const uint32_t* argb, int pitch, RectI source, int x
     }
 }
 
-const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int zoom, bool mirrored) {
+SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int zoom, bool mirrored) {
     Texture::Plain& copy = texture.plain[zoom > 1 ? 1 : 0][mirrored ? 1 : 0];
     if (copy.zoom == zoom) return copy;
     copy = Texture::Plain{};
@@ -1176,13 +1302,38 @@ const SdlRenderer::Texture::Plain& SdlRenderer::plainFor(Texture& texture, int z
     return copy;
 }
 
+const SdlRenderer::Texture::Plain::Window* SdlRenderer::windowOf(Texture::Plain& copy, int pitch, int x, int width,
+                                                                  int stride) {
+    for (const Texture::Plain::Window& w : copy.windows) {
+        if (w.x == x && w.width == width && w.stride == stride) return &w;
+    }
+    // The output's rows changed length (a resized window): the places made for the old one go.
+    if (!copy.windows.empty() && copy.windows.front().stride != stride) copy.windows.clear();
+    if (copy.windows.size() >= MAX_PLAIN_WINDOWS) return nullptr;
+    Texture::Plain::Window w{x, width, stride, {}, {}};
+    const int end = x + width;
+    for (size_t y = 0; y + 1 < copy.rowStarts.size(); ++y) {
+        w.starts.push_back(uint32_t(w.places.size()));
+        for (uint32_t k = copy.rowStarts[y]; k < copy.rowStarts[y + 1]; ++k) {
+            const Texture::Plain::Run& r = copy.runs[k];
+            const int a = std::max(int(r.x), x), b = std::min(int(r.x + (r.lengthKind >> 1)), end);
+            if (a >= b) continue;
+            w.places.push_back({uint32_t(y) * uint32_t(pitch) + uint32_t(a), int32_t(y) * stride + (a - x),
+                                uint32_t(b - a) << 1 | (r.lengthKind & 1)});
+        }
+    }
+    w.starts.push_back(uint32_t(w.places.size()));
+    copy.windows.push_back(std::move(w));
+    return &copy.windows.back();
+}
+
 bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool mirrored, const RectF& dst) {
     // Placed and clipped as SDL places and clips a copy (see drawTinted and blendRows).
     const RectI at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
     if (at.w != src.w || at.h != src.h || src.w <= 0 || src.h <= 0) return false;
     const RectI to = intersect(at, surfaceClip());
     if (to.w <= 0 || to.h <= 0) return true;
-    const Texture::Plain& copy = plainFor(texture, zoom, mirrored);
+    Texture::Plain& copy = plainFor(texture, zoom, mirrored);
     const int pitch = texture.pixels.width * zoom;
     const int sx = src.x + (to.x - at.x), sy = src.y + (to.y - at.y), sxEnd = sx + to.w;
     SDL_RenderFlush(renderer_);
@@ -1192,22 +1343,36 @@ bool SdlRenderer::drawPlain(Texture& texture, const RectI& src, int zoom, bool m
     const size_t outPitch = size_t(surface_->pitch);
     const Texture::Plain::Run* const allRuns = copy.runs.data();
     const uint32_t* starts = copy.rowStarts.data() + sy;
-    const bool wholeRows = sx == 0 && sxEnd == pitch;
+    // Not cut at the sides by the clip: the window of the columns drawn places their runs.
+    const int stride = int(outPitch / 4);  // the surface's pixels are four bytes
+    const Texture::Plain::Window* const window =
+        to.x == at.x && to.w == at.w ? windowOf(copy, pitch, sx, to.w, stride) : nullptr;
+    if (window != nullptr) {
+        const uint32_t* const texels = copy.argb.data();
+        uint32_t* const pixels = reinterpret_cast<uint32_t*>(out);
+        const int32_t firstPixel = int32_t(sy) * stride;
+        const Texture::Plain::Place* const begin = window->places.data() + window->starts[size_t(sy)];
+        const Texture::Plain::Place* const end = window->places.data() + window->starts[size_t(sy + to.h)];
+#if defined(RPG_AVX2_ROWS)
+        if (hasAvx2()) {
+            drawPlacesAvx2(begin, end, texels, pixels, firstPixel);
+            return true;
+        }
+#endif
+        for (const Texture::Plain::Place* p = begin; p != end; ++p) {
+            const int length = int(p->lengthKind >> 1);
+            if ((p->lengthKind & 1) == 0) {
+                copyPixels(texels + p->texel, pixels + (p->pixel - firstPixel), length);
+            } else {
+                blendPlainRow(texels + p->texel, pixels + (p->pixel - firstPixel), length);
+            }
+        }
+        return true;
+    }
     for (int row = 0; row < to.h; ++row, from += pitch, out += outPitch, ++starts) {
         uint32_t* const to32 = reinterpret_cast<uint32_t*>(out) - sx;
         const Texture::Plain::Run* const runs = allRuns + starts[0];
         const Texture::Plain::Run* const runsEnd = allRuns + starts[1];
-        if (wholeRows) {
-            for (const Texture::Plain::Run* r = runs; r != runsEnd; ++r) {
-                const int x = int(r->x), length = int(r->lengthKind >> 1);
-                if ((r->lengthKind & 1) == 0) {
-                    copyPixels(from + x, to32 + x, length);
-                } else {
-                    blendPlainRow(from + x, to32 + x, length);
-                }
-            }
-            continue;
-        }
         // The row's runs, cut to the columns drawn.
         for (const Texture::Plain::Run* r = runs; r != runsEnd; ++r) {
             const int x = int(r->x);

@@ -172,6 +172,9 @@ public:
     // once enlarged; others are stretched at each draw.
     static constexpr int MAX_ZOOM = 4;
     static constexpr int64_t MAX_ZOOMED_PIXELS = 4096 * 4096;
+    // The windows of columns placed on each plain copy: the frames of a sheet drawn from it,
+    // a walk's or an effect's six of them and more. Other columns are cut row by row.
+    static constexpr size_t MAX_PLAIN_WINDOWS = 16;
 
 private:
     // One copy of a texture's pixels on the device.
@@ -273,6 +276,22 @@ private:
             };
             std::vector<Run> runs;
             std::vector<uint32_t> rowStarts;
+            // The runs within the columns [x, x + width) (the whole picture, or a frame of a
+            // sheet of them side by side), cut to those columns and placed for an output
+            // `stride` pixels a row: a draw of them then needs no loop over the rows and no
+            // cut of each run. Each run's first texel is an index into argb, its first pixel
+            // an offset from where column x of row 0 lands; row y's runs start at starts[y].
+            struct Place {
+                uint32_t texel = 0;
+                int32_t pixel = 0;
+                uint32_t lengthKind = 0;
+            };
+            struct Window {
+                int x = 0, width = 0, stride = 0;
+                std::vector<Place> places;
+                std::vector<uint32_t> starts;
+            };
+            std::vector<Window> windows;  // at most MAX_PLAIN_WINDOWS
         };
         Plain plain[2][2];
         // Counts the changes of its pixels, for the memos of turned copies (see Turn).
@@ -356,7 +375,10 @@ private:
     // blended into the surface with the arithmetic of SDL's blitter for such copies, which
     // differs from that of tinted ones; false when SDL must draw it.
     bool drawPlain(Texture& texture, const RectI& source, int zoom, bool mirrored, const RectF& destination);
-    const Texture::Plain& plainFor(Texture& texture, int zoom, bool mirrored);
+    Texture::Plain& plainFor(Texture& texture, int zoom, bool mirrored);
+    // The window of `copy` (`pitch` texels a row) for columns [x, x + width) on an output
+    // `stride` pixels a row, made when first asked; null past MAX_PLAIN_WINDOWS of them.
+    static const Texture::Plain::Window* windowOf(Texture::Plain& copy, int pitch, int x, int width, int stride);
     // A turned copy through SDL, from its memo where it meets the same pixels again.
     void drawTurned(Texture& texture, TextureId id, const RectI& source, int zoom, bool mirrored,
                     const RectF& destination, float angle, PointF centre, int sdlFlip, uint32_t tint, int blend);
@@ -417,6 +439,10 @@ private:
         std::vector<LayerOp> ops, last, kept;  // this frame's, the last frame's, the pixels'
         // Their draws' opaque covers, where told (empty when not).
         std::vector<RectI> covers, lastCovers, keptCovers;
+        // Of the kept draws, which are wholly covered by those after them (see hiddenInLayer):
+        // 1 or 0 where told, -1 where not yet. A standing crowd's frames ask it of the same
+        // few draws (those that move behind the tiles) frame after frame.
+        std::vector<int8_t> keptHidden;
         // Where each list's mark fell (the count of its draws before it), or NO_MARK.
         size_t mark = NO_MARK, lastMark = NO_MARK, keptMark = NO_MARK;
         // The kept pixels are the output after all of `kept`, or only after its draws before
@@ -452,9 +478,11 @@ private:
     void replayLayer(size_t from = 0, size_t to = SIZE_MAX);
     // Whether the two lists make the same pixels: the same draws but for ones that later
     // opaque draws of their own list cover whole.
-    // `coversA` and `coversB` are their opaqueCovers, told here when first needed.
+    // `coversA` and `coversB` are their opaqueCovers, told here when first needed; a draw of
+    // `a` equal to the one of `b` in its place covers what that one does. `hiddenB`, where
+    // given, keeps what is told of `b`'s draws (as keptHidden).
     bool sameLayerPixels(const std::vector<LayerOp>& a, std::vector<RectI>& coversA, const std::vector<LayerOp>& b,
-                         std::vector<RectI>& coversB);
+                         std::vector<RectI>& coversB, std::vector<int8_t>* hiddenB = nullptr);
     // Whether the draw at `i` is wholly covered by the opaque draws after it in `ops`.
     bool hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<RectI>& covers, size_t i);
     // Each draw's opaqueCover, unless `covers` holds them already.

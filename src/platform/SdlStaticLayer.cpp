@@ -109,6 +109,7 @@ void SdlRenderer::dropLayer() {
     layer_.ops.clear();
     layer_.last.clear();
     layer_.kept.clear();
+    layer_.keptHidden.clear();
     layer_.covers.clear();
     layer_.lastCovers.clear();
     layer_.keptCovers.clear();
@@ -173,15 +174,28 @@ bool SdlRenderer::hiddenInLayer(const std::vector<LayerOp>& ops, std::vector<Rec
 }
 
 bool SdlRenderer::sameLayerPixels(const std::vector<LayerOp>& a, std::vector<RectI>& coversA,
-                                  const std::vector<LayerOp>& b, std::vector<RectI>& coversB) {
+                                  const std::vector<LayerOp>& b, std::vector<RectI>& coversB,
+                                  std::vector<int8_t>* hiddenB) {
     if (a.size() != b.size()) return false;
     if (a == b) return true;
     // A clip makes what a draw covers hang on the draws around it: such lists are the same
     // only when equal.
     if (hasClips(a) || hasClips(b)) return false;
+    if (coversA.size() != a.size() && coversB.size() == b.size()) {
+        coversA.resize(a.size());
+        for (size_t i = 0; i < a.size(); ++i) coversA[i] = a[i] == b[i] ? coversB[i] : opaqueCover(a[i]);
+    }
+    if (hiddenB != nullptr && hiddenB->size() != b.size()) hiddenB->assign(b.size(), -1);
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
-        if (!hiddenInLayer(a, coversA, i) || !hiddenInLayer(b, coversB, i)) return false;
+        if (!hiddenInLayer(a, coversA, i)) return false;
+        if (hiddenB == nullptr) {
+            if (!hiddenInLayer(b, coversB, i)) return false;
+            continue;
+        }
+        int8_t& hidden = (*hiddenB)[i];
+        if (hidden < 0) hidden = hiddenInLayer(b, coversB, i) ? 1 : 0;
+        if (hidden == 0) return false;
     }
     return true;
 }
@@ -200,6 +214,7 @@ void SdlRenderer::keepLayerPixels(bool whole) {
     layer_.width = w;
     layer_.height = h;
     layer_.kept = layer_.ops;
+    layer_.keptHidden.clear();
     // What covers what in the kept draws is told by the pictures as they were drawn, now.
     layer_.keptCovers.clear();
     if (layer_.covers.size() == layer_.ops.size()) layer_.keptCovers = layer_.covers;
@@ -296,7 +311,8 @@ void SdlRenderer::endStaticLayer() {
         return mark != NO_MARK && mark > 0 && otherMark == mark && other.size() >= mark &&
                std::equal(layer_.ops.begin(), layer_.ops.begin() + std::ptrdiff_t(mark), other.begin());
     };
-    if (keptFits && layer_.keptWhole && sameLayerPixels(layer_.ops, layer_.covers, layer_.kept, layer_.keptCovers)) {
+    if (keptFits && layer_.keptWhole &&
+        sameLayerPixels(layer_.ops, layer_.covers, layer_.kept, layer_.keptCovers, &layer_.keptHidden)) {
         showKept();
         endFrameOfLayer();
         return;

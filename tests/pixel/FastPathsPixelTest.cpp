@@ -139,8 +139,13 @@ TEST_F(FastPathsPixelTest, PlainCopiesAndOpaqueFillsMatchSdlsOwn) {
             if (random() % 2 == 0) {
                 const platform::TextureId t = pictures[random() % 3];
                 const int tw = r.textureWidth(t), th = r.textureHeight(t);
+                // The whole picture, a band of its rows (as a frame of a sheet), or an inset part.
                 RectI source{0, 0, tw, th};
-                if (random() % 2 == 0) source = {int(random() % 4), int(random() % 4), tw - 4, th - 4};
+                if (const int kind = int(random() % 3); kind == 1) {
+                    source = {0, int(random() % 4), tw, th - 4};
+                } else if (kind == 2) {
+                    source = {int(random() % 4), int(random() % 4), tw - 4, th - 4};
+                }
                 const int zoom = 1 + int(random() % 3);
                 const float w = float(source.w * zoom), h = float(source.h * zoom);
                 const int flip = random() % 2 == 0 ? platform::FLIP_HORIZONTAL : platform::FLIP_NONE;
@@ -155,6 +160,32 @@ TEST_F(FastPathsPixelTest, PlainCopiesAndOpaqueFillsMatchSdlsOwn) {
             if (clipped) r.popClip();
         }
     });
+}
+
+// A picture's runs are placed for the output's row length once: drawn on an output of another
+// width (a resized window), they must land on its rows.
+TEST_F(FastPathsPixelTest, CopiesDrawnBeforeAndAfterTheOutputChangesWidthMatchSdlsOwn) {
+    open(W, H, 1);
+    std::mt19937 seed(7);
+    const platform::TextureId pictures[] = {noise(seed, 17, 11, false), noise(seed, 24, 24, true)};
+    const Scene copies = [&](platform::Renderer& r, std::mt19937& random) {
+        background(r, random);
+        for (int i = 0; i < 200; ++i) {
+            const platform::TextureId t = pictures[random() % 2];
+            const int tw = r.textureWidth(t), th = r.textureHeight(t);
+            const RectI source = random() % 2 == 0 ? RectI{0, 0, tw, th} : RectI{0, int(random() % 4), tw, th - 4};
+            const int zoom = 1 + int(random() % 2);
+            const float w = float(source.w * zoom), h = float(source.h * zoom);
+            const float x = float(int(random() % (W - 50))), y = float(int(random() % (H + 40)) - 20);
+            r.drawTexture(t, source, {x, y, w, h}, platform::FLIP_NONE, 0, {w / 2, h / 2}, {1, 1, 1, 1});
+        }
+    };
+    drawScene(true, copies);
+    for (const int width : {W + 37, W - 61}) {
+        host->setWindowSize(width, H, false);
+        ASSERT_EQ(screen().width, width);
+        expectSamePixels(copies);
+    }
 }
 
 TEST_F(FastPathsPixelTest, OutlinedAndPlainLabelsMatchTheirCopiesOneByOne) {

@@ -307,6 +307,19 @@ TEST_F(StaticLayerPixelTest, ChangesCoveredByLaterOpaqueDrawsKeepTheLayerAndTheM
             EXPECT_EQ(differing(kept, frame(false, step, c.x, c.y, c.covers)), 0);
         }
     }
+    {
+        // What is told of the kept draws goes with them: a draw found hidden in one kept
+        // layer is not taken as hidden in the next one kept, where it lies in the open.
+        SCOPED_TRACE("hidden, then kept again in the open");
+        scramble();
+        for (int i = 0; i < 2; ++i) frame(true, 0, 130, 130, grid);
+        frame(true, 1, 130, 130, grid);  // hidden in both: shown from the kept layer
+        for (int i = 0; i < 3; ++i) frame(true, 0, 300, 300, grid);
+        const uint64_t hits = sdl().staticLayerHits();
+        const PixelBuffer shown = frame(true, 1, 130, 130, grid);
+        EXPECT_EQ(sdl().staticLayerHits() - hits, 0u);
+        EXPECT_EQ(differing(shown, frame(false, 1, 130, 130, grid)), 0);
+    }
     r.destroyTexture(texture);
     r.destroyTexture(opaque);
 }
