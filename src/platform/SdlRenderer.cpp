@@ -49,6 +49,13 @@ Uint8 channel(float v) { return channelByte(v); }
 
 bool plainBlendIsSdls();
 
+// One to three pixels: the first, the middle and the last, some of them the same.
+inline void copyOneToThree(const uint32_t* s, uint32_t* d, int n) {
+    d[0] = s[0];
+    d[n >> 1] = s[n >> 1];
+    d[n - 1] = s[n - 1];
+}
+
 // A short row of pixels copied: a label's strokes and a figure's rows are runs of a few
 // pixels, where a call to the library's copy costs more than the copy. The source is never
 // the surface itself.
@@ -83,12 +90,7 @@ inline void copyPixels(const uint32_t* s, uint32_t* d, int n) {
         }
         return;
     }
-    // One to three: the first, the middle and the last, some of them the same.
-    if (n > 0) {
-        d[0] = s[0];
-        d[n >> 1] = s[n >> 1];
-        d[n - 1] = s[n - 1];
-    }
+    if (n > 0) copyOneToThree(s, d, n);
 #else
     for (int i = 0; i < n; ++i) {
         d[i] = s[i];
@@ -1048,11 +1050,7 @@ __attribute__((target("avx2"), always_inline)) inline void copyPixelsAvx2(const 
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4)));
         return;
     }
-    if (n > 0) {
-        d[0] = s[0];
-        d[n >> 1] = s[n >> 1];
-        d[n - 1] = s[n - 1];
-    }
+    if (n > 0) copyOneToThree(s, d, n);
 }
 #endif
 
