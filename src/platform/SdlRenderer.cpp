@@ -965,7 +965,7 @@ void blendPremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
 #endif
 }
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#if defined(__SSE2__) && defined(__GNUC__)
 #define RPG_AVX2_ROWS 1
 // Where the processor has AVX2 the longer rows are blended eight pixels at a time, with the
 // same arithmetic in each 16-bit lane as the fours above: AVX2's unpacks and packs work within
