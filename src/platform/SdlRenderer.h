@@ -52,6 +52,25 @@ inline RectI intersect(const RectI& a, const RectI& b) {
 }
 }  // namespace pixelbox
 
+// Pixels kept beside the output, row for row, placed half a page from the output's own in the
+// low twelve bits of their addresses: a copy between the two then never loads from where it has
+// just stored in those bits, which the processor takes for the same address and waits on. Left
+// to where an allocation falls, the kept pixels lay 4 to 28 bytes before the output's in some
+// runs (at every row alike when a row is a page long), and copying them back made a crowded
+// frame a quarter slower.
+class PlacedPixels {
+public:
+    uint32_t* data() { return start_; }
+    const uint32_t* data() const { return start_; }
+    // Room for `count` pixels, the first placed against `beside` (which is 4-byte aligned).
+    void place(size_t count, const void* beside);
+    void release();
+
+private:
+    std::vector<uint32_t> room_;
+    uint32_t* start_ = nullptr;
+};
+
 // The renderer of real runs: an SDL renderer on a window, or the software renderer on a
 // surface for headless runs; the drawing code is the same either way. Textures keep a copy
 // of their pixels here so they can be read back and re-uploaded when the device changes.
@@ -448,7 +467,7 @@ private:
         // The kept pixels are the output after all of `kept`, or only after its draws before
         // its mark.
         bool keptWhole = true;
-        std::vector<uint32_t> pixels;  // the output after `kept` (see keptWhole), row after row
+        PlacedPixels pixels;  // the output after `kept` (see keptWhole), row after row
         int width = 0, height = 0;     // 0: nothing kept
         uint64_t hits = 0, draws = 0, partHits = 0, copiedPixels = 0;
     } layer_;

@@ -104,6 +104,21 @@ void SdlRenderer::spillLayer() {
     layer_.lastCovers.clear();
 }
 
+void PlacedPixels::place(size_t count, const void* beside) {
+    constexpr uintptr_t PAGE = 4096;
+    // A page's worth of room more, to start anywhere in the page.
+    if (room_.size() != count + PAGE / 4) room_.assign(count + PAGE / 4, 0);
+    const uintptr_t base = reinterpret_cast<uintptr_t>(room_.data());
+    const uintptr_t skew = (reinterpret_cast<uintptr_t>(beside) + PAGE / 2 - base) % PAGE;
+    start_ = room_.data() + skew / 4;
+}
+
+void PlacedPixels::release() {
+    room_.clear();
+    room_.shrink_to_fit();
+    start_ = nullptr;
+}
+
 void SdlRenderer::dropLayer() {
     layer_.recording = false;
     layer_.ops.clear();
@@ -116,8 +131,7 @@ void SdlRenderer::dropLayer() {
     layer_.mark = layer_.lastMark = layer_.keptMark = NO_MARK;
     layer_.keptWhole = true;
     touched_.valid = false;
-    layer_.pixels.clear();
-    layer_.pixels.shrink_to_fit();
+    layer_.pixels.release();
     layer_.width = layer_.height = 0;
 }
 
@@ -207,7 +221,7 @@ void SdlRenderer::keepLayerPixels(bool whole) {
     const int w = surface_->w, h = surface_->h;
     const size_t rowBytes = size_t(w) * 4;
     const auto* const rows = static_cast<const uint8_t*>(surface_->pixels);
-    layer_.pixels.resize(size_t(w) * size_t(h));
+    layer_.pixels.place(size_t(w) * size_t(h), surface_->pixels);
     for (int y = 0; y < h; ++y) {
         std::memcpy(layer_.pixels.data() + size_t(y) * size_t(w), rows + size_t(y) * size_t(surface_->pitch), rowBytes);
     }
