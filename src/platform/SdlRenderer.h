@@ -60,6 +60,13 @@ inline RectI intersect(const RectI& a, const RectI& b) {
 // frame a quarter slower.
 class PlacedPixels {
 public:
+    PlacedPixels() = default;
+    // A copy would point into the room it was copied from.
+    PlacedPixels(const PlacedPixels&) = delete;
+    PlacedPixels& operator=(const PlacedPixels&) = delete;
+    PlacedPixels(PlacedPixels&&) = default;
+    PlacedPixels& operator=(PlacedPixels&&) = default;
+
     uint32_t* data() { return start_; }
     const uint32_t* data() const { return start_; }
     // Room for `count` pixels, the first placed against `beside` (which is 4-byte aligned).
