@@ -142,9 +142,12 @@ protected:
             argv.push_back("--window");
             argv.push_back(size);
         }
-        client_ = std::make_unique<test::BackgroundProcess>(argv);
-        for (int i = 0; i < 100 && window_.empty(); ++i) {
-            sleepMs(100);
+        const std::filesystem::path log = temp_.path() / "client.log";
+        client_ = std::make_unique<test::BackgroundProcess>(argv, std::vector<std::string>{}, log.string());
+        // A loaded machine (the sanitized build beside the other window tests) can take many
+        // seconds to open the window; a client that has ended will not open one.
+        for (int i = 0; i < 60 * test::LOAD_FACTOR && window_.empty() && client_->running(); ++i) {
+            sleepMs(250);
             const auto found = xdotool({"search", "--name", "Realm Client"});
             std::istringstream lines(found.output);
             std::string line;
@@ -152,7 +155,9 @@ protected:
                 if (!line.empty()) window_ = line;
             }
         }
-        ASSERT_FALSE(window_.empty()) << "the client opened no window";
+        ASSERT_FALSE(window_.empty()) << "the client opened no window"
+                                      << (client_->running() ? "" : " and ended") << "; it printed:\n"
+                                      << std::ifstream(log).rdbuf();
     }
 
     // The first start on this data folder, as the player made it: the data pack downloaded,
