@@ -242,7 +242,7 @@ TEST(WindowTest, AResizedWindowShowsTheWholePictureScaledAndKeepsPainting) {
                           {RPG_CLIENT_BINARY, "--server", server.address(), "--data-dir", (temp.path() / "data").string(),
                            "--window", "1024x600"},
                           NO_LEAK_SCAN, (temp.path() / "client.log").string());
-    ASSERT_TRUE(client.findWindow(20)) << "no window";
+    ASSERT_TRUE(client.findWindow(20 * test::LOAD_FACTOR)) << "no window";
     client.enterTheWorld();
     const auto reference = client.shot((shotFolder() / "resize-reference.png").string());
     ASSERT_TRUE(reference);
