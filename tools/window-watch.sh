@@ -126,7 +126,7 @@ fi
 # Leaving the world shows on the server's side: the connection ends ("gone", "closed"), a
 # new one comes, the character list is asked for again, or the server could not answer.
 tail -n 0 -F --pid="$server" "$out/server.log" 2>/dev/null |
-  grep --line-buffered -E '^client [0-9]+: (gone|closed)$|^client [1-9][0-9]* connected|received -38 \[\]|^MISMATCH|dropped the client|refused a client' \
+  grep --line-buffered -E '^client [0-9]+: (gone|closed)$|^client [1-9][0-9]* connected|received -38 \[\]|^client [0-9]+: MISMATCH|^MISMATCH|dropped the client|refused a client' \
   >"$out/left.log" &
 watcher=$!
 
@@ -288,7 +288,7 @@ awk '{ s += $1; n++; if ($1 > m) m = $1 } END { if (n) printf "load average (1 m
 # dropped: ...", as the demo road test counts them), and a line for errors it did not log
 # past its budget, which may hide one; the server logs a reply it could not send.
 dropped=$(grep -cE 'dropped|more errors were not logged' "$out/client.log" || true)
-unsent=$(grep -c '^MISMATCH' "$out/server.log" || true)
+unsent=$(grep -cE '^(client [0-9]+: )?MISMATCH' "$out/server.log" || true)
 echo "dropped messages: $dropped in the client's log, $unsent unsent in the server's log" \
   "($(grep -c '^\[error\]' "$out/client.log" || true) error lines in all)"
 grep -E 'dropped|more errors were not logged' "$out/client.log" | sort | uniq -c | sort -rn | head -n 10 || true

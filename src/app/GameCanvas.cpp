@@ -1356,8 +1356,8 @@ void GameCanvas::pointerPressed(int32_t x, int32_t y) {
 
 void GameCanvas::pointerDragged(int32_t x, int32_t y) {
     pointerTapped = false;
-    // A move of exactly 9 pixels is not yet a drag.
-    if (std::abs(x - dragOriginX) > 9 || std::abs(y - dragOriginY) > 9) {
+    // A move of exactly DRAG_DISTANCE pixels is not yet a drag.
+    if (std::abs(x - dragOriginX) > DRAG_DISTANCE || std::abs(y - dragOriginY) > DRAG_DISTANCE) {
         pointerDown = true;
         pointerUp = false;
         pointerDragging = true;

@@ -149,6 +149,8 @@ public:
     static inline int32_t& pointerY = InputState::pointerY;
     static int32_t pressX, pressY;
     static int32_t dragOriginX, dragOriginY;
+    // A touch that moves more than this many pixels from where it went down is a drag.
+    static constexpr int32_t DRAG_DISTANCE = 9;
     static int32_t hoverX, hoverY;
     static inline bool& pointerDown = InputState::pointerDown;
     static inline bool& pointerUp = InputState::pointerUp;

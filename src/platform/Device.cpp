@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Files.h"
+#include "platform/PlatformLog.h"
 
 namespace rpg::platform {
 
@@ -30,7 +31,11 @@ std::string Device::deviceId() {
     std::string id;
     static const char* const hex = "0123456789abcdef";
     for (int i = 0; i < 32; ++i) id.push_back(hex[random() & 15]);
-    if (!Files::dataDir().empty()) Files::writeFileAtomic(path, Bytes(id.begin(), id.end()));
+    // Unkept, the installation gets another identifier at its next start: that is told, by the
+    // file's name (the identifier itself is not written out anywhere else).
+    if (!Files::dataDir().empty() && !Files::writeFileAtomic(path, Bytes(id.begin(), id.end()))) {
+        platformLog(LogLevel::Warning, "cannot write " + path.string());
+    }
     return id;
 }
 

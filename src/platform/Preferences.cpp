@@ -45,7 +45,7 @@ void save() {
     if (Files::configDir().empty()) return;
     std::string text = values().dump(2);
     if (!Files::writeFileAtomic(file(), Bytes(text.begin(), text.end()))) {
-        platformLog(LogLevel::Warning, "cannot write the preferences file");
+        platformLog(LogLevel::Warning, "cannot write the preferences file " + file().string());
     }
 }
 }  // namespace

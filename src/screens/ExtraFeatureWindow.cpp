@@ -518,7 +518,11 @@ void ExtraFeatureWindow::paintOptionTab(CanvasGraphics& g) {
              x + 20, b - 16, GameFont::ALIGN_LEFT);
         text(g, SMALL_STYLE, std::to_string(o.progress) + PROGRESS_SEPARATOR + std::to_string(o.goal), x + 345, b - 16,
              GameFont::ALIGN_LEFT);
-        if (o.progress < o.goal) {
+        if (o.claimed) {
+            // Nothing is left to take (a tap on the row only says so): it shows, still, as a
+            // taken level reward does instead of calling for a claim.
+            text(g, HEADER_STYLE, UiText::featureTakenText, x + 400, b - 24, GameFont::ALIGN_CENTER);
+        } else if (o.progress < o.goal) {
             text(g, HEADER_STYLE, UiText::featureNotDoneText, x + 400, b - 24, GameFont::ALIGN_CENTER);
         } else {
             text(g, blinkStyle(), UiText::featureClaimText, x + 400, b - 24, GameFont::ALIGN_CENTER);

@@ -191,8 +191,9 @@ void RewardListPanel::paintRows(CanvasGraphics& g, const RewardGroup& group) {
         paintButton(g, group, *row, rowY);
         g.translate(0, scroll);
         const int32_t bx = panelX + tabW + 25 + rowW - stampW + 7;
-        // The claim goes out whatever the button shows: the server decides.
-        if (releasedIn(bx, panelY + 75 + rowY - scroll, btnW, btnH) && releasedInArea(area)) {
+        // The claim goes out whatever the button shows: the server decides. It takes a tap: a
+        // drag that ends on a button was scrolling the rows.
+        if (releasedIn(bx, panelY + 75 + rowY - scroll, btnW, btnH) && releasedInArea(area) && releaseIsTap()) {
             RequestService::getInstance().claimReward(row->rewardIndex);
             GameCanvas::resetPointer();
         }

@@ -1,6 +1,7 @@
 #include "screens/RewardListPanel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -227,17 +228,31 @@ void RewardListPanel::updateScrolling() {
     GameCanvas::wheelDelta = 0;
     const bool pressedNow = GameCanvas::pointerDown && !pointerWasDown;
     pointerWasDown = GameCanvas::pointerDown;
+    if (pressedNow) touchDragged = false;
+    if (GameCanvas::pointerDragging) touchDragged = true;
+    stepReleased = GameCanvas::pointerReleased;
+    releaseTaken = false;
     try {
         if (infoShown) {
             if (infoScroll) updateList(*infoScroll, infoListArea(), wheel, pressedNow);
-            return;
+        } else {
+            if (tabScroll) updateList(*tabScroll, tabArea(), wheel, pressedNow);
+            if (rowScroll) updateList(*rowScroll, rowArea(), wheel, pressedNow);
+            if (itemScroll) updateList(*itemScroll, itemArea(), wheel, pressedNow);
         }
-        if (tabScroll) updateList(*tabScroll, tabArea(), wheel, pressedNow);
-        if (rowScroll) updateList(*rowScroll, rowArea(), wheel, pressedNow);
-        if (itemScroll) updateList(*itemScroll, itemArea(), wheel, pressedNow);
     } catch (const std::exception& failure) {
         Log::error(std::string("reward list: ") + failure.what());
     }
+    // A release that ended a list's drag is that list's; one the lists took for a tap stays
+    // for the paint to act on.
+    GameCanvas::pointerReleased = stepReleased && !releaseTaken;
+}
+
+bool RewardListPanel::releaseIsTap() const {
+    // The release point is checked as well: a touch may go down, move and come up between
+    // two scroll steps.
+    return !touchDragged && std::abs(GameCanvas::pointerX - GameCanvas::dragOriginX) <= GameCanvas::DRAG_DISTANCE &&
+           std::abs(GameCanvas::pointerY - GameCanvas::dragOriginY) <= GameCanvas::DRAG_DISTANCE;
 }
 
 namespace {
@@ -263,12 +278,16 @@ void wheelScroll(int32_t& offset, int32_t& target, int32_t max, int32_t step) {
 void RewardListPanel::updateList(TouchScrollList& list, const Rect& area, int32_t wheel, bool pressedNow) {
     const bool in = GameCanvas::isPointerIn(area.x, area.y, area.w, area.h);
     if (in && pressedNow) activeList = &list;
+    // The item strips lie inside the rows and scroll across them: while a strip holds the
+    // pointer the rows follow it too, each list along its own axis.
+    const bool underStrip = &list == rowScroll.get() && activeList != nullptr && activeList == itemScroll.get();
     ScrollPick pick;
-    if (activeList == &list || (activeList == nullptr && in)) {
-        const bool released = GameCanvas::pointerReleased;
+    if (activeList == &list || (activeList == nullptr && in) || underStrip) {
+        // Every list that follows the pointer sees the release, so that each ends its touch.
+        GameCanvas::pointerReleased = stepReleased;
         pick = list.updateTouch();
         // A tap is for the paint to act on; only the end of a drag is the list's own.
-        if (pick.picked) GameCanvas::pointerReleased = released;
+        if (stepReleased && !GameCanvas::pointerReleased && !pick.picked) releaseTaken = true;
     } else {
         // Another list has the pointer: this one only goes on with its motion, and a drag it
         // had begun is over.

@@ -177,6 +177,13 @@ private:
     // The pointer was down at the last scroll step: a press is new only on the step it
     // goes down (the canvas's pressed flag stays up until someone takes it).
     bool pointerWasDown = false;
+    // The current (or last) touch moved beyond the canvas's drag distance at some step. The
+    // canvas forgets it on the release, and its tap flag is gone by the time the panel paints.
+    bool touchDragged = false;
+    // This scroll step's release, and whether a list ended a drag with it.
+    bool stepReleased = false, releaseTaken = false;
+    // The release ends a touch that never moved beyond the drag distance: a tap.
+    bool releaseIsTap() const;
 };
 
 }  // namespace rpg

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/PlatformLog.h"
+#include "platform/Preferences.h"
 #include "support/TestFixture.h"
 
 namespace rpg {
@@ -36,6 +39,27 @@ TEST_F(FilesTest, TheDataFolderIsTheOneGivenAndPreferencesLiveUnderIt) {
     EXPECT_EQ(platform::Files::dataDir(), dataDir() / "data");
     EXPECT_EQ(platform::Files::configDir(), dataDir() / "data" / "config");
     EXPECT_TRUE(std::filesystem::is_directory(platform::Files::configDir()));
+}
+
+TEST_F(FilesTest, AFailedWriteOfTheDeviceIdOrThePreferencesIsLoggedByTheFilesNameNotItsValue) {
+    std::vector<std::string> warnings;
+    platform::setLogSink([&](platform::LogLevel level, const std::string& text) {
+        if (level == platform::LogLevel::Warning) warnings.push_back(text);
+    });
+    // A folder where each file should be: the writes cannot replace it.
+    std::filesystem::create_directories(platform::Files::dataDir() / "device-id");
+    std::filesystem::create_directories(platform::Files::configDir() / "preferences.json");
+    const std::string id = platform::Device::deviceId();
+    platform::Preferences::setInt("a-setting", 424242);
+    platform::setLogSink(nullptr);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find((platform::Files::dataDir() / "device-id").string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find((platform::Files::configDir() / "preferences.json").string()), std::string::npos)
+        << warnings[1];
+    for (const std::string& w : warnings) {
+        EXPECT_EQ(w.find(id), std::string::npos) << w;
+        EXPECT_EQ(w.find("424242"), std::string::npos) << w;
+    }
 }
 
 }  // namespace

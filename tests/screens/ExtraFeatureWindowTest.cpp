@@ -9,6 +9,9 @@
 #include "dispatch/DispatchTestSupport.h"
 #include "dispatch/MessageHandler.h"
 #include "fx/InfoPanel.h"
+#include "gfx/CanvasGraphics.h"
+#include "gfx/GameFont.h"
+#include "platform/RecordingRenderer.h"
 #include "fx/Info.h"
 #include "screens/InfoMessage.h"
 #include "model/Character.h"
@@ -238,6 +241,58 @@ TEST_F(ExtraFeatureWindowTest, TapsClaimOrExplainWhy) {
     }
     tap(X + 430, Y + 10);
     EXPECT_FALSE(W::shown);
+}
+
+// Each goal row's status word says what a tap on the row would do: a claimed reward reads
+// as taken and holds still, a reached one calls for its claim in a font that alternates.
+TEST_F(ExtraFeatureWindowTest, AGoalRowsStatusMatchesWhatATapOnItDoes) {
+    CanvasGraphics::zoom = 2;  // engine fonts, so each word is one text label
+    GameFont::createFonts();
+    struct Row {
+        const char* what;
+        Goal goal;
+        const std::string& status;
+        bool blinks;
+    };
+    const std::vector<Row> rows = {
+        {"reached", {4, 10, 10}, UiText::featureClaimText, true},
+        {"goal open", {5, 10, 3}, UiText::featureNotDoneText, false},
+        {"claimed", {6, 1, 1, true}, UiText::featureTakenText, false},
+        {"claimed, goal open", {7, 5, 3, true}, UiText::featureTakenText, false},
+    };
+    std::vector<Goal> sent;
+    for (const Row& r : rows) sent.push_back(r.goal);
+    openWithData(levels(1, false, {}), goals(sent));
+    W::currentTab = 1;
+    // The status words in the order drawn, one per row, on a tick of each font.
+    const auto statuses = [](int tick) {
+        platform::Renderer* engine = CanvasGraphics::renderer();
+        platform::RecordingRenderer recording;
+        CanvasGraphics::setRenderer(&recording);
+        GameCanvas::tickCount = tick;
+        {
+            CanvasGraphics g;
+            W::paintFeatureWindow(g);
+        }
+        CanvasGraphics::setRenderer(engine);
+        std::vector<platform::RecordedCall> out;
+        for (const platform::RecordedCall& call : recording.calls()) {
+            if (call.op != platform::RecordedCall::Op::DrawText) continue;
+            if (call.text == UiText::featureClaimText || call.text == UiText::featureNotDoneText ||
+                call.text == UiText::featureTakenText) {
+                out.push_back(call);
+            }
+        }
+        return out;
+    };
+    const auto first = statuses(3), second = statuses(13);
+    ASSERT_EQ(first.size(), rows.size());
+    ASSERT_EQ(second.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(first[i].text, rows[i].status) << rows[i].what;
+        EXPECT_EQ(second[i].text, rows[i].status) << rows[i].what;
+        EXPECT_EQ(!(first[i].style == second[i].style), rows[i].blinks) << rows[i].what;
+    }
 }
 
 // A goal row scrolled up under the header is out of sight: a tap there claims nothing.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameCanvas.h"
@@ -71,32 +73,49 @@ protected:
         panel->perform(P::ACTION_OPEN, nullptr);
         requests.sent.clear();
     }
-    // A canvas tick and a frame, as the host runs them.
+    // A canvas tick and a frame, as the host runs them: the tick's end drops the tap flag
+    // before the paint.
     void frame() {
         panel->updateScrolling();
+        GameCanvas::pointerTapped = false;
         g->beginFrame();
         renderer.clear();
         panel->paint(*g);
     }
+    // The pointer flags as the canvas's input sets them, a move of more than 9 pixels from
+    // the press being a drag.
     void press(int x, int y) {
         GameCanvas::pointerUsed = GameCanvas::pointerDown = true;
         GameCanvas::pointerUp = GameCanvas::pointerReleased = false;
-        GameCanvas::pressX = GameCanvas::pointerX = x;
-        GameCanvas::pressY = GameCanvas::pointerY = y;
+        GameCanvas::pointerTapped = GameCanvas::pointerDragging = false;
+        GameCanvas::pressX = GameCanvas::dragOriginX = GameCanvas::pointerX = x;
+        GameCanvas::pressY = GameCanvas::dragOriginY = GameCanvas::pointerY = y;
         frame();
         GameCanvas::pointerUsed = false;
     }
     void dragTo(int x, int y) {
+        GameCanvas::pointerTapped = false;
+        if (std::abs(x - GameCanvas::dragOriginX) > 9 || std::abs(y - GameCanvas::dragOriginY) > 9) {
+            GameCanvas::pointerDragging = true;
+        }
         GameCanvas::pointerX = x;
         GameCanvas::pointerY = y;
         frame();
     }
     void release(int x, int y) {
-        GameCanvas::pointerDown = false;
+        GameCanvas::pointerTapped = !GameCanvas::pointerDragging;
+        GameCanvas::pointerDown = GameCanvas::pointerDragging = false;
         GameCanvas::pointerUp = GameCanvas::pointerReleased = true;
         GameCanvas::pointerX = x;
         GameCanvas::pointerY = y;
         frame();
+    }
+    // A press, slow moves through the points (one a tick) and the release at the last.
+    void drag(int x, int y, const std::vector<std::pair<int, int>>& moves) {
+        press(x, y);
+        for (const auto& [mx, my] : moves) dragTo(mx, my);
+        const auto [ex, ey] = moves.empty() ? std::pair<int, int>{x, y} : moves.back();
+        release(ex, ey);
     }
     void tap(int x, int y) {
         press(x, y);
@@ -287,6 +306,69 @@ TEST_F(RewardListPanelTest, ADragMovesOneListOnly) {
     release(buttonX(), rowY(2) - 30);
     // A drag is no tap: its release claims nothing.
     EXPECT_TRUE(claims().empty());
+}
+
+// A claim comes from a tap on the button. A touch that moved beyond the canvas's drag
+// distance claims nothing where it ends, also when the list took it for a tap (a move across
+// the rows, or one short of the list's own tap slop) and when it came back to where it began.
+TEST_F(RewardListPanelTest, OnlyATapOnAButtonClaims) {
+    open({group("Hunt", 1, 10)}, {7});
+    ASSERT_GT(panel->rowScroll->maxY, 0);
+    ASSERT_GE(panel->btnW, 24);
+    ASSERT_GE(panel->btnH, 16);
+    const int x = buttonX(), y = rowY(1);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> moves;
+        size_t claims;
+    };
+    const std::vector<Case> cases = {
+        {"a tap", {}, 1},
+        {"a wobble within the drag distance", {{x + 3, y}, {x + 6, y + 2}, {x + 9, y}}, 1},
+        {"sideways along the button", {{x - 4, y}, {x - 8, y}, {x - 12, y}}, 0},
+        {"down by less than the list's tap slop", {{x, y + 5}, {x, y + 10}, {x, y + 15}}, 0},
+        {"quickly up and back to the start", {{x, y - 10}, {x, y - 20}, {x, y - 10}, {x, y}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each from the list at rest.
+        panel->buildRowScroll();
+        frame();
+        requests.sent.clear();
+        drag(x, y, c.moves);
+        EXPECT_EQ(claims().size(), c.claims);
+        for (int t = 0; t < 40; ++t) frame();
+    }
+}
+
+// The item strips cover most of each row and scroll sideways: a drag up or down over them
+// moves the rows, and one sideways the items, and neither opens an item's box.
+TEST_F(RewardListPanelTest, TheRowsScrollUnderTheItemStrips) {
+    open({group("Hunt", 1, 10, 12)});
+    ASSERT_GT(panel->rowScroll->maxY, 0);
+    ASSERT_GT(panel->itemScroll->maxX, 0);
+    std::vector<std::pair<int, int>> up, left;
+    for (int step = 1; step <= 10; ++step) {
+        up.push_back({cellX(1), rowY(2) - 3 * step});
+        left.push_back({cellX(3) - 3 * step, rowY(0)});
+    }
+    drag(cellX(1), rowY(2), up);
+    EXPECT_EQ(panel->rowScroll->shownY, 30);
+    EXPECT_EQ(panel->itemScroll->shownX, 0);
+    EXPECT_FALSE(panel->infoShown);
+    drag(cellX(3), rowY(0), left);
+    EXPECT_EQ(panel->itemScroll->shownX, 30);
+    EXPECT_EQ(panel->rowScroll->shownY, 30);
+    EXPECT_FALSE(panel->infoShown);
+    EXPECT_TRUE(claims().empty());
+    // Both lists ended their touch: a tap then opens the item under it, the lists staying put.
+    const RewardRow& r = *panel->rewardGroups[0]->rows[3];
+    const int step = panel->cellW + 5, under = (cellX(1) + 30 - cellX(0) + panel->cellW / 2) / step;
+    tap(cellX(1), rowY(3) - 30);
+    EXPECT_TRUE(panel->infoShown);
+    EXPECT_EQ(panel->infoItem, r.items[size_t(under)]);
+    EXPECT_EQ(panel->rowScroll->shownY, 30);
+    EXPECT_EQ(panel->itemScroll->shownX, 30);
 }
 
 // Past either end a list springs back by half its overshoot each tick.

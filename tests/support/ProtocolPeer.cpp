@@ -404,7 +404,8 @@ void ProtocolPeer::notify() {
 void ProtocolPeer::fail(const Client& c, const std::string& text) {
     if (c.dropped) return;
     std::lock_guard lock(mutex_);
-    errors_.push_back(text);
+    // Named as the client's lines of the log are, which it stands among.
+    errors_.push_back("client " + std::to_string(c.index) + ": " + text);
     changed_.notify_all();
 }
 

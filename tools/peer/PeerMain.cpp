@@ -64,7 +64,14 @@ int main(int argc, char** argv) {
     peer.serve([&](const std::string& line) {
         std::printf("%s\n", line.c_str());
         for (const auto& e = peer.errors(); reported < e.size(); ++reported) {
-            std::printf("MISMATCH: %s\n", e[reported].c_str());
+            // "client N: what", told as that client's line.
+            const std::string& error = e[reported];
+            const size_t named = error.find(": ");
+            if (named == std::string::npos) {
+                std::printf("MISMATCH: %s\n", error.c_str());
+            } else {
+                std::printf("%s: MISMATCH: %s\n", error.substr(0, named).c_str(), error.substr(named + 2).c_str());
+            }
         }
         std::fflush(stdout);
     });
