@@ -220,7 +220,8 @@ void RewardListPanel::paintItems(CanvasGraphics& g, const RewardRow& row, int32_
                                     y + cellH / 2 + 2, GameFont::ALIGN_CENTER, GameFont::ofStyle(TITLE_STYLE));
         }
         if (sparkles(*item)) SidePanel::paintSparkleBorder(x, y, cellW, cellH, SPARKLE_RUNNERS, SPARKLE_COLOURS, g);
-        if (releasedIn(x - scrollX, y - scrollY, cellW, cellH) && releasedInArea(area)) {
+        // A drag that ends on an item was scrolling a list: its box opens on a tap.
+        if (releasedIn(x - scrollX, y - scrollY, cellW, cellH) && releasedInArea(area) && releaseIsTap()) {
             openItemInfo(item);
             GameCanvas::resetPointer();
         }

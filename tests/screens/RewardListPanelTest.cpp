@@ -371,6 +371,21 @@ TEST_F(RewardListPanelTest, TheRowsScrollUnderTheItemStrips) {
     EXPECT_EQ(panel->itemScroll->shownX, 30);
 }
 
+// A drag that comes back to where it started ends over an item without opening it: it was
+// a drag all the same.
+TEST_F(RewardListPanelTest, ADragThatEndsOnAnItemOpensNoBox) {
+    open({group("Daily", 1, 2, 2)});
+    // Slowly, a few pixels a tick, 45 pixels down from the first row's second item and back.
+    std::vector<std::pair<int, int>> moves;
+    for (int step = 1; step <= 15; ++step) moves.push_back({cellX(1), rowY(0) + 3 * step});
+    for (int step = 14; step >= 1; --step) moves.push_back({cellX(1), rowY(0) + 3 * step});
+    drag(cellX(1), rowY(0), moves);
+    EXPECT_FALSE(panel->infoShown);
+    for (int t = 0; t < 10; ++t) frame();  // the lists spring back into place
+    tap(cellX(1), rowY(0));
+    EXPECT_TRUE(panel->infoShown);
+}
+
 // Past either end a list springs back by half its overshoot each tick.
 TEST_F(RewardListPanelTest, AListPastItsEndSpringsBackByHalf) {
     open({group("Hunt", 1, 10)});
