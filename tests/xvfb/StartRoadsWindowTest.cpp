@@ -351,8 +351,14 @@ TEST_P(StartRoadsWindowTest, TheFirstStartAndALaterOneShowTheSameWorld) {
     quit();
     const size_t before2 = frameCount();
     ASSERT_NO_FATAL_FAILURE(launchAsRun(std::nullopt, true));
-    ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return near(colourAt(p, 40, 40), 0xFFFFFF, 8); }, 10))
-        << "no white splash on the later start";
+    // The splash is white for its first 30 ticks, then black behind a spinner until the server
+    // answers: a slow start's first picture may already be the black one.
+    ASSERT_TRUE(waitForPicture(
+        [this](const PixelBuffer& p) {
+            return near(colourAt(p, 40, 40), 0xFFFFFF, 8) || near(colourAt(p, 40, 40), 0x000000, 8);
+        },
+        10))
+        << "no splash on the later start";
     ASSERT_NO_FATAL_FAILURE(resizeToTheRoads());
     ASSERT_TRUE(waitForCommand(-29, 20, before2)) << describe();
     ASSERT_TRUE(waitForPicture([this](const PixelBuffer& p) { return startMenuShows(p); }, 15)) << "no start menu";
